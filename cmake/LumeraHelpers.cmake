@@ -23,12 +23,16 @@ function(lumera_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
 endfunction()
 
-# lumera_add_test(name SOURCES ... LINKS ...): one GoogleTest executable, registered with CTest.
+# lumera_add_test(name [OWN_MAIN] SOURCES ... LINKS ... [ENVIRONMENT ...]): one GoogleTest
+# executable, registered with CTest. OWN_MAIN when the suite brings its own main().
 function(lumera_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LINKS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${LUMERA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
+    if(NOT ARG_OWN_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
     target_compile_definitions(${name} PRIVATE
         LUMERA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
     add_test(NAME ${name} COMMAND ${name})

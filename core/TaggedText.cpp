@@ -1,0 +1,150 @@
+#include "core/TaggedText.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The content without the bytes 0x00 and 0x01, which would break the segment framing.
+bool NeedsCleaning(const char* text, unsigned length) {
+    for (unsigned i = 0; i < length; ++i)
+        if (text[i] == 0x00 || text[i] == 0x01) return true;
+    return false;
+}
+
+std::string Cleaned(const char* text, unsigned length) {
+    std::string out;
+    out.reserve(length);
+    for (unsigned i = 0; i < length; ++i)
+        if (text[i] != 0x00 && text[i] != 0x01) out += text[i];
+    return out;
+}
+
+} // namespace
+
+TaggedText& TaggedText::operator=(const TaggedText& other) {
+    if (Text() == other.Text() && Length() == other.Length()) return *this;
+    if (other.Length() == 0) {
+        Clear();
+        return *this;
+    }
+    if (!CopyInPlace(other.Text(), other.Length())) ShareWith(other);
+    return *this;
+}
+
+int TaggedText::FindSegment(int tag, Segment& segment) const {
+    if (!isValidTag(tag)) return 0;
+    const char* p = Text();
+    const unsigned length = Length();
+    const auto tagByte = static_cast<unsigned char>(tag + 1);
+    for (unsigned i = 0; i + 1 < length; ++i) {
+        if (p[i] != 0x01 || static_cast<unsigned char>(p[i + 1]) != tagByte) continue;
+        unsigned end = i + 2;
+        while (end < length && p[end] != 0x01) ++end;
+        segment = {i, end};
+        return 1;
+    }
+    return 0;
+}
+
+void TaggedText::EraseBytes(unsigned start, unsigned end) {
+    Detach();
+    char* p = MutableChars();
+    std::memmove(p + start, p + end, Length() - end);
+    SetRepLength(Length() - (end - start));
+}
+
+int TaggedText::GetTag(int tag, String& text) const {
+    text.Clear();
+    Segment s;
+    if (FindSegment(tag, s)) text.Assign(Text() + s.start + 2, s.end - s.start - 2);
+    return 1;
+}
+
+int TaggedText::GetTagInt(int tag) const {
+    String content;
+    GetTag(tag, content);
+    return content.ToInt();
+}
+
+int TaggedText::SetTag(int tag, const String& text) {
+    if (!isValidTag(tag)) return ErrorBadTag;
+    std::string cleaned;
+    const char* content = text.Text();
+    unsigned contentLength = text.Length();
+    if (content && NeedsCleaning(content, contentLength)) {
+        cleaned = Cleaned(content, contentLength);
+        content = cleaned.data();
+        contentLength = static_cast<unsigned>(cleaned.size());
+    }
+    if (contentLength == 0) {
+        DeleteTag(tag);
+        return 0;
+    }
+    Segment old;
+    const unsigned oldSize = FindSegment(tag, old) ? old.end - old.start : 0;
+    const unsigned newLength = Length() - oldSize + 2 + contentLength;
+    if (newLength + 1 > Limit) return ErrorLineTooLong;
+    const String keep(text); // the content may be this text's own bytes
+    if (newLength + 1 > Capacity() && !Reserve(newLength + 1)) return ErrorLineTooLong;
+    Detach();
+    if (oldSize) EraseBytes(old.start, old.end);
+    char* p = MutableChars();
+    const unsigned at = Length();
+    p[at] = 0x01;
+    p[at + 1] = static_cast<char>(tag + 1);
+    std::memcpy(p + at + 2, content, contentLength);
+    SetRepLength(at + 2 + contentLength);
+    return 0;
+}
+
+int TaggedText::SetTagNumber(int tag, long double value) {
+    if (value == 0) {
+        if (!isValidTag(tag)) return ErrorBadTag;
+        DeleteTag(tag);
+        return 0;
+    }
+    String number;
+    number.SetNumber(value, 0);
+    return SetTag(tag, number);
+}
+
+int TaggedText::RemoveTag(int tag) {
+    DeleteTag(tag);
+    if (Length() == 0) {
+        Detach();
+        (void)String::Reserve(0);
+        return 0;
+    }
+    (void)Reserve(Length() + 1);
+    return 0;
+}
+
+int TaggedText::DeleteTag(int tag) {
+    Segment s;
+    if (!FindSegment(tag, s)) return 0;
+    EraseBytes(s.start, s.end);
+    return 1;
+}
+
+int TaggedText::RenumberTag(int tag, int newTag) {
+    if (!isValidTag(newTag)) return 0;
+    Segment s;
+    if (!FindSegment(tag, s)) return 0;
+    Detach();
+    MutableChars()[s.start + 1] = static_cast<char>(newTag + 1);
+    return 1;
+}
+
+int TaggedText::TranslateCodePage(int kind, int codePage) {
+    if (!Text()) return 1;
+    TaggedText translated;
+    ForEachSegment([&](int tag, const char* content, unsigned length) {
+        String part;
+        part.Assign(content, length);
+        part.TranslateCodePage(kind, codePage);
+        (void)translated.SetTag(tag, part);
+    });
+    *this = translated;
+    return 1;
+}

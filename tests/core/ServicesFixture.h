@@ -1,0 +1,35 @@
+#pragma once
+// A test fixture that runs each test inside freshly created base services, with a profile that
+// holds only what the test injects.
+#include "core/BaseServices.h"
+#include "kit/base/NationalCollation.h"
+#include "kit/base/Profile.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class ServicesTest : public testing::Test {
+protected:
+    void SetUp() override { StartServices(); }
+    void TearDown() override {
+        m_services.reset();
+        kit::ResetProfileForTests();
+        kit::ResetNationalCollationForTests();
+    }
+    // Restarts the services, so that profile values injected since then take effect.
+    void StartServices() {
+        m_services.reset();
+        if (!m_profileKept) kit::ResetProfileForTests();
+        kit::ResetNationalCollationForTests();
+        BaseServices::AllowSetUpForTests();
+        m_services = std::make_unique<BaseServices>("/opt/lumera/bin/lumacc3");
+    }
+    void SetProfile(const char* key, const char* value) {
+        kit::SetProfileValueForTests("PM_National", key, value);
+        m_profileKept = true;
+        StartServices();
+    }
+
+    std::unique_ptr<BaseServices> m_services;
+    bool m_profileKept = false;
+};
