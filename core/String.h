@@ -97,6 +97,89 @@ public:
     // Appends c, growing the buffer by growBy bytes when it is nearly full; 0 when it cannot grow.
     int AppendChar(char c, unsigned growBy);
 
+    // ---- comparison (national order, a total order: equal only for equal bytes) ----
+    int Compare(const String& other) const;
+    bool operator==(const String& other) const { return Compare(other) == 0; }
+    bool operator!=(const String& other) const { return Compare(other) != 0; }
+    bool operator<(const String& other) const { return Compare(other) == -1; }
+    bool operator>(const String& other) const { return Compare(other) == 1; }
+    bool operator<=(const String& other) const { return Compare(other) != 1; }
+    bool operator>=(const String& other) const { return Compare(other) != -1; }
+
+    // ---- case ----
+    // National capitals in place; 0 for an empty text.
+    int ToUpper();
+    // Small letters for A to Z only.
+    void ToLower();
+
+    // ---- spans and characters ----
+    // The span limited to the text: start at most the length, end between start and the length.
+    Selection ClipSpan(const Selection& span) const;
+    // out receives the characters from start to end inclusive; 0 for an empty text.
+    int CopySpanInclusive(String& out, const Selection& span) const;
+    // Removes the characters from start up to end exclusive; 0 when that is empty.
+    int DeleteSpan(const Selection& span);
+    int ReplaceSpan(const Selection& span, const String& with);
+    char CharAt(unsigned index) const;
+    int SetCharAt(char c, unsigned index);
+    void DeleteFirstChar();
+    // Copies at most size - 1 characters and a terminating zero; a size of 0 copies nothing.
+    void CopyTo(char* buffer, unsigned size) const;
+    // Field number index (from 0) of a text whose fields are separated by separator; 0 when the
+    // text is empty or has fewer fields.
+    int GetField(unsigned index, char separator, String& field) const;
+    // Moves the characters from index on into tail; 0 when the text is empty or index is its length.
+    int SplitOff(String& tail, unsigned index);
+
+    // ---- search and replace ----
+    // Finds pattern at or after position (ignoreCase: in a capitalised copy of the text, the
+    // pattern being given in capitals; wholeWord: an occurrence next to an ASCII letter or digit
+    // is skipped and the search goes on). On success position is the match and the result 1.
+    int Find(const String& pattern, unsigned& position, int ignoreCase, int wholeWord) const;
+    int Contains(char c) const;
+    int FindChar(char c, unsigned& position) const;
+    // Replaces the first exact occurrence of old; 0 when absent or either text is empty.
+    int ReplaceText(const String& old, const String& with);
+    void ReplaceChar(char from, char to);
+    int SubstituteChar(char from, char to);
+    int ReplaceFirstChar(char from, char to);
+    int RemoveChar(char c);
+    // Removes the characters 1 to 31; 1 when something was removed.
+    int StripControlChars();
+
+    // ---- trimming and padding ----
+    // Removes every c at the end (atEnd not 0) or at the start.
+    void Trim(int atEnd, char c);
+    // Appends (atEnd not 0) or prepends c up to the length; 0 when already that long.
+    int Pad(char c, unsigned length, int atEnd);
+    int PadBlanks(unsigned length, int atEnd) { return Pad(' ', length, atEnd); }
+
+    // ---- exchange files ----
+    // The conversion points of lines written to and read from exchange files: the identity.
+    unsigned ToFileCharset();
+    unsigned FromFileCharset();
+
+    // ---- national forms (the settings of NationalSettings) ----
+    void DecimalToPoint();
+    void PointToDecimal();
+    // Inserts the national thousands separator into a stored number and turns its '.' into the
+    // national decimal separator.
+    void InsertThousands();
+    // A stored amount or number shown with a picture such as "#.00 Fr".
+    void FormatAmount(const String& picture);
+    void FormatNumber(const String& picture);
+    // Tenths of a millimetre as a text in centimetres ("2.54 cm") and back.
+    void SetCentimetres(const int& tenthsOfMillimetre);
+    int ReadCentimetres() const;
+    // Typed dates and times to the stored forms "yyyymmdd" and "hhmmssiii"; both return 1.
+    int ParseDate();
+    int ParseTime();
+    // Stored dates and times to their national texts.
+    int FormatDate();
+    int FormatDate(const String& pattern);
+    int FormatTime();
+    int FormatTime(const String& pattern);
+
     // ---- numbers (independent of the C locale) ----
     // The value in fixed-point notation with the decimals, '.' as decimal point, rounded half
     // away from zero on the decimal value.
