@@ -16,6 +16,20 @@ const kit::StringEntry kCoreStrings[] = {
     {1046, "Sun"},
     {1047, "Monday"}, {1048, "Tuesday"}, {1049, "Wednesday"}, {1050, "Thursday"}, {1051, "Friday"},
     {1052, "Saturday"}, {1053, "Sunday"},
+    // Names of the exchange formats.
+    {1303, "Fixed record [*.TXT]"}, {1304, " ASCII format [*.TXT]"}, {1305, "Text [*.TXT]"}, {1306, "CSV"},
+    // Messages of the value checks.
+    {3010, "Undefined error"},
+    {3022, "Value exceed allowed upper limit "},
+    {3023, "Value inferior to allowed lower limit"},
+    {3024, "Invalid date "},
+    {3025, "Invalid hour "},
+    {3026, "Must be a numeric value"},
+    {3027, "Unknown data field type error"},
+    {3028, "Couldn't find the line"},
+    {3029, "Couldn't find data field. Probably it is an old version file"},
+    {3030, "Line length exceed allowed maximum limit: cannot save data"},
+    {3350, "True"},
 };
 
 } // namespace
