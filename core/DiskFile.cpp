@@ -1,0 +1,157 @@
+#include "core/DiskFile.h"
+
+#include <cerrno>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+// The reason of a failure that the C library reported; EIO when it left none.
+int SystemError() {
+    return errno ? errno : EIO;
+}
+
+} // namespace
+
+DiskFile::DiskFile(const String& path) : m_path(path) {}
+
+DiskFile::~DiskFile() {
+    (void)Close();
+}
+
+void DiskFile::OnIoError() {
+    m_errorCode = m_systemError;
+    if (m_stream) std::clearerr(m_stream);
+}
+
+void DiskFile::Fail(int errorCode) {
+    m_systemError = errorCode;
+    OnIoError();
+}
+
+String DiskFile::BuildOpenMode(int mode, int text) {
+    static const char* const modes[] = {"r", "w", "a", "r+", "w+", "a+"};
+    if (mode < ReadMode || mode > AppendUpdateMode) return String();
+    String modeText(modes[mode]);
+    modeText += String(text ? "t" : "b");
+    return modeText;
+}
+
+int DiskFile::Open(int mode, int text) {
+    (void)Close();
+    const String modeText = BuildOpenMode(mode, text);
+    if (m_path.isEmpty() || modeText.isEmpty()) return 0;
+    // "e": the descriptor is not inherited by programs started from this one.
+    const std::string systemMode = std::string(modeText.Text()) + "e";
+    m_stream = std::fopen(SystemFileName(m_path).c_str(), systemMode.c_str());
+    if (!m_stream) {
+        Fail(SystemError());
+        return 0;
+    }
+    // Without memory for the own buffer the stream keeps the C library's buffer.
+    m_streamBuffer.reset(new (std::nothrow) char[StreamBufferSize]);
+    if (m_streamBuffer) std::setvbuf(m_stream, m_streamBuffer.get(), _IOFBF, StreamBufferSize);
+    return 1;
+}
+
+int DiskFile::Close() {
+    m_lineBuffer.reset();
+    m_lineBufferSize = 0;
+    if (!m_stream) return 1;
+    errno = 0;
+    const int closed = std::fclose(m_stream) == 0;
+    if (!closed) m_errorCode = SystemError();
+    m_stream = nullptr;
+    m_streamBuffer.reset();
+    return closed;
+}
+
+int DiskFile::Sync() {
+    if (!m_stream) return 0;
+    errno = 0;
+    if (std::fflush(m_stream) == 0 && ::fsync(fileno(m_stream)) == 0) return 1;
+    Fail(SystemError());
+    return 0;
+}
+
+int DiskFile::ReadBytes(char* buffer, unsigned length) {
+    if (!m_stream) return 0;
+    errno = 0;
+    if (fread_unlocked(buffer, 1, length, m_stream) == length) return 1;
+    // A short read without the stream's error indicator is the end of the file.
+    Fail(std::ferror(m_stream) ? SystemError() : 0);
+    return 0;
+}
+
+int DiskFile::WriteBytes(const char* buffer, unsigned length) {
+    if (!m_stream) return 0;
+    if (length == 0) return 1;
+    errno = 0;
+    if (fwrite_unlocked(buffer, 1, length, m_stream) == length) return 1;
+    Fail(SystemError());
+    return 0;
+}
+
+int DiskFile::ReserveLineBuffer(unsigned n) {
+    if (m_lineBufferSize > n) return 1;
+    m_lineBuffer.reset(new (std::nothrow) char[n + 512]);
+    m_lineBufferSize = m_lineBuffer ? n + 512 : 0;
+    return m_lineBuffer != nullptr;
+}
+
+int DiskFile::ReadString(String& out, unsigned n) {
+    out.Clear();
+    if (n == 0) return 1;
+    if (!m_stream) return 0;
+    // A text longer than a String can hold is refused before anything is read.
+    if (n >= String::Limit || n > out.MaxLength()) {
+        Fail(EOVERFLOW);
+        return 0;
+    }
+    if (!ReserveLineBuffer(n)) {
+        Fail(ENOMEM);
+        return 0;
+    }
+    if (!ReadBytes(m_lineBuffer.get(), n)) return 0;
+    out.Assign(m_lineBuffer.get(), n);
+    if (out.Length() == n) return 1;
+    out.Clear();
+    Fail(ENOMEM);
+    return 0;
+}
+
+int DiskFile::ReadChar(char& c) {
+    c = 0;
+    return ReadBytes(&c, 1);
+}
+
+int DiskFile::WriteString(const String& text) {
+    return WriteBytes(text.Text(), text.Length());
+}
+
+int DiskFile::WriteNewLine() {
+    return WriteBytes("\r\n", 2);
+}
+
+int DiskFile::Seek(long offset) {
+    if (!m_stream) return 0;
+    return std::fseek(m_stream, offset, SEEK_SET) == 0;
+}
+
+int DiskFile::Exists() const {
+    return FileExists(m_path);
+}
+
+int DiskFile::RenameToBackup() {
+    const std::string file = SystemFileName(FullPath(m_path));
+    const std::string backup = SystemFileName(BackupPath(m_path));
+    if (file.empty() || backup.empty()) {
+        Fail(ENOENT);
+        return 0;
+    }
+    if (file == backup) return 1;
+    // rename replaces an existing backup in one step: there is never a moment without one.
+    if (std::rename(file.c_str(), backup.c_str()) == 0) return 1;
+    Fail(SystemError());
+    return 0;
+}

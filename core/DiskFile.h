@@ -1,0 +1,123 @@
+#pragma once
+// The base class of every file the program reads or writes, and the path functions of the file
+// commands.
+//
+// A DiskFile wraps one fully buffered C stream (8192 bytes) opened by a mode number, reads and
+// writes exact byte counts and sends every failure through one virtual hook, OnIoError, which
+// records the error code and resets the stream. A transfer of fewer bytes than asked is a failure.
+// The error code tells the two kinds of failure apart: 0 after a failed read means the end of the
+// file, anything else an error (the system's error number, or ErrorDamaged for content that broke
+// the file's format).
+//
+// Paths are texts in the internal code page; they become the system's UTF-8 bytes only here, where
+// the operating system is called.
+#include "core/String.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class DiskFile {
+public:
+    static constexpr unsigned StreamBufferSize = 8192;
+    // The error code of a file whose content broke its format (a derived reader sets it).
+    static constexpr int ErrorDamaged = -1;
+    // Open modes: the C modes "r", "w", "a", "r+", "w+" and "a+".
+    enum Mode {
+        ReadMode = 0,
+        WriteMode = 1,
+        AppendMode = 2,
+        UpdateMode = 3,
+        CreateUpdateMode = 4,
+        AppendUpdateMode = 5
+    };
+
+    explicit DiskFile(const String& path);
+    DiskFile(const DiskFile&) = delete;
+    DiskFile& operator=(const DiskFile&) = delete;
+    virtual ~DiskFile();
+
+    // Called after every failed open, read and write: takes the error code and clears the
+    // stream's error and end-of-file indicators, so that the stream can be used again.
+    virtual void OnIoError();
+    // Opens the path in the mode (text 0 for binary, as every caller uses), closing an open
+    // stream first. 0 without calling the hook for an empty path or an unknown mode; 0 after the
+    // hook when the system refuses.
+    [[nodiscard]] virtual int Open(int mode, int text);
+
+    // The C open mode of a mode number: "rb", "w+b", ...; empty for an unknown number.
+    static String BuildOpenMode(int mode, int text);
+
+    // Closes the stream and frees the buffers. 1 when nothing was open or everything written
+    // reached the system; 0 when the close failed (the error code then holds the reason).
+    [[nodiscard]] int Close();
+    // Writes the stream's buffer out and waits until the system has the bytes on the disk.
+    [[nodiscard]] int Sync();
+
+    // Reads exactly n bytes into out (out is cleared first, n = 0 gives 1 at once). Fewer bytes
+    // than n is a failure: out stays empty and the hook runs.
+    [[nodiscard]] int ReadString(String& out, unsigned n);
+    // One byte; c becomes 0 when none can be read.
+    [[nodiscard]] int ReadChar(char& c);
+    // Writes the characters without terminator; an empty text writes nothing and gives 1.
+    [[nodiscard]] int WriteString(const String& text);
+    // Writes the line end CR LF.
+    [[nodiscard]] int WriteNewLine();
+
+    // Moves to an absolute byte offset; 0 when closed or refused (the hook is not called).
+    [[nodiscard]] int Seek(long offset);
+    [[nodiscard]] int Rewind() { return Seek(0); }
+
+    int Exists() const;
+    String Path() const { return m_path; }
+    int ErrorCode() const { return m_errorCode; }
+    bool isOpen() const { return m_stream != nullptr; }
+
+    // Moves the closed file to its backup name (BackupPath), replacing an older backup in the
+    // same step. 1 when done, or when the file already carries the backup name; 0 after the hook.
+    [[nodiscard]] int RenameToBackup();
+
+protected:
+    // Reads or writes exactly length bytes; 0 (after the hook when a stream is open) otherwise.
+    [[nodiscard]] int ReadBytes(char* buffer, unsigned length);
+    [[nodiscard]] int WriteBytes(const char* buffer, unsigned length);
+    // Runs the hook for a failure whose error code is given: a system error number, 0 for the
+    // end of the file, or ErrorDamaged.
+    void Fail(int errorCode);
+
+private:
+    // Grows the line buffer so that it holds more than n bytes.
+    int ReserveLineBuffer(unsigned n);
+
+    int m_errorCode = 0;
+    int m_systemError = 0;
+    String m_path;
+    std::FILE* m_stream = nullptr;
+    std::unique_ptr<char[]> m_streamBuffer;
+    std::unique_ptr<char[]> m_lineBuffer;
+    unsigned m_lineBufferSize = 0;
+};
+
+// ---- path functions ----------------------------------------------------------------------
+// Paths are absolute Linux paths with '/' between their parts; every function works on texts in
+// the internal code page.
+
+// 1 when the path is not empty and names an existing file.
+int FileExists(const String& path);
+// The canonical absolute form of the path: symbolic links resolved for the part that exists, "."
+// and ".." removed. Empty for an empty path or one that cannot be completed.
+String FullPath(const String& path);
+// The directory of the full path, ending in '/' ("/home/ann/book.ac2" gives "/home/ann/"; a bare
+// name gives the current directory).
+String DirectoryOfPath(const String& path);
+// The directory of the program's executable, where the template list and other program files lie.
+String ProgramDirectory();
+// The backup name of a file: its full path with the extension replaced (not extended) by ".BAK";
+// "/data/book.ac2" gives "/data/book.BAK". Extensions count in any case: when the directory
+// already holds the backup as "book.bak", that name is given, so that the old copy is replaced.
+String BackupPath(const String& path);
+
+// The path as the operating system takes it (UTF-8 bytes), and back.
+std::string SystemFileName(const String& path);
+String PathFromSystem(std::string_view systemName);

@@ -1,0 +1,155 @@
+#include "core/SafeFileWriter.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int NameAttempts = 100;
+// Room left in a file name for the hiding dot and the unique suffix.
+constexpr std::size_t MaxBaseLength = 200;
+
+// A new hidden name beside base in the directory, different at every call.
+std::string UniqueName(const std::string& directory, std::string base) {
+    static std::atomic<unsigned> counter{0};
+    std::size_t cut = base.size() < MaxBaseLength ? base.size() : MaxBaseLength;
+    while (cut > 0 && cut < base.size() && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+        --cut;
+    base.resize(cut);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^
+                              (static_cast<unsigned long>(getpid()) << 12) ^
+                              counter.fetch_add(1) * 2654435761UL;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%08lx.tmp", mix & 0xFFFFFFFFUL);
+    return directory + "." + base + suffix;
+}
+
+// Calls create with fresh names while it fails because the name is taken; the name that worked,
+// or empty (errno tells why).
+template <class Create>
+std::string CreateUnique(const std::string& directory, const std::string& base, Create create) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        std::string name = UniqueName(directory, base);
+        if (create(name.c_str())) return name;
+        if (errno != EEXIST) return std::string();
+    }
+    errno = EEXIST;
+    return std::string();
+}
+
+// The errors by which a file system says that it has no hard links.
+bool isWithoutHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
+}
+
+} // namespace
+
+SafeFileWriter::SafeFileWriter(const String& path) : m_path(path) {}
+
+SafeFileWriter::~SafeFileWriter() {
+    if (!m_temporary.empty()) unlink(m_temporary.c_str());
+}
+
+int SafeFileWriter::Failed(int errorCode) {
+    m_errorCode = errorCode ? errorCode : EIO;
+    return 0;
+}
+
+int SafeFileWriter::Begin() {
+    if (!m_temporary.empty()) return Failed(EINVAL);
+    m_target = SystemFileName(FullPath(m_path));
+    if (m_target.empty()) return Failed(ENOENT);
+    m_directory = m_target.substr(0, m_target.rfind('/') + 1);
+    int mode = -1;
+    if (!CheckTarget(mode)) return 0;
+    return CreateTemporary(mode);
+}
+
+// mode becomes the permissions of an existing target; it stays as it was for a new file.
+int SafeFileWriter::CheckTarget(int& mode) {
+    struct stat status {};
+    if (stat(m_target.c_str(), &status) != 0) return errno == ENOENT ? 1 : Failed(errno);
+    if (!S_ISREG(status.st_mode)) return Failed(EISDIR);
+    if (access(m_target.c_str(), W_OK) != 0) return Failed(errno);
+    mode = static_cast<int>(status.st_mode & 07777);
+    return 1;
+}
+
+// A new file gets the permissions that the user's umask gives; a replacement keeps the target's.
+int SafeFileWriter::CreateTemporary(int mode) {
+    int fd = -1;
+    const std::string name =
+        CreateUnique(m_directory, m_target.substr(m_directory.size()), [&](const char* n) {
+            fd = open(n, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd >= 0;
+        });
+    if (name.empty()) return Failed(errno);
+    m_temporary = name;
+    const bool modeSet = mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0;
+    const int modeError = errno;
+    if (close(fd) != 0) return Failed(errno);
+    if (!modeSet) return Failed(modeError);
+    m_temporaryPath = PathFromSystem(name);
+    return 1;
+}
+
+int SafeFileWriter::Commit(DiskFile& file, int keepBackup) {
+    if (m_temporary.empty() || SystemFileName(FullPath(file.Path())) != m_temporary) return Failed(EINVAL);
+    // A full disk often shows only here, when the buffered bytes reach the system.
+    if (!file.Sync() || !file.Close()) return Failed(file.ErrorCode());
+    if (keepBackup && !PrepareBackup()) return 0;
+    if (!Replace()) return 0;
+    return SyncDirectory();
+}
+
+int SafeFileWriter::PrepareBackup() {
+    if (access(m_target.c_str(), F_OK) != 0) return 1; // a new file has no previous version
+    const std::string backup = SystemFileName(BackupPath(PathFromSystem(m_target)));
+    if (backup.empty()) return Failed(ENOENT);
+    if (backup == m_target) return 1; // the target is itself a backup copy
+    return LinkBackup(backup);
+}
+
+// The target gets a second name, which then replaces the old backup in one rename.
+int SafeFileWriter::LinkBackup(const std::string& backup) {
+    const std::string link = CreateUnique(m_directory, backup.substr(m_directory.size()),
+                                          [&](const char* n) { return ::link(m_target.c_str(), n) == 0; });
+    if (link.empty() && isWithoutHardLinks(errno)) {
+        m_movedBackup = backup;
+        return 1;
+    }
+    if (link.empty()) return Failed(errno);
+    if (rename(link.c_str(), backup.c_str()) == 0) return 1;
+    const int error = errno;
+    unlink(link.c_str());
+    return Failed(error);
+}
+
+int SafeFileWriter::Replace() {
+    if (!m_movedBackup.empty() && rename(m_target.c_str(), m_movedBackup.c_str()) != 0) return Failed(errno);
+    if (rename(m_temporary.c_str(), m_target.c_str()) == 0) {
+        m_temporary.clear();
+        return 1;
+    }
+    const int error = errno;
+    if (!m_movedBackup.empty()) rename(m_movedBackup.c_str(), m_target.c_str());
+    return Failed(error);
+}
+
+// The renames are done; the sync makes them last through a crash. A directory that cannot be
+// opened cannot be synced, and the new content is in place all the same.
+int SafeFileWriter::SyncDirectory() {
+    const int fd = open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 1;
+    const bool synced = fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    close(fd);
+    return synced ? 1 : Failed(error);
+}

@@ -1,0 +1,138 @@
+#include "core/SafeFileWriter.h"
+
+#include "FileFixture.h"
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class SafeFileWriterTest : public FileTest {
+protected:
+    // Writes content to the path through a safe writer; the writer's result.
+    int Save(const std::string& name, const std::string& content, int keepBackup) {
+        SafeFileWriter safe(PathOf(name));
+        if (!safe.Begin()) return 0;
+        DiskFile file(safe.TemporaryPath());
+        if (!file.Open(DiskFile::CreateUpdateMode, 0)) return 0;
+        if (!file.WriteString(String(content.c_str()))) return 0;
+        return safe.Commit(file, keepBackup);
+    }
+};
+
+// A limit on the size of files this process writes, as a full disk would set it; a write beyond
+// it fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int);
+};
+
+TEST_F(SafeFileWriterTest, ANewFileIsWrittenWithoutBackupOrLeftovers) {
+    EXPECT_EQ(Save("book.ac2", "first", 1), 1);
+    EXPECT_EQ(Listing(), "book.ac2");
+    EXPECT_EQ(Get("book.ac2"), "first");
+}
+
+TEST_F(SafeFileWriterTest, ThePreviousVersionBecomesTheBackup) {
+    Put("book.ac2", "v1");
+    Put("book.BAK", "v0");
+    EXPECT_EQ(Save("book.ac2", "v2", 1), 1);
+    EXPECT_EQ(Get("book.ac2"), "v2");
+    EXPECT_EQ(Get("book.BAK"), "v1");
+    EXPECT_EQ(Save("book.ac2", "v3", 1), 1);
+    EXPECT_EQ(Get("book.BAK"), "v2");
+    EXPECT_EQ(Save("book.ac2", "v4", 0), 1);
+    EXPECT_EQ(Get("book.ac2"), "v4");
+    EXPECT_EQ(Get("book.BAK"), "v2");
+    EXPECT_EQ(Listing(), "book.BAK book.ac2");
+}
+
+// Each way a save can break off: the previous file and its backup stay byte for byte as they
+// were, and no temporary file is left behind.
+TEST_F(SafeFileWriterTest, AFailureHalfWayLeavesFileAndBackupAsTheyWere) {
+    const std::string large(100000, 'n');
+    const std::string small(2000, 's');
+    const struct {
+        const char* name;
+        rlim_t limit;
+        const std::string& content;
+    } cases[] = {
+        {"a write fails when the disk fills", 10000, large},
+        {"the sync finds the disk full", 1000, small},
+    };
+    for (const auto& c : cases) {
+        Put("book.ac2", "previous version");
+        Put("book.BAK", "older version");
+        {
+            FileSizeLimit limit(c.limit);
+            EXPECT_EQ(Save("book.ac2", c.content, 1), 0) << c.name;
+        }
+        EXPECT_EQ(Get("book.ac2"), "previous version") << c.name;
+        EXPECT_EQ(Get("book.BAK"), "older version") << c.name;
+        EXPECT_EQ(Listing(), "book.BAK book.ac2") << c.name;
+    }
+}
+
+TEST_F(SafeFileWriterTest, CommitRefusesAFileThatIsNotItsTemporaryFile) {
+    Put("book.ac2", "previous version");
+    SafeFileWriter safe(PathOf("book.ac2"));
+    ASSERT_EQ(safe.Begin(), 1);
+    DiskFile other(PathOf("other.ac2"));
+    ASSERT_EQ(other.Open(DiskFile::CreateUpdateMode, 0), 1);
+    EXPECT_EQ(safe.Commit(other, 1), 0);
+    EXPECT_EQ(safe.ErrorCode(), EINVAL);
+    EXPECT_EQ(Get("book.ac2"), "previous version");
+}
+
+TEST_F(SafeFileWriterTest, ATargetThatCannotBeWrittenIsRefusedUntouched) {
+    std::filesystem::create_directory(m_dir / "folder.ac2");
+    SafeFileWriter folder(PathOf("folder.ac2"));
+    EXPECT_EQ(folder.Begin(), 0);
+    EXPECT_EQ(folder.ErrorCode(), EISDIR);
+
+    SafeFileWriter nowhere(PathOf("missing/book.ac2"));
+    EXPECT_EQ(nowhere.Begin(), 0);
+    EXPECT_EQ(nowhere.ErrorCode(), ENOENT);
+
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
+    Put("locked.ac2", "kept");
+    chmod(SystemPath("locked.ac2").c_str(), 0444);
+    SafeFileWriter locked(PathOf("locked.ac2"));
+    EXPECT_EQ(locked.Begin(), 0);
+    EXPECT_EQ(locked.ErrorCode(), EACCES);
+    EXPECT_EQ(Get("locked.ac2"), "kept");
+    EXPECT_EQ(Listing(), "folder.ac2 locked.ac2");
+}
+
+TEST_F(SafeFileWriterTest, TheReplacementKeepsPermissionsAndSymbolicLinks) {
+    std::filesystem::create_directory(m_dir / "real");
+    Put("real/book.ac2", "v1");
+    chmod(SystemPath("real/book.ac2").c_str(), 0640);
+    std::filesystem::create_symlink(m_dir / "real/book.ac2", m_dir / "book.ac2");
+    EXPECT_EQ(Save("book.ac2", "v2", 1), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "book.ac2"));
+    EXPECT_EQ(Get("real/book.ac2"), "v2");
+    EXPECT_EQ(Get("real/book.BAK"), "v1");
+    struct stat status {};
+    ASSERT_EQ(stat(SystemPath("real/book.ac2").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+} // namespace
