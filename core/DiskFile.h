@@ -56,7 +56,8 @@ public:
     [[nodiscard]] int Sync();
 
     // Reads exactly n bytes into out (out is cleared first, n = 0 gives 1 at once). Fewer bytes
-    // than n is a failure: out stays empty and the hook runs.
+    // than n, or more than a String holds, is a failure: out stays empty and the hook runs. A
+    // closed file gives 0 without the hook.
     [[nodiscard]] int ReadString(String& out, unsigned n);
     // One byte; c becomes 0 when none can be read.
     [[nodiscard]] int ReadChar(char& c);

@@ -6,6 +6,7 @@
 // Stored forms: texts as typed; numbers and amounts with '.' and the format's decimals, without
 // thousands separators, 0 as the empty text; dates "yyyymmdd"; times "hhmmssiii", midnight as the
 // empty text; true as "1" and false as the empty text.
+#include "core/PersistentObject.h"
 #include "core/String.h"
 
 // The error codes of a failed check; FieldFormat::ErrorTextId gives each one's message.
@@ -22,13 +23,22 @@ enum FieldError {
     ErrorLineTooLong = 10,
 };
 
-class FieldFormat {
+class FieldFormat : public PersistentObject {
 public:
+    static constexpr int Code = 1110;
     enum ValueType { Text = 0, Number = 1, Amount = 2, Date = 3, Time = 4, TrueFalse = 5 };
     static constexpr int StringTrue = 3350;
 
     explicit FieldFormat(int type = Text);
-    virtual ~FieldFormat() = default;
+    FieldFormat(const FieldFormat&) = default;
+    FieldFormat& operator=(const FieldFormat&) = default;
+    ~FieldFormat() override = default;
+
+    // Group 1110: record 1 with the tags 1 lower limit, 2 upper limit, 3 value type, 4 maximum
+    // length, 5 minimum length, 6 decimals, 7 capitals (zeros are not written).
+    int RecordCode() const override { return Code; }
+    [[nodiscard]] int Save(RecordFile& file) override;
+    [[nodiscard]] int Load(RecordFile& file) override;
 
     int Type() const { return m_type; }
     // A new type takes that type's default maximum length.

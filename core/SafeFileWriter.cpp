@@ -126,10 +126,12 @@ int SafeFileWriter::LinkBackup(const std::string& backup) {
         return 1;
     }
     if (link.empty()) return Failed(errno);
-    if (rename(link.c_str(), backup.c_str()) == 0) return 1;
+    const int renamed = rename(link.c_str(), backup.c_str()) == 0;
     const int error = errno;
+    // A backup that already is another name of the target leaves the rename nothing to do and
+    // the second name in place.
     unlink(link.c_str());
-    return Failed(error);
+    return renamed ? 1 : Failed(error);
 }
 
 int SafeFileWriter::Replace() {

@@ -3,10 +3,10 @@
 #include "core/FieldFormat.h"
 
 #include "ServicesFixture.h"
-#include "kit/base/Clock.h"
-#include "resources/strings/CoreStrings.h"
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -18,17 +18,8 @@ struct Entry {
     const char* stored;
 };
 
-class FieldFormatTest : public ServicesTest {
+class FieldFormatTest : public CalendarTest {
 protected:
-    void SetUp() override {
-        RegisterCoreStrings();
-        kit::SetLocalTimeSourceForTests([] { return kit::LocalDateTime{2026, 3, 27, 9, 5, 7, 0}; });
-        ServicesTest::SetUp();
-    }
-    void TearDown() override {
-        kit::SetLocalTimeSourceForTests(nullptr);
-        ServicesTest::TearDown();
-    }
     static int Store(const FieldFormat& format, const char* typed, std::string& stored) {
         String value(typed);
         format.NormalizeInput(value);
@@ -207,6 +198,38 @@ TEST_F(FieldFormatTest, DefaultsAndMessages) {
     const std::pair<int, int> messages[] = {{1, 3027}, {2, 3028}, {3, 3029}, {4, 3010}, {5, 3023}, {6, 3022},
                                             {7, 3024}, {8, 3026}, {9, 3025}, {10, 3030}, {11, 3010}};
     for (auto [code, id] : messages) EXPECT_EQ(FieldFormat::ErrorTextId(code), id) << code;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FieldFormatTest, RecordGroupRoundTrip) {
+    const std::string path = testing::TempDir() + "fieldformat-" + std::to_string(getpid()) + ".rec";
+    FieldFormat saved(FieldFormat::Amount);
+    saved.SetDecimals(2);
+    saved.SetMaxLength(14);
+    saved.SetLowerLimit(String("-100"));
+    saved.SetUpperLimit(String("1e6"));
+    FieldFormat defaults(FieldFormat::Text); // zeros and empty limits are not written
+    {
+        RecordFile file(String(path.c_str()));
+        ASSERT_EQ(file.Open(DiskFile::CreateUpdateMode, 0), 1);
+        ASSERT_EQ(saved.Save(file), 1);
+        ASSERT_EQ(defaults.Save(file), 1);
+        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::EndCode), 1);
+        ASSERT_EQ(file.Close(), 1);
+    }
+    RecordFile file(String(path.c_str()));
+    ASSERT_EQ(file.Open(DiskFile::ReadMode, 0), 1);
+    ASSERT_EQ(file.ReadRecord(), 1);
+    FieldFormat loaded(FieldFormat::Date), loadedDefaults(FieldFormat::Number);
+    EXPECT_EQ(loaded.Load(file), 1);
+    EXPECT_TRUE(loaded == saved);
+    EXPECT_EQ(loadedDefaults.Load(file), 1);
+    EXPECT_TRUE(loadedDefaults == defaults);
+    EXPECT_EQ(file.Code(), RecordFile::EndCode);
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -4,25 +4,13 @@
 #include "core/String.h"
 
 #include "ServicesFixture.h"
-#include "kit/base/Clock.h"
-#include "resources/strings/CoreStrings.h"
 
 #include <string>
 
 namespace {
 
-// Every test runs on the 27th of March 2026 (a Friday) at 09:05:07.43.
-class NationalFormats : public ServicesTest {
+class NationalFormats : public CalendarTest {
 protected:
-    void SetUp() override {
-        RegisterCoreStrings();
-        kit::SetLocalTimeSourceForTests([] { return kit::LocalDateTime{2026, 3, 27, 9, 5, 7, 437}; });
-        ServicesTest::SetUp();
-    }
-    void TearDown() override {
-        kit::SetLocalTimeSourceForTests(nullptr);
-        ServicesTest::TearDown();
-    }
     template <class Result> static std::string Apply(const char* text, Result (String::*op)()) {
         String s(text);
         (s.*op)();

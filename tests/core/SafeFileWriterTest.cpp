@@ -64,6 +64,21 @@ TEST_F(SafeFileWriterTest, ThePreviousVersionBecomesTheBackup) {
     EXPECT_EQ(Listing(), "book.BAK book.ac2");
 }
 
+// A backup that is the file itself, by its name or as a second name of it, leaves no stray names.
+TEST_F(SafeFileWriterTest, AFileThatIsItsOwnBackupLeavesNothingBehind) {
+    Put("book.bak", "v1");
+    EXPECT_EQ(Save("book.bak", "v2", 1), 1);
+    EXPECT_EQ(Get("book.bak"), "v2");
+    EXPECT_EQ(Listing(), "book.bak");
+
+    Put("linked.ac2", "v1");
+    std::filesystem::create_hard_link(m_dir / "linked.ac2", m_dir / "linked.BAK");
+    EXPECT_EQ(Save("linked.ac2", "v2", 1), 1);
+    EXPECT_EQ(Get("linked.ac2"), "v2");
+    EXPECT_EQ(Get("linked.BAK"), "v1");
+    EXPECT_EQ(Listing(), "book.bak linked.BAK linked.ac2");
+}
+
 // Each way a save can break off: the previous file and its backup stay byte for byte as they
 // were, and no temporary file is left behind.
 TEST_F(SafeFileWriterTest, AFailureHalfWayLeavesFileAndBackupAsTheyWere) {

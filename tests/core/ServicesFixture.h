@@ -2,8 +2,10 @@
 // A test fixture that runs each test inside freshly created base services, with a profile that
 // holds only what the test injects.
 #include "core/BaseServices.h"
+#include "kit/base/Clock.h"
 #include "kit/base/NationalCollation.h"
 #include "kit/base/Profile.h"
+#include "resources/strings/CoreStrings.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,4 +34,19 @@ protected:
 
     std::unique_ptr<BaseServices> m_services;
     bool m_profileKept = false;
+};
+
+// Services with the engine's string table, on a fixed day: the 27th of March 2026 (a Friday) at
+// 09:05:07.437.
+class CalendarTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        RegisterCoreStrings();
+        kit::SetLocalTimeSourceForTests([] { return kit::LocalDateTime{2026, 3, 27, 9, 5, 7, 437}; });
+        ServicesTest::SetUp();
+    }
+    void TearDown() override {
+        kit::SetLocalTimeSourceForTests(nullptr);
+        ServicesTest::TearDown();
+    }
 };

@@ -1,0 +1,51 @@
+#pragma once
+// The separated exchange formats: fields separated by one character, a text in double quotes
+// when it must be (always in the comma-separated format; otherwise when it holds the separator
+// or starts with a quote). Inside quotes a quote is doubled, so that every text written reads
+// back as it was. Lines end with CR LF; CR is ignored on reading.
+#include "core/ExchangeFile.h"
+
+#include <string>
+#include <vector>
+
+class DelimitedFile : public ExchangeFile {
+public:
+    DelimitedFile(const String& path, char separator, int quoteAlways);
+
+    char Separator() const { return m_separator; }
+
+    [[nodiscard]] int ReadLine() override;
+    int ReadField(int number, String& text) override;
+    using ExchangeFile::ReadField;
+    [[nodiscard]] int WriteLine() override;
+    void FormatField(String& text, const ExchangeField& field) override;
+    int AppendField(const String& text) override;
+
+private:
+    // Splits the current line into its fields once, so that reading a field never rescans it.
+    void SplitLine();
+
+    char m_separator;
+    int m_quoteAlways;
+    std::vector<std::string> m_lineFields;
+    bool m_split = false;
+};
+
+// Tab-separated text.
+class TabFile : public DelimitedFile {
+public:
+    explicit TabFile(const String& path) : DelimitedFile(path, '\t', 0) {}
+};
+
+// Comma-separated values with every text quoted.
+class CsvFile : public DelimitedFile {
+public:
+    explicit CsvFile(const String& path) : DelimitedFile(path, ',', 1) {}
+};
+
+// Values separated by the first character of the national list separator (';' without
+// national settings).
+class SemicolonFile : public DelimitedFile {
+public:
+    explicit SemicolonFile(const String& path);
+};

@@ -1,0 +1,220 @@
+// The four exchange formats: exact bytes written, fields read back, and whole round trips.
+#include "core/DelimitedFile.h"
+#include "core/ExchangeFile.h"
+#include "core/FieldFormat.h"
+#include "core/FixedRecordFile.h"
+
+#include "ServicesFixture.h"
+#include "resources/strings/CoreStrings.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class ExchangeFileTest : public ServicesTest {
+protected:
+    void TearDown() override {
+        std::remove(m_path.c_str());
+        ServicesTest::TearDown();
+    }
+    std::string FileBytes() const {
+        std::ifstream in(m_path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void WriteBytes(const std::string& bytes) const { std::ofstream(m_path, std::ios::binary) << bytes; }
+    std::unique_ptr<ExchangeFile> Open(int format) const { return ExchangeFile::Create(String(m_path.c_str()), format); }
+    static void AddFields(ExchangeFile& file, const std::vector<FieldFormat>& formats) {
+        int n = 0;
+        for (const FieldFormat& f : formats) {
+            ExchangeField field;
+            field.name = String(("F" + std::to_string(n++)).c_str());
+            field.width = f.MaxLength();
+            field.nonText = f.isNonText();
+            field.valueType = f.Type();
+            file.AddField(field);
+        }
+    }
+    static void Append(ExchangeFile& file, const std::vector<const char*>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (file.isFixedWidth())
+                file.WriteField(String(("F" + std::to_string(i)).c_str()), String(texts[i]));
+            else
+                file.AppendField(String(texts[i]));
+        }
+    }
+
+    std::string m_path = testing::TempDir() + "exchange-" + std::to_string(getpid()) + ".txt";
+};
+
+const std::vector<FieldFormat> kTwoTextsAndANumber = {FieldFormat(FieldFormat::Text), FieldFormat(FieldFormat::Text),
+                                                      FieldFormat(FieldFormat::Number)};
+
+TEST_F(ExchangeFileTest, CsvQuotesEveryTextButNoNumber) {
+    auto file = Open(ExchangeFile::CsvFormat);
+    AddFields(*file, kTwoTextsAndANumber);
+    ASSERT_EQ(file->OpenForWriting(), 1);
+    Append(*file, {"a,b", "x", "12.5"});
+    ASSERT_EQ(file->WriteLine(), 1);
+    Append(*file, {"say \"hi\", bob", "", ""});
+    ASSERT_EQ(file->WriteLine(), 1);
+    ASSERT_EQ(file->Close(), 1);
+    EXPECT_EQ(FileBytes(), "\"a,b\",\"x\",12.5\r\n\"say \"\"hi\"\", bob\",\"\",0\r\n");
+}
+
+TEST_F(ExchangeFileTest, TabTextWritesZeroForAnEmptyNumber) {
+    auto file = Open(ExchangeFile::TabFormat);
+    AddFields(*file, kTwoTextsAndANumber);
+    ASSERT_EQ(file->OpenForWriting(), 1);
+    Append(*file, {"a\tb", "plain", ""});
+    ASSERT_EQ(file->WriteLine(), 1);
+    ASSERT_EQ(file->Close(), 1);
+    EXPECT_EQ(FileBytes(), "\"a\tb\"\tplain\t0\r\n");
+}
+
+TEST_F(ExchangeFileTest, ListSeparatorQuotesANumberHoldingIt) {
+    auto file = Open(ExchangeFile::ListSeparatorFormat); // the default list separator is '.'
+    AddFields(*file, kTwoTextsAndANumber);
+    ASSERT_EQ(file->OpenForWriting(), 1);
+    Append(*file, {"a", "b.c", "12.5"});
+    ASSERT_EQ(file->WriteLine(), 1);
+    ASSERT_EQ(file->Close(), 1);
+    EXPECT_EQ(FileBytes(), "a.\"b.c\".\"12.5\"\r\n");
+    SetProfile("sList", "");
+    EXPECT_EQ(static_cast<DelimitedFile&>(*Open(ExchangeFile::ListSeparatorFormat)).Separator(), ';');
+}
+
+TEST_F(ExchangeFileTest, ReadsQuotedFieldsAndMissingOnes) {
+    WriteBytes("\"a,b\",c\r\n\"x\"\"y\",\"q\"z\",\x01w\n\nlast");
+    auto file = Open(ExchangeFile::CsvFormat);
+    ASSERT_EQ(file->OpenForReading(), 1);
+    String text;
+    ASSERT_EQ(file->ReadLine(), 1);
+    EXPECT_EQ(file->ReadField(0, text), 1);
+    EXPECT_STREQ(text.Text(), "a,b");
+    EXPECT_EQ(file->ReadField(1, text), 1);
+    EXPECT_STREQ(text.Text(), "c");
+    EXPECT_EQ(file->ReadField(2, text), 0);
+    EXPECT_EQ(text.Length(), 0u);
+    ASSERT_EQ(file->ReadLine(), 1);
+    file->ReadField(0, text);
+    EXPECT_STREQ(text.Text(), "x\"y"); // a doubled quote reads as one
+    file->ReadField(1, text);
+    EXPECT_STREQ(text.Text(), "q\"z"); // a quote not followed by the separator is kept
+    file->ReadField(2, text);
+    EXPECT_STREQ(text.Text(), "w"); // control characters are removed
+    ASSERT_EQ(file->ReadLine(), 1); // an empty line counts
+    EXPECT_EQ(file->ReadField(0, text), 1);
+    EXPECT_EQ(text.Length(), 0u);
+    ASSERT_EQ(file->ReadLine(), 1); // the last line has no line end
+    file->ReadField(0, text);
+    EXPECT_STREQ(text.Text(), "last");
+    EXPECT_EQ(file->ReadLine(), 0);
+}
+
+TEST_F(ExchangeFileTest, FixedWidthRecordsHaveNoLineEnd) {
+    auto file = Open(ExchangeFile::FixedFormat);
+    FieldFormat text(FieldFormat::Text), number(FieldFormat::Number);
+    text.SetMaxLength(5);
+    number.SetMaxLength(6);
+    AddFields(*file, {text, number});
+    ASSERT_EQ(file->OpenForWriting(), 1);
+    Append(*file, {"abcdefg", "12.5"});
+    ASSERT_EQ(file->WriteLine(), 1);
+    Append(*file, {"", ""});
+    ASSERT_EQ(file->WriteLine(), 1);
+    ASSERT_EQ(file->Close(), 1);
+    EXPECT_EQ(FileBytes(), "abcde  12.5          0");
+}
+
+TEST_F(ExchangeFileTest, FixedWidthFieldsAreTrimmed) {
+    WriteBytes("  ab \x01" "12345");
+    auto file = Open(ExchangeFile::FixedFormat);
+    FieldFormat text(FieldFormat::Text);
+    text.SetMaxLength(6);
+    FieldFormat number(FieldFormat::Number);
+    number.SetMaxLength(5);
+    AddFields(*file, {text, number});
+    ASSERT_EQ(file->OpenForReading(), 1);
+    ASSERT_EQ(file->ReadLine(), 1);
+    String field;
+    EXPECT_EQ(file->ReadField(String("F0"), field), 1);
+    EXPECT_STREQ(field.Text(), "ab");
+    EXPECT_EQ(file->ReadField(1, field), 1);
+    EXPECT_STREQ(field.Text(), "12345");
+    EXPECT_EQ(file->ReadField(2, field), 0);
+    EXPECT_EQ(file->ReadField(String("nope"), field), 0);
+    EXPECT_EQ(file->ReadLine(), 0); // a short record is the end
+}
+
+TEST_F(ExchangeFileTest, FormatsAndNames) {
+    RegisterCoreStrings();
+    EXPECT_EQ(ExchangeFile::Create(String(m_path.c_str()), 0), nullptr);
+    EXPECT_EQ(ExchangeFile::Create(String(m_path.c_str()), 5), nullptr);
+    EXPECT_EQ(ExchangeFile::FormatCount(), 4);
+    EXPECT_STREQ(ExchangeFile::FormatName(1).Text(), "Text [*.TXT]");
+    EXPECT_STREQ(ExchangeFile::FormatName(3).Text(), "Fixed record [*.TXT]");
+    EXPECT_STREQ(ExchangeFile::FormatName(9).Text(), " ");
+    EXPECT_TRUE(Open(ExchangeFile::FixedFormat)->isFixedWidth());
+    EXPECT_FALSE(Open(ExchangeFile::TabFormat)->hasPresetFields());
+    EXPECT_EQ(Open(ExchangeFile::TabFormat)->NoConversion(), 1);
+}
+
+// Every format reads back the stored texts it wrote; a non-text field passes its column's check
+// on the way in, as the import does. Fixed-width fields are padded with blanks, so blanks at
+// their ends cannot come back there.
+class ExchangeRoundTrip : public ExchangeFileTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ExchangeRoundTrip, ReadsBackWhatItWrote) {
+    FieldFormat name(FieldFormat::Text), amount(FieldFormat::Amount), note(FieldFormat::Text), count(FieldFormat::Number);
+    name.SetMaxLength(300);
+    amount.SetDecimals(2);
+    const std::vector<FieldFormat> formats = {name, amount, note, count};
+    const std::string longText(300, 'L');
+    const std::vector<std::vector<const char*>> lines = {
+        {"say \"hi\", bob", "-1234.50", "comma, semicolon; point.", "3"},
+        {"\"quoted start", "", "semi;colon.point", "-7"},
+        {"  padded  ", "0.05", "", ""},
+        {longText.c_str(), "99999999.99", "a,b", "12"},
+        {"", "", "", ""},
+    };
+    auto writer = Open(GetParam());
+    AddFields(*writer, formats);
+    ASSERT_EQ(writer->OpenForWriting(), 1);
+    for (const auto& line : lines) {
+        Append(*writer, line);
+        ASSERT_EQ(writer->WriteLine(), 1);
+    }
+    ASSERT_EQ(writer->Close(), 1);
+
+    auto reader = Open(GetParam());
+    AddFields(*reader, formats);
+    ASSERT_EQ(reader->OpenForReading(), 1);
+    for (const auto& line : lines) {
+        ASSERT_EQ(reader->ReadLine(), 1);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            String text, expected(line[i]);
+            reader->ReadField(static_cast<int>(i), text);
+            if (formats[i].isNonText()) {
+                EXPECT_EQ(formats[i].CheckLimits(text), 0);
+            }
+            if (reader->isFixedWidth()) {
+                expected.Trim(0, ' ');
+                expected.Trim(1, ' ');
+            }
+            EXPECT_EQ(std::string(text.Text() ? text.Text() : ""), std::string(expected.Text() ? expected.Text() : ""))
+                << "format " << GetParam() << " field " << i;
+        }
+    }
+    EXPECT_EQ(reader->ReadLine(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFormats, ExchangeRoundTrip, testing::Values(1, 2, 3, 4));
+
+} // namespace
