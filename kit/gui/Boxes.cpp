@@ -1,0 +1,102 @@
+// Message boxes, information boxes and file dialogs: modal runs answered by the user, or by a
+// test's modal handler.
+#include "kit/gui/FileDialog.h"
+#include "kit/gui/MessBox.h"
+#include "kit/gui/TestSeams.h"
+#include "kit/gui/Window.h"
+#include "kit/gui/private/KitAccess.h"
+#include "kit/gui/private/Modal.h"
+#include "kit/gui/private/Text.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+using kit::test::ModalRequest;
+
+QWidget* ParentWidget(Window* parent) {
+    if (!parent || !KitAccess::Of(*parent).Outer()) return nullptr;
+    return KitAccess::Of(*parent).Outer()->window();
+}
+
+// The answer of a box that the user leaves with Esc.
+int EscapeAnswer(int style) {
+    switch (style & 0x0F) {
+    case MessBoxOkCancel:
+    case MessBoxYesNoCancel: return MessBoxResultCancel;
+    case MessBoxYesNo: return MessBoxResultNo;
+    default: return MessBoxResultOk;
+    }
+}
+
+QMessageBox::StandardButtons Buttons(int style) {
+    switch (style & 0x0F) {
+    case MessBoxOkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessBoxYesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessBoxYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0xF0) {
+    case MessBoxIconQuestion: return QMessageBox::Question;
+    case MessBoxIconWarning: return QMessageBox::Warning;
+    case MessBoxIconInformation: return QMessageBox::Information;
+    case MessBoxIconError: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int ResultOf(QMessageBox::StandardButton button, int style) {
+    switch (button) {
+    case QMessageBox::Ok: return MessBoxResultOk;
+    case QMessageBox::Yes: return MessBoxResultYes;
+    case QMessageBox::No: return MessBoxResultNo;
+    case QMessageBox::Cancel: return MessBoxResultCancel;
+    default: return EscapeAnswer(style);
+    }
+}
+
+int RunBox(ModalRequest::Kind kind, Window* parent, const char* caption, const char* text, int style) {
+    kit::ModalScope scope;
+    ModalRequest request(kind, caption ? caption : "", text ? text : "", style);
+    if (kit::AnswerByHandler(request)) return request.isAnswered() ? request.Result() : EscapeAnswer(style);
+    QMessageBox box(IconOf(style), kit::ToQString(caption), kit::ToQString(text), Buttons(style), ParentWidget(parent));
+    return ResultOf(static_cast<QMessageBox::StandardButton>(box.exec()), style);
+}
+
+} // namespace
+
+namespace kit {
+
+int MessBox(Window* parent, const char* caption, const char* text, int style) {
+    return RunBox(ModalRequest::MessageBox, parent, caption, text, style);
+}
+
+void InfoBox(Window* parent, const char* caption, const char* text) {
+    RunBox(ModalRequest::InformationBox, parent, caption, text, MessBoxOk | MessBoxIconInformation);
+}
+
+} // namespace kit
+
+FileDialog::FileDialog(Window* parent, const char* filter, const char* initialName, bool save)
+    : m_parent(parent), m_filter(filter ? filter : ""), m_initialName(initialName ? initialName : ""), m_save(save) {}
+
+int FileDialog::Show() {
+    kit::ModalScope scope;
+    ModalRequest request(m_save ? ModalRequest::SaveFile : ModalRequest::OpenFile, m_filter, m_initialName);
+    if (kit::AnswerByHandler(request)) {
+        m_fileName = request.FileName();
+        return !m_fileName.empty();
+    }
+    const QString filter = kit::ToQString(m_filter);
+    const QString initial = kit::ToQString(m_initialName);
+    const QString name = m_save ? QFileDialog::getSaveFileName(ParentWidget(m_parent), QString(), initial, filter,
+                                                               nullptr, QFileDialog::DontConfirmOverwrite)
+                                : QFileDialog::getOpenFileName(ParentWidget(m_parent), QString(), initial, filter);
+    m_fileName = kit::FromQString(name);
+    return !m_fileName.empty();
+}

@@ -1,0 +1,144 @@
+// The test driver of a window's controls: it acts on the controls' widgets as the user does, so
+// that what the kit reports is what a person's action would report.
+#include "kit/gui/TestSeams.h"
+#include "kit/gui/Window.h"
+#include "kit/gui/private/ControlWidgets.h"
+#include "kit/gui/private/KitAccess.h"
+#include "kit/gui/private/Text.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace kit::test {
+namespace {
+
+QWidget* WidgetOf(const Window& window, int id) { return KitAccess::Of(window).ControlWidget(id); }
+
+QWidget* Reachable(const Window& window, int id) {
+    QWidget* widget = WidgetOf(window, id);
+    return widget && !widget->isHidden() && widget->isEnabled() ? widget : nullptr;
+}
+
+void SendKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void TypeInto(QLineEdit* entry, const QString& text) {
+    entry->selectAll();
+    SendKey(entry, Qt::Key_Delete, QString());
+    for (const QChar c : text) SendKey(entry, c.toUpper().unicode(), QString(c));
+}
+
+} // namespace
+
+int DialogDriver::Click(int id) {
+    auto* button = qobject_cast<QAbstractButton*>(Reachable(m_window, id));
+    if (!button) return 0;
+    button->click();
+    return 1;
+}
+
+int DialogDriver::DoubleClick(int id) {
+    QWidget* widget = Reachable(m_window, id);
+    if (!widget) return 0;
+    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent event(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+    return 1;
+}
+
+int DialogDriver::Type(int id, const char* text) {
+    QWidget* widget = Reachable(m_window, id);
+    if (auto* entry = qobject_cast<QLineEdit*>(widget)) {
+        TypeInto(entry, ToQString(text));
+        return 1;
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(widget)) {
+        multi->selectAll();
+        multi->insertPlainText(ToQString(text));
+        return 1;
+    }
+    return 0;
+}
+
+int DialogDriver::Select(int id, int index) {
+    QWidget* widget = Reachable(m_window, id);
+    if (auto* list = qobject_cast<QListWidget*>(widget); list && index < list->count()) {
+        list->setCurrentRow(index);
+        return 1;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && index < combo->count()) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        return 1;
+    }
+    return 0;
+}
+
+int DialogDriver::Activate(int id, int index) {
+    auto* list = qobject_cast<QListWidget*>(Reachable(m_window, id));
+    if (!list || index < 0 || index >= list->count()) return 0;
+    list->setCurrentRow(index);
+    emit list->itemDoubleClicked(list->item(index));
+    return 1;
+}
+
+int DialogDriver::hasControl(int id) const { return WidgetOf(m_window, id) != nullptr; }
+
+int DialogDriver::isVisible(int id) const {
+    const QWidget* widget = WidgetOf(m_window, id);
+    return widget && !widget->isHidden();
+}
+
+int DialogDriver::isEnabled(int id) const {
+    const QWidget* widget = WidgetOf(m_window, id);
+    return widget && widget->isEnabled();
+}
+
+int DialogDriver::isChecked(int id) const {
+    const auto* button = qobject_cast<QAbstractButton*>(WidgetOf(m_window, id));
+    return button && button->isChecked();
+}
+
+std::string DialogDriver::Text(int id) const {
+    const QWidget* widget = WidgetOf(m_window, id);
+    if (const auto* entry = qobject_cast<const QLineEdit*>(widget)) return FromQString(entry->text());
+    if (const auto* multi = qobject_cast<const QPlainTextEdit*>(widget)) return FromQString(multi->toPlainText());
+    return widget ? widget->property(kTextProperty).toByteArray().toStdString() : std::string();
+}
+
+int DialogDriver::Count(int id) const {
+    const QWidget* widget = WidgetOf(m_window, id);
+    if (const auto* list = qobject_cast<const QListWidget*>(widget)) return list->count();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->count();
+    return 0;
+}
+
+std::string DialogDriver::Item(int id, int index) const {
+    const QWidget* widget = WidgetOf(m_window, id);
+    if (const auto* list = qobject_cast<const QListWidget*>(widget); list && index >= 0 && index < list->count())
+        return FromQString(list->item(index)->text());
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && index >= 0 && index < combo->count())
+        return FromQString(combo->itemText(index));
+    return {};
+}
+
+int DialogDriver::Current(int id) const {
+    const QWidget* widget = WidgetOf(m_window, id);
+    if (const auto* list = qobject_cast<const QListWidget*>(widget)) return list->currentRow();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentIndex();
+    return -1;
+}
+
+} // namespace kit::test

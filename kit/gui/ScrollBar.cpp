@@ -1,0 +1,42 @@
+#include "kit/gui/ScrollBar.h"
+
+#include "kit/gui/private/KitAccess.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace {
+
+QScrollBar* BarOf(const Control& control) { return qobject_cast<QScrollBar*>(KitAccess::Of(control).Outer()); }
+
+} // namespace
+
+void ScrollBar::SetRange(const Range& range) {
+    QScrollBar* bar = BarOf(*this);
+    if (!bar) return;
+    const QSignalBlocker quiet(bar);
+    bar->setRange(range.Low(), std::max(range.Low(), range.High()));
+}
+
+Range ScrollBar::GetRange() const {
+    const QScrollBar* bar = BarOf(*this);
+    return bar ? Range(bar->minimum(), bar->maximum()) : Range();
+}
+
+void ScrollBar::SetThumbPos(int position) {
+    QScrollBar* bar = BarOf(*this);
+    if (!bar) return;
+    const QSignalBlocker quiet(bar);
+    bar->setValue(position);
+}
+
+int ScrollBar::GetThumbPos() const {
+    const QScrollBar* bar = BarOf(*this);
+    return bar ? bar->value() : 0;
+}
+
+void ScrollBar::SetThumbSize(int positions) {
+    if (QScrollBar* bar = BarOf(*this)) bar->setPageStep(std::max(positions, 1));
+}

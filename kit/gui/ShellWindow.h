@@ -1,0 +1,18 @@
+#pragma once
+// The program's main frame: a top level application window whose canvas holds the child
+// application windows (ChildAppWindow) and the panels of the program (dialogs of the panel
+// style). One child at a time is active: its title is highlighted, its menu bar is live and it
+// gets the keys; a click on the frame's own canvas leaves no child active.
+#include "kit/gui/AppWindow.h"
+
+enum ArrangeStyleNumber { ArrangeStyleIcons = 0, ArrangeStyleCascade = 1, ArrangeStyleSideBySide = 2 };
+
+class ShellWindow : public AppWindow {
+public:
+    ShellWindow();
+    ~ShellWindow() override;
+
+    // Lays out the shown child windows: 0 puts the minimised ones in a row along the bottom
+    // edge, 1 cascades the others, 2 puts them side by side.
+    void Arrange(int style);
+};

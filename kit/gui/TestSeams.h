@@ -1,0 +1,125 @@
+#pragma once
+// What tests use to drive the kit without a person at the screen (on Qt's offscreen platform):
+//
+// - a modal handler: while one is installed, every modal dialog, message box, information box,
+//   file dialog and printer set-up is handed to it instead of running a loop; it reads the
+//   request, drives the dialog (DialogDriver) and answers;
+// - fixed text metrics, so that layout computations are exact;
+// - the pixels of a window's backing image;
+// - synthetic keys, mouse events, menu choices and system closes, which take the same way
+//   through the kit as the desktop's (accelerators, dialog keys, menu bars);
+// - the event loop and the idle timer, run on demand.
+#include "kit/base/Color.h"
+#include "kit/base/Geometry.h"
+#include "kit/gui/Event.h"
+
+#include <functional>
+#include <string>
+
+class DialogWindow;
+class Menu;
+class Window;
+
+namespace kit::test {
+
+class ModalRequest {
+public:
+    enum Kind { DialogRun, MessageBox, InformationBox, OpenFile, SaveFile, PrintSetUp };
+
+    ModalRequest(Kind kind, DialogWindow* dialog) : m_kind(kind), m_dialog(dialog) {}
+    // Message and information boxes: caption, text and the box's style.
+    ModalRequest(Kind kind, std::string caption, std::string text, int style)
+        : m_kind(kind), m_caption(std::move(caption)), m_text(std::move(text)), m_style(style) {}
+    // File dialogs: the filter and the initial name (as text).
+    ModalRequest(Kind kind, std::string filter, std::string initialName)
+        : m_kind(kind), m_text(std::move(initialName)), m_filter(std::move(filter)) {}
+
+    Kind GetKind() const { return m_kind; }
+    DialogWindow* Dialog() const { return m_dialog; }
+    const std::string& Caption() const { return m_caption; }
+    const std::string& Text() const { return m_text; }
+    const std::string& Filter() const { return m_filter; }
+    int Style() const { return m_style; }
+
+    // The answer of a box (a MessBox result) or printer set-up (1 or 0). Without an answer a box
+    // gives its escape answer (Cancel, else No, else OK) and a set-up 0.
+    void SetResult(int result) { m_result = result; m_answered = true; }
+    int Result() const { return m_result; }
+    int isAnswered() const { return m_answered; }
+    // The name a file dialog gives back (internal code page); empty means cancelled.
+    void SetFileName(std::string name) { m_fileName = std::move(name); }
+    const std::string& FileName() const { return m_fileName; }
+
+private:
+    Kind m_kind;
+    DialogWindow* m_dialog = nullptr;
+    std::string m_caption;
+    std::string m_text;
+    std::string m_filter;
+    int m_style = 0;
+    int m_result = 0;
+    int m_answered = 0;
+    std::string m_fileName;
+};
+
+using ModalHandler = std::function<void(ModalRequest& request)>;
+// An empty handler lets modal runs run their loops again.
+void SetModalHandler(ModalHandler handler);
+
+// Drives the controls of a dialog (or of any window holding controls) by id, as the user would:
+// clicks, typing and list selections report their events. Each action returns 0 when the
+// control is missing, hidden or disabled (the user could not reach it).
+class DialogDriver {
+public:
+    explicit DialogDriver(Window& window) : m_window(window) {}
+
+    int Click(int id);
+    int DoubleClick(int id);
+    int Type(int id, const char* text); // replaces the text of an entry field
+    int Select(int id, int index);      // a list line
+    int Activate(int id, int index);    // a double click on a list line
+
+    int hasControl(int id) const;
+    int isVisible(int id) const;
+    int isEnabled(int id) const;
+    int isChecked(int id) const;
+    // An entry's text, or the text a control was given ('~' included).
+    std::string Text(int id) const;
+    int Count(int id) const;
+    std::string Item(int id, int index) const;
+    int Current(int id) const;
+
+private:
+    Window& m_window;
+};
+
+void UseFixedTextMetrics(int characterWidth, int textHeight);
+void UseFontTextMetrics();
+
+// A pixel of a window's backing image (black outside it).
+Color PixelAt(const Window& window, Point point);
+
+// A key to the window's focused control, or its canvas: down 1 presses, 0 releases. character
+// is used when virtualKey is VkNone; keys are KeyState bits.
+void SendKey(Window& window, int virtualKey, int character, int keys, int down);
+// Press and release.
+void PressKey(Window& window, int virtualKey, int keys = 0);
+void TypeCharacter(Window& window, int character, int keys = 0);
+// kind: EvMouseButtonDn, EvMouseButtonUp, EvMouseButtonDblClk, EvMouseMove; point in canvas
+// pixels; for a move, button is the button held (or MouseNoButton).
+void SendMouse(Window& window, EventKind kind, Point point, int button, int keys = 0);
+
+// The text of a menu item as the menu shows it, in UTF-8 ("&Open...\tCtrl+F12").
+std::string MenuItemText(const Menu& menu, int id);
+// Chooses an item of the window's menu bar; 0 when it has none of that id.
+int ChooseMenuItem(Window& window, int id);
+// Opens the pull-down at a position of the window's menu bar (MenuInit first); 0 when none.
+int OpenMenu(Window& window, int index);
+// The system menu's Close on a window.
+void SystemClose(Window& window);
+
+void ProcessEvents(int milliseconds);
+// One tick of the idle timer.
+void RunIdleTimer();
+
+} // namespace kit::test

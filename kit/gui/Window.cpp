@@ -1,0 +1,135 @@
+// Window: life, state, geometry and what is attached to it.
+#include "kit/gui/Window.h"
+
+#include "kit/gui/Accel.h"
+#include "kit/gui/Menu.h"
+#include "kit/gui/Pointer.h"
+#include "kit/gui/private/CanvasWidget.h"
+#include "kit/gui/private/FrameHost.h"
+#include "kit/gui/private/KitAccess.h"
+#include "kit/gui/private/MenuBinding.h"
+#include "kit/gui/private/Text.h"
+#include "kit/gui/private/ToolData.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+#include <QApplication>
+#include <utility>
+
+Window::Window() : m_d(std::make_unique<WindowPrivate>(*this)) {}
+
+Window::~Window() {
+    m_d->Detach();
+    if (m_d->menu) kit::DetachMenu(*m_d->menu, *this);
+}
+
+void Window::Show(ShowState state) {
+    if (FrameHost* frame = m_d->Frame()) frame->Show(state);
+    else if (QWidget* outer = m_d->Outer()) outer->show();
+}
+
+void Window::Hide() {
+    if (FrameHost* frame = m_d->Frame()) frame->Hide();
+    else if (QWidget* outer = m_d->Outer()) outer->hide();
+}
+
+void Window::SetFocus() {
+    QWidget* target = m_d->Canvas() ? m_d->Canvas() : m_d->Outer();
+    if (!target) return;
+    if (target->window()->isVisible()) target->window()->activateWindow();
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::Enable() {
+    if (QWidget* outer = m_d->Outer()) outer->setEnabled(true);
+}
+
+void Window::Disable() {
+    if (QWidget* outer = m_d->Outer()) outer->setEnabled(false);
+}
+
+// A window is visible when it was shown, whether or not its parent is on the screen yet.
+int Window::isVisible() const { return m_d->Outer() && !m_d->Outer()->isHidden(); }
+int Window::isEnabled() const { return m_d->Outer() && m_d->Outer()->isEnabled(); }
+
+int Window::hasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* outer = m_d->Outer();
+    return focus && outer && (focus == outer || outer->isAncestorOf(focus));
+}
+
+int Window::isMinimised() const { return m_d->Frame() && m_d->Frame()->isMinimised(); }
+int Window::isMaximised() const { return m_d->Frame() && m_d->Frame()->isMaximised(); }
+
+void Window::ChangePosition(Point position) {
+    if (QWidget* outer = m_d->Outer()) outer->move(position.X(), position.Y());
+}
+
+Point Window::GetPosition() const {
+    const QWidget* outer = m_d->Outer();
+    return outer ? Point(outer->x(), outer->y()) : Point();
+}
+
+void Window::ChangeSize(Dimension size) {
+    if (QWidget* outer = m_d->Outer()) outer->resize(std::max(size.Width(), 0), std::max(size.Height(), 0));
+}
+
+Dimension Window::GetSize() const {
+    const QWidget* outer = m_d->Outer();
+    return outer ? Dimension(outer->width(), outer->height()) : Dimension();
+}
+
+Rectangle Window::WindowRect() const { return Rectangle(GetPosition(), GetSize()); }
+
+Rectangle Window::CanvasRect() const {
+    const QWidget* canvas = m_d->Canvas() ? m_d->Canvas() : m_d->Outer();
+    return canvas ? Rectangle(0, 0, canvas->width(), canvas->height()) : Rectangle();
+}
+
+void Window::SetCaption(const char* caption) {
+    if (FrameHost* frame = m_d->Frame()) frame->SetCaption(kit::ToQString(caption));
+    else if (QWidget* outer = m_d->Outer()) outer->setWindowTitle(kit::ToQString(caption));
+}
+
+std::string Window::GetCaption() const {
+    if (const FrameHost* frame = m_d->Frame()) return kit::FromQString(frame->Caption());
+    return m_d->Outer() ? kit::FromQString(m_d->Outer()->windowTitle()) : std::string();
+}
+
+Menu* Window::ChangeMenu(Menu* menu) {
+    Menu* previous = m_d->menu;
+    if (previous == menu) return previous;
+    if (previous) kit::DetachMenu(*previous, *this);
+    m_d->menu = menu;
+    if (menu) kit::AttachMenu(*menu, *this);
+    return previous;
+}
+
+Menu* Window::GetMenu() const { return m_d->menu; }
+
+Accel* Window::ChangeAccel(Accel* accel) { return std::exchange(m_d->accel, accel); }
+
+void Window::EnableHelp(int on, HelpDisplay* help) {
+    m_d->helpEnabled = on != 0;
+    m_d->help = help;
+}
+
+void Window::MouseTrap(int on) {
+    QWidget* canvas = m_d->Canvas();
+    m_d->trapped = on != 0;
+    if (!canvas || !canvas->isVisible()) return;
+    if (on) canvas->grabMouse();
+    else canvas->releaseMouse();
+}
+
+Window* Window::GetParent() const { return m_d->Parent(); }
+
+Pointer* Window::ChangePointer(Pointer* pointer) {
+    Pointer* previous = std::exchange(m_d->pointer, pointer);
+    QWidget* canvas = m_d->Canvas() ? m_d->Canvas() : m_d->Outer();
+    if (!canvas) return previous;
+    if (pointer) canvas->setCursor(KitAccess::Of(*pointer).cursor);
+    else canvas->unsetCursor();
+    return previous;
+}
+
+Pointer* Window::GetPointer() const { return m_d->pointer; }

@@ -1,0 +1,93 @@
+// Window: invalidation and the drawing calls, all of which paint into the backing image.
+#include "kit/gui/DrawObject.h"
+#include "kit/gui/Window.h"
+#include "kit/gui/private/CanvasWidget.h"
+#include "kit/gui/private/Surface.h"
+#include "kit/gui/private/Text.h"
+#include "kit/gui/private/TextMetrics.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+namespace {
+
+QRect ToQRect(const Rectangle& r) { return QRect(r.Left(), r.Top(), r.Width(), r.Height()); }
+QPoint ToQPoint(Point p) { return QPoint(p.X(), p.Y()); }
+
+} // namespace
+
+void Window::RePaint() {
+    if (Surface* surface = m_d->GetSurface()) surface->Invalidate(surface->Image().rect());
+}
+
+void Window::RePaintRect(const Rectangle& area) {
+    if (Surface* surface = m_d->GetSurface()) surface->Invalidate(ToQRect(area));
+}
+
+void Window::Update() {
+    Surface* surface = m_d->GetSurface();
+    if (!surface) return;
+    surface->Flush();
+    if (m_d->Canvas()->isVisible()) m_d->Canvas()->repaint();
+}
+
+void Window::Scroll(const Rectangle& area, int dx, int dy) {
+    if (Surface* surface = m_d->GetSurface()) surface->Scroll(ToQRect(area), dx, dy);
+}
+
+void Window::SetClipRectangle(const Rectangle& clip) {
+    if (Surface* surface = m_d->GetSurface()) surface->SetClip(ToQRect(clip));
+}
+
+void Window::ResetClipRegion() {
+    if (Surface* surface = m_d->GetSurface()) surface->ResetClip();
+}
+
+Pen* Window::ChangePen(Pen* pen) {
+    Surface* surface = m_d->GetSurface();
+    return surface ? surface->ChangePen(pen) : nullptr;
+}
+
+Brush* Window::ChangeBrush(Brush* brush) {
+    Surface* surface = m_d->GetSurface();
+    return surface ? surface->ChangeBrush(brush) : nullptr;
+}
+
+Font* Window::ChangeFont(Font* font) {
+    Surface* surface = m_d->GetSurface();
+    return surface ? surface->ChangeFont(font) : nullptr;
+}
+
+Brush* Window::ChangeBackground(Brush* brush) {
+    Surface* surface = m_d->GetSurface();
+    return surface ? surface->ChangeBackground(brush) : nullptr;
+}
+
+void Window::PaintRectangle(const Rectangle& area, PaintMode mode) {
+    Surface* surface = m_d->GetSurface();
+    if (!surface) return;
+    if (mode == PaintInvert) surface->Invert(ToQRect(area));
+    else surface->Fill(ToQRect(area));
+}
+
+void Window::DrawLine(Point from, Point to) {
+    if (Surface* surface = m_d->GetSurface()) surface->Line(ToQPoint(from), ToQPoint(to));
+}
+
+void Window::DrawRectangle(const Rectangle& area) {
+    if (Surface* surface = m_d->GetSurface()) surface->Outline(ToQRect(area));
+}
+
+Dimension Window::TextSize(const char* text, int length) const {
+    const QString s = kit::ToQString(text, length);
+    QSize size;
+    if (const Surface* surface = m_d->GetSurface()) size = surface->TextSize(s);
+    else if (const QWidget* outer = m_d->Outer()) size = kit::MeasureText(outer->font(), s, nullptr);
+    return {size.width(), size.height()};
+}
+
+void Window::TextPrint(Point bottomLeft, const char* text) {
+    if (Surface* surface = m_d->GetSurface()) surface->Text(ToQPoint(bottomLeft), kit::ToQString(text), nullptr, nullptr);
+}
+
+void Window::Draw(const DrawObject& object) {
+    if (Surface* surface = m_d->GetSurface()) object.DrawOn(*surface);
+}

@@ -1,0 +1,97 @@
+#include "kit/gui/private/CanvasWidget.h"
+
+#include "kit/gui/private/KeyRouter.h"
+#include "kit/gui/private/Surface.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPaintEvent>
+
+CanvasWidget::CanvasWidget(WindowPrivate& window, QWidget* parent) : QWidget(parent), m_window(&window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool CanvasWidget::event(QEvent* event) {
+    // Accelerator keys of the window win over the menu bar's mnemonics.
+    if (event->type() == QEvent::ShortcutOverride && m_window &&
+        KeyRouter::isAccelerator(*m_window, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    if (!m_window || !m_window->GetSurface()) return;
+    m_window->GetSurface()->PaintScreen(*this, event->region());
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent*) {
+    if (!m_window) return;
+    if (Surface* surface = m_window->GetSurface()) surface->Resize(size());
+    m_window->Send(Event(EvReSize));
+}
+
+void CanvasWidget::moveEvent(QMoveEvent*) {
+    if (m_window && m_window->Outer() == this) m_window->Send(Event(EvMove));
+}
+
+// The desktop's close button of a dialog window is the system menu's Close.
+void CanvasWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_window) m_window->Send(Event(EvSystemClose));
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    if (m_window) m_window->OnMouse(*event, EvMouseButtonDn);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_window) m_window->OnMouse(*event, EvMouseButtonUp);
+}
+
+void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_window) m_window->OnMouse(*event, EvMouseButtonDblClk);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (m_window) m_window->OnMouse(*event, event->buttons() ? EvMouseDrag : EvMouseMove);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+    if (m_window) m_window->OnKey(*event, true);
+}
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (m_window) m_window->OnKey(*event, false);
+}
+
+void CanvasWidget::focusInEvent(QFocusEvent*) {
+    if (m_window) m_window->Send(FocusChangeEvt(1));
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent*) {
+    if (m_window) m_window->Send(FocusChangeEvt(0));
+}
+
+bool CanvasWidget::focusNextPrevChild(bool next) {
+    if (m_window && m_window->TakesTab()) return false;
+    if (isWindow()) return QWidget::focusNextPrevChild(next);
+    return MoveFocusInside(next);
+}
+
+// A panel inside another window moves the focus among its own controls only.
+bool CanvasWidget::MoveFocusInside(bool next) {
+    QWidget* start = focusWidget() ? focusWidget() : this;
+    for (QWidget* w = next ? start->nextInFocusChain() : start->previousInFocusChain(); w && w != start;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (!isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled()) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}

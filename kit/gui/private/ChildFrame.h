@@ -1,0 +1,117 @@
+#pragma once
+// A child application window inside the main frame's canvas: a border for sizing, a title bar
+// with icon, caption and the minimise, maximise and close buttons, the window's own menu bar and
+// its canvas. The close button is the system menu's Close and reaches the window as such.
+#include "kit/gui/private/FrameHost.h"
+
+#include <QFrame>
+#include <QMenuBar>
+#include <QPointer>
+
+class CanvasWidget;
+class ChildArea;
+class QToolButton;
+class WindowPrivate;
+
+class ChildFrame;
+
+// The title bar: a drag moves the frame, a double click maximises or restores it.
+class TitleBar : public QWidget {
+public:
+    TitleBar(ChildFrame& frame, QWidget* parent);
+    void SetCaption(const QString& caption);
+    QString Caption() const { return m_caption; }
+    void SetIcon(const QImage& icon);
+    void SetActive(bool active);
+    void SetButton(FrameDecoration decoration, bool on);
+    void ShowStateButtons(ShowState state);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QToolButton* AddButton(int standardIcon);
+
+    ChildFrame& m_frame;
+    QString m_caption;
+    QImage m_icon;
+    bool m_active = false;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+    QToolButton* m_minimise;
+    QToolButton* m_maximise;
+    QToolButton* m_close;
+};
+
+// The frame widget: its border sizes the frame.
+class ChildFrameWidget : public QFrame {
+public:
+    ChildFrameWidget(ChildFrame& frame, QWidget* parent);
+    void Detach() { m_frame = nullptr; }
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int EdgesAt(QPoint point) const;
+    void ShowEdgeCursor(int edges);
+
+    ChildFrame* m_frame;
+    int m_edges = 0; // the edges being dragged
+    QPoint m_pressGlobal;
+    QRect m_pressGeometry;
+};
+
+class ChildFrame : public FrameHost {
+public:
+    ChildFrame(WindowPrivate& window, ChildArea& area);
+    ~ChildFrame() override;
+
+    void Detach() override;
+    void SetCaption(const QString& caption) override;
+    QString Caption() const override;
+    void SetIcon(const QImage& icon) override;
+    void SetDecoration(FrameDecoration decoration, bool on) override;
+    QMenuBar& MenuBar() override { return *m_menuBar; }
+    void Show(ShowState state) override;
+    void Hide() override;
+    bool isMinimised() const override { return m_state == ShowMinimised; }
+    bool isMaximised() const override { return m_state == ShowMaximised; }
+    bool EndsLoop() const override { return false; }
+
+    WindowPrivate* Window() const { return m_window; }
+    QWidget* Widget() const { return m_widget; }
+    bool isSizable() const { return m_sizable; }
+    bool isShown() const;
+    void SetActive(bool active);
+    // The close button.
+    void SystemClose();
+    void ToggleMaximised();
+    void Activate();
+    // The main frame went away before this child.
+    void AreaGone() { m_area = nullptr; }
+    // A maximised frame fills the area again after the area changed its size.
+    void FollowArea();
+    // Sets the frame to its normal state at a place.
+    void PlaceNormal(const QRect& geometry);
+
+private:
+    void SetState(ShowState state);
+
+    WindowPrivate* m_window;
+    ChildArea* m_area;
+    QPointer<ChildFrameWidget> m_widget;
+    TitleBar* m_title;
+    QPointer<QMenuBar> m_menuBar;
+    CanvasWidget* m_canvas;
+    ShowState m_state = ShowNormal;
+    QRect m_normal;
+    bool m_sizable = true;
+};

@@ -1,0 +1,157 @@
+#include "kit/gui/private/ControlWidgets.h"
+
+#include "kit/gui/private/Text.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace kit {
+namespace {
+
+// Reports double clicks of buttons, which Qt gives to the button alone.
+class DoubleClickReporter : public QObject {
+public:
+    DoubleClickReporter(WindowPrivate& holder, int id, QObject* parent) : QObject(parent), m_holder(holder), m_id(id) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) m_holder.ReportControl(EvButtonDblClk, m_id);
+        return false;
+    }
+
+private:
+    WindowPrivate& m_holder;
+    int m_id;
+};
+
+template <class Button>
+QWidget* MakeButton(Button* button, int id, WindowPrivate& holder) {
+    button->setAutoDefault(false);
+    QObject::connect(button, &QAbstractButton::clicked, &holder.context,
+                     [&holder, id] { holder.ReportControl(EvButtonClick, id); });
+    button->installEventFilter(new DoubleClickReporter(holder, id, button));
+    return button;
+}
+
+template <class Check>
+QWidget* MakeCheck(Check* check, int id, WindowPrivate& holder) {
+    check->setAutoExclusive(false);
+    QObject::connect(check, &QAbstractButton::clicked, &holder.context,
+                     [&holder, id] { holder.ReportControl(EvButtonClick, id); });
+    check->installEventFilter(new DoubleClickReporter(holder, id, check));
+    return check;
+}
+
+QWidget* MakeEntry(int id, int style, QWidget* parent, WindowPrivate& holder) {
+    auto* entry = new QLineEdit(parent);
+    if (style & StyleUnreadable) entry->setEchoMode(QLineEdit::Password);
+    QObject::connect(entry, &QLineEdit::textEdited, &holder.context,
+                     [&holder, id] { holder.ReportControl(EvEditChange, id); });
+    return entry;
+}
+
+QWidget* MakeMultiLineEntry(int id, int style, QWidget* parent, WindowPrivate& holder) {
+    auto* entry = new QPlainTextEdit(parent);
+    entry->setLineWrapMode(style & StyleWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    entry->setVerticalScrollBarPolicy(style & StyleVertScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    entry->setTabChangesFocus(style & StyleIgnoreTab);
+    QObject::connect(entry, &QPlainTextEdit::textChanged, &holder.context,
+                     [&holder, id] { holder.ReportControl(EvEditChange, id); });
+    return entry;
+}
+
+QWidget* MakeStatic(const char* text, int style, QWidget* parent) {
+    auto* label = new QLabel(ToMnemonicText(text), parent);
+    label->setWordWrap(style & StyleWordWrap);
+    label->setAlignment((style & StyleRight ? Qt::AlignRight : style & StyleCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignVCenter);
+    return label;
+}
+
+QWidget* MakeListBox(int id, QWidget* parent, WindowPrivate& holder) {
+    auto* list = new QListWidget(parent);
+    QObject::connect(list, &QListWidget::currentRowChanged, &holder.context,
+                     [&holder, id] { holder.ReportControl(EvListBoxSel, id); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &holder.context,
+                     [&holder, id] { holder.ReportControl(EvListBoxClk, id); });
+    return list;
+}
+
+QWidget* MakeComboBox(int id, QWidget* parent, WindowPrivate& holder) {
+    auto* combo = new QComboBox(parent);
+    QObject::connect(combo, &QComboBox::activated, &holder.context,
+                     [&holder, id] { holder.ReportControl(EvListBoxSel, id); });
+    return combo;
+}
+
+ScrollType ScrollTypeOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: return ScrollLineForward;
+    case QAbstractSlider::SliderSingleStepSub: return ScrollLineBack;
+    case QAbstractSlider::SliderPageStepAdd: return ScrollPageForward;
+    case QAbstractSlider::SliderPageStepSub: return ScrollPageBack;
+    default: return ScrollThumb;
+    }
+}
+
+// The bar reports the position it asks for and stays where it is; the window moves the thumb.
+QWidget* MakeScrollBar(Qt::Orientation orientation, int id, QWidget* parent, WindowPrivate& holder) {
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setFocusPolicy(Qt::NoFocus);
+    const EventKind kind = orientation == Qt::Vertical ? EvVertScroll : EvHorizScroll;
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, &holder.context, [bar, &holder, id, kind](int action) {
+        if (action == QAbstractSlider::SliderNoAction) return;
+        const int target = bar->sliderPosition();
+        if (action != QAbstractSlider::SliderMove) bar->setSliderPosition(bar->value());
+        holder.ReportScroll(kind, id, ScrollTypeOf(action), target);
+    });
+    return bar;
+}
+
+} // namespace
+
+static QWidget* MakeWidget(ControlKind kind, int id, const char* text, int style, QWidget* parent, WindowPrivate& holder) {
+    switch (kind) {
+    case PushButtonControl: return MakeButton(new QPushButton(ToMnemonicText(text), parent), id, holder);
+    case CheckBoxControl: return MakeCheck(new NoToggleCheckBox(ToMnemonicText(text), parent), id, holder);
+    case RadioButtonControl: return MakeCheck(new NoToggleRadioButton(ToMnemonicText(text), parent), id, holder);
+    case EntryFieldControl: return MakeEntry(id, style, parent, holder);
+    case MultiLineEntryControl: return MakeMultiLineEntry(id, style, parent, holder);
+    case StaticTextControl: return MakeStatic(text, style, parent);
+    case ListBoxControl: return MakeListBox(id, parent, holder);
+    case ComboBoxControl: return MakeComboBox(id, parent, holder);
+    case GroupBoxControl: return new QGroupBox(ToMnemonicText(text), parent);
+    case VertScrollBarControl: return MakeScrollBar(Qt::Vertical, id, parent, holder);
+    case HorizScrollBarControl: return MakeScrollBar(Qt::Horizontal, id, parent, holder);
+    }
+    return nullptr;
+}
+
+QWidget* MakeControlWidget(ControlKind kind, int id, const char* text, int style, QWidget* parent,
+                           WindowPrivate& holder) {
+    QWidget* widget = MakeWidget(kind, id, text, style, parent, holder);
+    widget->setProperty(kTextProperty, QByteArray(text ? text : ""));
+    return widget;
+}
+
+void ConnectLabels(const std::vector<QWidget*>& widgets) {
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(widgets[i]);
+        if (!label || !label->text().contains(u'&')) continue;
+        for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+            if (qobject_cast<QLabel*>(widgets[j]) || qobject_cast<QGroupBox*>(widgets[j])) continue;
+            label->setBuddy(widgets[j]);
+            break;
+        }
+    }
+}
+
+} // namespace kit

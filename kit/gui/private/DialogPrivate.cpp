@@ -1,0 +1,125 @@
+#include "kit/gui/private/DialogPrivate.h"
+
+#include "kit/base/SystemValues.h"
+#include "kit/gui/DialogWindow.h"
+#include "kit/gui/TestSeams.h"
+#include "kit/gui/private/CanvasWidget.h"
+#include "kit/gui/private/ChildArea.h"
+#include "kit/gui/private/ControlWidgets.h"
+#include "kit/gui/private/KitAccess.h"
+#include "kit/gui/private/Modal.h"
+#include "kit/gui/private/Surface.h"
+#include "kit/gui/private/Text.h"
+#include "kit/gui/private/TextMetrics.h"
+#include "kit/gui/private/ToolData.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QListWidget>
+
+namespace {
+
+constexpr const char* kDefaultProperty = "kitDefault";
+
+QRect ToPixels(const Rectangle& units, QSize unit) {
+    return QRect(units.Left() * unit.width() / 4, units.Top() * unit.height() / 8, units.Width() * unit.width() / 4,
+                 units.Height() * unit.height() / 8);
+}
+
+} // namespace
+
+DialogPrivate::DialogPrivate(DialogWindow& owner, Window* parent, const DialogResource* resource, bool isModal)
+    : WindowPrivate(owner), modal(isModal), valid(resource != nullptr), m_dialog(owner), m_resource(resource) {
+    SetParent(parent);
+    const bool panel = resource && (resource->style & DialogPanel) && !isModal && parent &&
+                       KitAccess::Of(*parent).Canvas();
+    Build(parent, panel);
+}
+
+void DialogPrivate::Build(Window* parent, bool panel) {
+    QWidget* parentWidget = nullptr;
+    if (parent && panel) parentWidget = KitAccess::Of(*parent).Canvas();
+    else if (parent && KitAccess::Of(*parent).Outer()) parentWidget = KitAccess::Of(*parent).Outer()->window();
+    auto* canvas = new CanvasWidget(*this, parentWidget);
+    if (panel) canvas->setProperty(kPanelProperty, true);
+    else canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    canvas->setFocusPolicy(Qt::ClickFocus);
+    canvas->hide();
+    SetWidgets(canvas, canvas, true);
+    GetSurface()->SetDefaultBackground(kit::ToQColor(kit::SystemColor(kit::SysColorDialogBackground)));
+    if (!m_resource) return;
+    canvas->setWindowTitle(kit::ToQString(m_resource->title));
+    const QSize unit = kit::AverageCharacter(canvas->font());
+    canvas->resize(ToPixels(Rectangle(Point(), m_resource->size), unit).size());
+    AddControls(*m_resource, unit);
+}
+
+void DialogPrivate::AddControls(const DialogResource& resource, QSize unit) {
+    std::vector<QWidget*> inOrder;
+    for (const DialogControl& c : resource.controls) {
+        QWidget* widget = kit::MakeControlWidget(c.kind, c.id, c.text, c.style, Canvas(), *this);
+        widget->setGeometry(ToPixels(c.place, unit));
+        widget->setVisible(!(c.style & StyleHidden));
+        widget->setEnabled(!(c.style & StyleDisabled));
+        widget->setProperty(kDefaultProperty, (c.style & StyleDefault) != 0);
+        AddControlWidget(c.id, widget);
+        inOrder.push_back(widget);
+    }
+    kit::ConnectLabels(inOrder);
+}
+
+void DialogPrivate::RunModal() {
+    result = 0;
+    m_ended = false;
+    kit::ModalScope scope;
+    QWidget* widget = Outer();
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    kit::test::ModalRequest request(kit::test::ModalRequest::DialogRun, &m_dialog);
+    if (!kit::AnswerByHandler(request) && !m_ended) {
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec();
+        m_loop = nullptr;
+    }
+    if (Outer()) Outer()->hide();
+}
+
+void DialogPrivate::End(int value) {
+    result = value;
+    m_ended = true;
+    if (m_loop) m_loop->quit();
+    if (!modal && Outer()) Outer()->hide();
+}
+
+bool DialogPrivate::ClickDefault() {
+    for (QObject* child : Canvas()->children()) {
+        auto* button = qobject_cast<QAbstractButton*>(child);
+        if (!button || !button->property(kDefaultProperty).toBool()) continue;
+        if (button->isHidden() || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+bool DialogPrivate::PreTranslateKey(QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape) {
+        ReportControl(EvButtonClick, 2);
+        return true;
+    }
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    QWidget* focus = Canvas()->focusWidget();
+    if (auto* list = qobject_cast<QListWidget*>(focus); list && Canvas()->isAncestorOf(list)) {
+        ReportControl(EvListBoxClk, list->property(kit::kControlIdProperty).toInt());
+        return true;
+    }
+    return ClickDefault();
+}
+
+long DialogPrivate::DefaultClose(const Event&) {
+    ReportControl(EvButtonClick, 2);
+    return 1;
+}

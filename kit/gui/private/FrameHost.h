@@ -1,0 +1,32 @@
+#pragma once
+// The frame of an application window: caption, icon, menu bar, decorations and the normal,
+// minimised and maximised states. A top level frame and a child frame inside the main frame's
+// canvas implement it.
+#include "kit/gui/Event.h"
+
+#include <QImage>
+#include <QString>
+
+class QMenuBar;
+
+enum FrameDecoration { DecorationBorder, DecorationMinimise, DecorationMaximise, DecorationSystemMenu };
+
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+
+    // The window is going away: the frame's widgets no longer pass events on.
+    virtual void Detach() = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    virtual QString Caption() const = 0;
+    virtual void SetIcon(const QImage& icon) = 0;
+    virtual void SetDecoration(FrameDecoration decoration, bool on) = 0;
+    // The frame's menu bar, hidden while it holds no menu.
+    virtual QMenuBar& MenuBar() = 0;
+    virtual void Show(ShowState state) = 0;
+    virtual void Hide() = 0;
+    virtual bool isMinimised() const = 0;
+    virtual bool isMaximised() const = 0;
+    // 1 when closing the frame ends the program's message loop.
+    virtual bool EndsLoop() const = 0;
+};

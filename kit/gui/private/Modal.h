@@ -1,0 +1,27 @@
+#pragma once
+// Modal runs: while one is open the idle callback pauses. A test may answer modal runs itself
+// (see TestSeams.h); then no loop runs at all.
+#include <functional>
+
+namespace kit::test {
+class ModalRequest;
+}
+
+namespace kit {
+
+// Marks a modal run for its lifetime.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
+int ModalDepth();
+// Hands a request to the test's modal handler; false when none is installed.
+bool AnswerByHandler(test::ModalRequest& request);
+// The idle callback, unless a modal run is open.
+void RunIdleStep();
+
+} // namespace kit

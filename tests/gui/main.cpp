@@ -1,0 +1,21 @@
+// The kit's display tests run on Qt's offscreen platform with one application object.
+#include "kit/gui/App.h"
+#include "tests/gui/GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The desktop libraries below Qt (font configuration, the platform plugin) keep caches for the
+// life of the process; they are not the kit's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\n";
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    App app(argc, argv, [](int flag) { guitest::IdleCalled(flag); });
+    guitest::RegisterTestResources();
+    return RUN_ALL_TESTS();
+}
