@@ -19,7 +19,7 @@ class Column : public PersistentObject {
 public:
     static constexpr int Code = 1105;
     static constexpr int MaxNameLength = 20;
-    enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
+    enum Align { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
 
     static bool isValidId(int id) { return id >= 1 && id <= 254; }
 

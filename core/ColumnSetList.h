@@ -57,8 +57,9 @@ public:
     int GetIdAt(int index) const;
     // The smallest id from 1000 on that no set uses.
     int NewId() const;
-    // Stores the columns of the given list into the set with the same id (Column settings only,
-    // as ColumnList::SetColumn): the grid window keeps a changed column width this way.
+    // Stores each column of the given list into the set with the same id, as ColumnList::SetColumn
+    // does (the settings of a column it has, a copy of one it lacks): the grid window keeps a
+    // changed column width this way.
     void UpdateColumns(const ColumnList& columns);
     // Applies an edited column list to every set: a column marked deleted is deleted, any other
     // is added (hidden) or takes the edited name and format (ColumnList::SetColumnAndFormat).

@@ -21,7 +21,7 @@ class Line : public PersistentObject {
 public:
     static constexpr int Code = 1103;
     enum Operation { SetOperation = 0, AddOperation = 1, SubtractOperation = 2, ClearOperation = 3 };
-    enum Protection { Free = 0, Protected = 1, Locked = 2 };
+    enum ProtectionState { Free = 0, Protected = 1, Locked = 2 };
     static constexpr int LastFontStyle = 11;
 
     Line() = default;

@@ -13,8 +13,8 @@
 class WindowPlacement : public PersistentObject {
 public:
     static constexpr int Code = 1117;
-    enum Kind { NoKind = 0, MainWindowKind = 1, MessagesWindowKind = 2 };
-    enum State { NormalState = 0, MinimisedState = 2 };
+    enum WindowKind { NoKind = 0, MainWindowKind = 1, MessagesWindowKind = 2 };
+    enum ShowState { NormalState = 0, MinimisedState = 2 };
 
     // Everything 0 except visible.
     WindowPlacement() = default;
