@@ -2,51 +2,111 @@
 
 #include "core/TableOwner.h"
 
+#include "kit/base/NationalCollation.h"
+
 #include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// What a comparison needs of a key, laid out flat so that the sort reads contiguous memory.
+struct KeyView {
+    int kind = SortKey::TextKey;
+    long double value = 0;
+    std::string_view text;
+};
+
+KeyView ViewOf(const SortKey& key) {
+    const String& t = key.Text();
+    return {key.Kind(), key.Value(), t.Text() ? std::string_view(t.Text(), t.Length()) : std::string_view()};
+}
+
+bool isEqual(const KeyView& a, const KeyView& b) {
+    if (a.kind == SortKey::NumberKey) return a.value == b.value;
+    return kit::CompareNational(a.text, b.text) == 0;
+}
+
+bool isAfter(const KeyView& a, const KeyView& b) {
+    if (a.kind == SortKey::NumberKey) return a.value > b.value;
+    const int order = kit::CompareNational(a.text, b.text);
+    return a.value != 0 ? order > 0 : order < 0;
+}
+
+// One entry as the sort sees it.
+struct Row {
+    KeyView keys[SortEntry::KeyCount];
+    unsigned present = 0;
+    int position = 0;
+    int index = 0;
+};
+
+// The order of two entries: key by key, a line with a key before a line without it, and the
+// position before the sort when every key is equal.
+bool OutOfOrder(const KeyView* left, unsigned leftPresent, int leftPosition, const KeyView* right,
+                unsigned rightPresent, int rightPosition) {
+    for (int i = 0; i < SortEntry::KeyCount; ++i) {
+        const bool hasLeft = leftPresent >> i & 1u, hasRight = rightPresent >> i & 1u;
+        if (hasLeft && hasRight) {
+            if (isAfter(left[i], right[i])) return true;
+            if (!isEqual(left[i], right[i])) return false;
+            continue;
+        }
+        if (hasLeft) return false;
+        if (hasRight) return true;
+    }
+    return leftPosition > rightPosition;
+}
+
+} // namespace
 
 SortKey::SortKey(const String& text, int ascending) : m_kind(TextKey), m_value(ascending ? 1.0L : 0.0L), m_text(text) {}
 
 SortKey::SortKey(long double value, int ascending) : m_kind(NumberKey), m_value(ascending ? value : value * -1.0L) {}
 
-int SortKey::isEqual(const SortKey& other) const {
-    if (m_kind == NumberKey) return m_value == other.m_value;
-    return m_text == other.m_text;
-}
+int SortKey::isEqual(const SortKey& other) const { return ::isEqual(ViewOf(*this), ViewOf(other)); }
 
-int SortKey::isAfter(const SortKey& other) const {
-    if (m_kind == NumberKey) return m_value > other.m_value;
-    return m_value != 0 ? m_text > other.m_text : m_text < other.m_text;
-}
+int SortKey::isAfter(const SortKey& other) const { return ::isAfter(ViewOf(*this), ViewOf(other)); }
 
 void SortEntry::SetKey(int index, int numeric, const String& text, int ascending) {
     if (index < 0 || index >= KeyCount) return;
     auto& key = m_keys[static_cast<std::size_t>(index)];
-    if (numeric)
-        key = std::make_unique<SortKey>(text.ToReal(), ascending);
-    else
-        key = std::make_unique<SortKey>(text, ascending);
+    key = numeric ? SortKey(text.ToReal(), ascending) : SortKey(text, ascending);
+    m_present |= 1u << index;
 }
 
 int SortEntry::isOutOfOrder(const SortEntry& right) const {
+    KeyView left[KeyCount], other[KeyCount];
     for (int i = 0; i < KeyCount; ++i) {
-        const SortKey* left = Key(i);
-        const SortKey* other = right.Key(i);
-        if (left && other) {
-            if (left->isAfter(*other)) return 1;
-            if (!left->isEqual(*other)) return 0;
-            continue;
-        }
-        if (left) return 0;
-        if (other) return 1;
+        left[i] = ViewOf(m_keys[static_cast<std::size_t>(i)]);
+        other[i] = ViewOf(right.m_keys[static_cast<std::size_t>(i)]);
     }
-    return m_position > right.m_position;
+    return OutOfOrder(left, m_present, m_position, other, right.m_present, right.m_position);
 }
 
 void SortEntryList::ShellSort(TableOwner* owner) {
     std::unique_ptr<BusyIndicator> counter = owner ? owner->StartCounter(3) : nullptr;
     if (counter) counter->ShowBusy(10);
-    // A merge sort: n log n, stable, and with a total order its result is the only sorted one.
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const auto& a, const auto& b) { return b->isOutOfOrder(*a) != 0; });
+    std::vector<Row> rows(m_entries.size());
+    for (std::size_t r = 0; r < m_entries.size(); ++r) {
+        const SortEntry& entry = m_entries[r];
+        for (int i = 0; i < SortEntry::KeyCount; ++i) {
+            if (const SortKey* key = entry.Key(i)) {
+                rows[r].keys[i] = ViewOf(*key);
+                rows[r].present |= 1u << i;
+            }
+        }
+        rows[r].position = entry.Position();
+        rows[r].index = static_cast<int>(r);
+    }
+    // An n log n sort; the order is total, so its result is the only sorted one, exactly the
+    // one a gapped exchange sort gives.
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return OutOfOrder(b.keys, b.present, b.position, a.keys, a.present, a.position);
+    });
     if (counter) counter->Step();
+    std::vector<SortEntry> sorted;
+    sorted.reserve(m_entries.size());
+    for (const Row& row : rows) sorted.push_back(m_entries[static_cast<std::size_t>(row.index)]);
+    m_entries.swap(sorted);
 }

@@ -7,7 +7,6 @@
 #include "core/String.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 class Line;
@@ -17,6 +16,7 @@ class SortKey {
 public:
     enum Kind { TextKey = 0, NumberKey = 1 };
 
+    SortKey() : SortKey(String(), 1) {}
     SortKey(const String& text, int ascending);
     SortKey(long double value, int ascending);
 
@@ -42,7 +42,11 @@ public:
 
     // Replaces key index (0 to 2) by a number key (the text's value, empty being 0) or a text key.
     void SetKey(int index, int numeric, const String& text, int ascending);
-    const SortKey* Key(int index) const { return m_keys[static_cast<std::size_t>(index)].get(); }
+    // The key, or null where the sort uses none.
+    const SortKey* Key(int index) const {
+        return index >= 0 && index < KeyCount && (m_present >> index & 1u) ? &m_keys[static_cast<std::size_t>(index)]
+                                                                             : nullptr;
+    }
     // 1 when this entry must come after right.
     int isOutOfOrder(const SortEntry& right) const;
 
@@ -52,14 +56,17 @@ public:
 private:
     Line* m_line;
     int m_position;
-    std::array<std::unique_ptr<SortKey>, KeyCount> m_keys;
+    // The keys are held in the entry, so that a comparison reads one piece of memory.
+    std::array<SortKey, KeyCount> m_keys;
+    unsigned m_present = 0;
 };
 
 class SortEntryList {
 public:
-    void Append(std::unique_ptr<SortEntry> entry) { m_entries.push_back(std::move(entry)); }
+    void Reserve(int count) { m_entries.reserve(static_cast<std::size_t>(count)); }
+    void Append(const SortEntry& entry) { m_entries.push_back(entry); }
     int Count() const { return static_cast<int>(m_entries.size()); }
-    const SortEntry& At(int index) const { return *m_entries[static_cast<std::size_t>(index)]; }
+    const SortEntry& At(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
 
     // Sorts the entries into the order of SortEntry::isOutOfOrder, showing a counter on the
     // owner's main window while it works. The order is total, so it is exactly the order that a
@@ -67,5 +74,5 @@ public:
     void ShellSort(TableOwner* owner);
 
 private:
-    std::vector<std::unique_ptr<SortEntry>> m_entries;
+    std::vector<SortEntry> m_entries;
 };

@@ -34,8 +34,9 @@ public:
     virtual int LineDeleting(int line) = 0;
 
     virtual void RepaintCell(int line, int position) = 0;
-    // Posts a message with its subject text at a cell position to the messages window.
-    virtual void ReportMessage(const String& subject, int messageId, CellPos position) = 0;
+    // Posts a message (its subject, such as the refused value, and its text) at a cell position
+    // (line, display position; -1 for none) to the messages window.
+    virtual void ReportMessage(const String& subject, const String& message, CellPos position) = 0;
 
     // A progress bar over the main window with the total, or a counter stepping every `every` calls.
     virtual std::unique_ptr<BusyIndicator> StartProgress(int total) = 0;

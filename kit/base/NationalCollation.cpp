@@ -2,6 +2,7 @@
 
 #include "kit/base/Profile.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -129,9 +130,11 @@ const Weights& CurrentWeights() {
     return *w;
 }
 
-int CompareLevel(const std::array<unsigned short, 256>& weight, std::string_view a, std::string_view b) {
+// Compares from the first position where the bytes differ: equal bytes weigh the same.
+int CompareLevel(const std::array<unsigned short, 256>& weight, std::string_view a, std::string_view b,
+                 std::size_t from) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = from; i < n; ++i) {
         const unsigned short wa = weight[static_cast<unsigned char>(a[i])];
         const unsigned short wb = weight[static_cast<unsigned char>(b[i])];
         if (wa != wb) return wa < wb ? -1 : 1;
@@ -144,10 +147,12 @@ int CompareLevel(const std::array<unsigned short, 256>& weight, std::string_view
 
 int CompareNational(std::string_view a, std::string_view b) {
     const Weights& w = CurrentWeights();
-    if (const int primary = CompareLevel(w.primary, a, b)) return primary;
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    const std::size_t from = static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + n, b.begin()).first - a.begin());
+    if (const int primary = CompareLevel(w.primary, a, b, from)) return primary;
     // Equal letters and equal length: accents and case decide; the byte of a letter is fixed by
     // its primary and secondary weight, so equal weights mean equal texts.
-    return CompareLevel(w.secondary, a, b);
+    return CompareLevel(w.secondary, a, b, from);
 }
 
 unsigned char UpperNationalChar(unsigned char c) { return kUpper[c]; }

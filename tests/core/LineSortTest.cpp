@@ -13,10 +13,10 @@ namespace {
 
 class LineSortTest : public ServicesTest {};
 
-std::unique_ptr<SortEntry> Entry(int position, std::vector<std::pair<const char*, int>> keys, int numericFirst = 0) {
-    auto entry = std::make_unique<SortEntry>(nullptr, position);
+SortEntry Entry(int position, std::vector<std::pair<const char*, int>> keys, int numericFirst = 0) {
+    SortEntry entry(nullptr, position);
     for (int i = 0; i < static_cast<int>(keys.size()); ++i)
-        entry->SetKey(i, i == 0 ? numericFirst : 0, String(keys[i].first), keys[i].second);
+        entry.SetKey(i, i == 0 ? numericFirst : 0, String(keys[i].first), keys[i].second);
     return entry;
 }
 
@@ -91,13 +91,14 @@ TEST_F(LineSortTest, GivesExactlyTheOrderOfTheGappedExchangeSort) {
         for (int i = 0; i < n; ++i) {
             const std::string number = std::to_string(int(random() % 7) - 3);
             const char* third = texts[random() % 8];
-            auto a = std::make_unique<SortEntry>(nullptr, i), b = std::make_unique<SortEntry>(nullptr, i);
-            for (auto* e : {a.get(), b.get()}) {
+            SortEntry a(nullptr, i);
+            auto b = std::make_unique<SortEntry>(nullptr, i);
+            for (SortEntry* e : {&a, b.get()}) {
                 e->SetKey(0, 1, String(number.c_str()), ascending[0]);
                 e->SetKey(1, 0, String(texts[(i * 7 + round) % 8]), ascending[1]);
                 e->SetKey(2, 0, String(third), ascending[2]);
             }
-            list.Append(std::move(a));
+            list.Append(a);
             copies.push_back(std::move(b));
         }
         std::vector<const SortEntry*> reference;

@@ -1,0 +1,123 @@
+// Operations on a table as a whole: the key index, search with wrap-around, extraction and sort.
+// None of them calls a store hook.
+#include "core/TableData.h"
+
+#include "core/LineSort.h"
+
+#include <vector>
+
+// ---- key index -------------------------------------------------------------------------
+
+int TableData::BuildKeyIndex(KeyIndex* index, int keyColumn, const String& duplicateMessage) {
+    if (!index) return 0;
+    if (keyColumn == 0) {
+        index->Clear();
+        return 0;
+    }
+    index->MarkAllStale();
+    String key;
+    for (int r = 0; r < LineCount(); ++r) {
+        m_lines->GetCell(r, keyColumn, key);
+        if (key.Length() == 0) continue;
+        const int line = index->Lookup(key);
+        if (line == KeyIndex::Stale || line == -2) {
+            index->Set(key, r);
+            continue;
+        }
+        if (duplicateMessage.Length() && m_owner) m_owner->ReportMessage(key, duplicateMessage, CellPos(r, -1));
+    }
+    index->RemoveStale();
+    return 1;
+}
+
+int TableData::RefreshKeyIndex(int force) {
+    if (!force && m_keyIndex && !m_keyIndexDirty) return 1;
+    m_keyIndexDirty = 0;
+    if (m_keyColumn == 0) return 1;
+    if (!m_keyIndex) m_keyIndex = std::make_unique<KeyIndex>();
+    return BuildKeyIndex(m_keyIndex.get(), m_keyColumn, String());
+}
+
+int TableData::FindLineByKey(const String& key) {
+    if (m_keyColumn == 0) return -1;
+    if (!m_keyIndex || m_keyIndexDirty) RefreshKeyIndex(0);
+    return m_keyIndex ? m_keyIndex->Find(key) : -1;
+}
+
+// ---- search ----------------------------------------------------------------------------
+
+int TableData::FindInRange(CellPos from, CellPos to, SearchRequest& request) const {
+    String text;
+    for (int line = from.GetLine() < 0 ? 0 : from.GetLine(); line <= to.GetLine() && line < LineCount(); ++line) {
+        if (!m_lines->At(line)->Contains(request)) continue;
+        for (int position = from.GetColumn(); position <= to.GetColumn(); ++position) {
+            if (!GetCellAt(line, position, text)) continue;
+            if (!request.Match(text)) continue;
+            request.CurrentPosition().Set(line, position);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int TableData::FindNext(SearchRequest& request, int noWrap) const {
+    const CellPos a = request.RangeStart(), b = request.RangeEnd(), c = request.StartPosition();
+    if (FindInRange(c, CellPos(c.GetLine(), b.GetColumn()), request)) return 1;
+    if (FindInRange(CellPos(c.GetLine() + 1, a.GetColumn()), b, request)) return 1;
+    if (noWrap) return 0;
+    if (FindInRange(a, CellPos(c.GetLine() - 1, b.GetColumn()), request)) return 1;
+    return FindInRange(CellPos(c.GetLine(), a.GetColumn()), c, request);
+}
+
+// ---- extraction and sort ---------------------------------------------------------------
+
+int TableData::ExtractLines(const Criterion& criterion) {
+    FieldFormat format;
+    const int type = FieldFormatOf(criterion.ColumnId(), format) ? format.Type() : FieldFormat::Text;
+    std::vector<bool> removed(static_cast<std::size_t>(LineCount()), false);
+    String cell;
+    // From the last line to the first, so that the owner hears of each line at its number.
+    for (int r = LineCount() - 1; r >= 0; --r) {
+        m_lines->GetCell(r, criterion.ColumnId(), cell);
+        if (criterion.isSatisfiedBy(cell, type)) continue;
+        if (m_owner) m_owner->LineDeleting(r);
+        removed[static_cast<std::size_t>(r)] = true;
+    }
+    MarkLinesMoved();
+    int index = 0;
+    return m_lines->DeleteIf([&](const Line&) { return removed[static_cast<std::size_t>(index++)]; });
+}
+
+int TableData::SortLines(const SortSpec& spec) {
+    int numeric[SortEntry::KeyCount] = {};
+    for (int k = 0; k < SortEntry::KeyCount; ++k) {
+        FieldFormat format;
+        if (spec.isKeyUsed(k) && FieldFormatOf(spec.KeyColumn(k), format)) numeric[k] = format.isNonText();
+    }
+    const int n = LineCount();
+    std::unique_ptr<BusyIndicator> progress = m_owner ? m_owner->StartProgress(n) : nullptr;
+    SortEntryList entries;
+    entries.Reserve(n);
+    String cell;
+    for (int r = 0; r < n; ++r) {
+        SortEntry entry(m_lines->At(r), r);
+        for (int k = 0; k < SortEntry::KeyCount; ++k) {
+            if (!spec.isKeyUsed(k)) continue;
+            m_lines->GetCell(r, spec.KeyColumn(k), cell);
+            entry.SetKey(k, numeric[k], cell, spec.isAscending(k));
+        }
+        entries.Append(entry);
+        if (progress) progress->Step();
+    }
+    entries.ShellSort(m_owner);
+    std::vector<int> order(static_cast<std::size_t>(entries.Count()));
+    for (int i = 0; i < entries.Count(); ++i) order[static_cast<std::size_t>(i)] = entries.At(i).Position();
+    if (progress) progress->ShowBusy(n);
+    MarkLinesMoved();
+    if (entries.Count() != n || !m_lines->Reorder(order)) {
+        ReportText(String(), 3020, CellPos(-1, -1));
+        return 0;
+    }
+    if (progress) progress->Hide();
+    return 1;
+}

@@ -1,0 +1,132 @@
+// Search with wrap-around, extraction, sort and views of a table.
+#include "TableFixture.h"
+
+namespace {
+
+class TableOperations : public TableTest {
+protected:
+    void StoreAmounts(const std::vector<const char*>& amounts) {
+        for (std::size_t i = 0; i < amounts.size(); ++i) {
+            String value(amounts[i]);
+            ASSERT_EQ(m_table->SetCell(static_cast<int>(i), AmountId, value, Line::SetOperation), 1) << amounts[i];
+        }
+    }
+    SearchRequest Request(const char* pattern, CellPos current) {
+        SearchRequest request(1, String(pattern), 0);
+        request.RangeStart().Set(0, 0);
+        request.RangeEnd().Set(m_table->LineCount() - 1, 2);
+        request.StartPosition() = current;
+        return request;
+    }
+};
+
+TEST_F(TableOperations, FindNextWrapsAroundTheRange) {
+    AddLines({"cat", "dog", "bird", "cat"});
+    SearchRequest request = Request("cat", CellPos(1, 0));
+    ASSERT_EQ(m_table->FindNext(request, 0), 1);
+    EXPECT_EQ(request.CurrentPosition(), CellPos(3, 0)); // the lines below come first
+    request = Request("cat", CellPos(2, 0));
+    request.StartPosition().Set(3, 1); // past the match of the last line
+    ASSERT_EQ(m_table->FindNext(request, 0), 1);
+    EXPECT_EQ(request.CurrentPosition(), CellPos(0, 0)); // wrapped to the first line
+    request.StartPosition().Set(3, 1);
+    EXPECT_EQ(m_table->FindNext(request, 1), 0); // no wrap
+    request = Request("dog", CellPos(1, 0));
+    ASSERT_EQ(m_table->FindNext(request, 0), 1);
+    EXPECT_EQ(request.CurrentPosition(), CellPos(1, 0)); // the current cell is searched first
+}
+
+TEST_F(TableOperations, APatternAcrossTwoCellsMatchesNoCell) {
+    AddLines({"ab"});
+    StoreAmounts({"12"});
+    SearchRequest request = Request("ab" "\x01", CellPos(0, 0));
+    EXPECT_EQ(m_table->FindNext(request, 0), 0);
+    SearchRequest empty = Request("x", CellPos(0, 0));
+    TableData none(&m_owner);
+    EXPECT_EQ(none.FindNext(empty, 0), 0);
+}
+
+TEST_F(TableOperations, ReplaceModePreparesTheNewText) {
+    AddLines({"old cat", "old dog"});
+    SearchRequest request(1, String("old"), 1);
+    request.SetReplacement(String("new"));
+    request.RangeEnd().Set(1, 2);
+    request.StartPosition().Set(1, 0);
+    ASSERT_EQ(m_table->FindNext(request, 0), 1);
+    EXPECT_STREQ(request.NewText().Text(), "new dog");
+}
+
+TEST_F(TableOperations, ExtractionComparesValuesAndTellsTheOwner) {
+    AddLines({"a", "b", "c", "d"});
+    StoreAmounts({"10", "9", "", "95"});
+    m_owner.calls.clear();
+    const Criterion above9(AmountId, 3, String("9"), 0);
+    EXPECT_EQ(m_table->ExtractLines(above9), 2);
+    EXPECT_EQ(Cells(KeyId), (std::vector<std::string>{"a", "d"})); // 10 and 95 are above 9
+    EXPECT_EQ(m_owner.calls, (std::vector<std::string>{"deleting 2 -1", "deleting 1 -1"}));
+    EXPECT_EQ(m_table->FindLineByKey(String("d")), 1);
+    const Criterion none(NoteId, 9, String(), 0); // a column that no line fills
+    EXPECT_EQ(m_table->ExtractLines(none), 2);
+    EXPECT_EQ(m_table->LineCount(), 0);
+}
+
+TEST_F(TableOperations, SortsByTypedKeys) {
+    AddLines({"b", "a", "c", "a"});
+    StoreAmounts({"100", "20", "-5", "100"});
+    SortSpec spec;
+    spec.SetKey(0, AmountId, 0); // amounts descending, numbers not texts
+    spec.SetKey(1, KeyId, 1);
+    spec.SetKey(2, -1, 1);
+    ASSERT_EQ(m_table->SortLines(spec), 1);
+    EXPECT_EQ(Cells(KeyId), (std::vector<std::string>{"a", "b", "a", "c"}));
+    EXPECT_EQ(Cells(AmountId), (std::vector<std::string>{"100.00", "100.00", "20.00", "-5.00"}));
+    EXPECT_EQ(m_table->FindLineByKey(String("c")), 3);
+}
+
+TEST_F(TableOperations, SortsDatesAcrossYearsAndSkipsUnusedKeys) {
+    AddLines({"x", "y", "z"});
+    const char* dates[] = {"20270101", "20261231", "20260315"};
+    for (int i = 0; i < 3; ++i) {
+        String value(dates[i]);
+        ASSERT_EQ(m_table->SetCell(i, DateId, value, Line::SetOperation), 1);
+    }
+    SortSpec spec;
+    spec.SetKey(0, -1, 1);
+    spec.SetKey(1, DateId, 1);
+    ASSERT_EQ(m_table->SortLines(spec), 1);
+    EXPECT_EQ(Cells(KeyId), (std::vector<std::string>{"z", "y", "x"}));
+    TableData empty(&m_owner);
+    EXPECT_EQ(empty.SortLines(spec), 1);
+}
+
+TEST_F(TableOperations, ViewsAreSwitchedAndScaledToTheDevice) {
+    ColumnList narrow = StandardColumns(2);
+    narrow.SetVisible(AmountId, 0);
+    ASSERT_EQ(m_table->PutColumnSet(narrow), 1);
+    m_owner.deviceUnit = 2.0L;
+    ASSERT_EQ(m_table->SelectColumnSet(2), 1);
+    EXPECT_EQ(m_table->DisplayColumns().Count(), 2);
+    EXPECT_EQ(m_table->ViewColumns().Count(), 4);
+    EXPECT_EQ(m_table->DisplayColumns().ColumnAt(1)->PixelWidth(), 125); // 250 tenths of a mm / 2
+    String text;
+    EXPECT_EQ(m_table->GetCellAt(0, 5, text), 0);
+    EXPECT_EQ(m_table->SelectColumnSet(7), 0);
+    m_table->SetTableHeaders(String("Period"), String("2026"));
+    EXPECT_STREQ(m_table->GetColumnSet(1).GetPageLayout().Text(5).Text(), "Period");
+    EXPECT_STREQ(m_table->DisplayColumns().GetPageLayout().Text(6).Text(), "2026");
+}
+
+TEST_F(TableOperations, DeletedColumnsLoseTheirCells) {
+    AddLines({"a"});
+    StoreAmounts({"5"});
+    ColumnList changed;
+    ::Column gone("amount", AmountId, FieldFormat(FieldFormat::Amount), 300);
+    gone.SetDeleted(1);
+    changed.InsertColumn(gone, -1);
+    m_table->ApplyColumnChanges(changed);
+    EXPECT_EQ(Cell(0, AmountId), "");
+    FieldFormat format;
+    EXPECT_EQ(m_table->GetFieldFormat(AmountId, format), 0);
+}
+
+} // namespace
