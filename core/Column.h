@@ -42,7 +42,6 @@ public:
     void SetName(const String& name);
     const String& Name() const { return m_name; }
     int GetId() const { return m_id; }
-    void SetId(int id) { m_id = id; }
 
     // Heading, description, display pattern, alignment, both widths, the protected and the
     // visible flag of other; not its name, id, format, system, fixed-protection and line-break
