@@ -1,23 +1,26 @@
 #pragma once
-// The program's string table: every text shown to the user is looked up by its id here. The
-// tables themselves live in resources/ and are registered at start; texts are in the internal
-// code page.
+// Looking up the program's texts: every text shown to the user comes from the string table of
+// the resource registry by its id. The tables live in resources/ and are registered at start,
+// before any window or print thread exists.
+#include "kit/base/Resources.h"
+
 #include <cstddef>
+#include <span>
 
 namespace kit {
 
-struct StringEntry {
-    int id;
-    const char* text;
-};
+using StringEntry = StringResource;
 
-// Adds a table of entries; an id registered again takes the newer text. The entries must stay
+// Adds a table of texts; an id registered again takes the newer text. The entries must stay
 // valid for the life of the process (static tables).
-void RegisterStrings(const StringEntry* entries, std::size_t count);
-
-template <std::size_t N> void RegisterStrings(const StringEntry (&entries)[N]) { RegisterStrings(entries, N); }
+inline void RegisterStrings(std::span<const StringResource> entries) {
+    ResourceRegistry::Instance().Strings().Add(entries);
+}
 
 // The text of an id; the empty text when the id is unknown.
-const char* ResourceString(int id);
+inline const char* ResourceString(int id) {
+    const StringResource* entry = ResourceRegistry::Instance().Strings().Find(id);
+    return entry ? entry->text : "";
+}
 
 } // namespace kit
