@@ -17,6 +17,7 @@ struct AppPrivate {
     std::unique_ptr<QApplication> application;
     App::IdleCallback idle;
     QTimer idleTimer;
+    bool running = false;
     bool quitRequested = false;
 };
 
@@ -43,13 +44,17 @@ App::~App() {
 
 int App::Run() {
     if (m_d->quitRequested) return 0;
-    return QApplication::exec();
+    m_d->running = true;
+    const int result = QApplication::exec();
+    m_d->running = false;
+    return result;
 }
 
+// Before the loop runs, Quit only makes Run return at once.
 void App::Quit() {
     if (!g_app) return;
     g_app->quitRequested = true;
-    QCoreApplication::exit(0);
+    if (g_app->running) QCoreApplication::exit(0);
 }
 
 namespace kit {

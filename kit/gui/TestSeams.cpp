@@ -108,6 +108,14 @@ std::string MenuItemText(const Menu& menu, int id) {
     return action ? action->text().toStdString() : std::string();
 }
 
+std::vector<int> PullDownIds(const Menu& menu, int index) {
+    const QList<QAction*> actions = KitAccess::Of(menu).root->actions();
+    std::vector<int> ids;
+    if (index < 0 || index >= actions.size() || !actions[index]->menu()) return ids;
+    for (const QAction* action : actions[index]->menu()->actions()) ids.push_back(ActionId(*action));
+    return ids;
+}
+
 int ChooseMenuItem(Window& window, int id) {
     const Menu* menu = KitAccess::Of(window).menu;
     if (!menu) return 0;

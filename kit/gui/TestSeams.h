@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class DialogWindow;
 class Menu;
@@ -111,6 +112,9 @@ void SendMouse(Window& window, EventKind kind, Point point, int button, int keys
 
 // The text of a menu item as the menu shows it, in UTF-8 ("&Open...\tCtrl+F12").
 std::string MenuItemText(const Menu& menu, int id);
+// The ids of the items of the pull-down at a position of the menu's top level, in their order
+// (separators included).
+std::vector<int> PullDownIds(const Menu& menu, int index);
 // Chooses an item of the window's menu bar; 0 when it has none of that id.
 int ChooseMenuItem(Window& window, int id);
 // Opens the pull-down at a position of the window's menu bar (MenuInit first); 0 when none.

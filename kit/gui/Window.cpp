@@ -5,6 +5,7 @@
 #include "kit/gui/Menu.h"
 #include "kit/gui/Pointer.h"
 #include "kit/gui/private/CanvasWidget.h"
+#include "kit/gui/private/ChildArea.h"
 #include "kit/gui/private/FrameHost.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/MenuBinding.h"
@@ -37,6 +38,8 @@ void Window::SetFocus() {
     if (!target) return;
     if (target->window()->isVisible()) target->window()->activateWindow();
     target->setFocus(Qt::OtherFocusReason);
+    if (FrameHost* frame = m_d->Frame()) frame->Activate();
+    if (ChildArea* area = m_d->childArea.get()) area->Activate(nullptr);
 }
 
 void Window::Enable() {

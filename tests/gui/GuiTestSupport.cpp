@@ -21,7 +21,13 @@ long RecordingWindow::MenuCommand(const MenuCommandEvt& e) {
 }
 
 long RecordingWindow::KeyDown(const KeyEvt& e) {
-    record.keysDown.push_back(e.GetVirtualKey() ? e.GetVirtualKey() : e.GetChar());
+    const int keys = (e.isShift() ? KeyShift : 0) | (e.isCtrl() ? KeyCtrl : 0) | (e.isAlt() ? KeyAlt : 0);
+    record.keysDown.push_back({e.GetVirtualKey() ? e.GetVirtualKey() : e.GetChar(), keys});
+    return 1;
+}
+
+long RecordingWindow::HelpRequest(const HelpRequestEvt& e) {
+    if (e.GetType() == HelpRequestWindow) ++record.helpRequests;
     return 1;
 }
 

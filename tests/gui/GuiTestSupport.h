@@ -26,11 +26,22 @@ void IdleCalled(int flag);
 int IdleCount();
 void ResetIdleCount();
 
+// A key as KeyDown saw it: the virtual key, or the character when there is none, and the
+// KeyState bits.
+struct KeyRecord {
+    int key = 0;
+    int keys = 0;
+    bool operator==(const KeyRecord&) const = default;
+};
+
+inline void PrintTo(const KeyRecord& k, std::ostream* out) { *out << "{" << k.key << ", " << k.keys << "}"; }
+
 // What a window was told, in order.
 struct Recorder {
     std::vector<Rectangle> exposed;
     std::vector<int> commands;
-    std::vector<int> keysDown; // virtual key, or the character when there is none
+    std::vector<KeyRecord> keysDown;
+    int helpRequests = 0;
     std::vector<EventKind> events;
     std::vector<int> clicks;
     std::vector<int> menuInits;
@@ -47,6 +58,7 @@ protected:
     long MenuCommand(const MenuCommandEvt& e) override;
     long KeyDown(const KeyEvt& e) override;
     long MenuInit(const MenuInitEvt& e) override;
+    long HelpRequest(const HelpRequestEvt& e) override;
 };
 
 // A dialog that records its control events and ends on control 1 (result 1) and 2 (result 0).

@@ -94,7 +94,7 @@ public:
     // The close button.
     void SystemClose();
     void ToggleMaximised();
-    void Activate();
+    void Activate() override;
     // The main frame went away before this child.
     void AreaGone() { m_area = nullptr; }
     // A maximised frame fills the area again after the area changed its size.

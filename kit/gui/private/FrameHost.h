@@ -29,4 +29,6 @@ public:
     virtual bool isMaximised() const = 0;
     // 1 when closing the frame ends the program's message loop.
     virtual bool EndsLoop() const = 0;
+    // The window took the focus or a click: its frame becomes the active one.
+    virtual void Activate() = 0;
 };

@@ -71,3 +71,7 @@ void TopFrame::Show(ShowState state) {
 void TopFrame::Hide() { m_widget->hide(); }
 bool TopFrame::isMinimised() const { return m_widget->isMinimized(); }
 bool TopFrame::isMaximised() const { return m_widget->isMaximized(); }
+
+void TopFrame::Activate() {
+    if (m_widget->isVisible()) m_widget->activateWindow();
+}

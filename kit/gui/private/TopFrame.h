@@ -39,6 +39,7 @@ public:
     bool isMinimised() const override;
     bool isMaximised() const override;
     bool EndsLoop() const override { return true; }
+    void Activate() override;
 
 private:
     QPointer<TopFrameWidget> m_widget;

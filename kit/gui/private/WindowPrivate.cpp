@@ -109,6 +109,8 @@ bool WindowPrivate::isChild() const { return m_outer && !m_outer->isWindow(); }
 void WindowPrivate::OnKey(QKeyEvent& key, bool down) { m_keys->Key(key, down); }
 
 void WindowPrivate::OnMouse(QMouseEvent& mouse, EventKind kind) {
+    if (kind == EvMouseButtonDn && m_frame) m_frame->Activate();
+    if (kind == EvMouseButtonDn && childArea) childArea->Activate(nullptr);
     const int button = kind == EvMouseMove || kind == EvMouseDrag ? MouseNoButton : ButtonOf(mouse.button());
     Send(MouseEvt(kind, Point(mouse.position().toPoint().x(), mouse.position().toPoint().y()), button,
                   ButtonsDown(mouse.buttons()), kit::KeyStateOf(mouse.modifiers())));

@@ -1,0 +1,141 @@
+// The main frame with child windows: system close, commands passed on to the frame, activation,
+// the three arrangements and the minimised and maximised states.
+#include "kit/gui/Menu.h"
+#include "kit/gui/ShellWindow.h"
+#include "kit/gui/TestSeams.h"
+#include "tests/gui/GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Frame : public ShellWindow {
+public:
+    std::vector<int> commands;
+
+protected:
+    long MenuCommand(const MenuCommandEvt& e) override {
+        commands.push_back(e.GetItemID());
+        return 1;
+    }
+};
+
+class Child : public ChildAppWindow {
+public:
+    explicit Child(Window* parent) : ChildAppWindow(parent) {}
+    std::vector<std::string> seen;
+    int refuseClose = 0;
+
+protected:
+    long Dispatch(const Event& e) override {
+        if (e.isSystemClose()) seen.push_back("system close");
+        return ChildAppWindow::Dispatch(e);
+    }
+    long QueryClose(const Event&) override {
+        seen.push_back("query close");
+        return !refuseClose;
+    }
+    long Close(const Event&) override {
+        seen.push_back("close");
+        return 1;
+    }
+    long Activate(const Event&) override {
+        seen.push_back("activate");
+        return 1;
+    }
+    long DeActivate(const Event&) override {
+        seen.push_back("deactivate");
+        return 1;
+    }
+};
+
+class ChildWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame.ChangeSize(Dimension(800, 600));
+        frame.Show();
+        first.ChangeSize(Dimension(300, 200));
+        second.ChangeSize(Dimension(300, 200));
+    }
+
+    Frame frame;
+    Child first{&frame};
+    Child second{&frame};
+};
+
+TEST_F(ChildWindowTest, TheCloseButtonReachesTheChildAsTheSystemClose) {
+    first.Show();
+    first.seen.clear();
+    first.refuseClose = 1;
+    kit::test::SystemClose(first);
+    EXPECT_TRUE(first.isVisible());
+    first.refuseClose = 0;
+    kit::test::SystemClose(first);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(first.seen, (std::vector<std::string>{"system close", "query close", "system close", "query close",
+                                                    "close", "deactivate"}));
+}
+
+TEST_F(ChildWindowTest, ACommandTheChildLeavesGoesOnToTheFrame) {
+    Menu menu(9100);
+    first.ChangeMenu(&menu);
+    EXPECT_TRUE(kit::test::ChooseMenuItem(first, 101));
+    EXPECT_EQ(frame.commands, (std::vector<int>{101}));
+    first.ChangeMenu(nullptr);
+}
+
+TEST_F(ChildWindowTest, OneChildIsActiveAtATime) {
+    first.Show();
+    second.Show();
+    EXPECT_EQ(first.seen, (std::vector<std::string>{"activate", "deactivate"}));
+    EXPECT_EQ(second.seen, (std::vector<std::string>{"activate"}));
+    first.SetFocus();
+    EXPECT_EQ(first.seen.back(), "activate");
+    EXPECT_EQ(second.seen.back(), "deactivate");
+    frame.SetFocus(); // the frame's own canvas: no child is active
+    EXPECT_EQ(first.seen.back(), "deactivate");
+}
+
+TEST_F(ChildWindowTest, CascadeSideBySideAndIcons) {
+    first.Show();
+    second.Show();
+    frame.Arrange(ArrangeStyleCascade);
+    const int step = first.GetPosition().X() == 0 ? second.GetPosition().X() : -1;
+    EXPECT_GT(step, 0);
+    EXPECT_EQ(second.GetPosition(), Point(step, step));
+    EXPECT_EQ(first.GetSize(), second.GetSize());
+    frame.Arrange(ArrangeStyleSideBySide);
+    const Rectangle canvas = frame.CanvasRect();
+    EXPECT_EQ(first.WindowRect(), Rectangle(0, 0, canvas.Width() / 2, canvas.Height()));
+    EXPECT_EQ(second.WindowRect().Left(), canvas.Width() / 2);
+    second.Show(ShowMinimised);
+    EXPECT_TRUE(second.isMinimised());
+    frame.Arrange(ArrangeStyleIcons);
+    EXPECT_EQ(second.WindowRect().Left(), 0);
+    EXPECT_EQ(second.WindowRect().Bottom(), canvas.Height());
+}
+
+TEST_F(ChildWindowTest, AMaximisedChildFillsTheFramesCanvasAndARestoredOneGoesBack) {
+    first.ChangePosition(Point(30, 40));
+    first.Show();
+    first.Show(ShowMaximised);
+    EXPECT_TRUE(first.isMaximised());
+    EXPECT_EQ(first.WindowRect(), frame.CanvasRect());
+    frame.ChangeSize(Dimension(700, 500));
+    EXPECT_EQ(first.WindowRect(), frame.CanvasRect());
+    first.Show(ShowNormal);
+    EXPECT_FALSE(first.isMaximised());
+    EXPECT_EQ(first.WindowRect(), Rectangle(30, 40, 300, 200));
+}
+
+TEST_F(ChildWindowTest, APanelLiesInsideTheFramesCanvas) {
+    guitest::RecordingDialog panel(&frame, 9002, 0);
+    panel.ChangePosition(Point(0, 500));
+    panel.Show();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.GetPosition(), Point(0, 500));
+    first.Show();
+    EXPECT_EQ(panel.record.clicks, std::vector<int>{}); // activation of a child leaves it alone
+}
+
+} // namespace
