@@ -1,6 +1,5 @@
 // Value checks per type, and lines exported and imported in each exchange format, for 100,000
 // lines of 10 fields.
-#include "core/BaseServices.h"
 #include "core/ExchangeFile.h"
 #include "core/FieldFormat.h"
 
@@ -77,11 +76,3 @@ BENCHMARK(ExportLines)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportLines)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    BaseServices services(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // The line store at table sizes: inserting, deleting and reaching lines in a list of 1,000,000
 // lines, building such a list, and setting, adding to and reading the cells of a line with 30
 // cells through the column formats.
-#include "core/BaseServices.h"
 #include "core/LineList.h"
 
 #include <benchmark/benchmark.h>
@@ -127,11 +126,3 @@ BENCHMARK(AddToCells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadCells)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    BaseServices services(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

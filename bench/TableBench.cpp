@@ -1,6 +1,5 @@
 // The hot paths of a table: the store path, the key index, the line sort by three keys, search
 // and extraction, at 10,000 to 1,000,000 lines.
-#include "core/BaseServices.h"
 #include "core/TableData.h"
 
 #include <benchmark/benchmark.h>
@@ -113,11 +112,3 @@ BENCHMARK(SearchTable)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExtractLines)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    BaseServices services(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,8 +1,6 @@
 // Throughput of the text operations on the hot paths of sorting and painting: national
 // comparisons, number texts in both directions, and date formatting, over 1,000,000 values.
-#include "core/BaseServices.h"
 #include "core/String.h"
-#include "resources/strings/CoreStrings.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -76,12 +74,3 @@ BENCHMARK(NumberReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(DateFormatting)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    BaseServices services(argv[0]);
-    RegisterCoreStrings();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -41,12 +41,17 @@ function(lumera_add_test name)
     endif()
 endfunction()
 
-# lumera_add_bench(name SOURCES ... LINKS ...)
+# lumera_add_bench(name [OWN_MAIN] SOURCES ... LINKS ...): without OWN_MAIN the benchmark runs
+# inside the base services (bench/BenchMain.cpp).
 function(lumera_add_bench name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${LUMERA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+    if(NOT ARG_OWN_MAIN)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/BenchMain.cpp)
+        target_link_libraries(${name} PRIVATE core resources)
+    endif()
 endfunction()
 
 # lumera_add_fuzzer(name SOURCES ... LINKS ...)

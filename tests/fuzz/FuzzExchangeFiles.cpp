@@ -1,21 +1,16 @@
 // Arbitrary bytes as an exchange file of each of the four formats: every line and field must read
 // without a crash, an endless loop or a read out of bounds.
+#include "MemoryFile.h"
 #include "core/ExchangeFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/lumera-fuzz-exchange-" + std::to_string(getpid()) + ".txt";
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    const MemoryFile input(data, size);
     for (int format = 1; format <= ExchangeFile::FormatCount(); ++format) {
-        auto file = ExchangeFile::Create(String(path.c_str()), format);
+        auto file = ExchangeFile::Create(input.Path(), format);
         for (int i = 0; i < 4; ++i) {
             ExchangeField field;
             field.name = String(std::to_string(i).c_str());

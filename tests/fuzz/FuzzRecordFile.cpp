@@ -2,6 +2,7 @@
 // groups. Every read must end in 1 or a clean 0 without touching memory it does not own, and
 // what was read must survive being written and read again: each record's code and payload
 // through a scrambled copy, and the loaded tree of groups through its own Save and Load.
+#include "MemoryFile.h"
 #include "core/PersistentObject.h"
 
 #include <cstddef>
@@ -9,29 +10,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// A file in memory, opened by DiskFile under its /proc path.
-class MemoryFile {
-public:
-    MemoryFile() : m_fd(memfd_create("records", MFD_CLOEXEC)) {
-        if (m_fd < 0) std::abort();
-    }
-    MemoryFile(const std::uint8_t* data, std::size_t size) : MemoryFile() {
-        if (size && write(m_fd, data, size) != static_cast<ssize_t>(size)) std::abort();
-    }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-    ~MemoryFile() { close(m_fd); }
-    String Path() const { return String(("/proc/self/fd/" + std::to_string(m_fd)).c_str()); }
-
-private:
-    int m_fd;
-};
 
 std::string Bytes(const String& text) {
     return text.Text() ? std::string(text.Text(), text.Length()) : std::string();
