@@ -1,0 +1,13 @@
+#include "resources/ProgramResources.h"
+
+#include "resources/accelerators/GridAccelerators.h"
+#include "resources/images/Pointers.h"
+#include "resources/menus/FrameMenus.h"
+#include "resources/strings/CoreStrings.h"
+
+void RegisterProgramResources() {
+    RegisterCoreStrings();
+    RegisterFrameMenus();
+    RegisterGridAccelerators();
+    RegisterPointers();
+}
