@@ -10,26 +10,39 @@
 
 namespace {
 
-// What a comparison needs of a key, laid out flat so that the sort reads contiguous memory.
+// What a comparison needs of a key, laid out flat so that the sort reads contiguous memory. A
+// short text is copied into the key itself, so that comparing it touches no other memory.
 struct KeyView {
+    static constexpr std::size_t InlineSize = 16;
+
     int kind = SortKey::TextKey;
     long double value = 0;
     std::string_view text;
+    char inlineText[InlineSize] = {};
+    bool isInline = false;
+
+    std::string_view Text() const { return isInline ? std::string_view(inlineText, text.size()) : text; }
 };
 
 KeyView ViewOf(const SortKey& key) {
     const String& t = key.Text();
-    return {key.Kind(), key.Value(), t.Text() ? std::string_view(t.Text(), t.Length()) : std::string_view()};
+    KeyView view;
+    view.kind = key.Kind();
+    view.value = key.Value();
+    view.text = t.Text() ? std::string_view(t.Text(), t.Length()) : std::string_view();
+    view.isInline = view.text.size() <= KeyView::InlineSize;
+    if (view.isInline) view.text.copy(view.inlineText, view.text.size());
+    return view;
 }
 
 bool isEqual(const KeyView& a, const KeyView& b) {
     if (a.kind == SortKey::NumberKey) return a.value == b.value;
-    return kit::CompareNational(a.text, b.text) == 0;
+    return kit::CompareNational(a.Text(), b.Text()) == 0;
 }
 
 bool isAfter(const KeyView& a, const KeyView& b) {
     if (a.kind == SortKey::NumberKey) return a.value > b.value;
-    const int order = kit::CompareNational(a.text, b.text);
+    const int order = kit::CompareNational(a.Text(), b.Text());
     return a.value != 0 ? order > 0 : order < 0;
 }
 
