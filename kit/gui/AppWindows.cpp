@@ -15,6 +15,9 @@
 
 #include "kit/base/SystemValues.h"
 
+#include <QApplication>
+#include <QPalette>
+
 namespace {
 
 void UseWindowBackground(WindowPrivate& d) {
@@ -55,7 +58,8 @@ void AppWindow::EnableSysMenu(int on) {
 ShellWindow::ShellWindow() {
     WindowPrivate& d = KitAccess::Of(*this);
     d.childArea = std::make_unique<ChildArea>(*d.Canvas(), d.Frame()->MenuBar());
-    d.GetSurface()->SetDefaultBackground(kit::ToQColor(kit::SystemColor(kit::SysColorWindowFrame)).lighter(160));
+    // The frame's own canvas is the desk the child windows lie on.
+    d.GetSurface()->SetDefaultBackground(QApplication::palette().color(QPalette::Dark));
 }
 
 ShellWindow::~ShellWindow() = default;

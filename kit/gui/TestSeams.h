@@ -11,13 +11,13 @@
 // - the event loop and the idle timer, run on demand.
 #include "kit/base/Color.h"
 #include "kit/base/Geometry.h"
+#include "kit/gui/DialogWindow.h"
 #include "kit/gui/Event.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-class DialogWindow;
 class Menu;
 class Window;
 

@@ -1,0 +1,137 @@
+#include "tests/gui/example/ExampleFrame.h"
+
+#include "kit/base/Resources.h"
+#include "kit/base/VirtualKey.h"
+#include "kit/gui/App.h"
+#include "kit/gui/Brush.h"
+#include "kit/gui/CheckBox.h"
+#include "kit/gui/DialogWindow.h"
+#include "kit/gui/DrawObject.h"
+#include "kit/gui/Edit.h"
+#include "kit/gui/Pen.h"
+
+#include <cctype>
+
+namespace example {
+namespace {
+
+enum Command { CommandGreet = 9801, CommandQuit = 9802, CommandCascade = 9803, CommandSideBySide = 9804 };
+enum Resource { ExampleMenu = 9800, ExampleAccel = 9810, GreetingDialog = 9820 };
+
+constexpr MenuEntry kMenu[] = {
+    {MenuSubMenu, 0, "~File"},
+    {MenuItem, CommandGreet, "~Greeting...\bCtrl + G"},
+    {MenuSeparator},
+    {MenuItem, CommandQuit, "~Quit"},
+    {MenuEnd},
+    {MenuSubMenu, 0, "~Windows"},
+    {MenuItem, CommandCascade, "Dispose in ~cascade"},
+    {MenuItem, CommandSideBySide, "Dispose ~side by side"},
+    {MenuEnd},
+};
+
+constexpr AccelEntry kAccel[] = {{'G', AccelChar | AccelCtrl, CommandGreet}};
+
+constexpr DialogControl kGreetingControls[] = {
+    {65535, StaticTextControl, "~Name", StyleNone, {6, 8, 30, 8}},
+    {11, EntryFieldControl, "", StyleNone, {40, 6, 100, 12}},
+    {12, CheckBoxControl, "~Shout", StyleNone, {40, 24, 60, 10}},
+    {1, PushButtonControl, "~OK", StyleDefault, {40, 42, 46, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {94, 42, 46, 14}},
+};
+
+constexpr MenuResource kMenus[] = {{ExampleMenu, kMenu}};
+constexpr AccelResource kAccels[] = {{ExampleAccel, kAccel}};
+constexpr DialogResource kDialogs[] = {{GreetingDialog, "Greeting", DialogFrame, {150, 64}, kGreetingControls}};
+
+// Asks for a name; the check box is a plain one, switched by the dialog itself.
+class GreetingDialogWindow : public DialogWindow {
+public:
+    explicit GreetingDialogWindow(Window* parent) : DialogWindow(parent, GreetingDialog, 1) {}
+
+    std::string Name() const {
+        char buffer[64];
+        m_name.GetText(buffer, sizeof buffer);
+        std::string name = buffer;
+        if (m_shout.GetCheck())
+            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
+
+protected:
+    long ButtonClick(const ControlEvt& event) override {
+        if (event.GetControl() == &m_shout) m_shout.SetCheck(!m_shout.GetCheck());
+        else if (event.GetControlID() == 1) EndDlg(1);
+        else if (event.GetControlID() == 2) EndDlg(0);
+        return 1;
+    }
+
+private:
+    Edit m_name{this, 11};
+    CheckBox m_shout{this, 12};
+};
+
+} // namespace
+
+void RegisterExampleResources() {
+    ResourceRegistry::Instance().Menus().Add(kMenus);
+    ResourceRegistry::Instance().Accelerators().Add(kAccels);
+    ResourceRegistry::Instance().Dialogs().Add(kDialogs);
+}
+
+GreetingWindow::GreetingWindow(Window* parent) : ChildAppWindow(parent), m_menu(ExampleMenu), m_accel(ExampleAccel) {
+    ChangeMenu(&m_menu);
+    ChangeAccel(&m_accel);
+    SetCaption(m_greeting.c_str());
+}
+
+void GreetingWindow::Greet(const std::string& name) {
+    m_greeting = "Hello, " + name;
+    SetCaption(m_greeting.c_str());
+    RePaint();
+}
+
+long GreetingWindow::Expose(const ExposeEvt&) {
+    const Rectangle canvas = CanvasRect();
+    Pen grid{Color(StdLightGray)};
+    Pen* previousPen = ChangePen(&grid);
+    for (int x = 0; x < canvas.Width(); x += 40) DrawLine(Point(x, 0), Point(x, canvas.Height() - 1));
+    for (int y = 0; y < canvas.Height(); y += 20) DrawLine(Point(0, y), Point(canvas.Width() - 1, y));
+    ChangePen(previousPen);
+    TextObject text(Point(44, 38), m_greeting.c_str());
+    text.SetColor(Color(StdBlue));
+    Draw(text);
+    return 1;
+}
+
+ExampleFrame::ExampleFrame() : m_menu(ExampleMenu) {
+    SetCaption("Example");
+    ChangeMenu(&m_menu);
+    ChangeSize(Dimension(640, 480));
+    m_child = std::make_unique<GreetingWindow>(this);
+    m_child->ChangeSize(Dimension(360, 240));
+    m_child->Show();
+}
+
+ExampleFrame::~ExampleFrame() {
+    m_child.reset();
+    ChangeMenu(nullptr);
+}
+
+void ExampleFrame::AskName() {
+    GreetingDialogWindow dialog(this);
+    dialog.Show();
+    if (dialog.Result() == 1) m_child->Greet(dialog.Name());
+}
+
+long ExampleFrame::MenuCommand(const MenuCommandEvt& event) {
+    switch (event.GetItemID()) {
+    case CommandGreet: AskName(); return 1;
+    case CommandQuit: App::Quit(); return 1;
+    case CommandCascade: Arrange(ArrangeStyleCascade); return 1;
+    case CommandSideBySide: Arrange(ArrangeStyleSideBySide); return 1;
+    default: return 0;
+    }
+}
+
+} // namespace example
