@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace kit::test {
 namespace {
@@ -91,6 +92,22 @@ int DialogDriver::Activate(int id, int index) {
     if (!list || index < 0 || index >= list->count()) return 0;
     list->setCurrentRow(index);
     emit list->itemDoubleClicked(list->item(index));
+    return 1;
+}
+
+int DialogDriver::Scroll(int id, ScrollType type, int position) {
+    auto* bar = qobject_cast<QScrollBar*>(Reachable(m_window, id));
+    if (!bar) return 0;
+    if (type == ScrollThumb) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(position);
+        bar->setSliderDown(false);
+        return 1;
+    }
+    const QAbstractSlider::SliderAction actions[] = {
+        QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+        QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub};
+    bar->triggerAction(actions[type]);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "kit/gui/ScrollBar.h"
 
+#include "kit/gui/private/ControlWidgets.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/WindowPrivate.h"
 
@@ -30,6 +31,7 @@ void ScrollBar::SetThumbPos(int position) {
     if (!bar) return;
     const QSignalBlocker quiet(bar);
     bar->setValue(position);
+    bar->setProperty(kit::kThumbProperty, bar->value());
 }
 
 int ScrollBar::GetThumbPos() const {

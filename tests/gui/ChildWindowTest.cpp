@@ -12,10 +12,15 @@ namespace {
 class Frame : public ShellWindow {
 public:
     std::vector<int> commands;
+    int helpRequests = 0;
 
 protected:
     long MenuCommand(const MenuCommandEvt& e) override {
         commands.push_back(e.GetItemID());
+        return 1;
+    }
+    long HelpRequest(const HelpRequestEvt&) override {
+        ++helpRequests;
         return 1;
     }
 };
@@ -82,6 +87,14 @@ TEST_F(ChildWindowTest, ACommandTheChildLeavesGoesOnToTheFrame) {
     EXPECT_TRUE(kit::test::ChooseMenuItem(first, 101));
     EXPECT_EQ(frame.commands, (std::vector<int>{101}));
     first.ChangeMenu(nullptr);
+}
+
+TEST_F(ChildWindowTest, FOneInAChildIsTheFramesHelpRequestWhenTheFrameHasHelp) {
+    kit::test::PressKey(first, VkF1);
+    EXPECT_EQ(frame.helpRequests, 0);
+    frame.EnableHelp(1, nullptr);
+    kit::test::PressKey(first, VkF1);
+    EXPECT_EQ(frame.helpRequests, 1);
 }
 
 TEST_F(ChildWindowTest, OneChildIsActiveAtATime) {

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace kit {
 namespace {
@@ -112,6 +113,11 @@ QWidget* MakeScrollBar(Qt::Orientation orientation, int id, QWidget* parent, Win
         const int target = bar->sliderPosition();
         if (action != QAbstractSlider::SliderMove) bar->setSliderPosition(bar->value());
         holder.ReportScroll(kind, id, ScrollTypeOf(action), target);
+    });
+    // A dragged thumb goes back to where the window last put it.
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, &holder.context, [bar] {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(bar->property(kThumbProperty).toInt());
     });
     return bar;
 }

@@ -36,6 +36,9 @@ namespace kit {
 // page and with its '~'.
 inline constexpr const char* kTextProperty = "kitText";
 
+// The property of a scroll bar's widget that holds the thumb position the window set.
+inline constexpr const char* kThumbProperty = "kitThumb";
+
 // The widget of a control of the given kind, child of parent, reporting to holder under id.
 QWidget* MakeControlWidget(ControlKind kind, int id, const char* text, int style, QWidget* parent,
                            WindowPrivate& holder);

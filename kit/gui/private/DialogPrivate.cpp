@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QListWidget>
 
 namespace {
 
@@ -111,12 +110,7 @@ bool DialogPrivate::PreTranslateKey(QKeyEvent& key) {
         return true;
     }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-    QWidget* focus = Canvas()->focusWidget();
-    if (auto* list = qobject_cast<QListWidget*>(focus); list && Canvas()->isAncestorOf(list)) {
-        ReportControl(EvListBoxClk, list->property(kit::kControlIdProperty).toInt());
-        return true;
-    }
-    return ClickDefault();
+    return WindowPrivate::PreTranslateKey(key) || ClickDefault();
 }
 
 long DialogPrivate::DefaultClose(const Event&) {

@@ -10,6 +10,7 @@
 #include "kit/gui/private/KeyTranslation.h"
 #include "kit/gui/private/Surface.h"
 
+#include <QListWidget>
 #include <QMouseEvent>
 
 namespace {
@@ -102,7 +103,15 @@ void WindowPrivate::ReportScroll(EventKind kind, int id, ScrollType type, int po
     Send(ScrollEvt(kind, id, type, position));
 }
 
-bool WindowPrivate::PreTranslateKey(QKeyEvent&) { return false; }
+// Enter in a list box of this window is the list's double click.
+bool WindowPrivate::PreTranslateKey(QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if (!m_canvas) return false;
+    auto* list = qobject_cast<QListWidget*>(m_canvas->focusWidget());
+    if (!list || !m_canvas->isAncestorOf(list)) return false;
+    ReportControl(EvListBoxClk, list->property(kit::kControlIdProperty).toInt());
+    return true;
+}
 
 bool WindowPrivate::isChild() const { return m_outer && !m_outer->isWindow(); }
 

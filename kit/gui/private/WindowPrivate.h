@@ -56,7 +56,8 @@ public:
 
     // The kit's default handling of a system close.
     virtual long DefaultClose(const Event& event);
-    // Dialogs handle Esc and Enter themselves; 1 when the key was taken.
+    // Keys that controls report before the window sees them: Enter in a list box, and in
+    // dialogs Esc and Enter; 1 when the key was taken.
     virtual bool PreTranslateKey(QKeyEvent& key);
     // Drawing windows take Tab and Shift+Tab as keys; dialogs move the focus with them.
     virtual bool TakesTab() const { return true; }
