@@ -62,16 +62,16 @@ void LookUpKeys(benchmark::State& state) {
 }
 
 void SortByThreeKeys(benchmark::State& state) {
-    SortSpec spec;
-    spec.SetKey(0, TextId, 1);
-    spec.SetKey(1, AmountId, 0);
-    spec.SetKey(2, KeyId, 1);
+    SortSpec order;
+    order.SetKey(0, TextId, 1);
+    order.SetKey(1, AmountId, 0);
+    order.SetKey(2, KeyId, 1);
     std::unique_ptr<TableData> table;
     for (auto _ : state) {
         state.PauseTiming();
         table = MakeTable(static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(table->SortLines(spec));
+        benchmark::DoNotOptimize(table->SortLines(order));
         state.PauseTiming();
         table.reset(); // destroying the lines is not part of the sort
         state.ResumeTiming();

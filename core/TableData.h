@@ -112,9 +112,9 @@ public:
     // Removes every line whose cell in the criterion's column does not satisfy it; the owner
     // hears of each removed line first. The number of lines removed.
     int ExtractLines(const Criterion& criterion);
-    // Sorts the lines by keys 1 to 3 of the specification. 0 (lines unchanged, message 3020)
+    // Sorts the lines by keys 1 to 3 of the sort order. 0 (lines unchanged, message 3020)
     // when the sort could not be completed.
-    int SortLines(const SortSpec& spec);
+    int SortLines(const SortSpec& order);
 
     // ---- views ----
     ColumnList GetColumnSet(int id) const { return m_columnSets.Get(id); }

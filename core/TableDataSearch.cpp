@@ -88,11 +88,11 @@ int TableData::ExtractLines(const Criterion& criterion) {
     return m_lines->DeleteIf([&](const Line&) { return removed[static_cast<std::size_t>(index++)]; });
 }
 
-int TableData::SortLines(const SortSpec& spec) {
+int TableData::SortLines(const SortSpec& order) {
     int numeric[SortEntry::KeyCount] = {};
     for (int k = 0; k < SortEntry::KeyCount; ++k) {
         FieldFormat format;
-        if (spec.isKeyUsed(k) && FieldFormatOf(spec.KeyColumn(k), format)) numeric[k] = format.isNonText();
+        if (order.isKeyUsed(k) && FieldFormatOf(order.KeyColumn(k), format)) numeric[k] = format.isNonText();
     }
     const int n = LineCount();
     std::unique_ptr<BusyIndicator> progress = m_owner ? m_owner->StartProgress(n) : nullptr;
@@ -102,19 +102,19 @@ int TableData::SortLines(const SortSpec& spec) {
     for (int r = 0; r < n; ++r) {
         SortEntry entry(m_lines->At(r), r);
         for (int k = 0; k < SortEntry::KeyCount; ++k) {
-            if (!spec.isKeyUsed(k)) continue;
-            m_lines->GetCell(r, spec.KeyColumn(k), cell);
-            entry.SetKey(k, numeric[k], cell, spec.isAscending(k));
+            if (!order.isKeyUsed(k)) continue;
+            m_lines->GetCell(r, order.KeyColumn(k), cell);
+            entry.SetKey(k, numeric[k], cell, order.isAscending(k));
         }
         entries.Append(entry);
         if (progress) progress->Step();
     }
     entries.ShellSort(m_owner);
-    std::vector<int> order(static_cast<std::size_t>(entries.Count()));
-    for (int i = 0; i < entries.Count(); ++i) order[static_cast<std::size_t>(i)] = entries.At(i).Position();
+    std::vector<int> newOrder(static_cast<std::size_t>(entries.Count()));
+    for (int i = 0; i < entries.Count(); ++i) newOrder[static_cast<std::size_t>(i)] = entries.At(i).Position();
     if (progress) progress->ShowBusy(n);
     MarkLinesMoved();
-    if (entries.Count() != n || !m_lines->Reorder(order)) {
+    if (entries.Count() != n || !m_lines->Reorder(newOrder)) {
         ReportText(String(), 3020, CellPos(-1, -1));
         return 0;
     }

@@ -1,5 +1,5 @@
 // Selection criteria as a table of operator, column type and value against cell texts; and the
-// unused keys of a sort specification.
+// unused keys of a sort order.
 #include "core/Criterion.h"
 
 #include "core/FieldFormat.h"
@@ -116,16 +116,16 @@ TEST_F(CriterionTest, OperatorTexts) {
 }
 
 TEST(SortSpecTest, KeysOfZeroOrLessAreUnused) {
-    SortSpec spec;
-    spec.SetKey(0, -1, 1);
-    spec.SetKey(1, 12, 0);
-    spec.SetKey(4, 12, 0);
-    EXPECT_EQ(spec.isKeyUsed(0), 0);
-    EXPECT_EQ(spec.isKeyUsed(1), 1);
-    EXPECT_EQ(spec.isAscending(1), 0);
-    EXPECT_EQ(spec.isKeyUsed(2), 0);
-    EXPECT_EQ(spec.isAscending(2), 1);
-    EXPECT_EQ(spec.KeyColumn(4), 0);
+    SortSpec order;
+    order.SetKey(0, -1, 1);
+    order.SetKey(1, 12, 0);
+    order.SetKey(4, 12, 0);
+    EXPECT_EQ(order.isKeyUsed(0), 0);
+    EXPECT_EQ(order.isKeyUsed(1), 1);
+    EXPECT_EQ(order.isAscending(1), 0);
+    EXPECT_EQ(order.isKeyUsed(2), 0);
+    EXPECT_EQ(order.isAscending(2), 1);
+    EXPECT_EQ(order.KeyColumn(4), 0);
 }
 
 } // namespace

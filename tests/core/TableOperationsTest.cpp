@@ -73,11 +73,11 @@ TEST_F(TableOperations, ExtractionComparesValuesAndTellsTheOwner) {
 TEST_F(TableOperations, SortsByTypedKeys) {
     AddLines({"b", "a", "c", "a"});
     StoreAmounts({"100", "20", "-5", "100"});
-    SortSpec spec;
-    spec.SetKey(0, AmountId, 0); // amounts descending, numbers not texts
-    spec.SetKey(1, KeyId, 1);
-    spec.SetKey(2, -1, 1);
-    ASSERT_EQ(m_table->SortLines(spec), 1);
+    SortSpec order;
+    order.SetKey(0, AmountId, 0); // amounts descending, numbers not texts
+    order.SetKey(1, KeyId, 1);
+    order.SetKey(2, -1, 1);
+    ASSERT_EQ(m_table->SortLines(order), 1);
     EXPECT_EQ(Cells(KeyId), (std::vector<std::string>{"a", "b", "a", "c"}));
     EXPECT_EQ(Cells(AmountId), (std::vector<std::string>{"100.00", "100.00", "20.00", "-5.00"}));
     EXPECT_EQ(m_table->FindLineByKey(String("c")), 3);
@@ -90,13 +90,13 @@ TEST_F(TableOperations, SortsDatesAcrossYearsAndSkipsUnusedKeys) {
         String value(dates[i]);
         ASSERT_EQ(m_table->SetCell(i, DateId, value, Line::SetOperation), 1);
     }
-    SortSpec spec;
-    spec.SetKey(0, -1, 1);
-    spec.SetKey(1, DateId, 1);
-    ASSERT_EQ(m_table->SortLines(spec), 1);
+    SortSpec order;
+    order.SetKey(0, -1, 1);
+    order.SetKey(1, DateId, 1);
+    ASSERT_EQ(m_table->SortLines(order), 1);
     EXPECT_EQ(Cells(KeyId), (std::vector<std::string>{"z", "y", "x"}));
     TableData empty(&m_owner);
-    EXPECT_EQ(empty.SortLines(spec), 1);
+    EXPECT_EQ(empty.SortLines(order), 1);
 }
 
 TEST_F(TableOperations, ViewsAreSwitchedAndScaledToTheDevice) {
