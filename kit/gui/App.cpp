@@ -64,7 +64,6 @@ int g_modalDepth = 0;
 
 ModalScope::ModalScope() { ++g_modalDepth; }
 ModalScope::~ModalScope() { --g_modalDepth; }
-int ModalDepth() { return g_modalDepth; }
 
 void RunIdleStep() {
     if (g_modalDepth > 0 || !g_app || !g_app->idle) return;

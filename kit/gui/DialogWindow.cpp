@@ -25,6 +25,7 @@ void DialogWindow::Show(ShowState state) {
         d.RunModal();
         return;
     }
+    d.PlaceOnFirstShow();
     Window::Show(state);
     d.Outer()->raise();
 }

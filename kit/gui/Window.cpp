@@ -111,14 +111,11 @@ Menu* Window::GetMenu() const { return m_d->menu; }
 
 Accel* Window::ChangeAccel(Accel* accel) { return std::exchange(m_d->accel, accel); }
 
-void Window::EnableHelp(int on, HelpDisplay* help) {
-    m_d->helpEnabled = on != 0;
-    m_d->help = help;
-}
+// The help display is the program's: the kit only turns F1 into help requests.
+void Window::EnableHelp(int on, HelpDisplay*) { m_d->helpEnabled = on != 0; }
 
 void Window::MouseTrap(int on) {
     QWidget* canvas = m_d->Canvas();
-    m_d->trapped = on != 0;
     if (!canvas || !canvas->isVisible()) return;
     if (on) canvas->grabMouse();
     else canvas->releaseMouse();

@@ -29,7 +29,6 @@ public:
     void Remove(ChildFrame* frame);
     // null: no child is active.
     void Activate(ChildFrame* frame);
-    ChildFrame* Active() const { return m_active; }
     // A frame was hidden or minimised: when it was active, the topmost shown one takes over.
     void FrameHidden(ChildFrame* frame);
     void Arrange(int style);

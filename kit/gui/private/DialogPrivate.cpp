@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace {
 
@@ -75,6 +76,7 @@ void DialogPrivate::RunModal() {
     kit::ModalScope scope;
     QWidget* widget = Outer();
     widget->setWindowModality(Qt::ApplicationModal);
+    PlaceOnFirstShow();
     widget->show();
     kit::test::ModalRequest request(kit::test::ModalRequest::DialogRun, &m_dialog);
     if (!kit::AnswerByHandler(request) && !m_ended) {
@@ -84,6 +86,16 @@ void DialogPrivate::RunModal() {
         m_loop = nullptr;
     }
     if (Outer()) Outer()->hide();
+}
+
+void DialogPrivate::PlaceOnFirstShow() {
+    QWidget* widget = Outer();
+    if (m_shown || !widget->isWindow()) return;
+    m_shown = true;
+    if (widget->pos() != QPoint(0, 0)) return;
+    const QWidget* over = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
+    const QRect area = over ? over->geometry() : QApplication::primaryScreen()->availableGeometry();
+    widget->move(area.center() - widget->rect().center());
 }
 
 void DialogPrivate::End(int value) {

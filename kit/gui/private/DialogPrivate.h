@@ -12,6 +12,9 @@ public:
 
     void RunModal();
     void End(int value);
+    // A dialog window that the program did not place is centred over its parent when it is
+    // first shown.
+    void PlaceOnFirstShow();
 
     bool PreTranslateKey(QKeyEvent& key) override;
     bool TakesTab() const override { return false; }
@@ -29,5 +32,6 @@ private:
     DialogWindow& m_dialog;
     const DialogResource* m_resource;
     bool m_ended = false;
+    bool m_shown = false;
     QEventLoop* m_loop = nullptr;
 };

@@ -18,7 +18,6 @@ public:
     ModalScope& operator=(const ModalScope&) = delete;
 };
 
-int ModalDepth();
 // Hands a request to the test's modal handler; false when none is installed.
 bool AnswerByHandler(test::ModalRequest& request);
 // The idle callback, unless a modal run is open.

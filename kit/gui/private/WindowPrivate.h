@@ -52,7 +52,6 @@ public:
     long Send(const Event& event);
     // Called first by the window's destructor: from now on no event reaches it.
     void Detach();
-    bool isDetached() const { return m_detached; }
 
     // The kit's default handling of a system close.
     virtual long DefaultClose(const Event& event);
@@ -81,10 +80,8 @@ public:
 
     Menu* menu = nullptr;
     Accel* accel = nullptr;
-    HelpDisplay* help = nullptr;
     bool helpEnabled = false;
     Pointer* pointer = nullptr;
-    bool trapped = false;
     int controlId = 0;
     // The container of child windows, for the main frame.
     std::unique_ptr<ChildArea> childArea;
