@@ -94,9 +94,9 @@ struct DialogControl {
 };
 
 enum DialogStyle {
-    DialogFrame = 0,         // a dialog with a fixed border and a caption
-    DialogSizingBorder = 1,  // the user may resize it
-    DialogPanel = 2          // a panel without frame inside its parent's canvas
+    DialogFrame = 0,        // a dialog with a fixed border and a caption
+    DialogSizingBorder = 1, // the user may resize it
+    DialogPanel = 2         // a panel without frame inside its parent's canvas
 };
 
 struct DialogResource {
@@ -125,11 +125,11 @@ struct ImageResource {
 };
 
 // The entries of one kind, by id.
-template <class Resource>
-class ResourceTable {
+template <class Resource> class ResourceTable {
 public:
     void Add(std::span<const Resource> resources) {
-        for (const Resource& r : resources) m_byId[r.id] = &r;
+        for (const Resource& r : resources)
+            m_byId[r.id] = &r;
     }
     void Remove(int id) { m_byId.erase(id); }
     // The entry of an id, or null.
@@ -137,9 +137,9 @@ public:
         const auto it = m_byId.find(id);
         return it == m_byId.end() ? nullptr : it->second;
     }
-    template <class Visit>
-    void ForEach(Visit visit) const {
-        for (const auto& [id, resource] : m_byId) visit(*resource);
+    template <class Visit> void ForEach(Visit visit) const {
+        for (const auto& [id, resource] : m_byId)
+            visit(*resource);
     }
 
 private:

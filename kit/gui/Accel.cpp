@@ -15,7 +15,8 @@ int ModifierFlags(int keys) {
 }
 
 bool SameCharacter(int a, int b) {
-    return a > 0 && b > 0 && std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    return a > 0 && b > 0 &&
+           std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
 }
 
 } // namespace
@@ -33,7 +34,8 @@ const AccelEntry* Accel::Find(int virtualKey, int character, int keys) const {
     for (const AccelEntry& entry : m_entries) {
         const int wanted = entry.flags & (AccelShift | AccelCtrl | AccelAlt);
         if (entry.flags & AccelChar) {
-            if (SameCharacter(entry.key, character) && (wanted & noShift) == (modifiers & noShift)) return &entry;
+            if (SameCharacter(entry.key, character) && (wanted & noShift) == (modifiers & noShift))
+                return &entry;
         } else if (virtualKey != 0 && entry.key == virtualKey && wanted == modifiers) {
             return &entry;
         }

@@ -62,8 +62,12 @@ namespace {
 int g_modalDepth = 0;
 } // namespace
 
-ModalScope::ModalScope() { ++g_modalDepth; }
-ModalScope::~ModalScope() { --g_modalDepth; }
+ModalScope::ModalScope() {
+    ++g_modalDepth;
+}
+ModalScope::~ModalScope() {
+    --g_modalDepth;
+}
 
 void RunIdleStep() {
     if (g_modalDepth > 0 || !g_app || !g_app->idle) return;

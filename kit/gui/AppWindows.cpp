@@ -36,7 +36,8 @@ AppWindow::~AppWindow() = default;
 
 void AppWindow::SetIcon(Icon* icon) {
     m_icon = icon;
-    if (FrameHost* frame = KitAccess::Of(*this).Frame()) frame->SetIcon(icon ? KitAccess::Of(*icon).image : QImage());
+    if (FrameHost* frame = KitAccess::Of(*this).Frame())
+        frame->SetIcon(icon ? KitAccess::Of(*icon).image : QImage());
 }
 
 void AppWindow::EnableBorder(int on) {
@@ -72,8 +73,10 @@ ChildAppWindow::ChildAppWindow(Window* parent) : AppWindow(NoFrame{}) {
     WindowPrivate& d = KitAccess::Of(*this);
     d.SetParent(parent);
     ChildArea* area = parent ? KitAccess::Of(*parent).childArea.get() : nullptr;
-    if (area) d.SetFrame(std::make_unique<ChildFrame>(d, *area));
-    else d.SetFrame(std::make_unique<TopFrame>(d));
+    if (area)
+        d.SetFrame(std::make_unique<ChildFrame>(d, *area));
+    else
+        d.SetFrame(std::make_unique<TopFrame>(d));
     UseWindowBackground(d);
 }
 

@@ -25,38 +25,55 @@ QWidget* ParentWidget(Window* parent) {
 int EscapeAnswer(int style) {
     switch (style & 0x0F) {
     case MessBoxOkCancel:
-    case MessBoxYesNoCancel: return MessBoxResultCancel;
-    case MessBoxYesNo: return MessBoxResultNo;
-    default: return MessBoxResultOk;
+    case MessBoxYesNoCancel:
+        return MessBoxResultCancel;
+    case MessBoxYesNo:
+        return MessBoxResultNo;
+    default:
+        return MessBoxResultOk;
     }
 }
 
 QMessageBox::StandardButtons Buttons(int style) {
     switch (style & 0x0F) {
-    case MessBoxOkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessBoxYesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessBoxYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
+    case MessBoxOkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessBoxYesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessBoxYesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
     }
 }
 
 QMessageBox::Icon IconOf(int style) {
     switch (style & 0xF0) {
-    case MessBoxIconQuestion: return QMessageBox::Question;
-    case MessBoxIconWarning: return QMessageBox::Warning;
-    case MessBoxIconInformation: return QMessageBox::Information;
-    case MessBoxIconError: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
+    case MessBoxIconQuestion:
+        return QMessageBox::Question;
+    case MessBoxIconWarning:
+        return QMessageBox::Warning;
+    case MessBoxIconInformation:
+        return QMessageBox::Information;
+    case MessBoxIconError:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 int ResultOf(QMessageBox::StandardButton button, int style) {
     switch (button) {
-    case QMessageBox::Ok: return MessBoxResultOk;
-    case QMessageBox::Yes: return MessBoxResultYes;
-    case QMessageBox::No: return MessBoxResultNo;
-    case QMessageBox::Cancel: return MessBoxResultCancel;
-    default: return EscapeAnswer(style);
+    case QMessageBox::Ok:
+        return MessBoxResultOk;
+    case QMessageBox::Yes:
+        return MessBoxResultYes;
+    case QMessageBox::No:
+        return MessBoxResultNo;
+    case QMessageBox::Cancel:
+        return MessBoxResultCancel;
+    default:
+        return EscapeAnswer(style);
     }
 }
 
@@ -64,7 +81,8 @@ int RunBox(ModalRequest::Kind kind, Window* parent, const char* caption, const c
     kit::ModalScope scope;
     ModalRequest request(kind, caption ? caption : "", text ? text : "", style);
     if (kit::AnswerByHandler(request)) return request.isAnswered() ? request.Result() : EscapeAnswer(style);
-    QMessageBox box(IconOf(style), kit::ToQString(caption), kit::ToQString(text), Buttons(style), ParentWidget(parent));
+    QMessageBox box(IconOf(style), kit::ToQString(caption), kit::ToQString(text), Buttons(style),
+                    ParentWidget(parent));
     return ResultOf(static_cast<QMessageBox::StandardButton>(box.exec()), style);
 }
 
@@ -83,7 +101,8 @@ void InfoBox(Window* parent, const char* caption, const char* text) {
 } // namespace kit
 
 FileDialog::FileDialog(Window* parent, const char* filter, const char* initialName, bool save)
-    : m_parent(parent), m_filter(filter ? filter : ""), m_initialName(initialName ? initialName : ""), m_save(save) {}
+    : m_parent(parent), m_filter(filter ? filter : ""), m_initialName(initialName ? initialName : ""),
+      m_save(save) {}
 
 int FileDialog::Show() {
     kit::ModalScope scope;
@@ -94,9 +113,10 @@ int FileDialog::Show() {
     }
     const QString filter = kit::ToQString(m_filter);
     const QString initial = kit::ToQString(m_initialName);
-    const QString name = m_save ? QFileDialog::getSaveFileName(ParentWidget(m_parent), QString(), initial, filter,
-                                                               nullptr, QFileDialog::DontConfirmOverwrite)
-                                : QFileDialog::getOpenFileName(ParentWidget(m_parent), QString(), initial, filter);
+    const QString name =
+        m_save ? QFileDialog::getSaveFileName(ParentWidget(m_parent), QString(), initial, filter, nullptr,
+                                              QFileDialog::DontConfirmOverwrite)
+               : QFileDialog::getOpenFileName(ParentWidget(m_parent), QString(), initial, filter);
     m_fileName = kit::FromQString(name);
     return !m_fileName.empty();
 }

@@ -9,7 +9,8 @@ enum StdBrush { StdBrushLightGray = 3, StdBrushDarkGray = 4 };
 class Brush {
 public:
     explicit Brush(const Color& color) : m_color(color) {}
-    explicit Brush(StdBrush brush) : m_color(brush == StdBrushLightGray ? Color(192, 192, 192) : Color(128, 128, 128)) {}
+    explicit Brush(StdBrush brush)
+        : m_color(brush == StdBrushLightGray ? Color(192, 192, 192) : Color(128, 128, 128)) {}
 
     const Color& GetColor() const { return m_color; }
 

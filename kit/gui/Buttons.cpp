@@ -38,15 +38,29 @@ int isChecked(const Control& control) {
 
 } // namespace
 
-void PushButton::SetText(const char* text) { SetButtonText(*this, text); }
+void PushButton::SetText(const char* text) {
+    SetButtonText(*this, text);
+}
 
-void CheckBox::SetCheck(int on) { SetChecked(*this, on); }
-int CheckBox::GetCheck() const { return isChecked(*this); }
-void CheckBox::SetText(const char* text) { SetButtonText(*this, text); }
+void CheckBox::SetCheck(int on) {
+    SetChecked(*this, on);
+}
+int CheckBox::GetCheck() const {
+    return isChecked(*this);
+}
+void CheckBox::SetText(const char* text) {
+    SetButtonText(*this, text);
+}
 
-void RadioButton::SetCheck(int on) { SetChecked(*this, on); }
-int RadioButton::GetCheck() const { return isChecked(*this); }
-void RadioButton::SetText(const char* text) { SetButtonText(*this, text); }
+void RadioButton::SetCheck(int on) {
+    SetChecked(*this, on);
+}
+int RadioButton::GetCheck() const {
+    return isChecked(*this);
+}
+void RadioButton::SetText(const char* text) {
+    SetButtonText(*this, text);
+}
 
 void GroupBox::SetText(const char* text) {
     auto* box = qobject_cast<QGroupBox*>(KitAccess::Of(*this).Outer());

@@ -36,5 +36,9 @@ Control::~Control() {
     if (Window* parent = d.Parent()) KitAccess::Of(*parent).Unbind(d.controlId, this);
 }
 
-int Control::GetId() const { return KitAccess::Of(*this).controlId; }
-int Control::isInert() const { return KitAccess::Of(*this).Outer() == nullptr; }
+int Control::GetId() const {
+    return KitAccess::Of(*this).controlId;
+}
+int Control::isInert() const {
+    return KitAccess::Of(*this).Outer() == nullptr;
+}

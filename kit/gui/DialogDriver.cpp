@@ -20,7 +20,9 @@
 namespace kit::test {
 namespace {
 
-QWidget* WidgetOf(const Window& window, int id) { return KitAccess::Of(window).ControlWidget(id); }
+QWidget* WidgetOf(const Window& window, int id) {
+    return KitAccess::Of(window).ControlWidget(id);
+}
 
 QWidget* Reachable(const Window& window, int id) {
     QWidget* widget = WidgetOf(window, id);
@@ -37,7 +39,8 @@ void SendKey(QWidget* target, int key, const QString& text) {
 void TypeInto(QLineEdit* entry, const QString& text) {
     entry->selectAll();
     SendKey(entry, Qt::Key_Delete, QString());
-    for (const QChar c : text) SendKey(entry, c.toUpper().unicode(), QString(c));
+    for (const QChar c : text)
+        SendKey(entry, c.toUpper().unicode(), QString(c));
 }
 
 } // namespace
@@ -111,7 +114,9 @@ int DialogDriver::Scroll(int id, ScrollType type, int position) {
     return 1;
 }
 
-int DialogDriver::hasControl(int id) const { return WidgetOf(m_window, id) != nullptr; }
+int DialogDriver::hasControl(int id) const {
+    return WidgetOf(m_window, id) != nullptr;
+}
 
 int DialogDriver::isVisible(int id) const {
     const QWidget* widget = WidgetOf(m_window, id);
@@ -131,7 +136,8 @@ int DialogDriver::isChecked(int id) const {
 std::string DialogDriver::Text(int id) const {
     const QWidget* widget = WidgetOf(m_window, id);
     if (const auto* entry = qobject_cast<const QLineEdit*>(widget)) return FromQString(entry->text());
-    if (const auto* multi = qobject_cast<const QPlainTextEdit*>(widget)) return FromQString(multi->toPlainText());
+    if (const auto* multi = qobject_cast<const QPlainTextEdit*>(widget))
+        return FromQString(multi->toPlainText());
     return widget ? widget->property(kTextProperty).toByteArray().toStdString() : std::string();
 }
 
@@ -144,9 +150,11 @@ int DialogDriver::Count(int id) const {
 
 std::string DialogDriver::Item(int id, int index) const {
     const QWidget* widget = WidgetOf(m_window, id);
-    if (const auto* list = qobject_cast<const QListWidget*>(widget); list && index >= 0 && index < list->count())
+    if (const auto* list = qobject_cast<const QListWidget*>(widget);
+        list && index >= 0 && index < list->count())
         return FromQString(list->item(index)->text());
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget); combo && index >= 0 && index < combo->count())
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget);
+        combo && index >= 0 && index < combo->count())
         return FromQString(combo->itemText(index));
     return {};
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-DialogPrivate& Of(const DialogWindow& dialog) { return static_cast<DialogPrivate&>(KitAccess::Of(dialog)); }
+DialogPrivate& Of(const DialogWindow& dialog) {
+    return static_cast<DialogPrivate&>(KitAccess::Of(dialog));
+}
 
 } // namespace
 
@@ -30,10 +32,18 @@ void DialogWindow::Show(ShowState state) {
     d.Outer()->raise();
 }
 
-void DialogWindow::EndDlg(int result) { Of(*this).End(result); }
-int DialogWindow::Result() const { return Of(*this).result; }
-int DialogWindow::isModal() const { return Of(*this).modal; }
-int DialogWindow::isValid() const { return Of(*this).valid; }
+void DialogWindow::EndDlg(int result) {
+    Of(*this).End(result);
+}
+int DialogWindow::Result() const {
+    return Of(*this).result;
+}
+int DialogWindow::isModal() const {
+    return Of(*this).modal;
+}
+int DialogWindow::isValid() const {
+    return Of(*this).valid;
+}
 
 Font* DialogWindow::ChangeFont(Font* font, int applyToControls) {
     Font* previous = Window::ChangeFont(font);

@@ -10,7 +10,8 @@
 void TextObject::DrawOn(Surface& surface) const {
     const QColor color = m_color ? kit::ToQColor(*m_color) : QColor();
     const QFont* font = m_font ? &KitAccess::Of(*m_font).font : nullptr;
-    surface.Text(QPoint(m_position.X(), m_position.Y()), kit::ToQString(m_text), m_color ? &color : nullptr, font);
+    surface.Text(QPoint(m_position.X(), m_position.Y()), kit::ToQString(m_text), m_color ? &color : nullptr,
+                 font);
 }
 
 void BitmapObject::DrawOn(Surface& surface) const {

@@ -12,8 +12,12 @@
 
 namespace {
 
-QListWidget* ListOf(const Control& control) { return qobject_cast<QListWidget*>(KitAccess::Of(control).Outer()); }
-QComboBox* ComboOf(const Control& control) { return qobject_cast<QComboBox*>(KitAccess::Of(control).Outer()); }
+QListWidget* ListOf(const Control& control) {
+    return qobject_cast<QListWidget*>(KitAccess::Of(control).Outer());
+}
+QComboBox* ComboOf(const Control& control) {
+    return qobject_cast<QComboBox*>(KitAccess::Of(control).Outer());
+}
 
 int Count(const Control& control) {
     if (const QListWidget* list = ListOf(control)) return list->count();
@@ -25,10 +29,13 @@ int Count(const Control& control) {
 
 ListBox::ListBox(Window* parent, ResID id, const Rectangle& place, int style)
     : ListControl(parent, id, ListBoxControl, place, 0) {
-    if (QListWidget* list = ListOf(*this); list && style == ListBoxPlain) list->setFrameShape(QFrame::NoFrame);
+    if (QListWidget* list = ListOf(*this); list && style == ListBoxPlain)
+        list->setFrameShape(QFrame::NoFrame);
 }
 
-int ListControl::AddString(const char* text) { return InsertString(GetCount(), text); }
+int ListControl::AddString(const char* text) {
+    return InsertString(GetCount(), text);
+}
 
 int ListControl::InsertString(int index, const char* text) {
     const int at = std::clamp(index, 0, GetCount());
@@ -66,7 +73,9 @@ void ListControl::Clear() {
     }
 }
 
-int ListControl::GetCount() const { return Count(*this); }
+int ListControl::GetCount() const {
+    return Count(*this);
+}
 
 std::string ListControl::GetString(int index) const {
     if (index < 0 || index >= GetCount()) return {};

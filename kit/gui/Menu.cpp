@@ -12,7 +12,9 @@
 
 namespace kit {
 
-int ActionId(const QAction& action) { return action.data().toInt(); }
+int ActionId(const QAction& action) {
+    return action.data().toInt();
+}
 
 namespace {
 
@@ -52,8 +54,12 @@ void Build(QMenu& root, std::span<const MenuEntry> entries) {
         case MenuEnd:
             if (open.size() > 1) open.pop_back();
             continue;
-        case MenuSeparator: action = current.addSeparator(); break;
-        case MenuItem: action = current.addAction(ToMnemonicText(entry.text)); break;
+        case MenuSeparator:
+            action = current.addSeparator();
+            break;
+        case MenuItem:
+            action = current.addAction(ToMnemonicText(entry.text));
+            break;
         }
         action->setData(entry.id);
         SetState(*action, entry.state);
@@ -62,7 +68,9 @@ void Build(QMenu& root, std::span<const MenuEntry> entries) {
 
 } // namespace
 
-QAction* FindAction(const QMenu& menu, int id) { return Locate(const_cast<QMenu&>(menu), id).second; }
+QAction* FindAction(const QMenu& menu, int id) {
+    return Locate(const_cast<QMenu&>(menu), id).second;
+}
 
 } // namespace kit
 
@@ -76,7 +84,8 @@ Menu::Menu(ResID id) : Menu() {
 }
 
 Menu::~Menu() {
-    for (Menu* child : m_d->children) std::erase(child->m_d->parents, this);
+    for (Menu* child : m_d->children)
+        std::erase(child->m_d->parents, this);
     for (Menu* parent : m_d->parents) {
         std::erase(parent->m_d->children, this);
         parent->m_d->root->removeAction(m_d->root->menuAction());
@@ -90,7 +99,9 @@ Menu::~Menu() {
     }
 }
 
-int Menu::isValid() const { return m_d->valid; }
+int Menu::isValid() const {
+    return m_d->valid;
+}
 
 void Menu::AppendItem(int id, const char* text) {
     m_d->root->addAction(kit::ToMnemonicText(text))->setData(id);
@@ -164,9 +175,17 @@ int Menu::isItemEnabled(int id) const {
     return action && action->isEnabled();
 }
 
-int Menu::hasItem(int id) const { return kit::FindAction(*m_d->root, id) != nullptr; }
+int Menu::hasItem(int id) const {
+    return kit::FindAction(*m_d->root, id) != nullptr;
+}
 
-void Menu::SetAutoUpdate(int mode) { m_d->autoUpdate = mode; }
-int Menu::AutoUpdate() const { return m_d->autoUpdate; }
+void Menu::SetAutoUpdate(int mode) {
+    m_d->autoUpdate = mode;
+}
+int Menu::AutoUpdate() const {
+    return m_d->autoUpdate;
+}
 
-MenuPrivate& KitAccess::Of(const Menu& menu) { return *menu.m_d; }
+MenuPrivate& KitAccess::Of(const Menu& menu) {
+    return *menu.m_d;
+}

@@ -16,7 +16,12 @@ enum MessBoxStyle {
     MessBoxIconError = 0x40
 };
 
-enum MessBoxResult { MessBoxResultOk = 1, MessBoxResultCancel = 2, MessBoxResultYes = 6, MessBoxResultNo = 7 };
+enum MessBoxResult {
+    MessBoxResultOk = 1,
+    MessBoxResultCancel = 2,
+    MessBoxResultYes = 6,
+    MessBoxResultNo = 7
+};
 
 namespace kit {
 

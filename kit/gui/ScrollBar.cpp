@@ -10,7 +10,9 @@
 
 namespace {
 
-QScrollBar* BarOf(const Control& control) { return qobject_cast<QScrollBar*>(KitAccess::Of(control).Outer()); }
+QScrollBar* BarOf(const Control& control) {
+    return qobject_cast<QScrollBar*>(KitAccess::Of(control).Outer());
+}
 
 } // namespace
 

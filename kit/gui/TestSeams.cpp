@@ -45,28 +45,42 @@ QWidget* KeyTarget(Window& window) {
 
 QEvent::Type MouseType(EventKind kind) {
     switch (kind) {
-    case EvMouseButtonDn: return QEvent::MouseButtonPress;
-    case EvMouseButtonUp: return QEvent::MouseButtonRelease;
-    case EvMouseButtonDblClk: return QEvent::MouseButtonDblClick;
-    default: return QEvent::MouseMove;
+    case EvMouseButtonDn:
+        return QEvent::MouseButtonPress;
+    case EvMouseButtonUp:
+        return QEvent::MouseButtonRelease;
+    case EvMouseButtonDblClk:
+        return QEvent::MouseButtonDblClick;
+    default:
+        return QEvent::MouseMove;
     }
 }
 
 Qt::MouseButton QtButton(int button) {
     switch (button) {
-    case MouseLeft: return Qt::LeftButton;
-    case MouseRight: return Qt::RightButton;
-    case MouseMiddle: return Qt::MiddleButton;
-    default: return Qt::NoButton;
+    case MouseLeft:
+        return Qt::LeftButton;
+    case MouseRight:
+        return Qt::RightButton;
+    case MouseMiddle:
+        return Qt::MiddleButton;
+    default:
+        return Qt::NoButton;
     }
 }
 
 } // namespace
 
-void SetModalHandler(ModalHandler handler) { g_handler = std::move(handler); }
+void SetModalHandler(ModalHandler handler) {
+    g_handler = std::move(handler);
+}
 
-void UseFixedTextMetrics(int characterWidth, int textHeight) { SetFixedTextMetrics(characterWidth, textHeight); }
-void UseFontTextMetrics() { ClearFixedTextMetrics(); }
+void UseFixedTextMetrics(int characterWidth, int textHeight) {
+    SetFixedTextMetrics(characterWidth, textHeight);
+}
+void UseFontTextMetrics() {
+    ClearFixedTextMetrics();
+}
 
 Color PixelAt(const Window& window, Point point) {
     const Surface* surface = KitAccess::Of(window).GetSurface();
@@ -112,7 +126,8 @@ std::vector<int> PullDownIds(const Menu& menu, int index) {
     const QList<QAction*> actions = KitAccess::Of(menu).root->actions();
     std::vector<int> ids;
     if (index < 0 || index >= actions.size() || !actions[index]->menu()) return ids;
-    for (const QAction* action : actions[index]->menu()->actions()) ids.push_back(ActionId(*action));
+    for (const QAction* action : actions[index]->menu()->actions())
+        ids.push_back(ActionId(*action));
     return ids;
 }
 
@@ -136,9 +151,12 @@ int OpenMenu(Window& window, int index) {
 
 void SystemClose(Window& window) {
     WindowPrivate& d = KitAccess::Of(window);
-    if (auto* child = dynamic_cast<ChildFrame*>(d.Frame())) child->SystemClose();
-    else if (d.Outer() && d.Outer()->isWindow()) d.Outer()->close();
-    else d.Send(Event(EvSystemClose));
+    if (auto* child = dynamic_cast<ChildFrame*>(d.Frame()))
+        child->SystemClose();
+    else if (d.Outer() && d.Outer()->isWindow())
+        d.Outer()->close();
+    else
+        d.Send(Event(EvSystemClose));
 }
 
 void ProcessEvents(int milliseconds) {
@@ -147,6 +165,8 @@ void ProcessEvents(int milliseconds) {
     loop.exec();
 }
 
-void RunIdleTimer() { kit::RunIdleStep(); }
+void RunIdleTimer() {
+    kit::RunIdleStep();
+}
 
 } // namespace kit::test

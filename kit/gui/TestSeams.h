@@ -44,7 +44,10 @@ public:
 
     // The answer of a box (a MessBox result) or printer set-up (1 or 0). Without an answer a box
     // gives its escape answer (Cancel, else No, else OK) and a set-up 0.
-    void SetResult(int result) { m_result = result; m_answered = true; }
+    void SetResult(int result) {
+        m_result = result;
+        m_answered = true;
+    }
     int Result() const { return m_result; }
     int isAnswered() const { return m_answered; }
     // The name a file dialog gives back (internal code page); empty means cancelled.

@@ -17,8 +17,7 @@
 
 namespace {
 
-template <class Widget>
-Widget* WidgetOf(const Control& control) {
+template <class Widget> Widget* WidgetOf(const Control& control) {
     return qobject_cast<Widget*>(KitAccess::Of(control).Outer());
 }
 
@@ -54,8 +53,12 @@ void Edit::SetText(const char* text) {
     entry->setText(kit::ToQString(text));
 }
 
-unsigned Edit::TextLength() const { return static_cast<unsigned>(EditText(*this).size()); }
-unsigned Edit::GetText(char* buffer, unsigned size) const { return CopyText(EditText(*this), buffer, size); }
+unsigned Edit::TextLength() const {
+    return static_cast<unsigned>(EditText(*this).size());
+}
+unsigned Edit::GetText(char* buffer, unsigned size) const {
+    return CopyText(EditText(*this), buffer, size);
+}
 
 void Edit::SetTextLimit(int length) {
     if (QLineEdit* entry = WidgetOf<QLineEdit>(*this)) entry->setMaxLength(std::max(length, 0));
@@ -80,21 +83,28 @@ void MultiLineEdit::SetText(const char* text) {
     entry->setPlainText(kit::ToQString(text));
 }
 
-unsigned MultiLineEdit::TextLength() const { return static_cast<unsigned>(MultiLineText(*this).size()); }
-unsigned MultiLineEdit::GetText(char* buffer, unsigned size) const { return CopyText(MultiLineText(*this), buffer, size); }
+unsigned MultiLineEdit::TextLength() const {
+    return static_cast<unsigned>(MultiLineText(*this).size());
+}
+unsigned MultiLineEdit::GetText(char* buffer, unsigned size) const {
+    return CopyText(MultiLineText(*this), buffer, size);
+}
 
 void MultiLineEdit::SetTextLimit(int length) {
     QPlainTextEdit* entry = WidgetOf<QPlainTextEdit>(*this);
     if (!entry) return;
     entry->setProperty("kitLimit", length);
-    QObject::connect(entry, &QPlainTextEdit::textChanged, entry, [entry] {
-        const int limit = entry->property("kitLimit").toInt();
-        const QString text = entry->toPlainText();
-        if (limit <= 0 || text.size() <= limit) return;
-        const QSignalBlocker quiet(entry);
-        entry->setPlainText(text.left(limit));
-        entry->moveCursor(QTextCursor::End);
-    }, Qt::UniqueConnection);
+    QObject::connect(
+        entry, &QPlainTextEdit::textChanged, entry,
+        [entry] {
+            const int limit = entry->property("kitLimit").toInt();
+            const QString text = entry->toPlainText();
+            if (limit <= 0 || text.size() <= limit) return;
+            const QSignalBlocker quiet(entry);
+            entry->setPlainText(text.left(limit));
+            entry->moveCursor(QTextCursor::End);
+        },
+        Qt::UniqueConnection);
 }
 
 void MultiLineEdit::SetSelection(const Selection& selection) {
@@ -113,5 +123,9 @@ void StaticText::SetText(const char* text) {
     label->setText(kit::ToMnemonicText(text));
 }
 
-unsigned StaticText::TextLength() const { return static_cast<unsigned>(LabelText(*this).size()); }
-unsigned StaticText::GetText(char* buffer, unsigned size) const { return CopyText(LabelText(*this), buffer, size); }
+unsigned StaticText::TextLength() const {
+    return static_cast<unsigned>(LabelText(*this).size());
+}
+unsigned StaticText::GetText(char* buffer, unsigned size) const {
+    return CopyText(LabelText(*this), buffer, size);
+}

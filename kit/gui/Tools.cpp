@@ -44,17 +44,23 @@ namespace {
 
 const char* FamilyFallback(int family) {
     switch (family) {
-    case StdFamilySerif: return "DejaVu Serif";
-    case StdFamilyFixed: return "DejaVu Sans Mono";
-    default: return "DejaVu Sans";
+    case StdFamilySerif:
+        return "DejaVu Serif";
+    case StdFamilyFixed:
+        return "DejaVu Sans Mono";
+    default:
+        return "DejaVu Sans";
     }
 }
 
 QFont::StyleHint FamilyHint(int family) {
     switch (family) {
-    case StdFamilySerif: return QFont::Serif;
-    case StdFamilyFixed: return QFont::Monospace;
-    default: return QFont::SansSerif;
+    case StdFamilySerif:
+        return QFont::Serif;
+    case StdFamilyFixed:
+        return QFont::Monospace;
+    default:
+        return QFont::SansSerif;
     }
 }
 
@@ -83,21 +89,38 @@ Font::Font(StdFamily family, Dimension size, const char* faceName)
 
 Font::~Font() = default;
 
-void Font::SetBold(int on) { m_d->font.setWeight(on ? QFont::Bold : QFont::Normal); }
-void Font::SetLight(int on) { m_d->font.setWeight(on ? QFont::Light : QFont::Normal); }
-void Font::SetItalic(int on) { m_d->font.setItalic(on != 0); }
-int Font::PointSize() const { return m_d->font.pointSize(); }
-int Font::isBold() const { return m_d->font.weight() == QFont::Bold; }
-int Font::isLight() const { return m_d->font.weight() == QFont::Light; }
-int Font::isItalic() const { return m_d->font.italic(); }
+void Font::SetBold(int on) {
+    m_d->font.setWeight(on ? QFont::Bold : QFont::Normal);
+}
+void Font::SetLight(int on) {
+    m_d->font.setWeight(on ? QFont::Light : QFont::Normal);
+}
+void Font::SetItalic(int on) {
+    m_d->font.setItalic(on != 0);
+}
+int Font::PointSize() const {
+    return m_d->font.pointSize();
+}
+int Font::isBold() const {
+    return m_d->font.weight() == QFont::Bold;
+}
+int Font::isLight() const {
+    return m_d->font.weight() == QFont::Light;
+}
+int Font::isItalic() const {
+    return m_d->font.italic();
+}
 
 namespace {
 
 Qt::CursorShape StandardShape(StdPointer pointer) {
     switch (pointer) {
-    case StdPointerText: return Qt::IBeamCursor;
-    case StdPointerWait: return Qt::WaitCursor;
-    default: return Qt::ArrowCursor;
+    case StdPointerText:
+        return Qt::IBeamCursor;
+    case StdPointerWait:
+        return Qt::WaitCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -110,7 +133,8 @@ QCursor ResourceCursor(ResID id) {
 
 } // namespace
 
-Pointer::Pointer(StdPointer pointer) : m_d(std::make_unique<PointerPrivate>(PointerPrivate{StandardShape(pointer)})) {}
+Pointer::Pointer(StdPointer pointer)
+    : m_d(std::make_unique<PointerPrivate>(PointerPrivate{StandardShape(pointer)})) {}
 Pointer::Pointer(ResID id) : m_d(std::make_unique<PointerPrivate>(PointerPrivate{ResourceCursor(id)})) {}
 Pointer::~Pointer() = default;
 
@@ -118,17 +142,33 @@ Icon::Icon(ResID id)
     : m_d(std::make_unique<ImagePrivate>(
           ImagePrivate{kit::ImageFromResource(ResourceRegistry::Instance().Icons().Find(id))})) {}
 Icon::~Icon() = default;
-int Icon::isValid() const { return !m_d->image.isNull(); }
-Dimension Icon::GetSize() const { return {m_d->image.width(), m_d->image.height()}; }
+int Icon::isValid() const {
+    return !m_d->image.isNull();
+}
+Dimension Icon::GetSize() const {
+    return {m_d->image.width(), m_d->image.height()};
+}
 
 Bitmap::Bitmap(ResID id)
     : m_d(std::make_unique<ImagePrivate>(
           ImagePrivate{kit::ImageFromResource(ResourceRegistry::Instance().Bitmaps().Find(id))})) {}
 Bitmap::~Bitmap() = default;
-int Bitmap::isValid() const { return !m_d->image.isNull(); }
-Dimension Bitmap::GetSize() const { return {m_d->image.width(), m_d->image.height()}; }
+int Bitmap::isValid() const {
+    return !m_d->image.isNull();
+}
+Dimension Bitmap::GetSize() const {
+    return {m_d->image.width(), m_d->image.height()};
+}
 
-const FontPrivate& KitAccess::Of(const Font& font) { return *font.m_d; }
-const PointerPrivate& KitAccess::Of(const Pointer& pointer) { return *pointer.m_d; }
-const ImagePrivate& KitAccess::Of(const Icon& icon) { return *icon.m_d; }
-const ImagePrivate& KitAccess::Of(const Bitmap& bitmap) { return *bitmap.m_d; }
+const FontPrivate& KitAccess::Of(const Font& font) {
+    return *font.m_d;
+}
+const PointerPrivate& KitAccess::Of(const Pointer& pointer) {
+    return *pointer.m_d;
+}
+const ImagePrivate& KitAccess::Of(const Icon& icon) {
+    return *icon.m_d;
+}
+const ImagePrivate& KitAccess::Of(const Bitmap& bitmap) {
+    return *bitmap.m_d;
+}

@@ -24,13 +24,17 @@ Window::~Window() {
 }
 
 void Window::Show(ShowState state) {
-    if (FrameHost* frame = m_d->Frame()) frame->Show(state);
-    else if (QWidget* outer = m_d->Outer()) outer->show();
+    if (FrameHost* frame = m_d->Frame())
+        frame->Show(state);
+    else if (QWidget* outer = m_d->Outer())
+        outer->show();
 }
 
 void Window::Hide() {
-    if (FrameHost* frame = m_d->Frame()) frame->Hide();
-    else if (QWidget* outer = m_d->Outer()) outer->hide();
+    if (FrameHost* frame = m_d->Frame())
+        frame->Hide();
+    else if (QWidget* outer = m_d->Outer())
+        outer->hide();
 }
 
 void Window::SetFocus() {
@@ -51,8 +55,12 @@ void Window::Disable() {
 }
 
 // A window is visible when it was shown, whether or not its parent is on the screen yet.
-int Window::isVisible() const { return m_d->Outer() && !m_d->Outer()->isHidden(); }
-int Window::isEnabled() const { return m_d->Outer() && m_d->Outer()->isEnabled(); }
+int Window::isVisible() const {
+    return m_d->Outer() && !m_d->Outer()->isHidden();
+}
+int Window::isEnabled() const {
+    return m_d->Outer() && m_d->Outer()->isEnabled();
+}
 
 int Window::hasFocus() const {
     const QWidget* focus = QApplication::focusWidget();
@@ -60,8 +68,12 @@ int Window::hasFocus() const {
     return focus && outer && (focus == outer || outer->isAncestorOf(focus));
 }
 
-int Window::isMinimised() const { return m_d->Frame() && m_d->Frame()->isMinimised(); }
-int Window::isMaximised() const { return m_d->Frame() && m_d->Frame()->isMaximised(); }
+int Window::isMinimised() const {
+    return m_d->Frame() && m_d->Frame()->isMinimised();
+}
+int Window::isMaximised() const {
+    return m_d->Frame() && m_d->Frame()->isMaximised();
+}
 
 void Window::ChangePosition(Point position) {
     if (QWidget* outer = m_d->Outer()) outer->move(position.X(), position.Y());
@@ -81,7 +93,9 @@ Dimension Window::GetSize() const {
     return outer ? Dimension(outer->width(), outer->height()) : Dimension();
 }
 
-Rectangle Window::WindowRect() const { return Rectangle(GetPosition(), GetSize()); }
+Rectangle Window::WindowRect() const {
+    return Rectangle(GetPosition(), GetSize());
+}
 
 Rectangle Window::CanvasRect() const {
     const QWidget* canvas = m_d->Canvas() ? m_d->Canvas() : m_d->Outer();
@@ -89,8 +103,10 @@ Rectangle Window::CanvasRect() const {
 }
 
 void Window::SetCaption(const char* caption) {
-    if (FrameHost* frame = m_d->Frame()) frame->SetCaption(kit::ToQString(caption));
-    else if (QWidget* outer = m_d->Outer()) outer->setWindowTitle(kit::ToQString(caption));
+    if (FrameHost* frame = m_d->Frame())
+        frame->SetCaption(kit::ToQString(caption));
+    else if (QWidget* outer = m_d->Outer())
+        outer->setWindowTitle(kit::ToQString(caption));
 }
 
 std::string Window::GetCaption() const {
@@ -107,29 +123,43 @@ Menu* Window::ChangeMenu(Menu* menu) {
     return previous;
 }
 
-Menu* Window::GetMenu() const { return m_d->menu; }
+Menu* Window::GetMenu() const {
+    return m_d->menu;
+}
 
-Accel* Window::ChangeAccel(Accel* accel) { return std::exchange(m_d->accel, accel); }
+Accel* Window::ChangeAccel(Accel* accel) {
+    return std::exchange(m_d->accel, accel);
+}
 
 // The help display is the program's: the kit only turns F1 into help requests.
-void Window::EnableHelp(int on, HelpDisplay*) { m_d->helpEnabled = on != 0; }
+void Window::EnableHelp(int on, HelpDisplay*) {
+    m_d->helpEnabled = on != 0;
+}
 
 void Window::MouseTrap(int on) {
     QWidget* canvas = m_d->Canvas();
     if (!canvas || !canvas->isVisible()) return;
-    if (on) canvas->grabMouse();
-    else canvas->releaseMouse();
+    if (on)
+        canvas->grabMouse();
+    else
+        canvas->releaseMouse();
 }
 
-Window* Window::GetParent() const { return m_d->Parent(); }
+Window* Window::GetParent() const {
+    return m_d->Parent();
+}
 
 Pointer* Window::ChangePointer(Pointer* pointer) {
     Pointer* previous = std::exchange(m_d->pointer, pointer);
     QWidget* canvas = m_d->Canvas() ? m_d->Canvas() : m_d->Outer();
     if (!canvas) return previous;
-    if (pointer) canvas->setCursor(KitAccess::Of(*pointer).cursor);
-    else canvas->unsetCursor();
+    if (pointer)
+        canvas->setCursor(KitAccess::Of(*pointer).cursor);
+    else
+        canvas->unsetCursor();
     return previous;
 }
 
-Pointer* Window::GetPointer() const { return m_d->pointer; }
+Pointer* Window::GetPointer() const {
+    return m_d->pointer;
+}

@@ -9,8 +9,12 @@
 
 namespace {
 
-QRect ToQRect(const Rectangle& r) { return QRect(r.Left(), r.Top(), r.Width(), r.Height()); }
-QPoint ToQPoint(Point p) { return QPoint(p.X(), p.Y()); }
+QRect ToQRect(const Rectangle& r) {
+    return QRect(r.Left(), r.Top(), r.Width(), r.Height());
+}
+QPoint ToQPoint(Point p) {
+    return QPoint(p.X(), p.Y());
+}
 
 } // namespace
 
@@ -64,8 +68,10 @@ Brush* Window::ChangeBackground(Brush* brush) {
 void Window::PaintRectangle(const Rectangle& area, PaintMode mode) {
     Surface* surface = m_d->GetSurface();
     if (!surface) return;
-    if (mode == PaintInvert) surface->Invert(ToQRect(area));
-    else surface->Fill(ToQRect(area));
+    if (mode == PaintInvert)
+        surface->Invert(ToQRect(area));
+    else
+        surface->Fill(ToQRect(area));
 }
 
 void Window::DrawLine(Point from, Point to) {
@@ -79,13 +85,16 @@ void Window::DrawRectangle(const Rectangle& area) {
 Dimension Window::TextSize(const char* text, int length) const {
     const QString s = kit::ToQString(text, length);
     QSize size;
-    if (const Surface* surface = m_d->GetSurface()) size = surface->TextSize(s);
-    else if (const QWidget* outer = m_d->Outer()) size = kit::MeasureText(outer->font(), s, nullptr);
+    if (const Surface* surface = m_d->GetSurface())
+        size = surface->TextSize(s);
+    else if (const QWidget* outer = m_d->Outer())
+        size = kit::MeasureText(outer->font(), s, nullptr);
     return {size.width(), size.height()};
 }
 
 void Window::TextPrint(Point bottomLeft, const char* text) {
-    if (Surface* surface = m_d->GetSurface()) surface->Text(ToQPoint(bottomLeft), kit::ToQString(text), nullptr, nullptr);
+    if (Surface* surface = m_d->GetSurface())
+        surface->Text(ToQPoint(bottomLeft), kit::ToQString(text), nullptr, nullptr);
 }
 
 void Window::Draw(const DrawObject& object) {

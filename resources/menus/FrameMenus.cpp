@@ -137,4 +137,6 @@ constexpr MenuResource kMenus[] = {{3050, kFrameMenu}, {3051, kWorksheetMenu}};
 
 } // namespace
 
-void RegisterFrameMenus() { ResourceRegistry::Instance().Menus().Add(kMenus); }
+void RegisterFrameMenus() {
+    ResourceRegistry::Instance().Menus().Add(kMenus);
+}

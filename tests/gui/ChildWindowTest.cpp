@@ -77,8 +77,8 @@ TEST_F(ChildWindowTest, TheCloseButtonReachesTheChildAsTheSystemClose) {
     first.refuseClose = 0;
     kit::test::SystemClose(first);
     EXPECT_FALSE(first.isVisible());
-    EXPECT_EQ(first.seen, (std::vector<std::string>{"system close", "query close", "system close", "query close",
-                                                    "close", "deactivate"}));
+    EXPECT_EQ(first.seen, (std::vector<std::string>{"system close", "query close", "system close",
+                                                    "query close", "close", "deactivate"}));
 }
 
 TEST_F(ChildWindowTest, ACommandTheChildLeavesGoesOnToTheFrame) {

@@ -9,7 +9,9 @@
 
 namespace {
 
-TEST(DesktopTest, TheNumericLocaleStaysC) { EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C"); }
+TEST(DesktopTest, TheNumericLocaleStaysC) {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
 
 struct LocaleCase {
     const char* name;

@@ -47,8 +47,9 @@ TEST_F(ExampleTest, TheChildDrawsItsGreeting) {
     const Rectangle canvas = frame->Child().CanvasRect();
     int blue = 0;
     for (int y = 0; y < 40; ++y)
-        for (int x = 40; x < canvas.Width(); ++x) blue += kit::test::PixelAt(frame->Child(), Point(x, y)).Blue() > 200 &&
-                                                           kit::test::PixelAt(frame->Child(), Point(x, y)).Red() < 100;
+        for (int x = 40; x < canvas.Width(); ++x)
+            blue += kit::test::PixelAt(frame->Child(), Point(x, y)).Blue() > 200 &&
+                    kit::test::PixelAt(frame->Child(), Point(x, y)).Red() < 100;
     EXPECT_GT(blue, 0);
 }
 

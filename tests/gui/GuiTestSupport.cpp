@@ -5,9 +5,15 @@ namespace {
 int g_idleCount = 0;
 } // namespace
 
-void IdleCalled(int) { ++g_idleCount; }
-int IdleCount() { return g_idleCount; }
-void ResetIdleCount() { g_idleCount = 0; }
+void IdleCalled(int) {
+    ++g_idleCount;
+}
+int IdleCount() {
+    return g_idleCount;
+}
+void ResetIdleCount() {
+    g_idleCount = 0;
+}
 
 long RecordingWindow::Expose(const ExposeEvt& e) {
     record.exposed.push_back(e.GetExposedArea());
@@ -38,9 +44,12 @@ long RecordingWindow::MenuInit(const MenuInitEvt& e) {
 
 long RecordingDialog::ButtonClick(const ControlEvt& e) {
     record.clicks.push_back(e.GetControlID());
-    if (onClick) onClick(e);
-    else if (e.GetControlID() == 1) EndDlg(1);
-    else if (e.GetControlID() == 2) EndDlg(0);
+    if (onClick)
+        onClick(e);
+    else if (e.GetControlID() == 1)
+        EndDlg(1);
+    else if (e.GetControlID() == 2)
+        EndDlg(0);
     return 1;
 }
 

@@ -34,7 +34,9 @@ struct KeyRecord {
     bool operator==(const KeyRecord&) const = default;
 };
 
-inline void PrintTo(const KeyRecord& k, std::ostream* out) { *out << "{" << k.key << ", " << k.keys << "}"; }
+inline void PrintTo(const KeyRecord& k, std::ostream* out) {
+    *out << "{" << k.key << ", " << k.keys << "}";
+}
 
 // What a window was told, in order.
 struct Recorder {

@@ -74,7 +74,8 @@ TEST_F(ModalTest, TheIdleCallbackRunsWhileWaitingButNotDuringAModalLoop) {
     dialog.Show(); // a real modal loop, ended by the timer
     EXPECT_EQ(dialog.Result(), 7);
     EXPECT_EQ(idleDuringRun, 0);
-    for (int waited = 0; guitest::IdleCount() == 0 && waited < 500; waited += 20) kit::test::ProcessEvents(20);
+    for (int waited = 0; guitest::IdleCount() == 0 && waited < 500; waited += 20)
+        kit::test::ProcessEvents(20);
     EXPECT_GT(guitest::IdleCount(), 0);
 }
 

@@ -102,7 +102,7 @@ TEST_F(PaintingTest, LinesAndOutlinesIncludeTheirLastPixel) {
     EXPECT_EQ(PixelAt(window, Point(10, 50)), kRed);
     EXPECT_EQ(PixelAt(window, Point(20, 50)), kRed);
     EXPECT_EQ(PixelAt(window, Point(21, 50)), kWhite);
-    EXPECT_EQ(PixelAt(window, Point(34, 33)), kRed);  // the outline's last column and row
+    EXPECT_EQ(PixelAt(window, Point(34, 33)), kRed); // the outline's last column and row
     EXPECT_EQ(PixelAt(window, Point(35, 33)), kWhite);
     EXPECT_EQ(PixelAt(window, Point(32, 31)), kWhite); // inside stays
 }

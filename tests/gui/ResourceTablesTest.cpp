@@ -16,7 +16,9 @@
 
 namespace {
 
-ResourceRegistry& Registry() { return ResourceRegistry::Instance(); }
+ResourceRegistry& Registry() {
+    return ResourceRegistry::Instance();
+}
 
 int Mnemonics(const char* text) {
     int count = 0;
@@ -43,7 +45,8 @@ TEST(ResourceTablesTest, MenusNestBalancedAndEveryItemIsFoundById) {
         }
         EXPECT_EQ(depth, 0);
         Menu menu(resource.id);
-        for (int id : ids) EXPECT_TRUE(menu.hasItem(id)) << id;
+        for (int id : ids)
+            EXPECT_TRUE(menu.hasItem(id)) << id;
     });
 }
 
@@ -53,7 +56,8 @@ TEST(ResourceTablesTest, NoAcceleratorKeyHasTwoCommands) {
         std::set<std::pair<int, int>> keys;
         for (const AccelEntry& entry : resource.entries) {
             const bool character = entry.flags & AccelChar;
-            EXPECT_TRUE(character ? entry.key > ' ' && entry.key < 0x7F : entry.key > VkNone && entry.key <= VkF12);
+            EXPECT_TRUE(character ? entry.key > ' ' && entry.key < 0x7F
+                                  : entry.key > VkNone && entry.key <= VkF12);
             EXPECT_GT(entry.command, 0);
             const int modifiers = entry.flags & (AccelChar | AccelShift | AccelCtrl | AccelAlt);
             EXPECT_TRUE(keys.insert({entry.key, modifiers}).second) << "key " << entry.key << " twice";
@@ -87,7 +91,8 @@ void CheckImage(const ImageResource& image) {
         ASSERT_EQ(static_cast<int>(std::strlen(row)), image.size.Width());
         for (const char* p = row; *p; ++p) {
             bool known = false;
-            for (const PaletteEntry& entry : image.palette) known = known || entry.key == *p;
+            for (const PaletteEntry& entry : image.palette)
+                known = known || entry.key == *p;
             EXPECT_TRUE(known) << "'" << *p << "'";
         }
     }

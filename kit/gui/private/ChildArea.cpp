@@ -15,21 +15,27 @@ namespace {
 
 constexpr int kMinimisedWidth = 160;
 
-int MinimisedHeight() { return kit::SysValue(kit::SysTitleBarHeight) + 2 * kit::SysValue(kit::SysSizeBorderWidth); }
+int MinimisedHeight() {
+    return kit::SysValue(kit::SysTitleBarHeight) + 2 * kit::SysValue(kit::SysSizeBorderWidth);
+}
 
 } // namespace
 
-ChildArea::ChildArea(QWidget& canvas, QMenuBar& frameMenuBar) : m_canvas(&canvas), m_frameMenuBar(&frameMenuBar) {
+ChildArea::ChildArea(QWidget& canvas, QMenuBar& frameMenuBar)
+    : m_canvas(&canvas), m_frameMenuBar(&frameMenuBar) {
     canvas.installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 ChildArea::~ChildArea() {
     if (m_canvas) m_canvas->removeEventFilter(this);
-    for (ChildFrame* frame : m_frames) frame->AreaGone();
+    for (ChildFrame* frame : m_frames)
+        frame->AreaGone();
 }
 
-void ChildArea::Add(ChildFrame* frame) { m_frames.push_back(frame); }
+void ChildArea::Add(ChildFrame* frame) {
+    m_frames.push_back(frame);
+}
 
 void ChildArea::Remove(ChildFrame* frame) {
     std::erase(m_frames, frame);
@@ -38,7 +44,8 @@ void ChildArea::Remove(ChildFrame* frame) {
 
 ChildFrame* ChildArea::FrameOf(QWidget* widget) const {
     for (ChildFrame* frame : m_frames)
-        if (frame->Widget() && (frame->Widget() == widget || frame->Widget()->isAncestorOf(widget))) return frame;
+        if (frame->Widget() && (frame->Widget() == widget || frame->Widget()->isAncestorOf(widget)))
+            return frame;
     return nullptr;
 }
 
@@ -46,8 +53,10 @@ ChildFrame* ChildArea::FrameOf(QWidget* widget) const {
 // active. Focus elsewhere (dialogs, panels) changes nothing.
 void ChildArea::FocusChanged(QWidget* now) {
     if (!now || !m_canvas) return;
-    if (ChildFrame* frame = FrameOf(now)) Activate(frame);
-    else if (now == m_canvas) Activate(nullptr);
+    if (ChildFrame* frame = FrameOf(now))
+        Activate(frame);
+    else if (now == m_canvas)
+        Activate(nullptr);
 }
 
 void ChildArea::Activate(ChildFrame* frame) {
@@ -71,7 +80,8 @@ void ChildArea::FrameHidden(ChildFrame* frame) {
     ChildFrame* next = nullptr;
     for (QObject* child : m_canvas->children()) { // in stacking order, topmost last
         ChildFrame* candidate = FrameOf(qobject_cast<QWidget*>(child));
-        if (candidate && candidate != frame && candidate->isShown() && !candidate->isMinimised()) next = candidate;
+        if (candidate && candidate != frame && candidate->isShown() && !candidate->isMinimised())
+            next = candidate;
     }
     Activate(next);
     if (!next && m_canvas) m_canvas->setFocus(Qt::OtherFocusReason);
@@ -108,8 +118,10 @@ void ChildArea::Arrange(int style) {
     if (frames.empty()) return;
     QRect area = m_canvas->rect();
     if (!Shown(true).empty()) area.setBottom(area.bottom() - MinimisedHeight());
-    if (style == ArrangeStyleCascade) Cascade(frames, area);
-    else SideBySide(frames, area);
+    if (style == ArrangeStyleCascade)
+        Cascade(frames, area);
+    else
+        SideBySide(frames, area);
     if (m_active) m_active->Widget()->raise();
     RaisePanels();
 }
@@ -143,7 +155,8 @@ void ChildArea::SideBySide(const std::vector<ChildFrame*>& frames, const QRect& 
 
 bool ChildArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_canvas && event->type() == QEvent::Resize) {
-        for (ChildFrame* frame : m_frames) frame->FollowArea();
+        for (ChildFrame* frame : m_frames)
+            frame->FollowArea();
         PlaceMinimised();
     }
     return false;

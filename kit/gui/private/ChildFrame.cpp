@@ -21,7 +21,9 @@ enum Edge { EdgeLeft = 1, EdgeTop = 2, EdgeRight = 4, EdgeBottom = 8 };
 constexpr int kMinimumWidth = 80;
 constexpr int kMinimumHeight = 40;
 
-int Border() { return kit::SysValue(kit::SysSizeBorderWidth); }
+int Border() {
+    return kit::SysValue(kit::SysSizeBorderWidth);
+}
 
 } // namespace
 
@@ -73,7 +75,8 @@ void TitleBar::SetButton(FrameDecoration decoration, bool on) {
 
 void TitleBar::ShowStateButtons(ShowState state) {
     const bool restore = state != ShowNormal;
-    m_maximise->setIcon(style()->standardIcon(restore ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    m_maximise->setIcon(
+        style()->standardIcon(restore ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {
@@ -101,7 +104,9 @@ void TitleBar::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragging) m_frame.Widget()->move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
-void TitleBar::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
+void TitleBar::mouseReleaseEvent(QMouseEvent*) {
+    m_dragging = false;
+}
 
 void TitleBar::mouseDoubleClickEvent(QMouseEvent*) {
     m_dragging = false;
@@ -141,9 +146,12 @@ void ChildFrameWidget::ShowEdgeCursor(int edges) {
     const bool vertical = edges & (EdgeTop | EdgeBottom);
     const bool falling = (edges & (EdgeLeft | EdgeTop)) == (EdgeLeft | EdgeTop) ||
                          (edges & (EdgeRight | EdgeBottom)) == (EdgeRight | EdgeBottom);
-    if (!edges) unsetCursor();
-    else if (horizontal && vertical) setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
-    else setCursor(horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+    if (!edges)
+        unsetCursor();
+    else if (horizontal && vertical)
+        setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+    else
+        setCursor(horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor);
 }
 
 void ChildFrameWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -160,7 +168,9 @@ void ChildFrameWidget::mouseMoveEvent(QMouseEvent* event) {
     setGeometry(g);
 }
 
-void ChildFrameWidget::mouseReleaseEvent(QMouseEvent*) { m_edges = 0; }
+void ChildFrameWidget::mouseReleaseEvent(QMouseEvent*) {
+    m_edges = 0;
+}
 
 ChildFrame::ChildFrame(WindowPrivate& window, ChildArea& area)
     : m_window(&window), m_area(&area), m_widget(new ChildFrameWidget(*this, &area.Canvas())) {
@@ -193,16 +203,26 @@ void ChildFrame::Detach() {
     m_window = nullptr;
 }
 
-void ChildFrame::SetCaption(const QString& caption) { m_title->SetCaption(caption); }
-QString ChildFrame::Caption() const { return m_title->Caption(); }
-void ChildFrame::SetIcon(const QImage& icon) { m_title->SetIcon(icon); }
-
-void ChildFrame::SetDecoration(FrameDecoration decoration, bool on) {
-    if (decoration == DecorationBorder) m_sizable = on;
-    else m_title->SetButton(decoration, on);
+void ChildFrame::SetCaption(const QString& caption) {
+    m_title->SetCaption(caption);
+}
+QString ChildFrame::Caption() const {
+    return m_title->Caption();
+}
+void ChildFrame::SetIcon(const QImage& icon) {
+    m_title->SetIcon(icon);
 }
 
-bool ChildFrame::isShown() const { return m_widget && !m_widget->isHidden(); }
+void ChildFrame::SetDecoration(FrameDecoration decoration, bool on) {
+    if (decoration == DecorationBorder)
+        m_sizable = on;
+    else
+        m_title->SetButton(decoration, on);
+}
+
+bool ChildFrame::isShown() const {
+    return m_widget && !m_widget->isHidden();
+}
 
 void ChildFrame::Show(ShowState state) {
     if (!m_widget) return;
@@ -250,7 +270,9 @@ void ChildFrame::SystemClose() {
     if (m_window) m_window->Send(Event(EvSystemClose));
 }
 
-void ChildFrame::ToggleMaximised() { Show(m_state == ShowNormal ? ShowMaximised : ShowNormal); }
+void ChildFrame::ToggleMaximised() {
+    Show(m_state == ShowNormal ? ShowMaximised : ShowNormal);
+}
 
 void ChildFrame::Activate() {
     if (m_area) m_area->Activate(this);

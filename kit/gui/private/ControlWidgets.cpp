@@ -20,7 +20,8 @@ namespace {
 // Reports double clicks of buttons, which Qt gives to the button alone.
 class DoubleClickReporter : public QObject {
 public:
-    DoubleClickReporter(WindowPrivate& holder, int id, QObject* parent) : QObject(parent), m_holder(holder), m_id(id) {}
+    DoubleClickReporter(WindowPrivate& holder, int id, QObject* parent)
+        : QObject(parent), m_holder(holder), m_id(id) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -33,8 +34,7 @@ private:
     int m_id;
 };
 
-template <class Button>
-QWidget* MakeButton(Button* button, int id, WindowPrivate& holder) {
+template <class Button> QWidget* MakeButton(Button* button, int id, WindowPrivate& holder) {
     button->setAutoDefault(false);
     QObject::connect(button, &QAbstractButton::clicked, &holder.context,
                      [&holder, id] { holder.ReportControl(EvButtonClick, id); });
@@ -42,8 +42,7 @@ QWidget* MakeButton(Button* button, int id, WindowPrivate& holder) {
     return button;
 }
 
-template <class Check>
-QWidget* MakeCheck(Check* check, int id, WindowPrivate& holder) {
+template <class Check> QWidget* MakeCheck(Check* check, int id, WindowPrivate& holder) {
     check->setAutoExclusive(false);
     QObject::connect(check, &QAbstractButton::clicked, &holder.context,
                      [&holder, id] { holder.ReportControl(EvButtonClick, id); });
@@ -62,7 +61,8 @@ QWidget* MakeEntry(int id, int style, QWidget* parent, WindowPrivate& holder) {
 QWidget* MakeMultiLineEntry(int id, int style, QWidget* parent, WindowPrivate& holder) {
     auto* entry = new QPlainTextEdit(parent);
     entry->setLineWrapMode(style & StyleWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    entry->setVerticalScrollBarPolicy(style & StyleVertScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    entry->setVerticalScrollBarPolicy(style & StyleVertScroll ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
     entry->setTabChangesFocus(style & StyleIgnoreTab);
     QObject::connect(entry, &QPlainTextEdit::textChanged, &holder.context,
                      [&holder, id] { holder.ReportControl(EvEditChange, id); });
@@ -72,7 +72,9 @@ QWidget* MakeMultiLineEntry(int id, int style, QWidget* parent, WindowPrivate& h
 QWidget* MakeStatic(const char* text, int style, QWidget* parent) {
     auto* label = new QLabel(ToMnemonicText(text), parent);
     label->setWordWrap(style & StyleWordWrap);
-    label->setAlignment((style & StyleRight ? Qt::AlignRight : style & StyleCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
+    label->setAlignment((style & StyleRight    ? Qt::AlignRight
+                         : style & StyleCenter ? Qt::AlignHCenter
+                                               : Qt::AlignLeft) |
                         Qt::AlignVCenter);
     return label;
 }
@@ -95,11 +97,16 @@ QWidget* MakeComboBox(int id, QWidget* parent, WindowPrivate& holder) {
 
 ScrollType ScrollTypeOf(int action) {
     switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollLineForward;
-    case QAbstractSlider::SliderSingleStepSub: return ScrollLineBack;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollPageForward;
-    case QAbstractSlider::SliderPageStepSub: return ScrollPageBack;
-    default: return ScrollThumb;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollLineForward;
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollLineBack;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollPageForward;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollPageBack;
+    default:
+        return ScrollThumb;
     }
 }
 
@@ -108,12 +115,13 @@ QWidget* MakeScrollBar(Qt::Orientation orientation, int id, QWidget* parent, Win
     auto* bar = new QScrollBar(orientation, parent);
     bar->setFocusPolicy(Qt::NoFocus);
     const EventKind kind = orientation == Qt::Vertical ? EvVertScroll : EvHorizScroll;
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, &holder.context, [bar, &holder, id, kind](int action) {
-        if (action == QAbstractSlider::SliderNoAction) return;
-        const int target = bar->sliderPosition();
-        if (action != QAbstractSlider::SliderMove) bar->setSliderPosition(bar->value());
-        holder.ReportScroll(kind, id, ScrollTypeOf(action), target);
-    });
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, &holder.context,
+                     [bar, &holder, id, kind](int action) {
+                         if (action == QAbstractSlider::SliderNoAction) return;
+                         const int target = bar->sliderPosition();
+                         if (action != QAbstractSlider::SliderMove) bar->setSliderPosition(bar->value());
+                         holder.ReportScroll(kind, id, ScrollTypeOf(action), target);
+                     });
     // A dragged thumb goes back to where the window last put it.
     QObject::connect(bar, &QAbstractSlider::sliderReleased, &holder.context, [bar] {
         const QSignalBlocker quiet(bar);
@@ -124,19 +132,31 @@ QWidget* MakeScrollBar(Qt::Orientation orientation, int id, QWidget* parent, Win
 
 } // namespace
 
-static QWidget* MakeWidget(ControlKind kind, int id, const char* text, int style, QWidget* parent, WindowPrivate& holder) {
+static QWidget* MakeWidget(ControlKind kind, int id, const char* text, int style, QWidget* parent,
+                           WindowPrivate& holder) {
     switch (kind) {
-    case PushButtonControl: return MakeButton(new QPushButton(ToMnemonicText(text), parent), id, holder);
-    case CheckBoxControl: return MakeCheck(new NoToggleCheckBox(ToMnemonicText(text), parent), id, holder);
-    case RadioButtonControl: return MakeCheck(new NoToggleRadioButton(ToMnemonicText(text), parent), id, holder);
-    case EntryFieldControl: return MakeEntry(id, style, parent, holder);
-    case MultiLineEntryControl: return MakeMultiLineEntry(id, style, parent, holder);
-    case StaticTextControl: return MakeStatic(text, style, parent);
-    case ListBoxControl: return MakeListBox(id, parent, holder);
-    case ComboBoxControl: return MakeComboBox(id, parent, holder);
-    case GroupBoxControl: return new QGroupBox(ToMnemonicText(text), parent);
-    case VertScrollBarControl: return MakeScrollBar(Qt::Vertical, id, parent, holder);
-    case HorizScrollBarControl: return MakeScrollBar(Qt::Horizontal, id, parent, holder);
+    case PushButtonControl:
+        return MakeButton(new QPushButton(ToMnemonicText(text), parent), id, holder);
+    case CheckBoxControl:
+        return MakeCheck(new NoToggleCheckBox(ToMnemonicText(text), parent), id, holder);
+    case RadioButtonControl:
+        return MakeCheck(new NoToggleRadioButton(ToMnemonicText(text), parent), id, holder);
+    case EntryFieldControl:
+        return MakeEntry(id, style, parent, holder);
+    case MultiLineEntryControl:
+        return MakeMultiLineEntry(id, style, parent, holder);
+    case StaticTextControl:
+        return MakeStatic(text, style, parent);
+    case ListBoxControl:
+        return MakeListBox(id, parent, holder);
+    case ComboBoxControl:
+        return MakeComboBox(id, parent, holder);
+    case GroupBoxControl:
+        return new QGroupBox(ToMnemonicText(text), parent);
+    case VertScrollBarControl:
+        return MakeScrollBar(Qt::Vertical, id, parent, holder);
+    case HorizScrollBarControl:
+        return MakeScrollBar(Qt::Horizontal, id, parent, holder);
     }
     return nullptr;
 }

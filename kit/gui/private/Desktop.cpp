@@ -36,13 +36,17 @@ void ReadSystemValues() {
 
 void ReadSystemColors() {
     const QPalette palette = QApplication::palette();
-    const std::pair<int, QPalette::ColorRole> roles[] = {
-        {SysColorTitleText, QPalette::Highlight},          {SysColorWindowText, QPalette::WindowText},
-        {SysColorWindowFrame, QPalette::Dark},             {SysColorMenu, QPalette::Button},
-        {SysColorWindow, QPalette::Base},                  {SysColorDialogBackground, QPalette::Window},
-        {SysColorHighlightBackground, QPalette::Highlight}, {SysColorHighlightText, QPalette::HighlightedText},
-        {SysColorButtonFace, QPalette::Button}};
-    for (const auto& [index, role] : roles) SetSystemColor(index, FromQColor(palette.color(QPalette::Active, role)));
+    const std::pair<int, QPalette::ColorRole> roles[] = {{SysColorTitleText, QPalette::Highlight},
+                                                         {SysColorWindowText, QPalette::WindowText},
+                                                         {SysColorWindowFrame, QPalette::Dark},
+                                                         {SysColorMenu, QPalette::Button},
+                                                         {SysColorWindow, QPalette::Base},
+                                                         {SysColorDialogBackground, QPalette::Window},
+                                                         {SysColorHighlightBackground, QPalette::Highlight},
+                                                         {SysColorHighlightText, QPalette::HighlightedText},
+                                                         {SysColorButtonFace, QPalette::Button}};
+    for (const auto& [index, role] : roles)
+        SetSystemColor(index, FromQColor(palette.color(QPalette::Active, role)));
 }
 
 } // namespace

@@ -24,27 +24,33 @@ namespace {
 constexpr const char* kDefaultProperty = "kitDefault";
 
 QRect ToPixels(const Rectangle& units, QSize unit) {
-    return QRect(units.Left() * unit.width() / 4, units.Top() * unit.height() / 8, units.Width() * unit.width() / 4,
-                 units.Height() * unit.height() / 8);
+    return QRect(units.Left() * unit.width() / 4, units.Top() * unit.height() / 8,
+                 units.Width() * unit.width() / 4, units.Height() * unit.height() / 8);
 }
 
 } // namespace
 
-DialogPrivate::DialogPrivate(DialogWindow& owner, Window* parent, const DialogResource* resource, bool isModal)
-    : WindowPrivate(owner), modal(isModal), valid(resource != nullptr), m_dialog(owner), m_resource(resource) {
+DialogPrivate::DialogPrivate(DialogWindow& owner, Window* parent, const DialogResource* resource,
+                             bool isModal)
+    : WindowPrivate(owner), modal(isModal), valid(resource != nullptr), m_dialog(owner),
+      m_resource(resource) {
     SetParent(parent);
-    const bool panel = resource && (resource->style & DialogPanel) && !isModal && parent &&
-                       KitAccess::Of(*parent).Canvas();
+    const bool panel =
+        resource && (resource->style & DialogPanel) && !isModal && parent && KitAccess::Of(*parent).Canvas();
     Build(parent, panel);
 }
 
 void DialogPrivate::Build(Window* parent, bool panel) {
     QWidget* parentWidget = nullptr;
-    if (parent && panel) parentWidget = KitAccess::Of(*parent).Canvas();
-    else if (parent && KitAccess::Of(*parent).Outer()) parentWidget = KitAccess::Of(*parent).Outer()->window();
+    if (parent && panel)
+        parentWidget = KitAccess::Of(*parent).Canvas();
+    else if (parent && KitAccess::Of(*parent).Outer())
+        parentWidget = KitAccess::Of(*parent).Outer()->window();
     auto* canvas = new CanvasWidget(*this, parentWidget);
-    if (panel) canvas->setProperty(kPanelProperty, true);
-    else canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (panel)
+        canvas->setProperty(kPanelProperty, true);
+    else
+        canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     canvas->setFocusPolicy(Qt::ClickFocus);
     canvas->hide();
     SetWidgets(canvas, canvas, true);

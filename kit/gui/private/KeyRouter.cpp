@@ -25,8 +25,10 @@ bool KeyRouter::isAccelerator(const WindowPrivate& window, const QKeyEvent& key)
 }
 
 void KeyRouter::Key(QKeyEvent& key, bool down) {
-    if (down) Press(key);
-    else Release(key);
+    if (down)
+        Press(key);
+    else
+        Release(key);
 }
 
 void KeyRouter::Press(QKeyEvent& key) {

@@ -24,7 +24,7 @@ private:
     bool Accelerate(const QKeyEvent& key);
 
     WindowPrivate& m_window;
-    int m_loneKey = 0;      // the Qt key of a lone accelerator waiting for its release
+    int m_loneKey = 0; // the Qt key of a lone accelerator waiting for its release
     int m_loneCommand = 0;
     std::set<int> m_translated; // keys whose press became a command: their release is swallowed
 };

@@ -11,17 +11,38 @@ namespace kit {
 namespace {
 
 constexpr std::pair<int, int> kKeys[] = {
-    {Qt::Key_Backspace, VkBackspace}, {Qt::Key_Tab, VkTab},         {Qt::Key_Backtab, VkTab},
-    {Qt::Key_Return, VkEnter},        {Qt::Key_Enter, VkNumEnter},  {Qt::Key_Escape, VkEsc},
-    {Qt::Key_Space, VkSpace},         {Qt::Key_PageUp, VkPageUp},   {Qt::Key_PageDown, VkPageDown},
-    {Qt::Key_End, VkEnd},             {Qt::Key_Home, VkHome},       {Qt::Key_Left, VkLeft},
-    {Qt::Key_Up, VkUp},               {Qt::Key_Right, VkRight},     {Qt::Key_Down, VkDown},
-    {Qt::Key_Insert, VkInsert},       {Qt::Key_Delete, VkDelete},   {Qt::Key_Shift, VkShift},
-    {Qt::Key_Control, VkCtrl},        {Qt::Key_Alt, VkAlt},         {Qt::Key_F1, VkF1},
-    {Qt::Key_F2, VkF2},               {Qt::Key_F3, VkF3},           {Qt::Key_F4, VkF4},
-    {Qt::Key_F5, VkF5},               {Qt::Key_F6, VkF6},           {Qt::Key_F7, VkF7},
-    {Qt::Key_F8, VkF8},               {Qt::Key_F9, VkF9},           {Qt::Key_F10, VkF10},
-    {Qt::Key_F11, VkF11},             {Qt::Key_F12, VkF12},
+    {Qt::Key_Backspace, VkBackspace},
+    {Qt::Key_Tab, VkTab},
+    {Qt::Key_Backtab, VkTab},
+    {Qt::Key_Return, VkEnter},
+    {Qt::Key_Enter, VkNumEnter},
+    {Qt::Key_Escape, VkEsc},
+    {Qt::Key_Space, VkSpace},
+    {Qt::Key_PageUp, VkPageUp},
+    {Qt::Key_PageDown, VkPageDown},
+    {Qt::Key_End, VkEnd},
+    {Qt::Key_Home, VkHome},
+    {Qt::Key_Left, VkLeft},
+    {Qt::Key_Up, VkUp},
+    {Qt::Key_Right, VkRight},
+    {Qt::Key_Down, VkDown},
+    {Qt::Key_Insert, VkInsert},
+    {Qt::Key_Delete, VkDelete},
+    {Qt::Key_Shift, VkShift},
+    {Qt::Key_Control, VkCtrl},
+    {Qt::Key_Alt, VkAlt},
+    {Qt::Key_F1, VkF1},
+    {Qt::Key_F2, VkF2},
+    {Qt::Key_F3, VkF3},
+    {Qt::Key_F4, VkF4},
+    {Qt::Key_F5, VkF5},
+    {Qt::Key_F6, VkF6},
+    {Qt::Key_F7, VkF7},
+    {Qt::Key_F8, VkF8},
+    {Qt::Key_F9, VkF9},
+    {Qt::Key_F10, VkF10},
+    {Qt::Key_F11, VkF11},
+    {Qt::Key_F12, VkF12},
 };
 
 int VirtualKeyOf(int qtKey) {
@@ -39,13 +60,19 @@ int QtKeyOf(int virtualKey) {
 // The text a key types, for the keys that type a control character.
 QString ControlText(int virtualKey) {
     switch (virtualKey) {
-    case VkBackspace: return QStringLiteral("\b");
-    case VkTab: return QStringLiteral("\t");
+    case VkBackspace:
+        return QStringLiteral("\b");
+    case VkTab:
+        return QStringLiteral("\t");
     case VkEnter:
-    case VkNumEnter: return QStringLiteral("\r");
-    case VkEsc: return QStringLiteral("\x1b");
-    case VkSpace: return QStringLiteral(" ");
-    default: return {};
+    case VkNumEnter:
+        return QStringLiteral("\r");
+    case VkEsc:
+        return QStringLiteral("\x1b");
+    case VkSpace:
+        return QStringLiteral(" ");
+    default:
+        return {};
     }
 }
 

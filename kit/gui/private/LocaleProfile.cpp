@@ -10,12 +10,12 @@ namespace {
 
 // The profile numbers countries by their international dialling codes.
 constexpr std::pair<QLocale::Territory, int> kCountryCodes[] = {
-    {QLocale::UnitedStates, 1}, {QLocale::Netherlands, 31},
-    {QLocale::Belgium, 32},     {QLocale::France, 33},      {QLocale::Spain, 34},
-    {QLocale::Italy, 39},       {QLocale::Switzerland, 41}, {QLocale::Austria, 43},
-    {QLocale::UnitedKingdom, 44}, {QLocale::Denmark, 45},   {QLocale::Sweden, 46},
-    {QLocale::Norway, 47},      {QLocale::Germany, 49},     {QLocale::Portugal, 351},
-    {QLocale::Ireland, 353},    {QLocale::Finland, 358},
+    {QLocale::UnitedStates, 1}, {QLocale::Netherlands, 31}, {QLocale::Belgium, 32},
+    {QLocale::France, 33},      {QLocale::Spain, 34},       {QLocale::Italy, 39},
+    {QLocale::Switzerland, 41}, {QLocale::Austria, 43},     {QLocale::UnitedKingdom, 44},
+    {QLocale::Denmark, 45},     {QLocale::Sweden, 46},      {QLocale::Norway, 47},
+    {QLocale::Germany, 49},     {QLocale::Portugal, 351},   {QLocale::Ireland, 353},
+    {QLocale::Finland, 358},
 };
 
 std::string Character(QString text) {
@@ -45,7 +45,8 @@ int CurrencyDigits(const QLocale& locale) {
     const qsizetype point = amount.lastIndexOf(locale.decimalPoint());
     if (point < 0) return 0;
     int digits = 0;
-    for (qsizetype i = point + 1; i < amount.size() && amount.at(i).isDigit(); ++i) ++digits;
+    for (qsizetype i = point + 1; i < amount.size() && amount.at(i).isDigit(); ++i)
+        ++digits;
     return digits;
 }
 

@@ -13,7 +13,8 @@ namespace kit {
 namespace {
 
 void Disconnect(MenuBinding& binding) {
-    for (const QMetaObject::Connection& c : binding.connections) QObject::disconnect(c);
+    for (const QMetaObject::Connection& c : binding.connections)
+        QObject::disconnect(c);
     binding.connections.clear();
 }
 
@@ -81,7 +82,8 @@ void RebuildMenuBars(Menu& menu) {
     MenuPrivate& m = KitAccess::Of(menu);
     for (MenuBinding& binding : m.bindings)
         if (binding.bar) Fill(menu, binding);
-    for (Menu* parent : m.parents) RebuildMenuBars(*parent);
+    for (Menu* parent : m.parents)
+        RebuildMenuBars(*parent);
 }
 
 } // namespace kit

@@ -18,7 +18,9 @@ namespace {
 // only hide a window that marks itself for ever.
 constexpr int kExposeRounds = 4;
 
-Rectangle ToRectangle(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+Rectangle ToRectangle(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 } // namespace
 
@@ -64,24 +66,37 @@ void Surface::PaintScreen(QWidget& widget, const QRegion& region) {
     Flush();
     m_painting = false;
     QPainter painter(&widget);
-    for (const QRect& r : region) painter.drawImage(r.topLeft(), m_image, r);
+    for (const QRect& r : region)
+        painter.drawImage(r.topLeft(), m_image, r);
     const QRegion rest = m_screenPending - region;
     m_screenPending = QRegion();
     if (!rest.isEmpty()) widget.update(rest);
 }
 
-Pen* Surface::ChangePen(Pen* pen) { return std::exchange(m_pen, pen); }
-Brush* Surface::ChangeBrush(Brush* brush) { return std::exchange(m_brush, brush); }
-Font* Surface::ChangeFont(Font* font) { return std::exchange(m_font, font); }
-Brush* Surface::ChangeBackground(Brush* brush) { return std::exchange(m_background, brush); }
+Pen* Surface::ChangePen(Pen* pen) {
+    return std::exchange(m_pen, pen);
+}
+Brush* Surface::ChangeBrush(Brush* brush) {
+    return std::exchange(m_brush, brush);
+}
+Font* Surface::ChangeFont(Font* font) {
+    return std::exchange(m_font, font);
+}
+Brush* Surface::ChangeBackground(Brush* brush) {
+    return std::exchange(m_background, brush);
+}
 
-QFont Surface::CurrentFont() const { return m_font ? KitAccess::Of(*m_font).font : m_widget.font(); }
+QFont Surface::CurrentFont() const {
+    return m_font ? KitAccess::Of(*m_font).font : m_widget.font();
+}
 
 QColor Surface::BackgroundColor() const {
     return m_background ? kit::ToQColor(m_background->GetColor()) : m_defaultBackground;
 }
 
-QColor Surface::PenColor() const { return m_pen ? kit::ToQColor(m_pen->GetColor()) : QColor(Qt::black); }
+QColor Surface::PenColor() const {
+    return m_pen ? kit::ToQColor(m_pen->GetColor()) : QColor(Qt::black);
+}
 
 QRect Surface::EffectiveClip() const {
     QRect clip = m_image.rect();
@@ -98,8 +113,10 @@ void Surface::Begin(QPainter& painter) {
 void Surface::Touched(const QRect& area) {
     const QRect r = area & m_image.rect();
     if (r.isEmpty()) return;
-    if (m_painting) m_screenPending += r;
-    else m_widget.update(r);
+    if (m_painting)
+        m_screenPending += r;
+    else
+        m_widget.update(r);
 }
 
 void Surface::Fill(const QRect& area) {
@@ -114,7 +131,8 @@ void Surface::Invert(const QRect& area) {
     const QRect r = area & EffectiveClip();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) line[x] ^= 0x00FFFFFFu;
+        for (int x = r.left(); x <= r.right(); ++x)
+            line[x] ^= 0x00FFFFFFu;
     }
     Touched(r);
 }
@@ -123,8 +141,10 @@ void Surface::Line(QPoint from, QPoint to) {
     QPainter painter;
     Begin(painter);
     painter.setPen(m_pen ? kit::ToQPen(*m_pen) : QPen(Qt::black));
-    if (from == to) painter.drawPoint(from);
-    else painter.drawLine(from, to);
+    if (from == to)
+        painter.drawPoint(from);
+    else
+        painter.drawLine(from, to);
     painter.end();
     Touched(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
 }
@@ -137,7 +157,9 @@ void Surface::Outline(const QRect& area) {
     Line(area.bottomLeft(), area.topLeft());
 }
 
-QSize Surface::TextSize(const QString& text) const { return kit::MeasureText(CurrentFont(), text, &m_image); }
+QSize Surface::TextSize(const QString& text) const {
+    return kit::MeasureText(CurrentFont(), text, &m_image);
+}
 
 void Surface::Text(QPoint bottomLeft, const QString& text, const QColor* color, const QFont* font) {
     const QFont drawFont = font ? *font : CurrentFont();

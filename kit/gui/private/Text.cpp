@@ -26,10 +26,14 @@ std::string FromQString(const QString& text) {
 QString ToMnemonicText(const char* text) {
     QString result;
     for (const QChar c : ToQString(text)) {
-        if (c == u'~') result += u'&';
-        else if (c == u'&') result += QStringLiteral("&&");
-        else if (c == u'\b') result += u'\t';
-        else result += c;
+        if (c == u'~')
+            result += u'&';
+        else if (c == u'&')
+            result += QStringLiteral("&&");
+        else if (c == u'\b')
+            result += u'\t';
+        else
+            result += c;
     }
     return result;
 }

@@ -20,9 +20,13 @@ QFontMetrics MetricsOn(const QFont& font, const QPaintDevice* device) {
 
 } // namespace
 
-void SetFixedTextMetrics(int characterWidth, int textHeight) { g_fixed = {true, characterWidth, textHeight}; }
+void SetFixedTextMetrics(int characterWidth, int textHeight) {
+    g_fixed = {true, characterWidth, textHeight};
+}
 
-void ClearFixedTextMetrics() { g_fixed = {}; }
+void ClearFixedTextMetrics() {
+    g_fixed = {};
+}
 
 QSize MeasureText(const QFont& font, const QString& text, const QPaintDevice* device) {
     if (g_fixed.on) return {g_fixed.characterWidth * static_cast<int>(text.size()), g_fixed.textHeight};

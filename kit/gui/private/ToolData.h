@@ -25,8 +25,12 @@ struct ImagePrivate {
 
 namespace kit {
 
-inline QColor ToQColor(const Color& c) { return QColor(c.Red(), c.Green(), c.Blue()); }
-inline Color FromQColor(const QColor& c) { return Color(c.red(), c.green(), c.blue()); }
+inline QColor ToQColor(const Color& c) {
+    return QColor(c.Red(), c.Green(), c.Blue());
+}
+inline Color FromQColor(const QColor& c) {
+    return Color(c.red(), c.green(), c.blue());
+}
 
 QPen ToQPen(const Pen& pen);
 

@@ -45,9 +45,15 @@ void TopFrame::Detach() {
     if (m_widget) m_widget->Detach();
 }
 
-void TopFrame::SetCaption(const QString& caption) { m_widget->setWindowTitle(caption); }
-QString TopFrame::Caption() const { return m_widget->windowTitle(); }
-void TopFrame::SetIcon(const QImage& icon) { m_widget->setWindowIcon(QIcon(QPixmap::fromImage(icon))); }
+void TopFrame::SetCaption(const QString& caption) {
+    m_widget->setWindowTitle(caption);
+}
+QString TopFrame::Caption() const {
+    return m_widget->windowTitle();
+}
+void TopFrame::SetIcon(const QImage& icon) {
+    m_widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
 
 // Window flags can change only while the frame is hidden; the program sets them before it
 // shows its frame.
@@ -62,15 +68,26 @@ void TopFrame::SetDecoration(FrameDecoration decoration, bool on) {
 
 void TopFrame::Show(ShowState state) {
     switch (state) {
-    case ShowMaximised: m_widget->showMaximized(); break;
-    case ShowMinimised: m_widget->showMinimized(); break;
-    default: m_widget->isMinimized() || m_widget->isMaximized() ? m_widget->showNormal() : m_widget->show();
+    case ShowMaximised:
+        m_widget->showMaximized();
+        break;
+    case ShowMinimised:
+        m_widget->showMinimized();
+        break;
+    default:
+        m_widget->isMinimized() || m_widget->isMaximized() ? m_widget->showNormal() : m_widget->show();
     }
 }
 
-void TopFrame::Hide() { m_widget->hide(); }
-bool TopFrame::isMinimised() const { return m_widget->isMinimized(); }
-bool TopFrame::isMaximised() const { return m_widget->isMaximized(); }
+void TopFrame::Hide() {
+    m_widget->hide();
+}
+bool TopFrame::isMinimised() const {
+    return m_widget->isMinimized();
+}
+bool TopFrame::isMaximised() const {
+    return m_widget->isMaximized();
+}
 
 void TopFrame::Activate() {
     if (m_widget->isVisible()) m_widget->activateWindow();

@@ -6,8 +6,8 @@
 #include "kit/gui/private/ChildArea.h"
 #include "kit/gui/private/FrameHost.h"
 #include "kit/gui/private/KeyRouter.h"
-#include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/KeyTranslation.h"
+#include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/Surface.h"
 
 #include <QListWidget>
@@ -17,10 +17,14 @@ namespace {
 
 int ButtonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return MouseLeft;
-    case Qt::RightButton: return MouseRight;
-    case Qt::MiddleButton: return MouseMiddle;
-    default: return MouseNoButton;
+    case Qt::LeftButton:
+        return MouseLeft;
+    case Qt::RightButton:
+        return MouseRight;
+    case Qt::MiddleButton:
+        return MouseMiddle;
+    default:
+        return MouseNoButton;
     }
 }
 
@@ -34,13 +38,16 @@ int ButtonsDown(Qt::MouseButtons buttons) {
 
 } // namespace
 
-void KitAccess::Install(Window& window, std::unique_ptr<WindowPrivate> d) { window.m_d = std::move(d); }
+void KitAccess::Install(Window& window, std::unique_ptr<WindowPrivate> d) {
+    window.m_d = std::move(d);
+}
 
 WindowPrivate::WindowPrivate(Window& owner) : m_owner(owner), m_keys(std::make_unique<KeyRouter>(*this)) {}
 
 WindowPrivate::~WindowPrivate() {
     Detach();
-    for (const auto& [id, control] : m_bound) KitAccess::Of(*control).SetParent(nullptr);
+    for (const auto& [id, control] : m_bound)
+        KitAccess::Of(*control).SetParent(nullptr);
     childArea.reset();
     m_frame.reset();
     if (m_owned && m_outer) delete m_outer.data();
@@ -53,7 +60,9 @@ void WindowPrivate::SetWidgets(QWidget* outer, CanvasWidget* canvas, bool owned)
     if (canvas) m_surface = std::make_unique<Surface>(*this, *canvas);
 }
 
-void WindowPrivate::SetFrame(std::unique_ptr<FrameHost> frame) { m_frame = std::move(frame); }
+void WindowPrivate::SetFrame(std::unique_ptr<FrameHost> frame) {
+    m_frame = std::move(frame);
+}
 
 long WindowPrivate::Send(const Event& event) {
     if (m_detached) return 0;
@@ -85,7 +94,9 @@ QWidget* WindowPrivate::ControlWidget(int id) const {
     return nullptr;
 }
 
-void WindowPrivate::Bind(int id, Control* control) { m_bound[id] = control; }
+void WindowPrivate::Bind(int id, Control* control) {
+    m_bound[id] = control;
+}
 
 void WindowPrivate::Unbind(int id, Control* control) {
     const auto it = m_bound.find(id);
@@ -97,7 +108,9 @@ Control* WindowPrivate::Bound(int id) const {
     return it == m_bound.end() ? nullptr : it->second;
 }
 
-void WindowPrivate::ReportControl(EventKind kind, int id) { Send(ControlEvt(kind, id, Bound(id))); }
+void WindowPrivate::ReportControl(EventKind kind, int id) {
+    Send(ControlEvt(kind, id, Bound(id)));
+}
 
 void WindowPrivate::ReportScroll(EventKind kind, int id, ScrollType type, int position) {
     Send(ScrollEvt(kind, id, type, position));
@@ -113,9 +126,13 @@ bool WindowPrivate::PreTranslateKey(QKeyEvent& key) {
     return true;
 }
 
-bool WindowPrivate::isChild() const { return m_outer && !m_outer->isWindow(); }
+bool WindowPrivate::isChild() const {
+    return m_outer && !m_outer->isWindow();
+}
 
-void WindowPrivate::OnKey(QKeyEvent& key, bool down) { m_keys->Key(key, down); }
+void WindowPrivate::OnKey(QKeyEvent& key, bool down) {
+    m_keys->Key(key, down);
+}
 
 void WindowPrivate::OnMouse(QMouseEvent& mouse, EventKind kind) {
     if (kind == EvMouseButtonDn && m_frame) m_frame->Activate();

@@ -42,7 +42,8 @@ constexpr DialogControl kGreetingControls[] = {
 
 constexpr MenuResource kMenus[] = {{ExampleMenu, kMenu}};
 constexpr AccelResource kAccels[] = {{ExampleAccel, kAccel}};
-constexpr DialogResource kDialogs[] = {{GreetingDialog, "Greeting", DialogFrame, {150, 64}, kGreetingControls}};
+constexpr DialogResource kDialogs[] = {
+    {GreetingDialog, "Greeting", DialogFrame, {150, 64}, kGreetingControls}};
 
 // Asks for a name; the check box is a plain one, switched by the dialog itself.
 class GreetingDialogWindow : public DialogWindow {
@@ -54,15 +55,19 @@ public:
         m_name.GetText(buffer, sizeof buffer);
         std::string name = buffer;
         if (m_shout.GetCheck())
-            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return name;
     }
 
 protected:
     long ButtonClick(const ControlEvt& event) override {
-        if (event.GetControl() == &m_shout) m_shout.SetCheck(!m_shout.GetCheck());
-        else if (event.GetControlID() == 1) EndDlg(1);
-        else if (event.GetControlID() == 2) EndDlg(0);
+        if (event.GetControl() == &m_shout)
+            m_shout.SetCheck(!m_shout.GetCheck());
+        else if (event.GetControlID() == 1)
+            EndDlg(1);
+        else if (event.GetControlID() == 2)
+            EndDlg(0);
         return 1;
     }
 
@@ -79,7 +84,8 @@ void RegisterExampleResources() {
     ResourceRegistry::Instance().Dialogs().Add(kDialogs);
 }
 
-GreetingWindow::GreetingWindow(Window* parent) : ChildAppWindow(parent), m_menu(ExampleMenu), m_accel(ExampleAccel) {
+GreetingWindow::GreetingWindow(Window* parent)
+    : ChildAppWindow(parent), m_menu(ExampleMenu), m_accel(ExampleAccel) {
     ChangeMenu(&m_menu);
     ChangeAccel(&m_accel);
     SetCaption(m_greeting.c_str());
@@ -95,8 +101,10 @@ long GreetingWindow::Expose(const ExposeEvt&) {
     const Rectangle canvas = CanvasRect();
     Pen grid{Color(StdLightGray)};
     Pen* previousPen = ChangePen(&grid);
-    for (int x = 0; x < canvas.Width(); x += 40) DrawLine(Point(x, 0), Point(x, canvas.Height() - 1));
-    for (int y = 0; y < canvas.Height(); y += 20) DrawLine(Point(0, y), Point(canvas.Width() - 1, y));
+    for (int x = 0; x < canvas.Width(); x += 40)
+        DrawLine(Point(x, 0), Point(x, canvas.Height() - 1));
+    for (int y = 0; y < canvas.Height(); y += 20)
+        DrawLine(Point(0, y), Point(canvas.Width() - 1, y));
     ChangePen(previousPen);
     TextObject text(Point(44, 38), m_greeting.c_str());
     text.SetColor(Color(StdBlue));
@@ -126,11 +134,20 @@ void ExampleFrame::AskName() {
 
 long ExampleFrame::MenuCommand(const MenuCommandEvt& event) {
     switch (event.GetItemID()) {
-    case CommandGreet: AskName(); return 1;
-    case CommandQuit: App::Quit(); return 1;
-    case CommandCascade: Arrange(ArrangeStyleCascade); return 1;
-    case CommandSideBySide: Arrange(ArrangeStyleSideBySide); return 1;
-    default: return 0;
+    case CommandGreet:
+        AskName();
+        return 1;
+    case CommandQuit:
+        App::Quit();
+        return 1;
+    case CommandCascade:
+        Arrange(ArrangeStyleCascade);
+        return 1;
+    case CommandSideBySide:
+        Arrange(ArrangeStyleSideBySide);
+        return 1;
+    default:
+        return 0;
     }
 }
 
