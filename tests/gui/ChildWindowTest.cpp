@@ -13,8 +13,14 @@ class Frame : public ShellWindow {
 public:
     std::vector<int> commands;
     int helpRequests = 0;
+    int queries = 0;
+    int refuseClose = 0;
 
 protected:
+    long QueryClose(const Event&) override {
+        ++queries;
+        return !refuseClose;
+    }
     long MenuCommand(const MenuCommandEvt& e) override {
         commands.push_back(e.GetItemID());
         return 1;
@@ -79,6 +85,16 @@ TEST_F(ChildWindowTest, TheCloseButtonReachesTheChildAsTheSystemClose) {
     EXPECT_FALSE(first.isVisible());
     EXPECT_EQ(first.seen, (std::vector<std::string>{"system close", "query close", "system close",
                                                     "query close", "close", "deactivate"}));
+}
+
+TEST_F(ChildWindowTest, ClosingTheFrameAsksItFirst) {
+    frame.refuseClose = 1;
+    kit::test::SystemClose(frame);
+    EXPECT_TRUE(frame.isVisible());
+    frame.refuseClose = 0;
+    kit::test::SystemClose(frame);
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(frame.queries, 2);
 }
 
 TEST_F(ChildWindowTest, ACommandTheChildLeavesGoesOnToTheFrame) {
