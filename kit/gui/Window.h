@@ -17,7 +17,8 @@
 // ascender plus descender (TextSize). Controls do not draw: their drawing calls do nothing.
 //
 // Tools. The Change... calls select a pen, brush, font, pointer or background and return the
-// previous one; null selects the kit's default again. The window does not own them.
+// previous one; null selects the kit's default again. The window does not own them: a tool
+// stays alive while it is selected.
 #include "kit/base/Geometry.h"
 #include "kit/gui/Event.h"
 
@@ -66,7 +67,8 @@ public:
 
     void SetCaption(const char* caption);
     std::string GetCaption() const;
-    // The menu bar and accelerator table (not owned); each returns the previous one.
+    // The menu bar and accelerator table (not owned: they stay alive while attached); each
+    // returns the previous one.
     Menu* ChangeMenu(Menu* menu);
     Menu* GetMenu() const;
     Accel* ChangeAccel(Accel* accel);

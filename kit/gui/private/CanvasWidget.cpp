@@ -70,11 +70,11 @@ void CanvasWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void CanvasWidget::focusInEvent(QFocusEvent*) {
-    if (m_window) m_window->Send(FocusChangeEvt(1));
+    if (m_window) m_window->OnFocus(true);
 }
 
 void CanvasWidget::focusOutEvent(QFocusEvent*) {
-    if (m_window) m_window->Send(FocusChangeEvt(0));
+    if (m_window) m_window->OnFocus(false);
 }
 
 bool CanvasWidget::focusNextPrevChild(bool next) {

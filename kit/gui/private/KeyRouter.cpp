@@ -31,6 +31,11 @@ void KeyRouter::Key(QKeyEvent& key, bool down) {
         Release(key);
 }
 
+void KeyRouter::Reset() {
+    m_loneKey = 0;
+    m_translated.clear();
+}
+
 void KeyRouter::Press(QKeyEvent& key) {
     if (m_window.PreTranslateKey(key)) return;
     if (!kit::isModifierKey(key.key()) && m_loneKey != key.key()) m_loneKey = 0;

@@ -15,6 +15,8 @@ public:
     explicit KeyRouter(WindowPrivate& window) : m_window(window) {}
 
     void Key(QKeyEvent& key, bool down);
+    // The window lost the focus: keys pressed before are forgotten.
+    void Reset();
     // 1 when the window's accelerator table holds the key.
     static bool isAccelerator(const WindowPrivate& window, const QKeyEvent& key);
 

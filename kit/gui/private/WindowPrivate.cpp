@@ -134,6 +134,11 @@ void WindowPrivate::OnKey(QKeyEvent& key, bool down) {
     m_keys->Key(key, down);
 }
 
+void WindowPrivate::OnFocus(bool gained) {
+    if (!gained) m_keys->Reset();
+    Send(FocusChangeEvt(gained));
+}
+
 void WindowPrivate::OnMouse(QMouseEvent& mouse, EventKind kind) {
     if (kind == EvMouseButtonDn && m_frame) m_frame->Activate();
     if (kind == EvMouseButtonDn && childArea) childArea->Activate(nullptr);

@@ -75,6 +75,7 @@ public:
     void ReportScroll(EventKind kind, int id, ScrollType type, int position);
 
     void OnKey(QKeyEvent& key, bool down);
+    void OnFocus(bool gained);
     void OnMouse(QMouseEvent& mouse, EventKind kind);
     bool HelpEnabledInChain() const;
 

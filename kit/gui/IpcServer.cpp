@@ -1,0 +1,126 @@
+// The data server over a local socket: registration under the service's instance lock, the
+// refusal of other users and of connections beyond the bound, and the answer to one request.
+#include "kit/gui/IpcServer.h"
+
+#include "kit/base/CodePage.h"
+#include "kit/base/IpcEndpoint.h"
+#include "kit/base/IpcProtocol.h"
+#include "kit/gui/private/IpcConnection.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <algorithm>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxConnections = 8;
+
+std::string Utf8Answer(const IpcTopicData& data) {
+    if (!data.hasData()) return kit::ipc::FormatNoDataAnswer();
+    const std::string_view bytes(data.GetData(), data.GetLength());
+    return kit::ipc::FormatDataAnswer(kit::CodePageToUtf8(bytes.substr(0, bytes.find('\0'))));
+}
+
+} // namespace
+
+class IpcServerPrivate : public QObject {
+public:
+    IpcServerPrivate(IpcServer& owner, const char* serviceName);
+
+    bool isListening() const { return m_server.isListening(); }
+    IpcTopic* FindTopic(const std::string& name) const;
+
+    std::vector<IpcTopic*> topics;
+
+private:
+    bool Register(const std::string& name);
+    void Accept();
+    void Refuse(QLocalSocket* socket, std::string_view reason);
+    std::string Answer(const std::string& line);
+
+    IpcServer& m_owner;
+    std::unique_ptr<kit::ipc::InstanceLock> m_lock;
+    QLocalServer m_server;
+    int m_connections = 0;
+};
+
+IpcServerPrivate::IpcServerPrivate(IpcServer& owner, const char* serviceName) : m_owner(owner) {
+    if (!Register(serviceName ? serviceName : "")) m_lock.reset();
+    connect(&m_server, &QLocalServer::newConnection, this, [this] { Accept(); });
+}
+
+// Under the instance lock no other server of the name runs, so a socket file that exists was
+// left by one that has ended and may be replaced.
+bool IpcServerPrivate::Register(const std::string& name) {
+    const std::string path = kit::ipc::SocketPath(name);
+    if (path.empty() || !kit::ipc::PrepareSocketDirectory(kit::ipc::SocketDirectory())) return false;
+    m_lock = std::make_unique<kit::ipc::InstanceLock>(kit::ipc::LockPath(name));
+    if (!m_lock->isHeld()) return false;
+    const QString socketPath = QString::fromStdString(path);
+    QLocalServer::removeServer(socketPath);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    return m_server.listen(socketPath);
+}
+
+void IpcServerPrivate::Accept() {
+    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+        if (!kit::ipc::isPeerUser(static_cast<int>(socket->socketDescriptor()), getuid())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        if (m_connections >= kMaxConnections) {
+            Refuse(socket, kit::ipc::ReasonBusy);
+            continue;
+        }
+        auto* connection = new IpcConnection(socket, [this](const std::string& line) { return Answer(line); }, this);
+        ++m_connections;
+        connect(connection, &QObject::destroyed, this, [this] { --m_connections; });
+    }
+}
+
+void IpcServerPrivate::Refuse(QLocalSocket* socket, std::string_view reason) {
+    const std::string error = kit::ipc::FormatErrorAnswer(reason);
+    socket->write(error.data(), static_cast<qint64>(error.size()));
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    socket->disconnectFromServer();
+}
+
+std::string IpcServerPrivate::Answer(const std::string& line) {
+    kit::ipc::Request request;
+    if (!kit::ipc::ParseRequest(line, request)) return kit::ipc::FormatErrorAnswer(kit::ipc::ReasonBadRequest);
+    if (!FindTopic(request.topic)) return kit::ipc::FormatErrorAnswer(kit::ipc::ReasonUnknownTopic);
+    return Utf8Answer(m_owner.DataRequest(IpcDataRequestEvt(std::move(request.topic), std::move(request.item))));
+}
+
+IpcTopic* IpcServerPrivate::FindTopic(const std::string& name) const {
+    const auto it = std::find_if(topics.begin(), topics.end(), [&](const IpcTopic* t) { return name == t->GetName(); });
+    return it == topics.end() ? nullptr : *it;
+}
+
+IpcServer::IpcServer(const char* serviceName) : m_d(std::make_unique<IpcServerPrivate>(*this, serviceName)) {}
+
+IpcServer::~IpcServer() {
+    for (IpcTopic* topic : m_d->topics) topic->m_server = nullptr;
+}
+
+int IpcServer::isValid() const { return m_d->isListening(); }
+
+int IpcServer::AddTopic(IpcTopic* topic) {
+    if (!topic || topic->m_server || m_d->FindTopic(topic->GetName())) return 0;
+    m_d->topics.push_back(topic);
+    topic->m_server = this;
+    return 1;
+}
+
+IpcTopicData IpcServer::DataRequest(const IpcDataRequestEvt&) { return {}; }
+
+void IpcServer::Forget(IpcTopic* topic) { std::erase(m_d->topics, topic); }
+
+IpcTopic::IpcTopic(const char* name) : m_name(name ? name : "") {}
+
+IpcTopic::~IpcTopic() {
+    if (m_server) m_server->Forget(this);
+}
