@@ -1,9 +1,9 @@
 #pragma once
 // A colour as red, green and blue components of 0 to 255, with the standard colours of the kit.
 
-// The standard colours, numbered as the program refers to them.
+// The standard colours, numbered as the program refers to them (0 black, 4 red, 7 white).
 enum StandardColor {
-    StdBlack = 0, StdBlue, StdRed, StdPink, StdGreen, StdCyan, StdYellow, StdWhite, StdDarkGray, StdLightGray
+    StdBlack = 0, StdBlue, StdGreen, StdCyan, StdRed, StdPink, StdYellow, StdWhite, StdDarkGray, StdLightGray
 };
 
 class Color {
