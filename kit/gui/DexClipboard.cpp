@@ -16,7 +16,10 @@ namespace {
 
 constexpr const char* kOwnerFormat = "application/x-lumera-clipboard-owner";
 
-QClipboard* Clipboard() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr; }
+QClipboard* Clipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
+                                                                        : nullptr;
+}
 
 // The marker of the item put there last: the process and a number that grows with each item.
 QByteArray& LastMarker() {

@@ -75,7 +75,8 @@ void IpcServerPrivate::Accept() {
             Refuse(socket, kit::ipc::ReasonBusy);
             continue;
         }
-        auto* connection = new IpcConnection(socket, [this](const std::string& line) { return Answer(line); }, this);
+        auto* connection = new IpcConnection(
+            socket, [this](const std::string& line) { return Answer(line); }, this);
         ++m_connections;
         connect(connection, &QObject::destroyed, this, [this] { --m_connections; });
     }
@@ -90,23 +91,29 @@ void IpcServerPrivate::Refuse(QLocalSocket* socket, std::string_view reason) {
 
 std::string IpcServerPrivate::Answer(const std::string& line) {
     kit::ipc::Request request;
-    if (!kit::ipc::ParseRequest(line, request)) return kit::ipc::FormatErrorAnswer(kit::ipc::ReasonBadRequest);
+    if (!kit::ipc::ParseRequest(line, request))
+        return kit::ipc::FormatErrorAnswer(kit::ipc::ReasonBadRequest);
     if (!FindTopic(request.topic)) return kit::ipc::FormatErrorAnswer(kit::ipc::ReasonUnknownTopic);
-    return Utf8Answer(m_owner.DataRequest(IpcDataRequestEvt(std::move(request.topic), std::move(request.item))));
+    return Utf8Answer(
+        m_owner.DataRequest(IpcDataRequestEvt(std::move(request.topic), std::move(request.item))));
 }
 
 IpcTopic* IpcServerPrivate::FindTopic(const std::string& name) const {
-    const auto it = std::find_if(topics.begin(), topics.end(), [&](const IpcTopic* t) { return name == t->GetName(); });
+    const auto it =
+        std::find_if(topics.begin(), topics.end(), [&](const IpcTopic* t) { return name == t->GetName(); });
     return it == topics.end() ? nullptr : *it;
 }
 
 IpcServer::IpcServer(const char* serviceName) : m_d(std::make_unique<IpcServerPrivate>(*this, serviceName)) {}
 
 IpcServer::~IpcServer() {
-    for (IpcTopic* topic : m_d->topics) topic->m_server = nullptr;
+    for (IpcTopic* topic : m_d->topics)
+        topic->m_server = nullptr;
 }
 
-int IpcServer::isValid() const { return m_d->isListening(); }
+int IpcServer::isValid() const {
+    return m_d->isListening();
+}
 
 int IpcServer::AddTopic(IpcTopic* topic) {
     if (!topic || topic->m_server || m_d->FindTopic(topic->GetName())) return 0;
@@ -115,9 +122,13 @@ int IpcServer::AddTopic(IpcTopic* topic) {
     return 1;
 }
 
-IpcTopicData IpcServer::DataRequest(const IpcDataRequestEvt&) { return {}; }
+IpcTopicData IpcServer::DataRequest(const IpcDataRequestEvt&) {
+    return {};
+}
 
-void IpcServer::Forget(IpcTopic* topic) { std::erase(m_d->topics, topic); }
+void IpcServer::Forget(IpcTopic* topic) {
+    std::erase(m_d->topics, topic);
+}
 
 IpcTopic::IpcTopic(const char* name) : m_name(name ? name : "") {}
 

@@ -25,7 +25,8 @@ private:
 // A client asks for the data of an item of a topic.
 class IpcDataRequestEvt {
 public:
-    IpcDataRequestEvt(std::string topic, std::string item) : m_topic(std::move(topic)), m_item(std::move(item)) {}
+    IpcDataRequestEvt(std::string topic, std::string item)
+        : m_topic(std::move(topic)), m_item(std::move(item)) {}
 
     const char* GetTopic() const { return m_topic.c_str(); }
     const char* GetItem() const { return m_item.c_str(); }

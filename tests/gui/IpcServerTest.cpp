@@ -1,0 +1,199 @@
+// The data server over its local socket, asked through the real command-line client: answers in
+// the internal code page, refusals, the bound on connections and the rule of one running server
+// per name.
+#include "kit/gui/IpcServer.h"
+#include "kit/base/IpcEndpoint.h"
+#include "kit/gui/TestSeams.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kService = "LUMWIN";
+
+// Answers "cell <item>", with no data for the item "none" and an empty text for "empty".
+class CellServer : public IpcServer {
+public:
+    CellServer() : IpcServer(kService) { AddTopic(&m_topic); }
+
+    std::vector<std::string> items;
+
+protected:
+    IpcTopicData DataRequest(const IpcDataRequestEvt& event) override {
+        items.push_back(event.GetItem());
+        const std::string item = event.GetItem();
+        if (item == "none") return {};
+        if (item == "empty") return IpcTopicData("", 1);
+        const std::string text = "cell " + item + " \x80";
+        return IpcTopicData(text.c_str(), text.size() + 1);
+    }
+
+private:
+    IpcTopic m_topic{"DATA"};
+};
+
+struct ClientRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the client while the event loop serves its request.
+ClientRun RunClient(const QStringList& arguments) {
+    QProcess client;
+    client.start(LUMERA_QUERY_CLIENT, arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (client.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+        kit::test::ProcessEvents(2);
+    return {client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1,
+            client.readAllStandardOutput().toStdString(), client.readAllStandardError().toStdString()};
+}
+
+// A raw connection to the service's socket, for what the client never does.
+int Connect() {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, kit::ipc::SocketPath(kService).c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What the server wrote to a raw connection, once the loop has served it.
+std::string ReadSome(int fd) {
+    kit::test::ProcessEvents(20);
+    char buffer[256];
+    const ssize_t count = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+}
+
+class IpcServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/lumera-ipc-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        hadRuntime = runtime != nullptr;
+        if (runtime) savedRuntime = runtime;
+        setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    }
+    void TearDown() override {
+        if (hadRuntime)
+            setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(root);
+    }
+
+    std::string root;
+    std::string savedRuntime;
+    bool hadRuntime = false;
+};
+
+TEST_F(IpcServerTest, TheClientGetsTheProgramsAnswer) {
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    const ClientRun run = RunClient({"DATA", QString::fromUtf8("Café;Accounts;3;AMOUNT")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "cell Caf\xC3\xA9;Accounts;3;AMOUNT \xE2\x82\xAC\n");
+    ASSERT_EQ(server.items.size(), 1u);
+    EXPECT_EQ(server.items[0], "Caf\xE9;Accounts;3;AMOUNT"); // the program sees its own code page
+
+    EXPECT_EQ(RunClient({"DATA", "none"}).out, "");
+    EXPECT_EQ(RunClient({"DATA", "empty"}).out, "\n");
+}
+
+TEST_F(IpcServerTest, RefusedRequestsEndTheClientWithAnError) {
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    const ClientRun tooLong = RunClient({"DATA", QString(300, u'x')});
+    EXPECT_EQ(tooLong.status, 1);
+    EXPECT_NE(tooLong.err.find("request too long"), std::string::npos) << tooLong.err;
+    const ClientRun unknown = RunClient({"OTHER", "x"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("unknown topic"), std::string::npos) << unknown.err;
+    EXPECT_TRUE(server.items.empty()); // the program never saw them
+}
+
+TEST_F(IpcServerTest, WithoutARunningServerTheClientSaysSo) {
+    const ClientRun run = RunClient({"DATA", "x"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no program is running"), std::string::npos) << run.err;
+}
+
+TEST_F(IpcServerTest, ASecondServerDoesNotTakeOverTheFirstsSocket) {
+    CellServer first;
+    ASSERT_TRUE(first.isValid());
+    {
+        CellServer second;
+        EXPECT_FALSE(second.isValid());
+    }
+    EXPECT_EQ(RunClient({"DATA", "1"}).out, "cell 1 \xE2\x82\xAC\n");
+    EXPECT_EQ(first.items.size(), 1u);
+}
+
+TEST_F(IpcServerTest, ASocketLeftByAnEndedServerIsReplaced) {
+    ASSERT_TRUE(kit::ipc::PrepareSocketDirectory(kit::ipc::SocketDirectory()));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, kit::ipc::SocketPath(kService).c_str());
+    const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(stale); // the file stays, with nobody listening
+
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    EXPECT_EQ(RunClient({"DATA", "2"}).status, 0);
+}
+
+TEST_F(IpcServerTest, ConnectionsBeyondTheBoundAreTurnedAway) {
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    std::vector<int> held;
+    for (int i = 0; i < 8; ++i)
+        held.push_back(Connect());
+    kit::test::ProcessEvents(20);
+    const int extra = Connect();
+    EXPECT_EQ(ReadSome(extra), "ERROR busy\n");
+    close(extra);
+
+    // A held connection is served as usual, and a freed place is taken again.
+    ASSERT_EQ(send(held[0], "DATA\tnone\n", 10, 0), 10);
+    EXPECT_EQ(ReadSome(held[0]), "NODATA\n");
+    close(held[0]);
+    kit::test::ProcessEvents(20);
+    held[0] = Connect();
+    ASSERT_EQ(send(held[0], "DATA\tempty\n", 11, 0), 11);
+    EXPECT_EQ(ReadSome(held[0]), "DATA 0\n\n");
+    for (const int fd : held)
+        close(fd);
+}
+
+TEST_F(IpcServerTest, AnOverLongLineClosesTheConnectionWithoutReadingFurther) {
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    const int fd = Connect();
+    const std::string flood(1000, 'a');
+    ASSERT_EQ(send(fd, flood.data(), flood.size(), 0), static_cast<ssize_t>(flood.size()));
+    EXPECT_EQ(ReadSome(fd), "ERROR request too long\n");
+    char byte;
+    EXPECT_EQ(recv(fd, &byte, 1, 0), 0); // closed by the server
+    close(fd);
+    EXPECT_TRUE(server.items.empty());
+}
+
+} // namespace
