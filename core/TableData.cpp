@@ -83,25 +83,24 @@ void TableData::ReportRefusal(const String& value, int code, CellPos position, u
     ReportText(subject, FieldFormat::ErrorTextId(code), position);
 }
 
-int TableData::StoreHooks(int line, int columnId, String& value, int operation) {
+int TableData::StoreHooks(int line, int columnId, String& value) {
     if (!m_owner) return 1;
     if (!m_owner->ValidateInput(columnId, value)) return 0;
-    (void)operation;
     return m_owner->CellReplacing(line, columnId);
 }
 
 int TableData::SetCell(int line, int columnId, String& value, int operation) {
     FieldFormat format;
+    const int position = DisplayPositionOf(columnId);
     if (line < 0 || line >= LineCount()) {
-        ReportRefusal(value, ErrorNoLine, CellPos(line, DisplayPositionOf(columnId) < 0 ? 0 : DisplayPositionOf(columnId)),
-                      MessageValueLength);
+        ReportRefusal(value, ErrorNoLine, CellPos(line, position < 0 ? 0 : position), MessageValueLength);
         return 0;
     }
     if (!FieldFormatOf(columnId, format)) {
         ReportRefusal(value, ErrorNoField, CellPos(line, columnId), MessageValueLength);
         return 0;
     }
-    if (!StoreHooks(line, columnId, value, operation)) return 0;
+    if (!StoreHooks(line, columnId, value)) return 0;
     const int code = m_lines->CellOperation(line, columnId, value, format, operation);
     if (code == 0) {
         // A stored value can never be lost without the close question, whatever the hook says.
@@ -109,7 +108,6 @@ int TableData::SetCell(int line, int columnId, String& value, int operation) {
         if (columnId == m_keyColumn) m_keyIndexDirty = 1;
     }
     if (m_owner && !m_owner->CellStored(line, columnId)) return 0;
-    const int position = DisplayPositionOf(columnId);
     if (code == 0) {
         if (position >= 0 && m_owner) m_owner->RepaintCell(line, position);
         return 1;

@@ -131,7 +131,8 @@ private:
     void ReportRefusal(const String& value, int code, CellPos position, unsigned cutAt) const;
     void ReportText(const String& subject, int messageId, CellPos position) const;
     void MarkLinesMoved() { m_keyIndexDirty = 1; }
-    int StoreHooks(int line, int columnId, String& value, int operation);
+    // ValidateInput and CellReplacing; 0 when either refuses.
+    int StoreHooks(int line, int columnId, String& value);
 
     TableOwner* m_owner;
     ColumnSetList m_columnSets;
