@@ -230,6 +230,7 @@ void String::AssignControlText(const TextControl& control, unsigned length) {
 // ---- clearing and length ---------------------------------------------------------------
 
 void String::Clear() {
+    if (m_rep->length == 0) return; // already empty: a shared empty record may stay shared
     if (m_rep->Count() > 1) {
         Release();
         m_rep = new StringRep;
