@@ -1,6 +1,7 @@
 #include "resources/ProgramResources.h"
 
 #include "resources/accelerators/GridAccelerators.h"
+#include "resources/help/HelpPages.h"
 #include "resources/images/Pointers.h"
 #include "resources/menus/FrameMenus.h"
 #include "resources/strings/CoreStrings.h"
@@ -9,5 +10,6 @@ void RegisterProgramResources() {
     RegisterCoreStrings();
     RegisterFrameMenus();
     RegisterGridAccelerators();
+    RegisterHelpPages();
     RegisterPointers();
 }

@@ -124,6 +124,15 @@ struct ImageResource {
     Point hotSpot; // pointers only
 };
 
+// A page of the help: the panel number that shows it (0 for the index page), the topic name
+// that shows it ("HelpIndex" for the index page, else empty), and its HTML text. Help pages are
+// UTF-8: they go straight to the help window and never become program texts.
+struct HelpPageResource {
+    int id = 0;
+    const char* topic = "";
+    const char* html = "";
+};
+
 // The entries of one kind, by id.
 template <class Resource> class ResourceTable {
 public:
@@ -161,6 +170,7 @@ public:
     ResourceTable<DialogResource>& Dialogs() { return m_dialogs; }
     ResourceTable<ImageResource>& Icons() { return m_icons; }
     ResourceTable<ImageResource>& Bitmaps() { return m_bitmaps; }
+    ResourceTable<HelpPageResource>& HelpPages() { return m_helpPages; }
 
 private:
     ResourceTable<StringResource> m_strings;
@@ -169,4 +179,5 @@ private:
     ResourceTable<DialogResource> m_dialogs;
     ResourceTable<ImageResource> m_icons;
     ResourceTable<ImageResource> m_bitmaps;
+    ResourceTable<HelpPageResource> m_helpPages;
 };
