@@ -9,7 +9,7 @@
 
 class Bitmap;
 class Font;
-class Surface;
+class DrawingSurface;
 
 class DrawObject {
 public:
@@ -17,7 +17,7 @@ public:
 
 private:
     friend class Window;
-    virtual void DrawOn(Surface& surface) const = 0;
+    virtual void DrawOn(DrawingSurface& surface) const = 0;
 };
 
 // A text placed by the bottom-left corner of its text box. Without a colour of its own it takes
@@ -32,7 +32,7 @@ public:
     void SetFont(Font* font) { m_font = font; }
 
 private:
-    void DrawOn(Surface& surface) const override;
+    void DrawOn(DrawingSurface& surface) const override;
 
     Point m_position;
     std::string m_text;
@@ -49,7 +49,7 @@ public:
     const Rectangle& GetRectangle() const { return m_place; }
 
 private:
-    void DrawOn(Surface& surface) const override;
+    void DrawOn(DrawingSurface& surface) const override;
 
     const Bitmap* m_bitmap;
     Rectangle m_place;

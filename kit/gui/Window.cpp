@@ -6,6 +6,7 @@
 #include "kit/gui/Pointer.h"
 #include "kit/gui/private/CanvasWidget.h"
 #include "kit/gui/private/ChildArea.h"
+#include "kit/gui/private/DrawingSurface.h"
 #include "kit/gui/private/FrameHost.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/MenuBinding.h"
@@ -97,9 +98,12 @@ Rectangle Window::WindowRect() const {
     return Rectangle(GetPosition(), GetSize());
 }
 
+// A window without widgets (a printer) has the canvas of its drawing surface.
 Rectangle Window::CanvasRect() const {
     const QWidget* canvas = m_d->Canvas() ? m_d->Canvas() : m_d->Outer();
-    return canvas ? Rectangle(0, 0, canvas->width(), canvas->height()) : Rectangle();
+    if (canvas) return Rectangle(0, 0, canvas->width(), canvas->height());
+    const DrawingSurface* drawing = m_d->Drawing();
+    return drawing ? Rectangle(0, 0, drawing->Bounds().width(), drawing->Bounds().height()) : Rectangle();
 }
 
 void Window::SetCaption(const char* caption) {

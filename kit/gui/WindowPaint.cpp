@@ -2,6 +2,7 @@
 #include "kit/gui/DrawObject.h"
 #include "kit/gui/Window.h"
 #include "kit/gui/private/CanvasWidget.h"
+#include "kit/gui/private/DrawingSurface.h"
 #include "kit/gui/private/Surface.h"
 #include "kit/gui/private/Text.h"
 #include "kit/gui/private/TextMetrics.h"
@@ -38,35 +39,35 @@ void Window::Scroll(const Rectangle& area, int dx, int dy) {
 }
 
 void Window::SetClipRectangle(const Rectangle& clip) {
-    if (Surface* surface = m_d->GetSurface()) surface->SetClip(ToQRect(clip));
+    if (DrawingSurface* surface = m_d->Drawing()) surface->SetClip(ToQRect(clip));
 }
 
 void Window::ResetClipRegion() {
-    if (Surface* surface = m_d->GetSurface()) surface->ResetClip();
+    if (DrawingSurface* surface = m_d->Drawing()) surface->ResetClip();
 }
 
 Pen* Window::ChangePen(Pen* pen) {
-    Surface* surface = m_d->GetSurface();
+    DrawingSurface* surface = m_d->Drawing();
     return surface ? surface->ChangePen(pen) : nullptr;
 }
 
 Brush* Window::ChangeBrush(Brush* brush) {
-    Surface* surface = m_d->GetSurface();
+    DrawingSurface* surface = m_d->Drawing();
     return surface ? surface->ChangeBrush(brush) : nullptr;
 }
 
 Font* Window::ChangeFont(Font* font) {
-    Surface* surface = m_d->GetSurface();
+    DrawingSurface* surface = m_d->Drawing();
     return surface ? surface->ChangeFont(font) : nullptr;
 }
 
 Brush* Window::ChangeBackground(Brush* brush) {
-    Surface* surface = m_d->GetSurface();
+    DrawingSurface* surface = m_d->Drawing();
     return surface ? surface->ChangeBackground(brush) : nullptr;
 }
 
 void Window::PaintRectangle(const Rectangle& area, PaintMode mode) {
-    Surface* surface = m_d->GetSurface();
+    DrawingSurface* surface = m_d->Drawing();
     if (!surface) return;
     if (mode == PaintInvert)
         surface->Invert(ToQRect(area));
@@ -75,17 +76,17 @@ void Window::PaintRectangle(const Rectangle& area, PaintMode mode) {
 }
 
 void Window::DrawLine(Point from, Point to) {
-    if (Surface* surface = m_d->GetSurface()) surface->Line(ToQPoint(from), ToQPoint(to));
+    if (DrawingSurface* surface = m_d->Drawing()) surface->Line(ToQPoint(from), ToQPoint(to));
 }
 
 void Window::DrawRectangle(const Rectangle& area) {
-    if (Surface* surface = m_d->GetSurface()) surface->Outline(ToQRect(area));
+    if (DrawingSurface* surface = m_d->Drawing()) surface->Outline(ToQRect(area));
 }
 
 Dimension Window::TextSize(const char* text, int length) const {
     const QString s = kit::ToQString(text, length);
     QSize size;
-    if (const Surface* surface = m_d->GetSurface())
+    if (const DrawingSurface* surface = m_d->Drawing())
         size = surface->TextSize(s);
     else if (const QWidget* outer = m_d->Outer())
         size = kit::MeasureText(outer->font(), s, nullptr);
@@ -93,10 +94,10 @@ Dimension Window::TextSize(const char* text, int length) const {
 }
 
 void Window::TextPrint(Point bottomLeft, const char* text) {
-    if (Surface* surface = m_d->GetSurface())
+    if (DrawingSurface* surface = m_d->Drawing())
         surface->Text(ToQPoint(bottomLeft), kit::ToQString(text), nullptr, nullptr);
 }
 
 void Window::Draw(const DrawObject& object) {
-    if (Surface* surface = m_d->GetSurface()) object.DrawOn(*surface);
+    if (DrawingSurface* surface = m_d->Drawing()) object.DrawOn(*surface);
 }

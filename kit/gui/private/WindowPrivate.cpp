@@ -60,6 +60,8 @@ void WindowPrivate::SetWidgets(QWidget* outer, CanvasWidget* canvas, bool owned)
     if (canvas) m_surface = std::make_unique<Surface>(*this, *canvas);
 }
 
+DrawingSurface* WindowPrivate::Drawing() const { return m_surface.get(); }
+
 void WindowPrivate::SetFrame(std::unique_ptr<FrameHost> frame) {
     m_frame = std::move(frame);
 }

@@ -18,6 +18,7 @@
 
 class ChildArea;
 class Control;
+class DrawingSurface;
 class FrameHost;
 class KeyRouter;
 class Surface;
@@ -45,6 +46,8 @@ public:
     QWidget* Outer() const { return m_outer; }
     CanvasWidget* Canvas() const { return m_canvas; }
     Surface* GetSurface() const { return m_surface.get(); }
+    // What the drawing calls of the window paint on: the backing image, or a printer's page.
+    virtual DrawingSurface* Drawing() const;
     FrameHost* Frame() const { return m_frame.get(); }
     void SetFrame(std::unique_ptr<FrameHost> frame);
 
