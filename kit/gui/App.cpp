@@ -70,8 +70,11 @@ ModalScope::~ModalScope() {
 }
 
 void RunIdleStep() {
-    if (g_modalDepth > 0 || !g_app || !g_app->idle) return;
-    g_app->idle(0);
+    if (g_modalDepth == 0) RunIdleCallback();
+}
+
+void RunIdleCallback() {
+    if (g_app && g_app->idle) g_app->idle(0);
 }
 
 } // namespace kit

@@ -10,20 +10,34 @@
 #include <QPainter>
 #include <utility>
 
-Pen* DrawingSurface::ChangePen(Pen* pen) { return std::exchange(m_pen, pen); }
-Brush* DrawingSurface::ChangeBrush(Brush* brush) { return std::exchange(m_brush, brush); }
-Font* DrawingSurface::ChangeFont(Font* font) { return std::exchange(m_font, font); }
-Brush* DrawingSurface::ChangeBackground(Brush* brush) { return std::exchange(m_background, brush); }
+Pen* DrawingSurface::ChangePen(Pen* pen) {
+    return std::exchange(m_pen, pen);
+}
+Brush* DrawingSurface::ChangeBrush(Brush* brush) {
+    return std::exchange(m_brush, brush);
+}
+Font* DrawingSurface::ChangeFont(Font* font) {
+    return std::exchange(m_font, font);
+}
+Brush* DrawingSurface::ChangeBackground(Brush* brush) {
+    return std::exchange(m_background, brush);
+}
 
-QFont DrawingSurface::CurrentFont() const { return m_font ? KitAccess::Of(*m_font).font : DefaultFont(); }
+QFont DrawingSurface::CurrentFont() const {
+    return m_font ? KitAccess::Of(*m_font).font : DefaultFont();
+}
 
 QColor DrawingSurface::BackgroundColor() const {
     return m_background ? kit::ToQColor(m_background->GetColor()) : m_defaultBackground;
 }
 
-QColor DrawingSurface::PenColor() const { return m_pen ? kit::ToQColor(m_pen->GetColor()) : QColor(Qt::black); }
+QColor DrawingSurface::PenColor() const {
+    return m_pen ? kit::ToQColor(m_pen->GetColor()) : QColor(Qt::black);
+}
 
-QRect DrawingSurface::EffectiveClip() const { return m_clip ? Bounds() & *m_clip : Bounds(); }
+QRect DrawingSurface::EffectiveClip() const {
+    return m_clip ? Bounds() & *m_clip : Bounds();
+}
 
 void DrawingSurface::Fill(const QRect& area) {
     const QColor color = m_brush ? kit::ToQColor(m_brush->GetColor()) : BackgroundColor();
@@ -40,8 +54,10 @@ void DrawingSurface::Line(QPoint from, QPoint to) {
     QPainter* painter = BeginPainting();
     if (!painter) return;
     painter->setPen(m_pen ? kit::ToQPen(*m_pen) : QPen(Qt::black));
-    if (from == to) painter->drawPoint(from);
-    else painter->drawLine(from, to);
+    if (from == to)
+        painter->drawPoint(from);
+    else
+        painter->drawLine(from, to);
     EndPainting(*painter);
     Touched(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
 }
@@ -65,7 +81,8 @@ void DrawingSurface::Text(QPoint bottomLeft, const QString& text, const QColor* 
     if (!painter) return;
     painter->setFont(drawFont);
     painter->setPen(color ? *color : PenColor());
-    painter->drawText(QPoint(bottomLeft.x(), bottomLeft.y() - kit::TextDescent(drawFont, MetricsDevice())), text);
+    painter->drawText(QPoint(bottomLeft.x(), bottomLeft.y() - kit::TextDescent(drawFont, MetricsDevice())),
+                      text);
     EndPainting(*painter);
     Touched(QRect(bottomLeft.x(), bottomLeft.y() - size.height(), size.width() + 2, size.height() + 1));
 }

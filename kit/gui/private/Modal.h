@@ -22,5 +22,7 @@ public:
 bool AnswerByHandler(test::ModalRequest& request);
 // The idle callback, unless a modal run is open.
 void RunIdleStep();
+// The idle callback even while a modal run is open: a print job runs one step between its pages.
+void RunIdleCallback();
 
 } // namespace kit

@@ -1,0 +1,157 @@
+// Printing devices over Qt's printer, and the print dialog.
+#include "kit/gui/PrintingDevice.h"
+
+#include "kit/gui/ServiceTestSeams.h"
+#include "kit/gui/TestSeams.h"
+#include "kit/gui/private/KitAccess.h"
+#include "kit/gui/private/Modal.h"
+#include "kit/gui/private/PrintingDevicePrivate.h"
+#include "kit/gui/private/RecordingPage.h"
+#include "kit/gui/private/WindowPrivate.h"
+
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <optional>
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+// Set by the tests: the default device acts as on a machine without printers, with this folder.
+std::optional<std::string>& FolderWithoutPrinter() {
+    static std::optional<std::string> folder;
+    return folder;
+}
+
+std::string DocumentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return folder.toStdString();
+}
+
+QWidget* ParentWidget(Window* parent) {
+    if (!parent || !KitAccess::Of(*parent).Outer()) return nullptr;
+    return KitAccess::Of(*parent).Outer()->window();
+}
+
+} // namespace
+
+std::unique_ptr<PrintingDevicePrivate> PrintingDevicePrivate::Default() {
+    std::unique_ptr<PrintingDevicePrivate> d(new PrintingDevicePrivate(SystemPrinter));
+    d->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const bool hasPrinter = !FolderWithoutPrinter() && !QPrinterInfo::defaultPrinter().isNull();
+    if (hasPrinter) return d;
+    d->kind = PdfFolder;
+    d->folder = FolderWithoutPrinter() ? *FolderWithoutPrinter() : DocumentsFolder();
+    d->printer->setOutputFormat(QPrinter::PdfFormat);
+    return d;
+}
+
+std::unique_ptr<PrintingDevicePrivate> PrintingDevicePrivate::ToPdfFile(const std::string& fileName) {
+    std::unique_ptr<PrintingDevicePrivate> d(new PrintingDevicePrivate(PdfFile));
+    d->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    d->printer->setOutputFormat(QPrinter::PdfFormat);
+    d->printer->setOutputFileName(QString::fromStdString(fileName));
+    return d;
+}
+
+std::unique_ptr<PrintingDevicePrivate> PrintingDevicePrivate::ToRecording(QSize page, int dotsPerInch) {
+    std::unique_ptr<PrintingDevicePrivate> d(new PrintingDevicePrivate(Recording));
+    d->recording = std::make_unique<RecordingPage>(page, dotsPerInch, d->record);
+    return d;
+}
+
+PrintingDevicePrivate::PrintingDevicePrivate(Kind k) : kind(k) {}
+
+PrintingDevicePrivate::~PrintingDevicePrivate() = default;
+
+void PrintingDevicePrivate::TakeDialogChoice() {
+    const bool toFile =
+        printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+    kind = toFile ? PdfFile : SystemPrinter;
+}
+
+int PrintingDevicePrivate::Resolution() const {
+    return recording ? recording->Resolution() : printer->resolution();
+}
+
+QSize PrintingDevicePrivate::PageSize() const {
+    return recording ? recording->Size()
+                     : printer->pageLayout().paintRectPixels(printer->resolution()).size();
+}
+
+PrintingDevice::PrintingDevice() : m_d(PrintingDevicePrivate::Default()) {}
+
+PrintingDevice::PrintingDevice(const char* pdfFileName)
+    : m_d(PrintingDevicePrivate::ToPdfFile(pdfFileName ? pdfFileName : "")) {}
+
+PrintingDevice::PrintingDevice(std::unique_ptr<PrintingDevicePrivate> d) : m_d(std::move(d)) {}
+
+PrintingDevice::~PrintingDevice() = default;
+
+int PrintingDevice::isValid() const {
+    switch (m_d->kind) {
+    case PrintingDevicePrivate::SystemPrinter:
+        return m_d->printer->isValid();
+    case PrintingDevicePrivate::PdfFile:
+        return !m_d->printer->outputFileName().isEmpty();
+    default:
+        return 1;
+    }
+}
+
+int PrintingDevice::SetUp(Window* parent) {
+    kit::ModalScope scope;
+    kit::test::ModalRequest request(kit::test::ModalRequest::PrintSetUp, nullptr);
+    if (kit::AnswerByHandler(request)) return request.isAnswered() ? request.Result() : 0;
+    if (!m_d->printer) return 0;
+    QPrintDialog dialog(m_d->printer.get(), ParentWidget(parent));
+    if (dialog.exec() != QDialog::Accepted) return 0;
+    m_d->TakeDialogChoice();
+    return 1;
+}
+
+int PrintingDevice::FontResolution() const {
+    return m_d->Resolution();
+}
+
+int PrintingDevice::PelsPerMetre() const {
+    return qRound(m_d->Resolution() / kMetresPerInch);
+}
+
+Dimension PrintingDevice::PageSize() const {
+    const QSize size = m_d->PageSize();
+    return {size.width(), size.height()};
+}
+
+std::string PrintingDevice::OutputFileName() const {
+    return m_d->lastOutput;
+}
+
+namespace kit::test {
+
+std::unique_ptr<PrintingDevice> MakeRecordingDevice(Dimension page, int dotsPerInch) {
+    return std::make_unique<PrintingDevice>(
+        PrintingDevicePrivate::ToRecording(QSize(page.Width(), page.Height()), dotsPerInch));
+}
+
+const PrintRecord& RecordOf(const PrintingDevice& device) {
+    return PrintingDeviceAccess::Of(device).record;
+}
+
+void PrintWithoutSystemPrinter(const char* folder) {
+    if (folder)
+        FolderWithoutPrinter() = folder;
+    else
+        FolderWithoutPrinter().reset();
+}
+
+std::vector<std::string> PrintedPage::Texts() const {
+    std::vector<std::string> texts;
+    for (const PrintedItem& item : items)
+        if (item.kind == PrintedItem::Text) texts.push_back(item.text);
+    return texts;
+}
+
+} // namespace kit::test
