@@ -74,7 +74,11 @@ QueryClient::Result QueryClient::Ask(std::string_view topic, std::string_view it
         error = "no program is running";
         return NotRunning;
     }
-    const Result result = Exchange(fd, kit::ipc::FormatRequest(topic, item), answer, error);
+    // Only a server of this user gets the request: another user's socket in its place is no
+    // Lumera of ours.
+    const Result result = kit::ipc::isPeerUser(fd, getuid())
+                              ? Exchange(fd, kit::ipc::FormatRequest(topic, item), answer, error)
+                              : Fail(error, "the server runs as another user");
     close(fd);
     return result;
 }
