@@ -13,9 +13,9 @@ public:
 
     explicit QueryClient(std::string serviceName) : m_serviceName(std::move(serviceName)) {}
 
-    // Answered: answer holds the data or no data. Refused: the server answered with an error
-    // (answer.text holds its reason) or broke the framing (error tells how). NotRunning: no
-    // server of the service listens.
+    // Answered: answer holds the data or no data. Refused: the server answered with an error,
+    // broke the framing, did not answer in time or runs as another user; error tells which.
+    // NotRunning: no server of the service listens.
     Result Ask(std::string_view topic, std::string_view item, kit::ipc::Answer& answer,
                std::string& error) const;
 

@@ -28,6 +28,7 @@ std::string Utf8Answer(const IpcTopicData& data) {
 class IpcServerPrivate : public QObject {
 public:
     IpcServerPrivate(IpcServer& owner, const char* serviceName);
+    ~IpcServerPrivate() override;
 
     bool isListening() const { return m_server.isListening(); }
     IpcTopic* FindTopic(const std::string& name) const;
@@ -49,6 +50,12 @@ private:
 IpcServerPrivate::IpcServerPrivate(IpcServer& owner, const char* serviceName) : m_owner(owner) {
     if (!Register(serviceName ? serviceName : "")) m_lock.reset();
     connect(&m_server, &QLocalServer::newConnection, this, [this] { Accept(); });
+}
+
+// The connections (the children) go first, while the count they keep is still there.
+IpcServerPrivate::~IpcServerPrivate() {
+    const QObjectList connections = children();
+    qDeleteAll(connections);
 }
 
 // Under the instance lock no other server of the name runs, so a socket file that exists was
