@@ -69,5 +69,5 @@ protected:
 private:
     int RunPages(Range pages);
     int PrintPage(int page);
-    int EndJob(int opened, int result);
+    int EndJob(int opened, int error);
 };
