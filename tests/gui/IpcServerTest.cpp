@@ -3,6 +3,7 @@
 // per name.
 #include "kit/gui/IpcServer.h"
 #include "kit/base/IpcEndpoint.h"
+#include "kit/base/IpcProtocol.h"
 #include "kit/gui/TestSeams.h"
 
 #include <QElapsedTimer>
@@ -72,12 +73,36 @@ int Connect() {
     return fd;
 }
 
-// What the server wrote to a raw connection, once the loop has served it.
-std::string ReadSome(int fd) {
-    kit::test::ProcessEvents(20);
-    char buffer[256];
-    const ssize_t count = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-    return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
+// Runs the event loop until the server has written one whole answer to a raw connection (or two
+// seconds have passed), and gives its bytes.
+std::string ReadAnswer(int fd) {
+    kit::ipc::AnswerReader reader;
+    std::string bytes;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        kit::test::ProcessEvents(2);
+        char buffer[256];
+        const ssize_t count = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count <= 0) continue;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+        std::string_view input(buffer, static_cast<std::size_t>(count));
+        kit::ipc::Answer answer;
+        if (reader.Take(input, answer) != kit::ipc::AnswerReader::NeedMore) break;
+    }
+    return bytes;
+}
+
+// Runs the event loop until the server has closed a raw connection; false after two seconds.
+bool WaitForClose(int fd) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        kit::test::ProcessEvents(2);
+        char byte;
+        if (recv(fd, &byte, 1, MSG_DONTWAIT) == 0) return true;
+    }
+    return false;
 }
 
 class IpcServerTest : public testing::Test {
@@ -166,19 +191,24 @@ TEST_F(IpcServerTest, ConnectionsBeyondTheBoundAreTurnedAway) {
     std::vector<int> held;
     for (int i = 0; i < 8; ++i)
         held.push_back(Connect());
-    kit::test::ProcessEvents(20);
     const int extra = Connect();
-    EXPECT_EQ(ReadSome(extra), "ERROR busy\n");
+    EXPECT_EQ(ReadAnswer(extra), "ERROR busy\n");
+    EXPECT_TRUE(WaitForClose(extra));
     close(extra);
 
-    // A held connection is served as usual, and a freed place is taken again.
+    // A held connection is served as usual, and a place that is freed is taken again.
     ASSERT_EQ(send(held[0], "DATA\tnone\n", 10, 0), 10);
-    EXPECT_EQ(ReadSome(held[0]), "NODATA\n");
+    EXPECT_EQ(ReadAnswer(held[0]), "NODATA\n");
     close(held[0]);
-    kit::test::ProcessEvents(20);
-    held[0] = Connect();
-    ASSERT_EQ(send(held[0], "DATA\tempty\n", 11, 0), 11);
-    EXPECT_EQ(ReadSome(held[0]), "DATA 0\n\n");
+    std::string answer = "ERROR busy\n";
+    for (int attempt = 0; attempt < 100 && answer == "ERROR busy\n"; ++attempt) {
+        if (attempt) close(held[0]);
+        kit::test::ProcessEvents(5); // the server notices the closed connection
+        held[0] = Connect();
+        ASSERT_EQ(send(held[0], "DATA\tempty\n", 11, 0), 11);
+        answer = ReadAnswer(held[0]);
+    }
+    EXPECT_EQ(answer, "DATA 0\n\n");
     for (const int fd : held)
         close(fd);
 }
@@ -189,9 +219,8 @@ TEST_F(IpcServerTest, AnOverLongLineClosesTheConnectionWithoutReadingFurther) {
     const int fd = Connect();
     const std::string flood(1000, 'a');
     ASSERT_EQ(send(fd, flood.data(), flood.size(), 0), static_cast<ssize_t>(flood.size()));
-    EXPECT_EQ(ReadSome(fd), "ERROR request too long\n");
-    char byte;
-    EXPECT_EQ(recv(fd, &byte, 1, 0), 0); // closed by the server
+    EXPECT_EQ(ReadAnswer(fd), "ERROR request too long\n");
+    EXPECT_TRUE(WaitForClose(fd));
     close(fd);
     EXPECT_TRUE(server.items.empty());
 }
