@@ -5,6 +5,7 @@
 #include "ServicesFixture.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -80,13 +81,20 @@ TEST_F(NumberText, RoundDecimalSharesTheRule) {
 // The process may run under a locale whose decimal separator is a comma: stored forms stay the same.
 TEST_F(NumberText, StoredFormsIgnoreTheProcessLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::string(std::localeconv()->decimal_point) != ",")
-        GTEST_SKIP() << "no locale with a decimal comma is available";
+    const char* oldPath = std::getenv("LOCPATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("LOCPATH", LUMERA_LOCALE_DIR, 1);
+    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && std::string(std::localeconv()->decimal_point) == ",";
     const std::string written = Number(1234.5L, 2);
     const long double read = String("1234.5").ToReal();
     String centimetres;
     centimetres.SetCentimetres(254);
     std::setlocale(LC_NUMERIC, before.c_str());
+    if (oldPath)
+        setenv("LOCPATH", savedPath.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma could be made";
     EXPECT_EQ(written, "1234.50");
     EXPECT_EQ(read, 1234.5L);
     EXPECT_STREQ(centimetres.Text(), "2.54 cm");
