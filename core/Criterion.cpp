@@ -40,11 +40,13 @@ String Criterion::OperatorText(int op) {
 
 void Criterion::SetValue(const String& value) {
     m_value = value;
+    m_numberType = -1;
     if (m_caseInsensitive) m_value.ToUpper();
 }
 
 void Criterion::SetCaseInsensitive(int on) {
     m_caseInsensitive = on ? 1 : 0;
+    m_numberType = -1;
     if (m_caseInsensitive) m_value.ToUpper();
 }
 
@@ -70,8 +72,16 @@ int Criterion::CompareWith(const String& cell, int valueType) const {
     // Stored numbers, dates ("yyyymmdd") and times ("hhmmssiii") all read as numbers in their
     // own order; an empty cell is 0.
     const long double left = cell.ToReal();
-    const long double right = StoredForm(m_value, valueType).ToReal();
+    const long double right = ValueNumber(valueType);
     return left < right ? -1 : (left > right ? 1 : 0);
+}
+
+long double Criterion::ValueNumber(int valueType) const {
+    if (m_numberType != valueType) {
+        m_number = StoredForm(m_value, valueType).ToReal();
+        m_numberType = valueType;
+    }
+    return m_number;
 }
 
 int Criterion::isFoundIn(const String& cell) const {

@@ -51,10 +51,15 @@ private:
     // The sign of the comparison of the cell with the value: -1, 0 or 1.
     int CompareWith(const String& cell, int valueType) const;
     int isFoundIn(const String& cell) const;
+    // The value read as a number of the value type, worked out once per type: an extraction
+    // tests every line with the same criterion.
+    long double ValueNumber(int valueType) const;
 
     int m_columnId = 0;
     int m_operator = NoOperator;
     String m_value;
     int m_caseInsensitive = 0;
     int m_wholeWord = 0;
+    mutable int m_numberType = -1; // the type ValueNumber was last worked out for
+    mutable long double m_number = 0;
 };

@@ -6,14 +6,6 @@
 
 namespace {
 
-std::string_view View(const String& s) { return s.Text() ? std::string_view(s.Text(), s.Length()) : std::string_view(); }
-
-char ListSeparator() {
-    const NationalSettings* n = TheNationalSettings();
-    if (!n || n->ListSeparator().Length() == 0) return ';';
-    return n->ListSeparator().Text()[0];
-}
-
 void RemoveControlChars(std::string& text) {
     std::erase_if(text, [](char c) { return c >= 1 && c <= 31; });
 }
@@ -23,11 +15,11 @@ void RemoveControlChars(std::string& text) {
 DelimitedFile::DelimitedFile(const String& path, char separator, int quoteAlways)
     : ExchangeFile(path), m_separator(separator), m_quoteAlways(quoteAlways) {}
 
-SemicolonFile::SemicolonFile(const String& path) : DelimitedFile(path, ListSeparator(), 0) {}
+SemicolonFile::SemicolonFile(const String& path) : DelimitedFile(path, ListSeparatorChar(), 0) {}
 
 void DelimitedFile::FormatField(String& text, const ExchangeField& field) {
     if (field.nonText && text.Length() == 0) text = "0";
-    const std::string_view v = View(text);
+    const std::string_view v = text.View();
     // A field holding the separator is quoted whatever its type, so that a separator that is
     // also the decimal point never splits a number; a text starting with a quote is quoted so
     // that its quote is not taken for the opening one.
@@ -83,7 +75,7 @@ int DelimitedFile::ReadLine() {
 
 void DelimitedFile::SplitLine() {
     m_lineFields.assign(1, std::string());
-    const std::string_view line = View(m_line);
+    const std::string_view line = m_line.View();
     bool inQuotes = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];

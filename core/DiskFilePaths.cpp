@@ -95,7 +95,7 @@ std::string BackupName(const std::string& directory, const std::string& stem) {
 
 std::string SystemFileName(const String& path) {
     if (path.isEmpty()) return std::string();
-    return kit::CodePageToUtf8(std::string_view(path.Text(), path.Length()));
+    return kit::CodePageToUtf8(path.View());
 }
 
 String PathFromSystem(std::string_view systemName) {

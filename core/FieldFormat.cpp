@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string_view View(const String& s) { return s.Text() ? std::string_view(s.Text(), s.Length()) : std::string_view(); }
-
 int DefaultMaxLength(int type) {
     switch (type) {
     case FieldFormat::Text: return 80;
@@ -39,14 +37,11 @@ bool ReadWholeNumber(std::string_view text, long double& value) {
     return true;
 }
 
-char FirstChar(const String& s) { return s.Length() ? s.Text()[0] : 0; }
-
 // Removes the national thousands separator from typed digits, unless it could be taken for the
 // decimal separator.
 void RemoveThousands(String& text) {
-    const NationalSettings* n = TheNationalSettings();
-    const char thousands = n ? FirstChar(n->ThousandsSeparator()) : '\'';
-    const char decimal = n ? FirstChar(n->DecimalSeparator()) : '.';
+    const char thousands = ThousandsSeparatorChar();
+    const char decimal = DecimalSeparatorChar();
     if (thousands && thousands != decimal && thousands != '.') text.RemoveChar(thousands);
 }
 
@@ -66,7 +61,7 @@ int Digits(std::string_view text, std::size_t from, std::size_t count) {
 }
 
 int CheckDate(String& value) {
-    std::string text(View(value));
+    std::string text(value.View());
     if (!AllDigits(text)) return ErrorInvalidDate;
     if (text.find_first_not_of('0') == std::string::npos) {
         value.Clear();
@@ -81,7 +76,7 @@ int CheckDate(String& value) {
 }
 
 int CheckTime(String& value) {
-    const std::string_view text = View(value);
+    const std::string_view text = value.View();
     if (!AllDigits(text) || text.size() > 9) return ErrorInvalidTime;
     if (text.find_first_not_of('0') == std::string::npos) {
         value.Clear();
@@ -95,11 +90,7 @@ int CheckTime(String& value) {
 
 // The national date pattern with a four-digit year, for the cell editor.
 String EditDatePattern() {
-    const NationalSettings* n = TheNationalSettings();
-    if (!n) return String("dd.mm.yyyy");
-    std::string pattern(View(n->DatePattern()));
-    for (char& c : pattern)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    std::string pattern = NationalDatePattern("dd.mm.yyyy");
     if (pattern.find("yyyy") == std::string::npos) {
         const std::size_t at = pattern.find("yy");
         if (at != std::string::npos) pattern.replace(at, 2, "yyyy");
@@ -120,7 +111,7 @@ void FieldFormat::SetType(int type) {
 bool FieldFormat::operator==(const FieldFormat& o) const {
     return m_type == o.m_type && m_maxLength == o.m_maxLength && m_minLength == o.m_minLength &&
            m_decimals == o.m_decimals && m_capitals == o.m_capitals &&
-           View(m_lowerLimit) == View(o.m_lowerLimit) && View(m_upperLimit) == View(o.m_upperLimit);
+           m_lowerLimit.View() == o.m_lowerLimit.View() && m_upperLimit.View() == o.m_upperLimit.View();
 }
 
 int FieldFormat::NormalizeInput(String& text) const {
@@ -136,7 +127,7 @@ int FieldFormat::NormalizeInput(String& text) const {
         String digits(text);
         if (!digits.RemoveChar('m')) break;
         long double value = 0;
-        if (!ReadWholeNumber(View(digits), value)) break; // left for the check to refuse
+        if (!ReadWholeNumber(digits.View(), value)) break; // left for the check to refuse
         for (unsigned n = text.Length() - digits.Length(); n > 0; --n) value *= 1000;
         text.SetNumber(value, m_decimals);
         break;
@@ -157,7 +148,7 @@ int FieldFormat::CheckLimits(String& value) const {
     case Date: return CheckDate(value);
     case Time: return CheckTime(value);
     case TrueFalse:
-        if (View(value) == "0")
+        if (value.View() == "0")
             value.Clear();
         else
             value = "1";
@@ -177,14 +168,14 @@ int FieldFormat::CheckText(String& value) const {
 
 int FieldFormat::CheckNumber(String& value) const {
     long double v = 0;
-    if (!ReadWholeNumber(View(value), v)) return ErrorNotNumeric;
+    if (!ReadWholeNumber(value.View(), v)) return ErrorNotNumeric;
     if (m_lowerLimit.Length() && v < m_lowerLimit.ToReal()) return ErrorBelowLowerLimit;
     if (m_upperLimit.Length() && v > m_upperLimit.ToReal()) return ErrorAboveUpperLimit;
     value.SetNumber(v, m_decimals);
     // A value that rounds to zero at the decimals is stored as zero: the empty text.
     String zero;
     zero.SetNumber(0, m_decimals);
-    if (View(value) == View(zero)) value.Clear();
+    if (value.View() == zero.View()) value.Clear();
     return FieldOk;
 }
 
@@ -196,7 +187,7 @@ int FieldFormat::EditText(String& value) const {
     case Amount: value.PointToDecimal(); break;
     case Date: value.FormatDate(EditDatePattern()); break;
     case Time: {
-        const bool thousandths = Digits(View(value), 6, 3) != 0;
+        const bool thousandths = Digits(value.View(), 6, 3) != 0;
         value.FormatTime(String(thousandths ? "hh:mm:ss:iii" : "hh:mm:ss"));
         break;
     }

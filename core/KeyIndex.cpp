@@ -3,22 +3,22 @@
 #include <algorithm>
 
 int KeyIndex::Find(const String& key) const {
-    const auto it = m_lines.find(View(key));
+    const auto it = m_lines.find(key.View());
     return it == m_lines.end() ? -1 : it->second;
 }
 
 int KeyIndex::Lookup(const String& key) const {
-    const auto it = m_lines.find(View(key));
+    const auto it = m_lines.find(key.View());
     return it == m_lines.end() ? -2 : it->second;
 }
 
 void KeyIndex::Set(const String& key, int line) {
-    const auto it = m_lines.find(View(key));
+    const auto it = m_lines.find(key.View());
     if (it != m_lines.end()) {
         it->second = line;
         return;
     }
-    m_lines.emplace(std::string(View(key)), line);
+    m_lines.emplace(std::string(key.View()), line);
 }
 
 void KeyIndex::MarkAllStale() {

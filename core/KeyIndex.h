@@ -36,9 +36,6 @@ public:
     std::vector<std::pair<std::string, int>> EntriesInLineOrder() const;
 
 private:
-    static std::string_view View(const String& s) {
-        return s.Text() ? std::string_view(s.Text(), s.Length()) : std::string_view();
-    }
     // Looks keys up by their bytes without making a copy of them.
     struct ByteHash {
         using is_transparent = void;

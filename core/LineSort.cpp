@@ -29,7 +29,7 @@ KeyView ViewOf(const SortKey& key) {
     KeyView view;
     view.kind = key.Kind();
     view.value = key.Value();
-    view.text = t.Text() ? std::string_view(t.Text(), t.Length()) : std::string_view();
+    view.text = t.View();
     view.isInline = view.text.size() <= KeyView::InlineSize;
     if (view.isInline) view.text.copy(view.inlineText, view.text.size());
     return view;

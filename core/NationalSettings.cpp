@@ -48,3 +48,32 @@ void CreateNationalSettings() {
 }
 
 void DestroyNationalSettings() { delete g_settings.exchange(nullptr); }
+
+namespace {
+char FirstChar(const String& setting) { return setting.Length() ? setting.Text()[0] : 0; }
+} // namespace
+
+char DecimalSeparatorChar() {
+    const NationalSettings* n = TheNationalSettings();
+    return n ? FirstChar(n->DecimalSeparator()) : '.';
+}
+
+char ThousandsSeparatorChar() {
+    const NationalSettings* n = TheNationalSettings();
+    return n ? FirstChar(n->ThousandsSeparator()) : '\'';
+}
+
+char ListSeparatorChar() {
+    const NationalSettings* n = TheNationalSettings();
+    const char c = n ? FirstChar(n->ListSeparator()) : 0;
+    return c ? c : ';';
+}
+
+std::string NationalDatePattern(const char* fallback) {
+    const NationalSettings* n = TheNationalSettings();
+    if (!n) return fallback;
+    std::string pattern(n->DatePattern().View());
+    for (char& c : pattern)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return pattern;
+}

@@ -4,6 +4,8 @@
 // separator, the thousands and decimal separators, and the default decimals of amounts.
 #include "core/String.h"
 
+#include <string>
+
 class NationalSettings {
 public:
     NationalSettings();
@@ -26,3 +28,14 @@ private:
 const NationalSettings* TheNationalSettings();
 void CreateNationalSettings();
 void DestroyNationalSettings();
+
+// The first character of a separator, as the conversions use it; 0 for an empty setting, and the
+// program's fallback without national settings ('.' decimal, '\'' thousands, ';' list). An empty
+// list separator also gives ';'.
+char DecimalSeparatorChar();
+char ThousandsSeparatorChar();
+char ListSeparatorChar();
+
+// The national date pattern in small letters ("dd.mm.yy"), or the fallback without national
+// settings.
+std::string NationalDatePattern(const char* fallback);

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string_view>
 
 class TextControl;
 
@@ -72,6 +73,10 @@ public:
     unsigned Capacity() const { return m_rep->capacity; }
     unsigned MaxLength() const { return m_maxLength ? m_maxLength : Limit; }
     bool isEmpty() const { return m_rep->length == 0; }
+    // The text's bytes (an empty view for a text without buffer).
+    std::string_view View() const {
+        return m_rep->chars ? std::string_view(m_rep->chars, m_rep->length) : std::string_view();
+    }
 
     String& operator=(const String& other);
     String& operator=(const char* text);

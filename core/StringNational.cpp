@@ -14,29 +14,6 @@
 
 namespace {
 
-std::string_view View(const String& s) { return s.Text() ? std::string_view(s.Text(), s.Length()) : std::string_view(); }
-
-// The first character of a national setting, or 0 when the setting is empty.
-char FirstChar(const String& setting) { return setting.Length() ? setting.Text()[0] : 0; }
-
-char NationalDecimal() {
-    const NationalSettings* n = TheNationalSettings();
-    return n ? FirstChar(n->DecimalSeparator()) : '.';
-}
-
-std::string LowerPattern(const String& pattern) {
-    std::string p(View(pattern));
-    for (char& c : p)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return p;
-}
-
-// The national date pattern in small letters, or the fallback without national settings.
-std::string NationalDatePattern(const char* fallback) {
-    const NationalSettings* n = TheNationalSettings();
-    return n ? LowerPattern(n->DatePattern()) : std::string(fallback);
-}
-
 // Replaces the first occurrence of the first token found; true when one was replaced.
 bool ReplaceFirstToken(std::string& text, std::initializer_list<std::pair<const char*, std::string>> tokens) {
     for (const auto& [token, value] : tokens) {
@@ -112,7 +89,7 @@ void FormatWithPicture(String& text, const String& picture, bool thousands) {
             text.PointToDecimal();
         return;
     }
-    const std::string pic(View(picture));
+    const std::string pic(picture.View());
     std::size_t at = pic.find("#.");
     if (at == std::string::npos) at = pic.find("0.");
     if (at == std::string::npos) return;
@@ -124,7 +101,7 @@ void FormatWithPicture(String& text, const String& picture, bool thousands) {
         text.InsertThousands();
     else
         text.PointToDecimal();
-    const std::string result = pic.substr(0, at) + std::string(View(text)) + pic.substr(end);
+    const std::string result = pic.substr(0, at) + std::string(text.View()) + pic.substr(end);
     text.Assign(result.data(), static_cast<unsigned>(result.size()));
 }
 
@@ -133,18 +110,17 @@ void FormatWithPicture(String& text, const String& picture, bool thousands) {
 // ---- separators and pictures -----------------------------------------------------------
 
 void String::DecimalToPoint() {
-    const char decimal = NationalDecimal();
+    const char decimal = DecimalSeparatorChar();
     if (decimal && decimal != '.') ReplaceChar(decimal, '.');
 }
 
 void String::PointToDecimal() {
-    const char decimal = NationalDecimal();
+    const char decimal = DecimalSeparatorChar();
     if (decimal && decimal != '.') ReplaceChar('.', decimal);
 }
 
 void String::InsertThousands() {
-    const NationalSettings* n = TheNationalSettings();
-    const char separator = n ? FirstChar(n->ThousandsSeparator()) : '\'';
+    const char separator = ThousandsSeparatorChar();
     unsigned point = 0;
     const bool hasPoint = FindChar('.', point);
     if (!hasPoint) point = Length();
@@ -179,7 +155,7 @@ int String::ParseDate() {
     const std::string pattern = NationalDatePattern("dd.mm.yy");
     const std::size_t d = pattern.find('d'), m = pattern.find('m'), y = pattern.find('y');
     std::string groups[3];
-    ScanGroups(View(*this), groups);
+    ScanGroups(View(), groups);
     std::string day, month, year;
     if (d < m && m < y) {
         day = groups[0], month = groups[1], year = groups[2];
@@ -197,7 +173,7 @@ int String::ParseDate() {
 
 int String::ParseTime() {
     std::string groups[4];
-    ScanGroups(View(*this), groups);
+    ScanGroups(View(), groups);
     // An empty hour, minute or second counts as 00, so every part keeps its position.
     for (int i = 0; i < 3; ++i) groups[i] = groups[i].empty() ? "00" : TwoDigits(groups[i]);
     std::string& thousandths = groups[3];
@@ -216,8 +192,8 @@ int String::FormatDate() {
 
 int String::FormatDate(const String& pattern) {
     if (Length() == 0) return 1;
-    std::string text = pattern.Length() ? std::string(View(pattern)) : NationalDatePattern("dd.mm.yy");
-    const std::string_view stored = View(*this);
+    std::string text = pattern.Length() ? std::string(pattern.View()) : NationalDatePattern("dd.mm.yy");
+    const std::string_view stored = View();
     const std::string year = Part(stored, 0, 4), month = Part(stored, 4, 2), day = Part(stored, 6, 2);
     const int monthNumber = Number(month), dayNumber = Number(day);
     const int weekday = WeekDay(Number(year), monthNumber, dayNumber);
@@ -238,8 +214,8 @@ int String::FormatDate(const String& pattern) {
 int String::FormatTime() { return FormatTime(String("hh:mm:ss")); }
 
 int String::FormatTime(const String& pattern) {
-    std::string text = pattern.Length() ? std::string(View(pattern)) : std::string("hh:mm");
-    const std::string_view stored = View(*this);
+    std::string text = pattern.Length() ? std::string(pattern.View()) : std::string("hh:mm");
+    const std::string_view stored = View();
     const std::string hours = Part(stored, 0, 2), minutes = Part(stored, 2, 2), seconds = Part(stored, 4, 2),
                       thousandths = Part(stored, 6, 3);
     ReplaceFirstToken(text, {{"hh", hours}, {"h", WithoutLeadingZeros(hours)}});

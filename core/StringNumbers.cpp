@@ -10,9 +10,8 @@ void String::SetNumber(long double value, int decimals) {
 }
 
 long double String::ToReal() const {
-    if (!Text()) return 0;
     std::size_t used = 0;
-    return ParseDecimalPrefix(std::string_view(Text(), Length()), used);
+    return ParseDecimalPrefix(View(), used);
 }
 
 int String::ToInt() const {

@@ -10,13 +10,11 @@
 
 namespace {
 
-std::string_view View(const String& s) { return s.Text() ? std::string_view(s.Text(), s.Length()) : std::string_view(); }
-
 bool isAsciiAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // Rebuilds the text from a filtered copy of its bytes; 1 when something changed.
 template <class Keep> int KeepOnly(String& s, Keep keep) {
-    const std::string_view v = View(s);
+    const std::string_view v = s.View();
     std::string kept;
     kept.reserve(v.size());
     for (char c : v)
@@ -30,7 +28,7 @@ template <class Keep> int KeepOnly(String& s, Keep keep) {
 
 // ---- comparison and case ---------------------------------------------------------------
 
-int String::Compare(const String& other) const { return kit::CompareNational(View(*this), View(other)); }
+int String::Compare(const String& other) const { return kit::CompareNational(View(), other.View()); }
 
 int String::ToUpper() {
     if (Length() == 0) return 0;
@@ -102,7 +100,7 @@ void String::CopyTo(char* buffer, unsigned size) const {
 
 int String::GetField(unsigned index, char separator, String& field) const {
     field.Clear();
-    const std::string_view v = View(*this);
+    const std::string_view v = View();
     if (v.empty()) return 0;
     std::size_t start = 0;
     for (unsigned k = 0; k < index; ++k) {
@@ -137,8 +135,8 @@ int String::Find(const String& pattern, unsigned& position, int ignoreCase, int 
         upper = *this;
         upper.ToUpper();
     }
-    const std::string_view text = ignoreCase ? View(upper) : View(*this);
-    const std::string_view wanted = View(pattern);
+    const std::string_view text = ignoreCase ? upper.View() : View();
+    const std::string_view wanted = pattern.View();
     for (std::size_t at = text.find(wanted, position); at != std::string_view::npos; at = text.find(wanted, at + 1)) {
         const std::size_t after = at + wanted.size();
         const bool joined = (at > 0 && isAsciiAlnum(text[at - 1])) || (after < text.size() && isAsciiAlnum(text[after]));
@@ -149,11 +147,11 @@ int String::Find(const String& pattern, unsigned& position, int ignoreCase, int 
     return 0;
 }
 
-int String::Contains(char c) const { return View(*this).find(c) != std::string_view::npos; }
+int String::Contains(char c) const { return View().find(c) != std::string_view::npos; }
 
 int String::FindChar(char c, unsigned& position) const {
     if (position >= Length()) return 0;
-    const std::size_t at = View(*this).find(c, position);
+    const std::size_t at = View().find(c, position);
     if (at == std::string_view::npos) return 0;
     position = static_cast<unsigned>(at);
     return 1;
@@ -161,7 +159,7 @@ int String::FindChar(char c, unsigned& position) const {
 
 int String::ReplaceText(const String& old, const String& with) {
     if (Length() == 0 || old.Length() == 0 || with.Length() == 0) return 0;
-    const std::size_t at = View(*this).find(View(old));
+    const std::size_t at = View().find(old.View());
     if (at == std::string_view::npos) return 0;
     ReplaceSpan(Selection(static_cast<int>(at), static_cast<int>(at + old.Length())), with);
     return 1;
@@ -198,7 +196,7 @@ int String::StripControlChars() {
 // ---- trimming and padding --------------------------------------------------------------
 
 void String::Trim(int atEnd, char c) {
-    const std::string_view v = View(*this);
+    const std::string_view v = View();
     if (atEnd) {
         std::size_t n = v.size();
         while (n > 0 && v[n - 1] == c) --n;

@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string Bytes(const String& s) { return s.Text() ? std::string(s.Text(), s.Length()) : std::string(); }
-
 // The ids of a list in display order.
 std::vector<int> Ids(const ColumnList& list) {
     std::vector<int> ids;
@@ -43,15 +41,15 @@ TEST_F(ColumnTest, NamesAreNormalised) {
     for (const auto& c : cases) {
         Column column;
         column.SetName(c.given);
-        EXPECT_EQ(Bytes(column.Name()), c.name) << c.given;
+        EXPECT_EQ(TextBytes(column.Name()), c.name) << c.given;
     }
 }
 
 TEST_F(ColumnTest, TheConstructorAlignsNonTextRightAndKeepsTheGivenHeading) {
     const Column amount("net amount", 12, FieldFormat(FieldFormat::Amount), 250.9);
-    EXPECT_EQ(Bytes(amount.Name()), "NET_AMOUNT");
-    EXPECT_EQ(Bytes(amount.Heading()), "net amount");
-    EXPECT_EQ(Bytes(amount.Description()), "net amount");
+    EXPECT_EQ(TextBytes(amount.Name()), "NET_AMOUNT");
+    EXPECT_EQ(TextBytes(amount.Heading()), "net amount");
+    EXPECT_EQ(TextBytes(amount.Description()), "net amount");
     EXPECT_EQ(amount.Alignment(), Column::AlignRight);
     EXPECT_EQ(amount.Width(), 250);
     EXPECT_EQ(amount.isVisible(), 1);
@@ -79,11 +77,11 @@ TEST_F(ColumnTest, CopySettingsTakesTheDisplaySettingsOnly) {
     source.SetSystem(1);
     source.SetLineBreak(1);
     target.CopySettings(source);
-    EXPECT_EQ(Bytes(target.Name()), "TARGET");
+    EXPECT_EQ(TextBytes(target.Name()), "TARGET");
     EXPECT_EQ(target.GetId(), 5);
     EXPECT_EQ(target.GetFieldFormat().Type(), FieldFormat::Date);
-    EXPECT_EQ(Bytes(target.Heading()), "source");
-    EXPECT_EQ(Bytes(target.Format()), "0.00");
+    EXPECT_EQ(TextBytes(target.Heading()), "source");
+    EXPECT_EQ(TextBytes(target.Format()), "0.00");
     EXPECT_EQ(target.Width(), 700);
     EXPECT_EQ(target.PixelWidth(), 70);
     EXPECT_EQ(target.isVisible(), 0);
@@ -125,7 +123,7 @@ TEST_F(ColumnTest, TemporaryColumnsTakeOnlyTheirOwnIds) {
     EXPECT_EQ(list.AddTemporaryColumn(251, FieldFormat()), 0);
     Column temporary;
     ASSERT_TRUE(list.GetColumn(251, temporary));
-    EXPECT_EQ(Bytes(temporary.Name()), "TEMP1");
+    EXPECT_EQ(TextBytes(temporary.Name()), "TEMP1");
     EXPECT_EQ(temporary.Width(), 400);
     EXPECT_EQ(temporary.GetFieldFormat().Type(), FieldFormat::Amount);
 }
@@ -185,7 +183,7 @@ TEST_F(ColumnTest, SetColumnMergesSettingsOrAppends) {
     Column changed("renamed", 4, FieldFormat(FieldFormat::Amount), 900);
     ASSERT_TRUE(list.SetColumn(changed));
     EXPECT_EQ(list.FindColumn(4)->Width(), 900);
-    EXPECT_EQ(Bytes(list.FindColumn(4)->Name()), "C4");
+    EXPECT_EQ(TextBytes(list.FindColumn(4)->Name()), "C4");
     ASSERT_TRUE(list.SetColumn(Column("added", 8, FieldFormat(), 1)));
     EXPECT_EQ(Ids(list), (std::vector<int>{4, 8}));
     EXPECT_EQ(list.SetColumn(Column("bad", 300, FieldFormat(), 1)), 0);
@@ -195,7 +193,7 @@ TEST_F(ColumnTest, SetColumnAndFormatTakesNameAndFormatOrAppendsHidden) {
     ColumnList list = ListOf({4});
     Column changed("new name", 4, FieldFormat(FieldFormat::Date), 900);
     ASSERT_TRUE(list.SetColumnAndFormat(changed));
-    EXPECT_EQ(Bytes(list.FindColumn(4)->Name()), "NEW_NAME");
+    EXPECT_EQ(TextBytes(list.FindColumn(4)->Name()), "NEW_NAME");
     EXPECT_EQ(list.FindColumn(4)->GetFieldFormat().Type(), FieldFormat::Date);
     EXPECT_EQ(list.FindColumn(4)->Width(), 300);
     ASSERT_TRUE(list.SetColumnAndFormat(Column("added", 9, FieldFormat(), 1)));
@@ -222,9 +220,9 @@ TEST_F(ColumnTest, DeleteHiddenColumnsKeepsTheOrderOfTheRest) {
 
 TEST_F(ColumnTest, ANamedListTitlesItsPageLayoutAndCopiesAreDeep) {
     ColumnList list(String("Accounts"));
-    EXPECT_EQ(Bytes(list.GetPageLayout().Text(1)), "Accounts");
+    EXPECT_EQ(TextBytes(list.GetPageLayout().Text(1)), "Accounts");
     list.SetName("Other", 0);
-    EXPECT_EQ(Bytes(list.GetPageLayout().Text(1)), "Accounts");
+    EXPECT_EQ(TextBytes(list.GetPageLayout().Text(1)), "Accounts");
     list.SetName(String(std::string(60, 'n').c_str()), 1);
     EXPECT_EQ(list.Name().Length(), 50u);
     ASSERT_TRUE(list.InsertColumn(Column("a", 1, FieldFormat(), 1), -1));
@@ -257,7 +255,7 @@ TEST_F(ColumnTest, AListSurvivesSaveAndLoad) {
     ASSERT_TRUE(RoundTrip(list, loaded));
     EXPECT_EQ(loaded, list);
     EXPECT_EQ(loaded.FindColumn(3)->isVisible(), 0);
-    EXPECT_EQ(Bytes(loaded.FindColumn(20)->GetFieldFormat().UpperLimit()), "999.99");
+    EXPECT_EQ(TextBytes(loaded.FindColumn(20)->GetFieldFormat().UpperLimit()), "999.99");
 }
 
 TEST_F(ColumnTest, LoadingLeavesOutColumnsWhoseIdCannotHoldCells) {

@@ -53,7 +53,3 @@ protected:
     std::filesystem::path m_dir;
 };
 
-// The bytes of a text.
-inline std::string TextBytes(const String& text) {
-    return text.Text() ? std::string(text.Text(), text.Length()) : std::string();
-}

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+
+// The bytes of a text, for comparisons.
+inline std::string TextBytes(const String& text) { return std::string(text.View()); }
 
 class ServicesTest : public testing::Test {
 protected:

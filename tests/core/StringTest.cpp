@@ -10,15 +10,13 @@ namespace {
 
 class StringTest : public ServicesTest {};
 
-std::string Str(const String& s) { return s.Text() ? std::string(s.Text(), s.Length()) : std::string(); }
-
 TEST_F(StringTest, CopiesShareUntilOneSideChanges) {
     String source("shared text");
     String copy(source);
     EXPECT_EQ(copy.Text(), source.Text()); // no allocation for the copy
     copy.AppendChar('!', 10);
-    EXPECT_EQ(Str(source), "shared text");
-    EXPECT_EQ(Str(copy), "shared text!");
+    EXPECT_EQ(TextBytes(source), "shared text");
+    EXPECT_EQ(TextBytes(copy), "shared text!");
     EXPECT_NE(copy.Text(), source.Text());
 }
 
@@ -27,7 +25,7 @@ TEST_F(StringTest, DefaultTextsShareTheEmptyTextAndDetachOnChange) {
     String b;
     EXPECT_EQ(a.Length(), 0u);
     a = "x";
-    EXPECT_EQ(Str(a), "x");
+    EXPECT_EQ(TextBytes(a), "x");
     EXPECT_EQ(b.Length(), 0u);
 }
 
@@ -36,11 +34,11 @@ TEST_F(StringTest, AssignmentCutsToTheOwnMaximumAndLeavesASharedSourceAlone) {
     String shared(source);
     String limited(10, 5);
     limited = source;
-    EXPECT_EQ(Str(limited), "abcde");
-    EXPECT_EQ(Str(source), "abcdefgh");
-    EXPECT_EQ(Str(shared), "abcdefgh");
+    EXPECT_EQ(TextBytes(limited), "abcde");
+    EXPECT_EQ(TextBytes(source), "abcdefgh");
+    EXPECT_EQ(TextBytes(shared), "abcdefgh");
     limited = "12345678";
-    EXPECT_EQ(Str(limited), "12345");
+    EXPECT_EQ(TextBytes(limited), "12345");
 }
 
 TEST_F(StringTest, AssignmentCopiesIntoAnUnsharedBufferInPlace) {
@@ -49,7 +47,7 @@ TEST_F(StringTest, AssignmentCopiesIntoAnUnsharedBufferInPlace) {
     String source("short");
     target = source;
     EXPECT_EQ(target.Text(), buffer);
-    EXPECT_EQ(Str(target), "short");
+    EXPECT_EQ(TextBytes(target), "short");
     target = String();
     EXPECT_EQ(target.Length(), 0u);
     EXPECT_EQ(target.Text(), buffer); // an empty source keeps the buffer
@@ -77,22 +75,22 @@ TEST_F(StringTest, ConcatenationRespectsTheMaximumAndSelfAppendWorks) {
     String s(0, 6);
     s = "abc";
     s += String("defgh");
-    EXPECT_EQ(Str(s), "abcdef");
+    EXPECT_EQ(TextBytes(s), "abcdef");
     String twice("ab");
     twice += twice;
-    EXPECT_EQ(Str(twice), "abab");
+    EXPECT_EQ(TextBytes(twice), "abab");
 }
 
 TEST_F(StringTest, InsertCharAtTheMaximumDropsTheLastCharacter) {
     String s(0, 5);
     s = "abcde";
     EXPECT_EQ(s.InsertChar('X', 1), 1);
-    EXPECT_EQ(Str(s), "aXbcd");
+    EXPECT_EQ(TextBytes(s), "aXbcd");
     s.InsertChar('Y', 99); // past the end appends, which at the maximum changes nothing
-    EXPECT_EQ(Str(s), "aXbcd");
+    EXPECT_EQ(TextBytes(s), "aXbcd");
     String t("abc");
     t.InsertChar('Z', 99);
-    EXPECT_EQ(Str(t), "abcZ");
+    EXPECT_EQ(TextBytes(t), "abcZ");
 }
 
 TEST_F(StringTest, InsertCutsTheResultButKeepsTheInsertedTextInPlace) {
@@ -111,11 +109,11 @@ TEST_F(StringTest, InsertCutsTheResultButKeepsTheInsertedTextInPlace) {
         String s(0, c.max);
         s = c.text;
         EXPECT_EQ(s.Insert(String(c.insert), c.index), 1);
-        EXPECT_EQ(Str(s), c.expected) << c.text << " + " << c.insert;
+        EXPECT_EQ(TextBytes(s), c.expected) << c.text << " + " << c.insert;
     }
     String self("ab");
     self.Insert(self, 1);
-    EXPECT_EQ(Str(self), "aabb");
+    EXPECT_EQ(TextBytes(self), "aabb");
 }
 
 TEST_F(StringTest, InsertIntoAFullBufferKeepsWhatFits) {
@@ -132,13 +130,13 @@ TEST_F(StringTest, InsertIntoAFullBufferKeepsWhatFits) {
 TEST_F(StringTest, SetLengthCutsOrPadsWithBlanks) {
     String s("abcdef");
     s.SetLength(3);
-    EXPECT_EQ(Str(s), "abc");
+    EXPECT_EQ(TextBytes(s), "abc");
     s.SetLength(8);
-    EXPECT_EQ(Str(s), "abc     ");
+    EXPECT_EQ(TextBytes(s), "abc     ");
     String shared(s);
     s.SetLength(0);
     EXPECT_EQ(s.Length(), 0u);
-    EXPECT_EQ(Str(shared), "abc     ");
+    EXPECT_EQ(TextBytes(shared), "abc     ");
 }
 
 TEST_F(StringTest, AppendCharGrowsInSteps) {
@@ -153,7 +151,7 @@ TEST_F(StringTest, ClearAndFreeBuffer) {
     String shared(s);
     s.Clear();
     EXPECT_EQ(s.Length(), 0u);
-    EXPECT_EQ(Str(shared), "abc");
+    EXPECT_EQ(TextBytes(shared), "abc");
     const auto buffer = shared.FreeBuffer();
     EXPECT_STREQ(buffer.get(), "abc");
     EXPECT_EQ(shared.Capacity(), 0u);
@@ -188,9 +186,9 @@ private:
 TEST_F(StringTest, AssignControlTextReadsTheControl) {
     String s("old");
     s.AssignControlText(FakeControl("typed text"), 0);
-    EXPECT_EQ(Str(s), "typed text");
+    EXPECT_EQ(TextBytes(s), "typed text");
     s.AssignControlText(FakeControl("typed text"), 5);
-    EXPECT_EQ(Str(s), "typed");
+    EXPECT_EQ(TextBytes(s), "typed");
     s.AssignControlText(FakeControl(""), 0);
     EXPECT_EQ(s.Length(), 0u);
 }
@@ -198,7 +196,7 @@ TEST_F(StringTest, AssignControlTextReadsTheControl) {
 TEST(StringWithoutServices, WorksWithPlainAllocation) {
     String s("before the services");
     s += String(" exist");
-    EXPECT_EQ(Str(s), "before the services exist");
+    EXPECT_EQ(TextBytes(s), "before the services exist");
     String empty;
     EXPECT_EQ(empty.Length(), 0u);
 }

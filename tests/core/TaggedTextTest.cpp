@@ -10,22 +10,20 @@ namespace {
 
 class TaggedTextTest : public ServicesTest {};
 
-std::string Bytes(const String& s) { return s.Text() ? std::string(s.Text(), s.Length()) : std::string(); }
-
 std::string Tag(const TaggedText& t, int tag) {
     String out("stale");
     EXPECT_EQ(t.GetTag(tag, out), 1);
-    return Bytes(out);
+    return TextBytes(out);
 }
 
 TEST_F(TaggedTextTest, SegmentsStandInTheOrderTheyWereLastSet) {
     TaggedText t;
     EXPECT_EQ(t.SetTag(3, String("ab")), 0);
-    EXPECT_EQ(Bytes(t), std::string("\x01\x04" "ab"));
+    EXPECT_EQ(TextBytes(t), std::string("\x01\x04" "ab"));
     t.SetTag(1, String("x"));
-    EXPECT_EQ(Bytes(t), std::string("\x01\x04" "ab\x01\x02x"));
+    EXPECT_EQ(TextBytes(t), std::string("\x01\x04" "ab\x01\x02x"));
     t.SetTag(3, String("c"));
-    EXPECT_EQ(Bytes(t), std::string("\x01\x02x\x01\x04" "c"));
+    EXPECT_EQ(TextBytes(t), std::string("\x01\x02x\x01\x04" "c"));
     EXPECT_EQ(Tag(t, 3), "c");
     EXPECT_EQ(Tag(t, 1), "x");
 }
@@ -35,7 +33,7 @@ TEST_F(TaggedTextTest, EmptyContentRemovesTheSegment) {
     t.SetTag(5, String("five"));
     t.SetTag(6, String("six"));
     EXPECT_EQ(t.SetTag(5, String()), 0);
-    EXPECT_EQ(Bytes(t), std::string("\x01\x07six"));
+    EXPECT_EQ(TextBytes(t), std::string("\x01\x07six"));
     EXPECT_EQ(Tag(t, 5), "");
     EXPECT_EQ(t.DeleteTag(6), 1);
     EXPECT_EQ(t.DeleteTag(6), 0);
@@ -46,12 +44,12 @@ TEST_F(TaggedTextTest, TagsOutsideTheRangeAreRefused) {
     TaggedText t;
     t.SetTag(254, String("last"));
     EXPECT_EQ(Tag(t, 254), "last");
-    const std::string before = Bytes(t);
+    const std::string before = TextBytes(t);
     for (int tag : {0, -1, 255, 256}) {
         EXPECT_EQ(t.SetTag(tag, String("x")), TaggedText::ErrorBadTag) << tag;
         EXPECT_EQ(Tag(t, tag), "");
     }
-    EXPECT_EQ(Bytes(t), before);
+    EXPECT_EQ(TextBytes(t), before);
     EXPECT_EQ(t.RenumberTag(254, 255), 0);
 }
 
@@ -70,9 +68,9 @@ TEST_F(TaggedTextTest, ContentBytesZeroAndOneAreRemoved) {
 TEST_F(TaggedTextTest, ALineTooLongIsRefusedWhole) {
     TaggedText t;
     t.SetTag(1, String(std::string(20000, 'a').c_str()));
-    const std::string before = Bytes(t);
+    const std::string before = TextBytes(t);
     EXPECT_EQ(t.SetTag(2, String(std::string(12000, 'b').c_str())), TaggedText::ErrorLineTooLong);
-    EXPECT_EQ(Bytes(t), before);
+    EXPECT_EQ(TextBytes(t), before);
     // Replacing the long segment itself frees its room first.
     EXPECT_EQ(t.SetTag(1, String(std::string(31000, 'c').c_str())), 0);
     EXPECT_EQ(Tag(t, 1).size(), 31000u);
@@ -96,7 +94,7 @@ TEST_F(TaggedTextTest, RenumberKeepsContentAndPlaceAndLeavesCopiesAlone) {
     t.SetTag(7, String("seven"));
     TaggedText copy(t);
     EXPECT_EQ(t.RenumberTag(200, 130), 1);
-    EXPECT_EQ(Bytes(t), std::string("\x01\x83" "cells\x01\x08seven"));
+    EXPECT_EQ(TextBytes(t), std::string("\x01\x83" "cells\x01\x08seven"));
     EXPECT_EQ(Tag(copy, 200), "cells");
     EXPECT_EQ(Tag(copy, 130), "");
     EXPECT_EQ(t.RenumberTag(99, 100), 0);
@@ -126,14 +124,14 @@ TEST_F(TaggedTextTest, TranslationKeepsTagsAndOrder) {
     TaggedText t;
     t.SetTag(9, String("\xE9t\xE9"));
     t.SetTag(2, String("plain"));
-    const std::string before = Bytes(t);
+    const std::string before = TextBytes(t);
     EXPECT_EQ(t.TranslateCodePage(ThisPlatformCharacterSet, 1252), 1); // same page: nothing to do
-    EXPECT_EQ(Bytes(t), before);
+    EXPECT_EQ(TextBytes(t), before);
     TaggedText dos;
     dos.SetTag(9, String("\x82t\x82")); // e acute in code page 850
     dos.SetTag(2, String("plain"));
     EXPECT_EQ(dos.TranslateCodePage(ThisPlatformCharacterSet, 850), 1);
-    EXPECT_EQ(Bytes(dos), before);
+    EXPECT_EQ(TextBytes(dos), before);
     EXPECT_EQ(dos.TranslateCodePage(7, 850), 1); // each segment refuses; the text stays
 }
 

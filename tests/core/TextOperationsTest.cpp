@@ -9,8 +9,6 @@ namespace {
 
 class TextOperations : public ServicesTest {};
 
-std::string Str(const String& s) { return s.Text() ? std::string(s.Text(), s.Length()) : std::string(); }
-
 TEST_F(TextOperations, ComparisonFollowsTheNationalOrder) {
     EXPECT_EQ(String("").Compare(String("a")), -1);
     EXPECT_EQ(String("a").Compare(String("")), 1);
@@ -27,9 +25,9 @@ TEST_F(TextOperations, ComparisonFollowsTheNationalOrder) {
 TEST_F(TextOperations, CaseRules) {
     String s("gr\xFC\xDF" "e 12 \xE9");
     EXPECT_EQ(s.ToUpper(), 1);
-    EXPECT_EQ(Str(s), "GR\xDC\xDF" "E 12 \xC9");
+    EXPECT_EQ(TextBytes(s), "GR\xDC\xDF" "E 12 \xC9");
     s.ToLower(); // only A to Z
-    EXPECT_EQ(Str(s), "gr\xDC\xDF" "e 12 \xC9");
+    EXPECT_EQ(TextBytes(s), "gr\xDC\xDF" "e 12 \xC9");
     String empty;
     EXPECT_EQ(empty.ToUpper(), 0);
 }
@@ -69,19 +67,19 @@ TEST_F(TextOperations, Find) {
 TEST_F(TextOperations, FieldsAndSplits) {
     String field("stale");
     EXPECT_EQ(String("a;b;c").GetField(2, ';', field), 1);
-    EXPECT_EQ(Str(field), "c");
+    EXPECT_EQ(TextBytes(field), "c");
     EXPECT_EQ(String("a;b").GetField(2, ';', field), 0);
-    EXPECT_EQ(Str(field), "");
+    EXPECT_EQ(TextBytes(field), "");
     EXPECT_EQ(String("a;b;").GetField(2, ';', field), 1);
-    EXPECT_EQ(Str(field), "");
+    EXPECT_EQ(TextBytes(field), "");
     EXPECT_EQ(String("").GetField(0, ';', field), 0);
 
     String s("abcdef"), tail;
     EXPECT_EQ(s.SplitOff(tail, 2), 1);
-    EXPECT_EQ(Str(s) + "|" + Str(tail), "ab|cdef");
+    EXPECT_EQ(TextBytes(s) + "|" + TextBytes(tail), "ab|cdef");
     EXPECT_EQ(s.SplitOff(tail, 2), 0); // index equals the length
     EXPECT_EQ(s.SplitOff(tail, 0), 1);
-    EXPECT_EQ(Str(s) + "|" + Str(tail), "|ab");
+    EXPECT_EQ(TextBytes(s) + "|" + TextBytes(tail), "|ab");
 }
 
 TEST_F(TextOperations, Spans) {
@@ -89,22 +87,22 @@ TEST_F(TextOperations, Spans) {
     EXPECT_EQ(s.ClipSpan(Selection(4, 99)), Selection(4, 6));
     EXPECT_EQ(s.ClipSpan(Selection(9, 2)), Selection(6, 6));
     EXPECT_EQ(s.CopySpanInclusive(out, Selection(1, 3)), 1);
-    EXPECT_EQ(Str(out), "bcd");
+    EXPECT_EQ(TextBytes(out), "bcd");
     EXPECT_EQ(s.CopySpanInclusive(out, Selection(4, 99)), 1);
-    EXPECT_EQ(Str(out), "ef"); // never past the end
+    EXPECT_EQ(TextBytes(out), "ef"); // never past the end
     EXPECT_EQ(String().CopySpanInclusive(out, Selection(0, 1)), 0);
     EXPECT_EQ(s.DeleteSpan(Selection(1, 3)), 1);
-    EXPECT_EQ(Str(s), "adef");
+    EXPECT_EQ(TextBytes(s), "adef");
     EXPECT_EQ(s.DeleteSpan(Selection(2, 2)), 0);
     EXPECT_EQ(s.ReplaceSpan(Selection(1, 3), String("XYZ")), 1);
-    EXPECT_EQ(Str(s), "aXYZf");
+    EXPECT_EQ(TextBytes(s), "aXYZf");
     s.DeleteFirstChar();
-    EXPECT_EQ(Str(s), "XYZf");
+    EXPECT_EQ(TextBytes(s), "XYZf");
     EXPECT_EQ(s.CharAt(1), 'Y');
     EXPECT_EQ(s.CharAt(9), 0);
     EXPECT_EQ(s.SetCharAt('q', 3), 1);
     EXPECT_EQ(s.SetCharAt('q', 4), 0);
-    EXPECT_EQ(Str(s), "XYZq");
+    EXPECT_EQ(TextBytes(s), "XYZq");
 }
 
 TEST_F(TextOperations, CopyToNeverWritesPastTheGivenSize) {
@@ -121,20 +119,20 @@ TEST_F(TextOperations, CopyToNeverWritesPastTheGivenSize) {
 TEST_F(TextOperations, ReplaceAndRemove) {
     String s("old old");
     EXPECT_EQ(s.ReplaceText(String("old"), String("new")), 1);
-    EXPECT_EQ(Str(s), "new old");
+    EXPECT_EQ(TextBytes(s), "new old");
     EXPECT_EQ(s.ReplaceText(String("xyz"), String("new")), 0);
     EXPECT_EQ(s.ReplaceText(String("old"), String()), 0);
     s.ReplaceChar('o', '0');
-    EXPECT_EQ(Str(s), "new 0ld");
+    EXPECT_EQ(TextBytes(s), "new 0ld");
     EXPECT_EQ(s.ReplaceFirstChar('e', 'E'), 1);
     EXPECT_EQ(s.ReplaceFirstChar('#', 'E'), 0);
     EXPECT_EQ(s.RemoveChar(' '), 1);
     EXPECT_EQ(s.RemoveChar(' '), 0);
-    EXPECT_EQ(Str(s), "nEw0ld");
+    EXPECT_EQ(TextBytes(s), "nEw0ld");
     EXPECT_EQ(String().SubstituteChar('a', 'b'), 0);
     String controls("a\tb\x1F" "c\xE9");
     EXPECT_EQ(controls.StripControlChars(), 1);
-    EXPECT_EQ(Str(controls), "abc\xE9");
+    EXPECT_EQ(TextBytes(controls), "abc\xE9");
     EXPECT_EQ(controls.StripControlChars(), 0);
     EXPECT_EQ(controls.Contains('c'), 1);
     unsigned at = 1;
@@ -147,30 +145,30 @@ TEST_F(TextOperations, ReplaceAndRemove) {
 TEST_F(TextOperations, TrimAndPad) {
     String blanks("    ");
     blanks.Trim(1, ' ');
-    EXPECT_EQ(Str(blanks), "");
+    EXPECT_EQ(TextBytes(blanks), "");
     String s("xxabxx");
     s.Trim(0, 'x');
-    EXPECT_EQ(Str(s), "abxx");
+    EXPECT_EQ(TextBytes(s), "abxx");
     s.Trim(1, 'x');
-    EXPECT_EQ(Str(s), "ab");
+    EXPECT_EQ(TextBytes(s), "ab");
     EXPECT_EQ(s.PadBlanks(4, 1), 1);
-    EXPECT_EQ(Str(s), "ab  ");
+    EXPECT_EQ(TextBytes(s), "ab  ");
     EXPECT_EQ(s.Pad('0', 6, 0), 1);
-    EXPECT_EQ(Str(s), "00ab  ");
+    EXPECT_EQ(TextBytes(s), "00ab  ");
     EXPECT_EQ(s.Pad('0', 3, 0), 0);
     String limited(0, 3);
     limited = "ab";
     limited.Pad('*', 5, 0); // stops at the maximum, dropping nothing
-    EXPECT_EQ(Str(limited), "*ab");
+    EXPECT_EQ(TextBytes(limited), "*ab");
 }
 
 TEST_F(TextOperations, InvertBytesTwiceRestoresEveryByte) {
     String s;
     s.Assign("A\xFF" "bc\x01", 5);
     s.InvertBytes();
-    EXPECT_EQ(Str(s), std::string("\xBE\x00\x9D\x9C\xFE", 5));
+    EXPECT_EQ(TextBytes(s), std::string("\xBE\x00\x9D\x9C\xFE", 5));
     s.InvertBytes();
-    EXPECT_EQ(Str(s), std::string("A\xFF" "bc\x01", 5));
+    EXPECT_EQ(TextBytes(s), std::string("A\xFF" "bc\x01", 5));
 }
 
 TEST_F(TextOperations, CodePageTranslationOfStoredTexts) {
@@ -180,13 +178,13 @@ TEST_F(TextOperations, CodePageTranslationOfStoredTexts) {
     EXPECT_EQ(NeedsCodePageTranslation(ThisPlatformCharacterSet, 850), 1);
     String same("\xE9");
     EXPECT_EQ(same.TranslateCodePage(ThisPlatformCharacterSet, 1252), 1);
-    EXPECT_EQ(Str(same), "\xE9");
+    EXPECT_EQ(TextBytes(same), "\xE9");
     String dos("\x82");
     EXPECT_EQ(dos.TranslateCodePage(ThisPlatformCharacterSet, 850), 1);
-    EXPECT_EQ(Str(dos), "\xE9");
+    EXPECT_EQ(TextBytes(dos), "\xE9");
     String unknownPage("\x82");
     EXPECT_EQ(unknownPage.TranslateCodePage(ThisPlatformCharacterSet, 999), 1); // left as it was
-    EXPECT_EQ(Str(unknownPage), "\x82");
+    EXPECT_EQ(TextBytes(unknownPage), "\x82");
     EXPECT_EQ(unknownPage.TranslateCodePage(5, 850), 0);
 }
 
