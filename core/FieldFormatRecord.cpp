@@ -1,8 +1,10 @@
 // The record group of a field format.
 #include "core/FieldFormat.h"
 
+#include "core/RecordFields.h"
+
 namespace {
-enum Tag { LowerLimitTag = 1, UpperLimitTag, TypeTag, MaxLengthTag, MinLengthTag, DecimalsTag, CapitalsTag };
+enum Tag { LowerLimitTag = 1, UpperLimitTag, TypeTag };
 }
 
 int FieldFormat::Save(RecordFile& file) {
@@ -11,11 +13,7 @@ int FieldFormat::Save(RecordFile& file) {
         record.Clear();
         (void)record.SetTag(LowerLimitTag, m_lowerLimit);
         (void)record.SetTag(UpperLimitTag, m_upperLimit);
-        (void)record.SetTagNumber(TypeTag, m_type);
-        (void)record.SetTagNumber(MaxLengthTag, m_maxLength);
-        (void)record.SetTagNumber(MinLengthTag, m_minLength);
-        (void)record.SetTagNumber(DecimalsTag, m_decimals);
-        (void)record.SetTagNumber(CapitalsTag, m_capitals);
+        SetNumbers(record, TypeTag, {m_type, m_maxLength, m_minLength, m_decimals, m_capitals});
         return f.WriteRecord(record, 1);
     });
 }
@@ -26,11 +24,8 @@ int FieldFormat::Load(RecordFile& file) {
         const TaggedText& record = f.Payload();
         record.GetTag(LowerLimitTag, m_lowerLimit);
         record.GetTag(UpperLimitTag, m_upperLimit);
-        m_type = record.GetTagInt(TypeTag);
-        m_maxLength = record.GetTagInt(MaxLengthTag);
-        m_minLength = record.GetTagInt(MinLengthTag);
-        m_decimals = record.GetTagInt(DecimalsTag);
-        m_capitals = record.GetTagInt(CapitalsTag) ? 1 : 0;
+        GetNumbers(record, TypeTag, {&m_type, &m_maxLength, &m_minLength, &m_decimals, &m_capitals});
+        m_capitals = m_capitals ? 1 : 0;
         return LoadStep::Next;
     });
 }

@@ -3,13 +3,12 @@
 // group only, the lines.
 #include "core/TableData.h"
 
+#include "core/RecordFields.h"
+
 int TableData::Save(RecordFile& file) {
     return SaveGroup(file, Code, [this](RecordFile& f) {
-        TaggedText& record = f.RecordBuffer();
-        record.Clear();
-        (void)record.SetTagNumber(1, m_keyColumn);
-        (void)record.SetTagNumber(2, m_protected);
-        return f.WriteRecord(record, 1) && m_examples->Save(f) && m_lines->Save(f) && m_columnSets.Save(f);
+        return WriteNumberRecord(f, 1, {m_keyColumn, m_protected}) && m_examples->Save(f) && m_lines->Save(f) &&
+               m_columnSets.Save(f);
     });
 }
 
@@ -18,8 +17,9 @@ int TableData::Load(RecordFile& file) {
     int lineGroups = 0;
     const int loaded = LoadGroup(file, Code, [&](RecordFile& f) {
         if (f.Code() == 1) {
-            m_keyColumn = f.Payload().GetTagInt(1);
-            m_protected = f.Payload().GetTagInt(2) ? 1 : 0;
+            GetNumbers(f.Payload(), 1, {&m_keyColumn, &m_protected});
+            m_protected = m_protected ? 1 : 0;
+            if (!Column::isValidId(m_keyColumn)) m_keyColumn = 0; // a damaged record keys nothing
             return LoadStep::Next;
         }
         if (f.Code() == LineList::Code) {
