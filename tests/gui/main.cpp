@@ -7,12 +7,6 @@
 
 #include <cstdlib>
 
-// The desktop libraries below Qt (font configuration, the platform plugin) keep caches for the
-// life of the process; they are not the kit's leaks.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libglib\n";
-}
-
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
