@@ -1,0 +1,3 @@
+# Sources of the grid window, its commands and dialogs in the workbench library.
+list(APPEND WORKBENCH_SOURCES
+)

@@ -1,0 +1,4 @@
+# Sources of the application shell in the workbench library.
+list(APPEND WORKBENCH_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DeviceUnits.cpp
+)

@@ -1,0 +1,3 @@
+# Sources of the worksheet base class in the workbench library.
+list(APPEND WORKBENCH_SOURCES
+)
