@@ -1,4 +1,6 @@
 # Sources of the application shell in the workbench library.
 list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DeviceUnits.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp
 )

@@ -1,0 +1,52 @@
+#include "shell/AppDialog.h"
+
+#include "kit/base/StringTable.h"
+
+namespace {
+
+// The program's help file and the topic of its index page.
+constexpr int kHelpFileString = 3320;
+constexpr int kHelpIndexString = 3321;
+
+const char* HelpFileName() {
+    const char* name = kit::ResourceString(kHelpFileString);
+    return *name ? name : "Lumhelp.hlp";
+}
+
+} // namespace
+
+AppDialog::AppDialog(Window* parent, ResID dialog, int modal)
+    : DialogWindow(parent, dialog, modal), m_helpDisplay(HelpFileName()), m_helpButton(this, 3) {
+    EnableHelp(1, &m_helpDisplay);
+}
+
+AppDialog::~AppDialog() {
+    EnableHelp(0, nullptr);
+}
+
+void AppDialog::SetHelpId(int id) {
+    m_helpId = id;
+}
+
+void AppDialog::ShowDialogHelp() {
+    if (m_helpId != 0) {
+        m_helpDisplay.Show(m_helpId);
+        return;
+    }
+    const char* topic = kit::ResourceString(kHelpIndexString);
+    m_helpDisplay.Show(*topic ? topic : "HelpIndex");
+}
+
+void AppDialog::ShowHelp(unsigned long panel) {
+    m_helpDisplay.Show(static_cast<int>(panel));
+}
+
+long AppDialog::ButtonClick(const ControlEvt& event) {
+    if (event.GetControlID() == 3 && !m_helpButton.isInert()) ShowDialogHelp();
+    return 1;
+}
+
+long AppDialog::HelpRequest(const HelpRequestEvt&) {
+    ShowDialogHelp();
+    return 1;
+}
