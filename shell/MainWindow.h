@@ -1,0 +1,177 @@
+#pragma once
+// The program's one frame window. It holds the grid windows of every open worksheet and the
+// messages window, owns the open worksheets and the services that worksheets and grid windows
+// reach through it: copy block, undo history, fonts and drawing tools, settings, last search,
+// printing device, help display, the recursion guard and the data server.
+//
+// Open worksheets. They are kept in opening order (index 0 the oldest) and never reordered by a
+// lookup; "newest first" walks from the back. A worksheet enters through AddWorksheet (load,
+// new, import) and leaves through RemoveWorksheet, CloseWorksheet (which asks its close question
+// first) or the destructor (which asks nothing). The open and new commands refuse a sixth
+// worksheet (CanOpenWorksheet); recent files and the command line load without that limit.
+//
+// Active grid window. Grid windows report their activation (SetActiveSheetWindow), hiding
+// (SheetWindowHidden) and destruction (DetachSheetWindow); the active worksheet is the worksheet
+// of the active grid window and stays set while that window is hidden.
+//
+// Files (MainWindowFiles.cpp). A save writes through a SafeFileWriter: the old file and its
+// ".BAK" are replaced only once the whole worksheet is on disk, and only then is the worksheet
+// marked unmodified and renamed. A load adds the worksheet to the open list only when the whole
+// file was read.
+#include "core/SearchRequest.h"
+#include "core/String.h"
+#include "kit/gui/Event.h"
+#include "kit/gui/IpcServer.h"
+#include "kit/gui/ShellWindow.h"
+#include "sheetview/UndoHistory.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Accel;
+class AppSettings;
+class CellSelection;
+class CopyBlock;
+class Font;
+class FontTable;
+class HelpDisplay;
+class Icon;
+class InfoPanel;
+class Menu;
+class MessagesWindow;
+class PrintingDevice;
+class RecordFile;
+class SheetBar;
+class SheetWindow;
+class ToolSet;
+class Worksheet;
+
+class MainWindow : public ShellWindow, public IpcServer {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Start-up: reads the settings, arranges the windows when there were none, loads the
+    // worksheet named on the command line (argument, may be empty), sets the caption.
+    void StartUp(const String& argument);
+    // The frame's share of the idle step; does nothing when flag is not 0.
+    void IdleTick(int flag);
+
+    // Open worksheets.
+    int AddWorksheet(Worksheet* worksheet);
+    int CanOpenWorksheet();
+    int RemoveWorksheet(Worksheet* worksheet);
+    int CloseWorksheet(Worksheet* worksheet);
+    void RemoveAllWorksheets();
+    int QueryCloseAll();
+    // The open worksheet of that file (both names completed to full paths); null when none.
+    Worksheet* FindWorksheet(const String& fileName);
+    // Counted from the oldest (0); null when the index is not below the count.
+    Worksheet* OpenWorksheetAt(int index) const;
+    int isOpenSheetWindow(SheetWindow* window) const;
+    void NotifyWorksheets();
+    String DefaultFileName();
+
+    // Active grid window and caption.
+    void SetActiveSheetWindow(SheetWindow* window);
+    void SheetWindowHidden(SheetWindow* window);
+    void DetachSheetWindow(SheetWindow* window);
+    void UpdateCaption();
+
+    // Layout. Style 1 cascades, 2 puts side by side.
+    void Show(ShowState state = ShowNormal) override;
+    void ArrangeWindows(int style);
+    void RepaintSheetBar();
+
+    // Services.
+    Font* GetFont(int style);
+    CopyBlock* GetCopyBlock();
+    void SetCopyBlock(const CellSelection& selection);
+    void ClearCopyBlock();
+    int hasCopyData() const;
+
+    // Menu commands and routing (MainWindowCommands.cpp).
+    void UpdateWorksheetMenu(Menu* menu);
+    void Quit();
+    void BasicSetup();
+    void Undo();
+    void UndoDeletedLines();
+    void UndoInsertedLines();
+    void UndoModifiedLines();
+
+    // Worksheet files (MainWindowFiles.cpp, MainWindowLoad.cpp). 1 when the file was written.
+    Worksheet* OpenWorksheet();
+    Worksheet* LoadWorksheet(const String& fileName);
+    Worksheet* ReadWorksheetFile(RecordFile& file);
+    Worksheet* ImportOldFile(RecordFile& file);
+    void NewWorksheet();
+    Worksheet* NewWorksheetOfKind(int group, int type, int version);
+    int SaveWorksheet(Worksheet* worksheet);
+    int SaveWorksheetAs(Worksheet* worksheet);
+    int WriteWorksheet(const String& fileName, Worksheet* worksheet);
+    int WriteWorksheetFile(RecordFile& file, Worksheet* worksheet);
+    void SetWorksheetModified(Worksheet* worksheet, int modified);
+    // The save reminder of the idle step; 1 when the user had at least one worksheet saved.
+    int CheckAutosave();
+
+    // Accessors.
+    const std::vector<Worksheet*>& Worksheets() const { return m_worksheets; }
+    int WorksheetCount() const { return static_cast<int>(m_worksheets.size()); }
+    Worksheet* ActiveWorksheet() const { return m_activeWorksheet; }
+    SheetWindow* ActiveSheet() const { return m_activeSheet; }
+    UndoHistory& GetUndoHistory() { return m_undoHistory; }
+    AppSettings GetSettings() const;
+    const SearchRequest& GetSearchRequest() const { return m_lastSearch; }
+    void SetSearchRequest(const SearchRequest& request);
+    InfoPanel* GetInfoPanel() const { return m_infoPanel; }
+    PrintingDevice* GetPrintingDevice() const { return m_printingDevice; }
+    // Replaces the printing device (owned from now on; null for none), for tests.
+    void SetPrintingDevice(PrintingDevice* device);
+    ToolSet* Tools() const { return m_tools; }
+    MessagesWindow* GetMessagesWindow() const { return m_messagesWindow; }
+    Menu* GetMenu() const { return m_menu; }
+    Accel* GetAccelerators() const { return m_accelerators; }
+    int isWarningOn() const { return m_warningOn; }
+    void SetWarningOn(int on) { m_warningOn = on; }
+    static int RecordCode() { return 1114; }
+
+protected:
+    long ReSize(const Event& event) override;
+    long Move(const Event& event) override;
+    long QueryClose(const Event& event) override;
+    long Close(const Event& event) override;
+    long MenuInit(const MenuInitEvt& event) override;
+    long MenuCommand(const MenuCommandEvt& event) override;
+    long HelpRequest(const HelpRequestEvt& event) override;
+    IpcTopicData DataRequest(const IpcDataRequestEvt& event) override;
+
+private:
+    int RunFrameCommand(int id);
+    void RunWorksheetsDialog();
+
+    Menu* m_menu = nullptr;
+    Accel* m_accelerators = nullptr;
+    Icon* m_icon = nullptr;
+    std::vector<Worksheet*> m_worksheets;
+    Worksheet* m_activeWorksheet = nullptr;
+    SheetWindow* m_activeSheet = nullptr;
+    SheetWindow* m_lastActiveSheet = nullptr;
+    ToolSet* m_tools = nullptr;
+    FontTable* m_fonts = nullptr;
+    CopyBlock* m_copyBlock = nullptr;
+    UndoHistory m_undoHistory;
+    SearchRequest m_lastSearch;
+    AppSettings* m_settings = nullptr;
+    SheetBar* m_sheetBar = nullptr;
+    int m_warningOn = 1;
+    String m_settingsFilePath;
+    PrintingDevice* m_printingDevice = nullptr;
+    HelpDisplay* m_helpDisplay = nullptr;
+    MessagesWindow* m_messagesWindow = nullptr;
+    InfoPanel* m_infoPanel = nullptr;
+    IpcTopic m_dataTopic;
+};
+
+// 1, after sounding the warning alarm, when the event is the system menu's Close command.
+int isSystemCloseEvent(const Event& event);
