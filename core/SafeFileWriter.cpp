@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,28 +16,23 @@ constexpr int NameAttempts = 100;
 constexpr std::size_t MaxBaseLength = 200;
 
 // A new hidden name beside base in the directory, different at every call.
-std::string UniqueName(const std::string& directory, std::string base) {
+std::string UniqueName(const std::string& prefix) {
     static std::atomic<unsigned> counter{0};
-    std::size_t cut = base.size() < MaxBaseLength ? base.size() : MaxBaseLength;
-    while (cut > 0 && cut < base.size() && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
-        --cut;
-    base.resize(cut);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^
                               (static_cast<unsigned long>(getpid()) << 12) ^
                               counter.fetch_add(1) * 2654435761UL;
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%08lx.tmp", mix & 0xFFFFFFFFUL);
-    return directory + "." + base + suffix;
+    std::snprintf(suffix, sizeof suffix, "%08lx.tmp", mix & 0xFFFFFFFFUL);
+    return prefix + suffix;
 }
 
 // Calls create with fresh names while it fails because the name is taken; the name that worked,
 // or empty (errno tells why).
-template <class Create>
-std::string CreateUnique(const std::string& directory, const std::string& base, Create create) {
+template <class Create> std::string CreateUnique(const std::string& prefix, Create create) {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        std::string name = UniqueName(directory, base);
+        std::string name = UniqueName(prefix);
         if (create(name.c_str())) return name;
         if (errno != EEXIST) return std::string();
     }
@@ -49,12 +45,31 @@ bool isWithoutHardLinks(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
 }
 
+// Locks a temporary file just created on fd. A save that finds it unlocked before the lock is
+// taken may remove it, so a file that lost its name or its lock counts as a name taken.
+bool LockNew(int fd) {
+    struct stat status {};
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &status) == 0 && status.st_nlink > 0) return true;
+    close(fd);
+    errno = EEXIST;
+    return false;
+}
+
 } // namespace
+
+std::string SafeFileWriter::HiddenPrefix(const std::string& directory, std::string base) {
+    std::size_t cut = base.size() < MaxBaseLength ? base.size() : MaxBaseLength;
+    while (cut > 0 && cut < base.size() && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+        --cut;
+    base.resize(cut);
+    return directory + "." + base + ".";
+}
 
 SafeFileWriter::SafeFileWriter(const String& path) : m_path(path) {}
 
 SafeFileWriter::~SafeFileWriter() {
     if (!m_temporary.empty()) unlink(m_temporary.c_str());
+    if (m_lockFd >= 0) close(m_lockFd);
 }
 
 int SafeFileWriter::Failed(int errorCode) {
@@ -69,7 +84,9 @@ int SafeFileWriter::Begin() {
     m_directory = m_target.substr(0, m_target.rfind('/') + 1);
     int mode = -1;
     if (!CheckTarget(mode)) return 0;
-    return CreateTemporary(mode);
+    if (!CreateTemporary(mode)) return 0;
+    RemoveLeftovers();
+    return 1;
 }
 
 // mode becomes the permissions of an existing target; it stays as it was for a new file.
@@ -86,16 +103,14 @@ int SafeFileWriter::CheckTarget(int& mode) {
 int SafeFileWriter::CreateTemporary(int mode) {
     int fd = -1;
     const std::string name =
-        CreateUnique(m_directory, m_target.substr(m_directory.size()), [&](const char* n) {
+        CreateUnique(HiddenPrefix(m_directory, m_target.substr(m_directory.size())), [&](const char* n) {
             fd = open(n, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            return fd >= 0;
+            return fd >= 0 && LockNew(fd);
         });
     if (name.empty()) return Failed(errno);
     m_temporary = name;
-    const bool modeSet = mode < 0 || fchmod(fd, static_cast<mode_t>(mode)) == 0;
-    const int modeError = errno;
-    if (close(fd) != 0) return Failed(errno);
-    if (!modeSet) return Failed(modeError);
+    m_lockFd = fd;
+    if (mode >= 0 && fchmod(fd, static_cast<mode_t>(mode)) != 0) return Failed(errno);
     m_temporaryPath = PathFromSystem(name);
     return 1;
 }
@@ -117,15 +132,18 @@ int SafeFileWriter::PrepareBackup() {
     return LinkBackup(backup);
 }
 
-// The target gets a second name, which then replaces the old backup in one rename.
+// The target gets a second name, which then replaces the old backup in one rename. The name
+// belongs to this save's temporary file, so one found under it is a leftover of an earlier save.
 int SafeFileWriter::LinkBackup(const std::string& backup) {
-    const std::string link = CreateUnique(m_directory, backup.substr(m_directory.size()),
-                                          [&](const char* n) { return ::link(m_target.c_str(), n) == 0; });
-    if (link.empty() && isWithoutHardLinks(errno)) {
+    const std::string link = BackupLinkName();
+    bool linked = ::link(m_target.c_str(), link.c_str()) == 0;
+    if (!linked && errno == EEXIST && unlink(link.c_str()) == 0)
+        linked = ::link(m_target.c_str(), link.c_str()) == 0;
+    if (!linked && isWithoutHardLinks(errno)) {
         m_movedBackup = backup;
         return 1;
     }
-    if (link.empty()) return Failed(errno);
+    if (!linked) return Failed(errno);
     const int renamed = rename(link.c_str(), backup.c_str()) == 0;
     const int error = errno;
     // A backup that already is another name of the target leaves the rename nothing to do and
@@ -138,6 +156,8 @@ int SafeFileWriter::Replace() {
     if (!m_movedBackup.empty() && rename(m_target.c_str(), m_movedBackup.c_str()) != 0) return Failed(errno);
     if (rename(m_temporary.c_str(), m_target.c_str()) == 0) {
         m_temporary.clear();
+        close(m_lockFd);
+        m_lockFd = -1;
         return 1;
     }
     const int error = errno;

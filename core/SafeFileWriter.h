@@ -19,6 +19,11 @@
 // A failure before the last rename leaves the target and its backup untouched and gives 0. The
 // temporary file is removed by the destructor unless Commit succeeded.
 //
+// A save that is killed part way cannot remove its temporary file. While a save runs it holds a
+// lock on its temporary file (released by the system when the process ends), so the next save of
+// the same target removes the temporary files and backup names of earlier saves of that target
+// that nobody holds, and never those of a save running now, in this process or another.
+//
 // Use:
 //     SafeFileWriter safe(fileName);
 //     if (!safe.Begin()) return 0;
@@ -56,6 +61,14 @@ private:
     int LinkBackup(const std::string& backup);
     int Replace();
     int SyncDirectory();
+    // Removes what interrupted saves of the same target left in its directory.
+    void RemoveLeftovers() const;
+    // The second name of the target that becomes the backup; unique while the temporary file is.
+    std::string BackupLinkName() const { return m_temporary + LinkSuffix; }
+    static constexpr const char* LinkSuffix = ".bak";
+    // The start of every hidden name made beside base in the directory: the temporary files are
+    // this prefix, eight hexadecimal digits and ".tmp".
+    static std::string HiddenPrefix(const std::string& directory, std::string base);
 
     String m_path;
     String m_temporaryPath;
@@ -63,5 +76,6 @@ private:
     std::string m_directory;   // its directory, ending in '/'
     std::string m_temporary;   // the temporary file while it exists, system form
     std::string m_movedBackup; // where the target went when no second name could be made
+    int m_lockFd = -1;         // open on the temporary file with its lock while it exists
     int m_errorCode = 0;
 };

@@ -2,11 +2,14 @@
 
 #include "FileFixture.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,96 @@ TEST_F(SafeFileWriterTest, TheReplacementKeepsPermissionsAndSymbolicLinks) {
     struct stat status {};
     ASSERT_EQ(stat(SystemPath("real/book.ac2").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A save in a child process that begins, says so on ready, and then waits for a byte on go
+// before it ends without cleaning up, as a killed program would.
+pid_t StartChildSave(const String& path, int ready, int go) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    auto* safe = new SafeFileWriter(path);
+    const char began = safe->Begin() ? '1' : '0';
+    if (write(ready, &began, 1) != 1) _exit(2);
+    char ignored = 0;
+    if (read(go, &ignored, 1) < 0) _exit(2);
+    _exit(0);
+}
+
+// The hidden names in the test directory other than those given.
+class LeftoverTest : public SafeFileWriterTest {
+protected:
+    std::string HiddenNames() const {
+        std::string out;
+        for (const std::string& name : Split(Listing()))
+            if (name[0] == '.') out += (out.empty() ? "" : " ") + name;
+        return out;
+    }
+    static std::vector<std::string> Split(const std::string& listing) {
+        std::vector<std::string> names;
+        std::size_t from = 0;
+        while (from < listing.size()) {
+            const std::size_t end = std::min(listing.find(' ', from), listing.size());
+            names.push_back(listing.substr(from, end - from));
+            from = end + 1;
+        }
+        return names;
+    }
+    // Runs a child save of book.ac2 to the point where it holds its temporary file; with
+    // finish set, lets it end at once, leaving the file behind.
+    pid_t ChildSave(int pipes[4], bool finish) {
+        if (pipe(pipes) != 0 || pipe(pipes + 2) != 0) return -1;
+        const pid_t pid = StartChildSave(PathOf("book.ac2"), pipes[1], pipes[2]);
+        char began = 0;
+        EXPECT_EQ(read(pipes[0], &began, 1), 1);
+        EXPECT_EQ(began, '1');
+        if (finish) EndChild(pipes, pid);
+        return pid;
+    }
+    static void EndChild(int pipes[4], pid_t pid) {
+        const char go = 'g';
+        EXPECT_EQ(write(pipes[3], &go, 1), 1);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        for (int i = 0; i < 4; ++i)
+            close(pipes[i]);
+    }
+};
+
+TEST_F(LeftoverTest, TheNextSaveRemovesWhatInterruptedSavesOfTheFileLeft) {
+    Put("book.ac2", "v1");
+    int pipes[4];
+    ChildSave(pipes, true);
+    ASSERT_NE(HiddenNames(), "");
+    Put(".book.ac2.0123abcd.tmp", "partial content");
+    Put(".book.ac2.89abcdef.tmp.bak", "second name of an old version");
+    // Not the leftovers of this file's saves: another file's, and names no save makes.
+    const std::string others = ".book.ac2.0123abcd.tmp~ .book.ac2.ABCDEF01.tmp .other.ac2.0123abcd.tmp";
+    for (const std::string& name : Split(others))
+        Put(name, "x");
+    EXPECT_EQ(Save("book.ac2", "v2", 1), 1);
+    EXPECT_EQ(HiddenNames(), others);
+    EXPECT_EQ(Get("book.ac2"), "v2");
+    EXPECT_EQ(Get("book.BAK"), "v1");
+}
+
+TEST_F(LeftoverTest, ASaveRunningNowKeepsItsTemporaryFile) {
+    Put("book.ac2", "v1");
+    int pipes[4];
+    const pid_t child = ChildSave(pipes, false);
+    SafeFileWriter running(PathOf("book.ac2"));
+    ASSERT_EQ(running.Begin(), 1);
+    const std::string before = HiddenNames();
+    ASSERT_EQ(Split(before).size(), 2u);
+
+    EXPECT_EQ(Save("book.ac2", "v2", 1), 1);
+    EXPECT_EQ(HiddenNames(), before);
+    DiskFile file(running.TemporaryPath());
+    ASSERT_TRUE(file.Open(DiskFile::CreateUpdateMode, 0));
+    ASSERT_TRUE(file.WriteString(String("v3")));
+    EXPECT_EQ(running.Commit(file, 1), 1);
+    EXPECT_EQ(Get("book.ac2"), "v3");
+    EXPECT_EQ(Get("book.BAK"), "v2");
+    EndChild(pipes, child);
 }
 
 } // namespace
