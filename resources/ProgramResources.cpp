@@ -5,6 +5,9 @@
 #include "resources/images/Pointers.h"
 #include "resources/menus/FrameMenus.h"
 #include "resources/strings/CoreStrings.h"
+#include "resources/strings/FrameStrings.h"
+#include "resources/dialogs/FrameDialogs.h"
+#include "resources/images/FrameIcon.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -12,4 +15,7 @@ void RegisterProgramResources() {
     RegisterGridAccelerators();
     RegisterHelpPages();
     RegisterPointers();
+    RegisterFrameStrings();
+    RegisterFrameDialogs();
+    RegisterFrameIcon();
 }

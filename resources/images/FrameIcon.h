@@ -1,0 +1,4 @@
+#pragma once
+// The frame's icon (1000).
+
+void RegisterFrameIcon();
