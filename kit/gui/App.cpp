@@ -1,22 +1,16 @@
 #include "kit/gui/App.h"
 
 #include "kit/gui/private/Desktop.h"
+#include "kit/gui/private/IdleLoop.h"
 #include "kit/gui/private/Modal.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <clocale>
-
-namespace {
-
-constexpr int kIdleIntervalMs = 15;
-
-} // namespace
 
 struct AppPrivate {
     std::unique_ptr<QApplication> application;
     App::IdleCallback idle;
-    QTimer idleTimer;
+    std::unique_ptr<IdleLoop> idleLoop;
     bool running = false;
     bool quitRequested = false;
 };
@@ -32,13 +26,11 @@ App::App(int& argc, char** argv, IdleCallback idle) : m_d(std::make_unique<AppPr
     m_d->idle = std::move(idle);
     g_app = m_d.get();
     kit::InitialiseDesktop();
-    m_d->idleTimer.setInterval(kIdleIntervalMs);
-    QObject::connect(&m_d->idleTimer, &QTimer::timeout, [] { kit::RunIdleStep(); });
-    m_d->idleTimer.start();
+    m_d->idleLoop = std::make_unique<IdleLoop>();
 }
 
 App::~App() {
-    m_d->idleTimer.stop();
+    m_d->idleLoop.reset();
     g_app = nullptr;
 }
 
@@ -57,6 +49,18 @@ void App::Quit() {
     if (g_app->running) QCoreApplication::exit(0);
 }
 
+void App::WakeIdleAt(std::uint64_t milliseconds) {
+    if (g_app && g_app->idleLoop) g_app->idleLoop->WakeAt(milliseconds);
+}
+
+int App::StartIdleRepeat(int intervalMs) {
+    return g_app && g_app->idleLoop ? g_app->idleLoop->StartRepeat(intervalMs) : 0;
+}
+
+void App::StopIdleRepeat(int request) {
+    if (g_app && g_app->idleLoop) g_app->idleLoop->StopRepeat(request);
+}
+
 namespace kit {
 namespace {
 int g_modalDepth = 0;
@@ -65,12 +69,23 @@ int g_modalDepth = 0;
 ModalScope::ModalScope() {
     ++g_modalDepth;
 }
+
+// What the run's answer changed is the idle step's work once the run is over.
 ModalScope::~ModalScope() {
     --g_modalDepth;
+    if (g_app && g_app->idleLoop) g_app->idleLoop->MarkPending();
+}
+
+bool isModalRunOpen() {
+    return g_modalDepth != 0;
 }
 
 void RunIdleStep() {
     if (g_modalDepth == 0) RunIdleCallback();
+}
+
+void RunDueIdleSteps() {
+    if (g_app && g_app->idleLoop) g_app->idleLoop->RunDue();
 }
 
 void RunIdleCallback() {

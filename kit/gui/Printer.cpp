@@ -56,7 +56,7 @@ int Printer::isValid() const {
 int Printer::Start(Range pages) {
     PrinterPrivate& d = Of(*this);
     if (!isValid() || d.state != PrinterPrivate::Waiting) return 0;
-    kit::ModalScope scope; // the idle timer pauses: the job runs the idle steps itself
+    kit::ModalScope scope; // the idle step pauses: the job runs the idle steps itself
     d.aborted = false;
     d.state = PrinterPrivate::Printing;
     const int result = RunPages(pages);

@@ -8,7 +8,7 @@
 // calls Idle, which dispatches the waiting events and runs one step of the program's idle
 // callback, so that windows repaint and a cancel button works while the job runs. Abort (from
 // the page handler or from an event handled between pages) ends the job before its next page.
-// The idle timer pauses while a job runs.
+// The idle step pauses while a job runs.
 #include "kit/gui/Window.h"
 
 class PrintingDevice;

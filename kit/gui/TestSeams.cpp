@@ -169,4 +169,8 @@ void RunIdleTimer() {
     kit::RunIdleStep();
 }
 
+void RunDueIdleSteps() {
+    kit::RunDueIdleSteps();
+}
+
 } // namespace kit::test

@@ -8,7 +8,7 @@
 // - the pixels of a window's backing image;
 // - synthetic keys, mouse events, menu choices and system closes, which take the same way
 //   through the kit as the desktop's (accelerators, dialog keys, menu bars);
-// - the event loop and the idle timer, run on demand.
+// - the event loop and the idle step, run on demand.
 #include "kit/base/Color.h"
 #include "kit/base/Geometry.h"
 #include "kit/gui/DialogWindow.h"
@@ -128,7 +128,10 @@ int OpenMenu(Window& window, int index);
 void SystemClose(Window& window);
 
 void ProcessEvents(int milliseconds);
-// One tick of the idle timer.
+// One idle step now, as the loop runs it (not while a modal run is open).
 void RunIdleTimer();
+// The idle step if a moment asked for with App::WakeIdleAt or App::StartIdleRepeat is due by
+// kit::MonotonicMilliseconds(): a test replaces that clock, moves it on and calls this.
+void RunDueIdleSteps();
 
 } // namespace kit::test

@@ -1,5 +1,5 @@
 // Modal runs: message, information and file boxes answered by a test's handler, a real modal
-// loop, and the idle callback, which runs while the program waits but not during a modal run.
+// loop, and the idle callback, which waits for the end of a modal run and then runs once.
 #include "kit/gui/FileDialog.h"
 #include "kit/gui/MessBox.h"
 #include "kit/gui/TestSeams.h"
@@ -63,7 +63,7 @@ TEST_F(ModalTest, FileDialogsTakeTheirNameFromTheHandler) {
     EXPECT_EQ(seen[1].Text(), "Arch1");
 }
 
-TEST_F(ModalTest, TheIdleCallbackRunsWhileWaitingButNotDuringAModalLoop) {
+TEST_F(ModalTest, TheIdleCallbackRunsOnceAModalLoopHasEnded) {
     guitest::RecordingDialog dialog(nullptr, 9001, 1);
     int idleDuringRun = -1;
     QTimer::singleShot(60, [&] {
