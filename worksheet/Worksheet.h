@@ -1,0 +1,279 @@
+#pragma once
+// The base class of every application document. A worksheet owns its table windows (each with
+// its TableData) and its stored table definitions (ViewSet), and keeps its identity and settings:
+// application kind, file name, title, password, creation stamp, default text style, decimals of
+// amounts, page layout with the two worksheet headers, the placement of the selections window,
+// the help topic and the icon. The MainWindow owns the open worksheets.
+//
+// The 32 virtual operations (from the destructor to PageStarting, in that order) are the whole
+// contract between the engine and an application: the engine calls them at fixed moments, an
+// application overrides the ones it needs, and a class that overrides nothing is a working
+// document. Hooks that return int return 1 to accept and 0 to refuse; callers test only for 0.
+//
+// Lists keep one stable order: windows and view sets are appended, saved in list order and
+// appended again in file order when loaded, so the order of creation survives every save.
+//
+// Stored form (Save): object 1113, one level deeper the base data group 1115: record 1 (tags 1
+// title, 10 creation date, 11 creation time, 12 sole number), record 4 (tag 2 the password hash,
+// an empty payload without password), record 5 (tags 1 amount decimals, 2 default text style),
+// the page layout 1111, the selections placement 1117, one group 1108 per table window that is not
+// transient and one group 1112 per view set. Applications add their records after group 1115.
+//
+// Loading (Load) asks the password as soon as record 4 has been read, before any table: a wrong
+// password, a cancelled prompt, a damaged group or a window that fails to load give 0, and the
+// reader discards the worksheet.
+//
+// Password: only a salted one-way hash of the capitalised text is kept and written (PasswordHash);
+// the typed text never is. It is a check when opening, not an encryption of the content.
+#include "core/CellPos.h"
+#include "core/PageLayout.h"
+#include "core/PersistentObject.h"
+#include "core/String.h"
+#include "core/WindowPlacement.h"
+#include "worksheet/WorksheetKind.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ColumnList;
+class Font;
+class Icon;
+class LineList;
+class MainWindow;
+class MenuCommandEvt;
+class MenuInitEvt;
+class SheetMenus;
+class SheetPrinter;
+class SheetWindow;
+class ViewSet;
+
+class Worksheet : public PersistentObject {
+public:
+    static constexpr int Code = 1113;
+    static constexpr int BaseDataCode = 1115;
+    static constexpr int SelectionsTableId = 1000;
+    static constexpr int ExamplesTableId = 1001;
+    static constexpr int FirstViewCommand = 3600; // Ctrl+1 selects view 1 ...
+    static constexpr int LastViewCommand = 3608;  // ... Ctrl+9 view 9
+    static constexpr int PasswordAttempts = 4;
+
+    using WindowList = std::vector<std::unique_ptr<SheetWindow>>;
+    using ViewSetList = std::vector<std::unique_ptr<ViewSet>>;
+
+    // Empty lists and texts, kind (0, 0, 0), not modified, last save time now, amount decimals
+    // from the owner's settings, creation date and time now and a new sole number.
+    explicit Worksheet(MainWindow* owner);
+    Worksheet(const Worksheet&) = delete;
+    Worksheet& operator=(const Worksheet&) = delete;
+
+    // ---- the 32 virtual operations, in the order of the contract ----
+    // Hides and deletes every table window, then the view sets and the icon.
+    ~Worksheet() override;
+    // 1113; no application overrides it.
+    int RecordCode() const override;
+    // Object 1113 with the base data group one level deeper; 0 at the first failed write.
+    [[nodiscard]] int Save(RecordFile& file) override;
+    // With the worksheet's header current: 1 without reading for another record; otherwise the
+    // group, whose 1115 goes to LoadData; 0 when that fails or the group is damaged.
+    [[nodiscard]] int Load(RecordFile& file) override;
+    // Before ComputeLevelSubtotals uses a line; 0 stops it. Base: 1.
+    virtual int PrepareSubtotalLine(SheetWindow* window, int line);
+    // Opens the selections window with the lines up to a level.
+    virtual void SelectByLevel(SheetWindow* window, int columnId, String value);
+    // Builds a new, empty worksheet of the application: title, tables, windows, view sets.
+    // Base: nothing.
+    virtual void CreateTables();
+    // Merges another worksheet (null: the user chooses one) table by table; 0 without partner.
+    virtual int Union(Worksheet* other);
+    // Merges the lines of one table of the other worksheet into this one's.
+    virtual int UnionTable(SheetWindow* source, SheetWindow* target);
+    // Cell and line hooks of the store path. Base: 1.
+    virtual int LineAdded(SheetWindow* window, int line);
+    virtual int CellStored(SheetWindow* window, int line, int columnId);
+    virtual int LineDeleting(SheetWindow* window, int line);
+    virtual int CellReplacing(SheetWindow* window, int line, int columnId);
+    // The window's columns or views changed: the view set of its table id takes a copy of the
+    // window's column sets. That view set, or null when there is none.
+    virtual ViewSet* StoreTableDefinition(SheetWindow* window);
+    // Before any value is stored; may rewrite the value, 0 refuses it. Base: 1.
+    virtual int ValidateInput(SheetWindow* window, int columnId, String& value);
+    // The cell cursor was placed on a cell. Base: nothing.
+    virtual void CursorMoved(SheetWindow* window, CellPos position);
+    // Every change of the in-cell editor's text. Base: nothing.
+    virtual void CellEdited(SheetWindow* window, int line, int columnId, const String& text);
+    // Copies headers 1 and 2 of the other worksheet; 1 only when both are of the same kind.
+    virtual int CopyBasicData(Worksheet& other);
+    // Opens the examples window of a table with its example lines; 1 when opened.
+    virtual int ShowExamples(SheetWindow* window, const LineList& lines);
+    // The basic data dialog with headers 1 and 2; on OK both are taken and the worksheet is
+    // marked modified. The dialog's result.
+    virtual int EditBasicData();
+    // The execute command on the current cell; 1 when handled. Base: 0.
+    virtual int CellAction(SheetWindow* window, int line, int columnId, String& text);
+    // An extra heading height for a printed page, in the printer's units. Base: 0.
+    virtual int ExtraHeadingLines(int page);
+    // The menus of a new table window (menu bar 3051), owned by that window.
+    virtual std::unique_ptr<SheetMenus> CreateMenus();
+    // The table id of view 1 to 9; base: 8 the selections, 9 the examples, any other 0.
+    virtual int TableIdOfView(int view) const;
+    // The worksheet's own modified flag.
+    virtual int isModified() const;
+    // The view commands 3600-3608; 1 when handled, 0 lets the frame go on.
+    virtual int MenuCommand(const MenuCommandEvt& event);
+    // Before a menu opens. Base: 0, nothing changed.
+    virtual int MenuInit(const MenuInitEvt& event);
+    // After the fields definition dialog changed a table's columns. Base: nothing.
+    virtual void FieldsRedefined(SheetWindow* window, const ColumnList& columns);
+    // A double click: on a cell selects the lines of the same value, on the line header of a
+    // derived window goes to the source line.
+    virtual void CellDoubleClicked(SheetWindow* window, int line, int columnId);
+    // Before the worksheet is closed: a modified worksheet asks whether to save. 0 keeps it open.
+    virtual int QueryClose();
+    // Sets the worksheet's own modified flag.
+    virtual void SetModified(int modified);
+    // The printing job starts a page; the job does not use the result. Base: 1.
+    virtual int PageStarting(SheetPrinter* printer, int page);
+
+    // ---- identity and texts ----
+    const String& Title() const { return m_title; }
+    void SetTitle(const String& title);
+    const String& FileName() const { return m_fileName; }
+    void SetFileName(const String& name);
+    // Title + " [" + file name + "]".
+    String Caption() const;
+    void UpdateCaption();
+    const WorksheetKind& Kind() const { return m_kind; }
+    int Group() const { return m_kind.group; }
+    int Type() const { return m_kind.type; }
+    int Version() const { return m_kind.version; }
+    void SetGroup(int group) { m_kind.group = group; }
+    void SetType(int type) { m_kind.type = type; }
+    void SetVersion(int version) { m_kind.version = version; }
+    int HelpId() const { return m_helpId; }
+    void SetHelpId(int topic) { m_helpId = topic; }
+    int AmountDecimals() const { return m_amountDecimals; }
+    int DefaultTextStyle() const { return m_defaultTextStyle; }
+    void SetDefaultTextStyle(int style) { m_defaultTextStyle = style; }
+    // Minutes of the monotonic clock at the last save (or creation).
+    std::int64_t LastSaveTime() const { return m_lastSaveTime; }
+    void ResetSaveTime();
+    String CreationDate() const { return m_creationDate; }
+    String CreationTime() const { return m_creationTime; }
+    String SoleNumber() const { return m_soleNumber; }
+    MainWindow* GetMainWindow() const { return m_owner; }
+    Icon* GetIcon() const { return m_icon.get(); }
+    void SetIcon(std::unique_ptr<Icon> icon);
+    const WindowPlacement& SelectionsPlacement() const { return m_selectionsPlacement; }
+    void SetSelectionsPlacement(const WindowPlacement& placement) { m_selectionsPlacement = placement; }
+
+    // Headers 1 and 2 are the page layout's texts 3 and 4.
+    String Header1() const;
+    String Header2() const;
+    void SetHeader1(const String& text);
+    void SetHeader2(const String& text);
+    PageLayout GetPageLayout() const { return m_pageLayout; }
+    void SetPageLayout(const PageLayout& layout) { m_pageLayout = layout; }
+    // The frame's font of a text style; -1 the default text style. Null without frame.
+    Font* GetFont(int style);
+
+    // ---- password (WorksheetPassword.cpp) ----
+    // Capitalises the text with the password rule and stores its hash; an empty text removes the
+    // password. 0, and the password stays as it was, when the hash cannot be made.
+    int SetPassword(const String& text);
+    // The stored hash; empty without password.
+    const String& Password() const { return m_password; }
+    // 1 without password or when the user types it within four attempts; 0 after the fourth
+    // wrong attempt or a cancel (messages 3064 for each wrong attempt, then 3065).
+    int AskPassword();
+
+    // ---- lists (WorksheetLists.cpp) ----
+    const WindowList& Windows() const { return m_windows; }
+    const ViewSetList& ViewSets() const { return m_viewSets; }
+    // Appends the window (the worksheet owns it from now on); 0 for null.
+    int AddSheetWindow(std::unique_ptr<SheetWindow> window);
+    // Appends the view set; 0 for null.
+    int AddViewSet(std::unique_ptr<ViewSet> set);
+    SheetWindow* FindSheetWindow(int tableId) const;
+    // The first window whose title equals the name, both capitalised.
+    SheetWindow* FindSheetWindow(const String& name) const;
+    ViewSet* FindViewSet(int tableId) const;
+    int HasSheetWindow(const SheetWindow* window) const;
+    void RefreshVisibleWindows();
+    // 1 shows every window, 0 hides every window.
+    void ShowWindows(int show);
+    void RestoreWindowPlacements();
+    // Focuses the first visible window; shows the first window when none is visible.
+    void FocusWindow();
+    // Clears the title and the page layout, hides and deletes every window; view sets stay.
+    void Reset();
+    void DeleteViewSets();
+    void DeleteViewSet(int tableId);
+    void DeleteSheetWindow(int tableId);
+    // Takes the windows of that table id out of the list and hands them to the caller.
+    WindowList RemoveSheetWindow(int tableId);
+    // The per-worksheet idle hook. Base: nothing.
+    void IdleStep() {}
+
+    // ---- persistence (WorksheetRecord.cpp) ----
+    static int BaseDataRecordCode() { return BaseDataCode; }
+    [[nodiscard]] int SaveData(RecordFile& file);
+    // With record 1115 current: the base data group; afterwards the record behind the group is
+    // current.
+    [[nodiscard]] int LoadData(RecordFile& file);
+
+    // ---- table windows, union, examples and selections (WorksheetServices.cpp) ----
+    // A new table window of this worksheet with its icon, not yet in the list.
+    std::unique_ptr<SheetWindow> NewSheetWindow();
+    SheetWindow* OpenSheetWindow(int tableId);
+    SheetWindow* OpenDerivedWindow(int newId, int sourceId);
+    // Selects the column set (when not 0), shows and focuses the window of the table id; 0 when
+    // there is none.
+    int ShowSheetWindow(int tableId, int columnSetId);
+    int ChangePassword();
+    void SelectByValue(SheetWindow* window, int columnId, String value);
+    void GoToSourceLine(SheetWindow* window, int line);
+    void StoreExamples();
+    void ReloadExamples(SheetWindow* window);
+
+    // ---- menus and messages (WorksheetMenus.cpp, WorksheetMessages.cpp) ----
+    void AddMessage(SheetWindow* window, int textId, CellPos position);
+    void AddMessage(SheetWindow* window, const String& subject, int textId, CellPos position);
+    void AddMessage(SheetWindow* window, const String& text, CellPos position);
+    void AddMessage(SheetWindow* window, const String& subject, const String& text, CellPos position);
+    void ClearMessages();
+    // Switches the frame's "Warning messages" on, whatever the argument.
+    void EnableMessageDialog(int on);
+
+private:
+    [[nodiscard]] int SaveBaseRecords(RecordFile& file);
+    [[nodiscard]] int SaveWindowsAndViewSets(RecordFile& file);
+    LoadStep LoadBaseRecord(RecordFile& file);
+    void ReadPasswordRecord(const RecordFile& file);
+    LoadStep LoadSheetWindow(RecordFile& file);
+    LoadStep LoadViewSet(RecordFile& file);
+    void StoreSelectionsPlacement();
+
+    MainWindow* m_owner = nullptr;
+    WindowList m_windows;
+    ViewSetList m_viewSets;
+    WorksheetKind m_kind;
+    String m_fileName;
+    String m_title;
+    String m_password;
+    String m_creationDate;
+    String m_creationTime;
+    String m_soleNumber;
+    int m_defaultTextStyle = 0;
+    std::int64_t m_lastSaveTime = 0;
+    int m_modified = 0;
+    int m_amountDecimals = 0;
+    WindowPlacement m_selectionsPlacement;
+    int m_helpId = 0;
+    std::unique_ptr<Icon> m_icon;
+    PageLayout m_pageLayout;
+    // Set while LoadData reads a record 4 whose hash is not a valid one.
+    int m_passwordDamaged = 0;
+    // Set once LoadData has read record 4, so the password is asked exactly once.
+    int m_passwordAsked = 0;
+};
