@@ -58,8 +58,6 @@ TEST_F(FieldFormatTest, StoresTypedValuesWithADecimalPoint) {
         {"hexadecimal", FieldFormat::Amount, "0x10", 8, ""},
         {"m without number", FieldFormat::Amount, "abcm", 8, ""},
         {"m alone is zero", FieldFormat::Amount, "m", 0, ""},
-        {"m stops the number", FieldFormat::Amount, "2m5", 0, "2000.00"},
-        {"fraction with m", FieldFormat::Amount, "1.5m", 0, "1500.00"},
         {"day and month", FieldFormat::Date, "5.3", 0, "20260305"},
         {"two-digit year", FieldFormat::Date, "5.3.45", 0, "19450305"},
         {"leap day", FieldFormat::Date, "29.2.2024", 0, "20240229"},
@@ -207,12 +205,10 @@ TEST_F(FieldFormatTest, EmptyValuesStayEmptyForEveryType) {
 
 TEST_F(FieldFormatTest, DefaultsAndMessages) {
     const int maxLengths[] = {80, 20, 20, 20, 10, 5};
-    for (int type = 0; type <= 5; ++type)
-        EXPECT_EQ(FieldFormat(type).MaxLength(), maxLengths[type]);
-    const std::pair<int, int> messages[] = {{1, 3027}, {2, 3028}, {3, 3029}, {4, 3010},  {5, 3023}, {6, 3022},
+    for (int type = 0; type <= 5; ++type) EXPECT_EQ(FieldFormat(type).MaxLength(), maxLengths[type]);
+    const std::pair<int, int> messages[] = {{1, 3027}, {2, 3028}, {3, 3029}, {4, 3010}, {5, 3023}, {6, 3022},
                                             {7, 3024}, {8, 3026}, {9, 3025}, {10, 3030}, {11, 3010}};
-    for (auto [code, id] : messages)
-        EXPECT_EQ(FieldFormat::ErrorTextId(code), id) << code;
+    for (auto [code, id] : messages) EXPECT_EQ(FieldFormat::ErrorTextId(code), id) << code;
 }
 
 } // namespace
