@@ -1,6 +1,7 @@
 #include "core/LineList.h"
 
 #include "core/RecordFields.h"
+#include "core/TableOwner.h"
 
 LineList::LineList(const LineList& other) { AppendCopies(other); }
 
@@ -52,7 +53,7 @@ int LineList::Delete(int index, int count) {
     return 1;
 }
 
-int LineList::Reorder(const std::vector<int>& order) {
+int LineList::Reorder(const std::vector<int>& order, BusyIndicator* progress) {
     if (order.size() != m_lines.size()) return 0;
     std::vector<bool> taken(m_lines.size(), false);
     for (int from : order) {
@@ -61,7 +62,10 @@ int LineList::Reorder(const std::vector<int>& order) {
     }
     std::vector<std::unique_ptr<Line>> sorted;
     sorted.reserve(m_lines.size());
-    for (int from : order) sorted.push_back(std::move(m_lines[from]));
+    for (int from : order) {
+        sorted.push_back(std::move(m_lines[from]));
+        if (progress) progress->Step();
+    }
     m_lines = std::move(sorted);
     return 1;
 }

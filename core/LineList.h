@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class BusyIndicator;
+
 class LineList : public PersistentObject {
 public:
     static constexpr int Code = 1102;
@@ -52,8 +54,9 @@ public:
     template <class Remove> int DeleteIf(Remove remove);
     void Clear() { m_lines.clear(); }
     // Puts the lines into a new order: new line i is old line order[i]. 0, and nothing changes,
-    // unless order holds every line number exactly once.
-    [[nodiscard]] int Reorder(const std::vector<int>& order);
+    // unless order holds every line number exactly once. A progress indicator, when given, takes
+    // one step per line moved.
+    [[nodiscard]] int Reorder(const std::vector<int>& order, BusyIndicator* progress = nullptr);
     // Appends a copy of each line of other (position 0) behind the present lines.
     void AppendCopies(const LineList& other);
 

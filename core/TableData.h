@@ -125,6 +125,9 @@ public:
     void ApplyColumnChanges(const ColumnList& changed);
     void SetTableHeaders(const String& left, const String& right);
 
+    // The message that a sort which could not keep every line posts.
+    static constexpr int SortFailedMessage = 3020;
+
 private:
     int FieldFormatOf(int columnId, FieldFormat& format) const;
     int DisplayPositionOf(int columnId) const;

@@ -114,8 +114,8 @@ int TableData::SortLines(const SortSpec& order) {
     for (int i = 0; i < entries.Count(); ++i) newOrder[static_cast<std::size_t>(i)] = entries.At(i).Position();
     if (progress) progress->ShowBusy(n);
     MarkLinesMoved();
-    if (entries.Count() != n || !m_lines->Reorder(newOrder)) {
-        ReportText(String(), 3020, CellPos(-1, -1));
+    if (entries.Count() != n || !m_lines->Reorder(newOrder, progress.get())) {
+        ReportText(String(), SortFailedMessage, CellPos(-1, -1));
         return 0;
     }
     if (progress) progress->Hide();

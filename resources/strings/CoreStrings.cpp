@@ -20,6 +20,7 @@ const kit::StringEntry kCoreStrings[] = {
     {1303, "Fixed record [*.TXT]"}, {1304, " ASCII format [*.TXT]"}, {1305, "Text [*.TXT]"}, {1306, "CSV"},
     // Messages of the value checks.
     {3010, "Undefined error"},
+    {3020, "Error during line sorting: cannot continue"},
     {3022, "Value exceed allowed upper limit "},
     {3023, "Value inferior to allowed lower limit"},
     {3024, "Invalid date "},

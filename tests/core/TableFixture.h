@@ -31,16 +31,36 @@ public:
     int LineDeleting(int line) override { return Record("deleting", line, -1, 1); }
     void RepaintCell(int line, int position) override { Record("repaint", line, position, 1); }
     void ReportMessage(const String& subject, const String& message, CellPos position) override {
+        // Every message the engine posts has a text in the string tables.
+        if (message.Length() == 0) ADD_FAILURE() << "a message without text was posted";
         messages.push_back({subject.Text() ? subject.Text() : "", message.Text() ? message.Text() : "", position});
     }
+    // What the progress bars showed: "start 3", "steps 3" for a run of steps, "show 3", "hide".
+    std::vector<std::string> progress;
+
     std::unique_ptr<BusyIndicator> StartProgress(int total) override {
         calls.push_back("progress " + std::to_string(total));
-        return nullptr;
+        progress.push_back("start " + std::to_string(total));
+        return std::make_unique<Progress>(progress);
     }
     std::unique_ptr<BusyIndicator> StartCounter(int) override { return nullptr; }
     long double DeviceUnitY() override { return deviceUnit; }
 
 private:
+    class Progress : public BusyIndicator {
+    public:
+        explicit Progress(std::vector<std::string>& events) : m_events(events) {}
+        void ShowBusy(int total) override { m_events.push_back("show " + std::to_string(total)); }
+        void Step() override {
+            if (m_events.empty() || m_events.back().rfind("steps ", 0) != 0) m_events.push_back("steps 0");
+            m_events.back() = "steps " + std::to_string(std::stoi(m_events.back().substr(6)) + 1);
+        }
+        void Hide() override { m_events.push_back("hide"); }
+
+    private:
+        std::vector<std::string>& m_events;
+    };
+
     int Record(const char* name, int a, int b, int result) {
         calls.push_back(std::string(name) + " " + std::to_string(a) + " " + std::to_string(b));
         return result;

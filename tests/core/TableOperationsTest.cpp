@@ -1,6 +1,8 @@
 // Search with wrap-around, extraction, sort and views of a table.
 #include "TableFixture.h"
 
+#include "kit/base/StringTable.h"
+
 namespace {
 
 class TableOperations : public TableTest {
@@ -97,6 +99,25 @@ TEST_F(TableOperations, SortsDatesAcrossYearsAndSkipsUnusedKeys) {
     EXPECT_EQ(Cells(KeyId), (std::vector<std::string>{"z", "y", "x"}));
     TableData empty(&m_owner);
     EXPECT_EQ(empty.SortLines(order), 1);
+}
+
+// The bar moves through both phases: one step per line while the keys are taken, and one per
+// line while the lines are put into their new order.
+TEST_F(TableOperations, SortStepsItsProgressOncePerLineInEachPhase) {
+    AddLines({"c", "a", "b"});
+    SortSpec order;
+    order.SetKey(0, KeyId, 1);
+    ASSERT_EQ(m_table->SortLines(order), 1);
+    EXPECT_EQ(m_owner.progress,
+              (std::vector<std::string>{"start 3", "steps 3", "show 3", "steps 3", "hide"}));
+}
+
+TEST_F(TableOperations, EveryMessageTheTablePostsHasAText) {
+    std::vector<int> ids = {TableData::SortFailedMessage};
+    for (int code = 0; code <= ErrorLineTooLong + 1; ++code)
+        ids.push_back(FieldFormat::ErrorTextId(code));
+    for (int id : ids)
+        EXPECT_STRNE(kit::ResourceString(id), "") << id;
 }
 
 TEST_F(TableOperations, ViewsAreSwitchedAndScaledToTheDevice) {
