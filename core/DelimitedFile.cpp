@@ -57,18 +57,9 @@ int DelimitedFile::WriteLine() {
 int DelimitedFile::ReadLine() {
     m_line.Clear();
     m_split = false;
-    std::string line;
-    bool any = false;
-    char c = 0;
-    while (ReadChar(c)) {
-        if (c == '\r') continue;
-        any = true;
-        if (c == '\n') break;
-        line += c;
-    }
-    if (!any) return 0;
     // A line longer than a text can hold keeps what fits.
-    m_line.Assign(line.data(), static_cast<unsigned>(line.size()));
+    if (!ReadTextLine(m_readBuffer, String::Limit - 1)) return 0;
+    m_line.Assign(m_readBuffer.data(), static_cast<unsigned>(m_readBuffer.size()));
     FromFile();
     return 1;
 }

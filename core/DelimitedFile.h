@@ -27,6 +27,7 @@ private:
 
     char m_separator;
     int m_quoteAlways;
+    std::string m_readBuffer; // the bytes of the line being read, kept for the next line
     std::vector<std::string> m_lineFields;
     bool m_split = false;
 };

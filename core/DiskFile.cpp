@@ -120,6 +120,22 @@ int DiskFile::ReadString(String& out, unsigned n) {
     return 0;
 }
 
+int DiskFile::ReadTextLine(std::string& out, std::size_t max) {
+    out.clear();
+    if (!m_stream) return 0;
+    bool any = false;
+    errno = 0;
+    for (int c = getc_unlocked(m_stream); c != EOF; c = getc_unlocked(m_stream)) {
+        if (c == '\r') continue;
+        any = true;
+        if (c == '\n') return 1;
+        if (out.size() < max) out.push_back(static_cast<char>(c));
+    }
+    // The end of the file, or a failure, ends the last line as it ended a byte-wise read.
+    Fail(std::ferror(m_stream) ? SystemError() : 0);
+    return any ? 1 : 0;
+}
+
 int DiskFile::ReadChar(char& c) {
     c = 0;
     return ReadBytes(&c, 1);

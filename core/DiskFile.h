@@ -80,6 +80,11 @@ public:
     [[nodiscard]] int RenameToBackup();
 
 protected:
+    // Reads one text line: the bytes up to a line feed, which ends it and is not kept; CR bytes
+    // are dropped. At most max bytes are kept; the rest of a longer line is read and dropped, so
+    // a line of any length takes no more memory. 1 when at least one byte other than CR was read
+    // (an empty line counts); 0 at the end of the file, after the hook.
+    [[nodiscard]] int ReadTextLine(std::string& out, std::size_t max);
     // Reads or writes exactly length bytes; 0 (after the hook when a stream is open) otherwise.
     [[nodiscard]] int ReadBytes(char* buffer, unsigned length);
     [[nodiscard]] int WriteBytes(const char* buffer, unsigned length);

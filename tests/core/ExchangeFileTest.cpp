@@ -118,6 +118,20 @@ TEST_F(ExchangeFileTest, ReadsQuotedFieldsAndMissingOnes) {
     EXPECT_EQ(file->ReadLine(), 0);
 }
 
+// A line of megabytes without a line end keeps what a text holds and is skipped to its end, so
+// the line after it reads whole.
+TEST_F(ExchangeFileTest, AnOverlongLineKeepsWhatATextHolds) {
+    WriteBytes("a," + std::string(10 << 20, 'x') + "\r\nnext\n");
+    auto file = Open(ExchangeFile::TabFormat);
+    ASSERT_EQ(file->OpenForReading(), 1);
+    ASSERT_EQ(file->ReadLine(), 1);
+    EXPECT_EQ(file->CurrentLine().Length(), String::Limit - 1);
+    EXPECT_EQ(file->CurrentLine().View().substr(0, 3), "a,x");
+    ASSERT_EQ(file->ReadLine(), 1);
+    EXPECT_STREQ(file->CurrentLine().Text(), "next");
+    EXPECT_EQ(file->ReadLine(), 0);
+}
+
 TEST_F(ExchangeFileTest, FixedWidthRecordsHaveNoLineEnd) {
     auto file = Open(ExchangeFile::FixedFormat);
     FieldFormat text(FieldFormat::Text), number(FieldFormat::Number);
