@@ -1,132 +1,94 @@
 #include "shell/MainWindow.h"
 
-MainWindow::MainWindow() : IpcServer("LUMWIN"), m_dataTopic("DATA") {}
+#include "core/DiskFile.h"
+#include "core/SystemServices.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/Accel.h"
+#include "kit/gui/HelpDisplay.h"
+#include "kit/gui/Icon.h"
+#include "kit/gui/Menu.h"
+#include "kit/gui/PrintingDevice.h"
+#include "worksheet/Worksheet.h"
 
-MainWindow::~MainWindow() = default;
+MainWindow::MainWindow() : IpcServer("LUMWIN"), m_dataTopic("DATA") {
+    m_icon = new Icon(1000);
+    m_menu = new Menu(3050);
+    m_accelerators = new Accel(3500);
+    CreateChildren();
+    m_menu->SetAutoUpdate(1);
+    SetIcon(m_icon);
+    ChangeMenu(m_menu);
+    EnableBorder(1);
+    EnableMinBox(1);
+    EnableMaxBox(1);
+    EnableSysMenu(1);
+    m_printingDevice = new PrintingDevice();
+    if (!m_printingDevice->isValid()) SetPrintingDevice(nullptr);
+    m_helpDisplay = new HelpDisplay(kit::ResourceString(3320));
+    EnableHelp(1, m_helpDisplay);
+    SetActiveSheetWindow(nullptr);
+    m_warningOn = 1;
+    AddTopic(&m_dataTopic);
+}
 
-void MainWindow::StartUp(const String&) {}
-void MainWindow::IdleTick(int) {}
-int MainWindow::AddWorksheet(Worksheet* worksheet) {
-    m_worksheets.push_back(worksheet);
-    return 1;
+MainWindow::~MainWindow() {
+    RemoveAllWorksheets();
+    WriteSettingsFile();
+    DeleteChildren();
+    delete m_helpDisplay;
+    m_helpDisplay = nullptr;
+    EnableHelp(0, nullptr);
+    ChangeMenu(nullptr);
+    ChangeAccel(nullptr);
+    SetIcon(nullptr);
+    delete m_menu;
+    delete m_icon;
+    delete m_accelerators;
+    m_menu = nullptr;
+    m_icon = nullptr;
+    m_accelerators = nullptr;
+    SetPrintingDevice(nullptr);
 }
-int MainWindow::CanOpenWorksheet() {
-    return WorksheetCount() < 5 ? 1 : 0;
+
+void MainWindow::SetPrintingDevice(PrintingDevice* device) {
+    if (device == m_printingDevice) return;
+    delete m_printingDevice;
+    m_printingDevice = device;
 }
-int MainWindow::RemoveWorksheet(Worksheet*) {
-    return 0;
+
+void MainWindow::UpdateCaption() {
+    if (m_activeWorksheet) {
+        SetCaption(m_activeWorksheet->Caption().Text());
+        return;
+    }
+    SetCaption(kit::ResourceString(3151));
 }
-int MainWindow::CloseWorksheet(Worksheet*) {
-    return 0;
-}
-void MainWindow::RemoveAllWorksheets() {}
-int MainWindow::QueryCloseAll() {
-    return 1;
-}
-Worksheet* MainWindow::FindWorksheet(const String&) {
-    return nullptr;
-}
-Worksheet* MainWindow::OpenWorksheetAt(int index) const {
-    return index >= 0 && index < WorksheetCount() ? m_worksheets[index] : nullptr;
-}
-int MainWindow::isOpenSheetWindow(SheetWindow*) const {
-    return 0;
-}
-void MainWindow::NotifyWorksheets() {}
+
+// The counter is program-wide: the names of one run keep counting up, whatever was closed.
 String MainWindow::DefaultFileName() {
-    return String();
+    static int counter = 0;
+    ++counter;
+    String name(kit::ResourceString(3324));
+    String number;
+    number.SetNumber(counter, 0);
+    name += number;
+    return name;
 }
-void MainWindow::SetActiveSheetWindow(SheetWindow*) {}
-void MainWindow::SheetWindowHidden(SheetWindow*) {}
-void MainWindow::DetachSheetWindow(SheetWindow*) {}
-void MainWindow::UpdateCaption() {}
-void MainWindow::Show(ShowState state) {
-    ShellWindow::Show(state);
-}
-void MainWindow::ArrangeWindows(int) {}
-void MainWindow::RepaintSheetBar() {}
-Font* MainWindow::GetFont(int) {
-    return nullptr;
-}
-CopyBlock* MainWindow::GetCopyBlock() {
-    return m_copyBlock;
-}
-void MainWindow::SetCopyBlock(const CellSelection&) {}
-void MainWindow::ClearCopyBlock() {}
-int MainWindow::hasCopyData() const {
-    return 0;
-}
-void MainWindow::UpdateWorksheetMenu(Menu*) {}
-void MainWindow::Quit() {}
-void MainWindow::BasicSetup() {}
-void MainWindow::Undo() {}
-void MainWindow::UndoDeletedLines() {}
-void MainWindow::UndoInsertedLines() {}
-void MainWindow::UndoModifiedLines() {}
-Worksheet* MainWindow::OpenWorksheet() {
-    return nullptr;
-}
-Worksheet* MainWindow::LoadWorksheet(const String&) {
-    return nullptr;
-}
-Worksheet* MainWindow::ReadWorksheetFile(RecordFile&) {
-    return nullptr;
-}
-Worksheet* MainWindow::ImportOldFile(RecordFile&) {
-    return nullptr;
-}
-void MainWindow::NewWorksheet() {}
-Worksheet* MainWindow::NewWorksheetOfKind(int, int, int) {
-    return nullptr;
-}
-int MainWindow::SaveWorksheet(Worksheet*) {
-    return 0;
-}
-int MainWindow::SaveWorksheetAs(Worksheet*) {
-    return 0;
-}
-int MainWindow::WriteWorksheet(const String&, Worksheet*) {
-    return 0;
-}
-int MainWindow::WriteWorksheetFile(RecordFile&, Worksheet*) {
-    return 0;
-}
-void MainWindow::SetWorksheetModified(Worksheet*, int) {}
-int MainWindow::CheckAutosave() {
-    return 0;
-}
+
 void MainWindow::SetSearchRequest(const SearchRequest& request) {
     m_lastSearch = request;
 }
-void MainWindow::SetPrintingDevice(PrintingDevice*) {}
-long MainWindow::ReSize(const Event&) {
-    return 1;
-}
-long MainWindow::Move(const Event&) {
-    return 1;
-}
+
 long MainWindow::QueryClose(const Event&) {
     return QueryCloseAll();
 }
+
 long MainWindow::Close(const Event&) {
     return 1;
 }
-long MainWindow::MenuInit(const MenuInitEvt&) {
+
+int isSystemCloseEvent(const Event& event) {
+    if (!event.isSystemClose()) return 0;
+    SoundAlarm(0);
     return 1;
-}
-long MainWindow::MenuCommand(const MenuCommandEvt&) {
-    return 1;
-}
-long MainWindow::HelpRequest(const HelpRequestEvt&) {
-    return 1;
-}
-IpcTopicData MainWindow::DataRequest(const IpcDataRequestEvt&) {
-    return IpcTopicData();
-}
-int MainWindow::RunFrameCommand(int) {
-    return 0;
-}
-void MainWindow::RunWorksheetsDialog() {}
-int isSystemCloseEvent(const Event&) {
-    return 0;
 }

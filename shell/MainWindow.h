@@ -115,6 +115,24 @@ public:
     // The save reminder of the idle step; 1 when the user had at least one worksheet saved.
     int CheckAutosave();
 
+    // Settings file and recent files (MainWindowSettings.cpp). 1 when a valid file was read or
+    // the file was written.
+    int ReadSettingsFile();
+    int WriteSettingsFile();
+    void ApplySettings(const AppSettings& settings);
+
+    // Message reporting (MainWindowMessages.cpp): each form posts to the messages window, then
+    // shows the message dialog while the warning messages flag is on. A null window and
+    // position (-1, -1) stand for a message about no cell.
+    void ReportMessage(SheetWindow* window, const String& text, CellPos position);
+    void ReportMessage(SheetWindow* window, const String& subject, const String& text, CellPos position);
+    void ReportMessage(SheetWindow* window, int textId, CellPos position);
+    void ReportMessage(SheetWindow* window, const String& subject, int textId, CellPos position);
+    void ShowMessageBox(Window* parent);
+    void ClearMessages();
+    // The recursion guard's leave with its report.
+    int Leave();
+
     // Accessors.
     const std::vector<Worksheet*>& Worksheets() const { return m_worksheets; }
     int WorksheetCount() const { return static_cast<int>(m_worksheets.size()); }
@@ -149,6 +167,13 @@ protected:
 private:
     int RunFrameCommand(int id);
     void RunWorksheetsDialog();
+    // The children and services made by other parts of the shell (MainWindowChildren.cpp).
+    void CreateChildren();
+    void DeleteChildren();
+    void AddRecentFile(const String& fileName);
+    void RemoveRecentFile(const String& fileName);
+    void HideInfoPanel();
+    void RebuildMessages();
 
     Menu* m_menu = nullptr;
     Accel* m_accelerators = nullptr;

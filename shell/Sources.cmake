@@ -2,5 +2,9 @@
 list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DeviceUnits.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppMain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowChildren.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowWorksheets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowPending.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp
 )

@@ -1,0 +1,91 @@
+#include "shell/AppMain.h"
+
+#include "core/BaseServices.h"
+#include "core/SystemServices.h"
+#include "kit/gui/App.h"
+#include "kit/gui/DialogWindow.h"
+#include "shell/MainWindow.h"
+
+#include <cstdint>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+MainWindow* g_mainWindow = nullptr;
+std::uint64_t g_bannerCloseTime = 0;
+std::function<void(MainWindow&)> g_beforeLoopHook;
+DialogWindow* g_banner = nullptr;
+
+constexpr std::uint64_t BannerMilliseconds = 2000;
+
+// The executable's own path, so that the program directory is found whatever the launch (a
+// relative argv[0], a name found on PATH, a symbolic link).
+std::string ExecutablePath(char** argv) {
+    char buffer[4096];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length > 0) return std::string(buffer, static_cast<size_t>(length));
+    return argv && argv[0] ? std::string(argv[0]) : std::string();
+}
+
+DialogWindow* MakeStartUpBanner(MainWindow&) {
+    return nullptr;
+}
+
+void CloseBanner() {
+    delete g_banner;
+    g_banner = nullptr;
+}
+
+// Modeless, and painted at once so that it shows before the message loop starts.
+void OpenBanner(MainWindow& frame) {
+    g_banner = MakeStartUpBanner(frame);
+    if (g_banner) {
+        g_banner->RePaint();
+        g_banner->Show(ShowNormal);
+        g_banner->Update();
+    }
+    g_bannerCloseTime = CurrentMilliseconds() + BannerMilliseconds;
+    App::WakeIdleAt(g_bannerCloseTime + 1);
+}
+
+} // namespace
+
+int AppMain(App& app, int argc, char** argv) {
+    g_mainWindow = nullptr;
+    CloseBanner();
+    const std::string programPath = ExecutablePath(argv);
+    BaseServices services(programPath.c_str());
+    g_mainWindow = new MainWindow();
+    g_mainWindow->StartUp(argc > 1 && argv[1] ? String(argv[1]) : String());
+    g_mainWindow->Show(ShowNormal);
+    g_mainWindow->SetFocus();
+    OpenBanner(*g_mainWindow);
+    if (g_beforeLoopHook) g_beforeLoopHook(*g_mainWindow);
+    app.Run();
+    CloseBanner();
+    MainWindow* frame = g_mainWindow;
+    g_mainWindow = nullptr;
+    delete frame;
+    return 0;
+}
+
+void AppIdleTick(int flag) {
+    if (g_banner && CurrentMilliseconds() > g_bannerCloseTime) {
+        CloseBanner();
+        return;
+    }
+    if (flag == 0 && g_mainWindow) g_mainWindow->IdleTick(0);
+}
+
+MainWindow* AppMainWindow() {
+    return g_mainWindow;
+}
+
+int isBannerOpen() {
+    return g_banner ? 1 : 0;
+}
+
+void SetBeforeLoopHookForTests(std::function<void(MainWindow&)> hook) {
+    g_beforeLoopHook = std::move(hook);
+}
