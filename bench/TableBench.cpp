@@ -61,6 +61,19 @@ void LookUpKeys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// What an input aid does on each keystroke: the next 50 keys in line order from a line.
+void WalkFiftyKeys(benchmark::State& state) {
+    auto table = MakeTable(static_cast<int>(state.range(0)));
+    table->RefreshKeyIndex(1);
+    const KeyIndex* index = table->GetKeyIndex();
+    int from = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(index->EntriesInLineOrder(from, 50));
+        from = (from + 7919) % table->LineCount();
+    }
+    state.SetItemsProcessed(state.iterations() * 50);
+}
+
 void SortByThreeKeys(benchmark::State& state) {
     SortSpec order;
     order.SetKey(0, TextId, 1);
@@ -107,6 +120,7 @@ void ExtractLines(benchmark::State& state) {
 BENCHMARK(StorePath);
 BENCHMARK(BuildKeyIndex)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LookUpKeys)->Arg(100000);
+BENCHMARK(WalkFiftyKeys)->Arg(10000)->Arg(100000)->Arg(1000000);
 BENCHMARK(SortByThreeKeys)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(SearchTable)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExtractLines)->Arg(1000000)->Unit(benchmark::kMillisecond);

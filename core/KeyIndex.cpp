@@ -1,38 +1,204 @@
 #include "core/KeyIndex.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t MinimumSlots = 16;
+
+// A hash of the key's bytes, eight at a time; keys are short codes, so its speed counts more
+// than its spread over long texts.
+std::uint32_t HashBytes(std::string_view key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
+    std::size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, key.data() + i, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, key.data() + i, key.size() - i);
+    h = (h ^ rest) * 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 29;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+std::size_t SlotsFor(std::size_t entries) {
+    std::size_t slots = MinimumSlots;
+    while (slots < entries * 2)
+        slots *= 2;
+    return slots;
+}
+
+} // namespace
+
+std::int32_t KeyIndex::FindEntry(std::string_view key, std::uint32_t hash) const {
+    if (m_slots.empty()) return -1;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::int32_t entry = m_slots[slot];
+        if (entry == EmptySlot) return -1;
+        const Entry& e = m_entries[static_cast<std::size_t>(entry)];
+        if (e.hash == hash && KeyOf(e) == key) return entry;
+    }
+}
 
 int KeyIndex::Find(const String& key) const {
-    const auto it = m_lines.find(key.View());
-    return it == m_lines.end() ? -1 : it->second;
+    const std::int32_t entry = FindEntry(key.View(), HashBytes(key.View()));
+    return entry < 0 ? -1 : m_entries[static_cast<std::size_t>(entry)].line;
 }
 
 int KeyIndex::Lookup(const String& key) const {
-    const auto it = m_lines.find(key.View());
-    return it == m_lines.end() ? -2 : it->second;
+    const std::int32_t entry = FindEntry(key.View(), HashBytes(key.View()));
+    return entry < 0 ? -2 : m_entries[static_cast<std::size_t>(entry)].line;
+}
+
+void KeyIndex::InsertSlot(std::int32_t entry) {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = m_entries[static_cast<std::size_t>(entry)].hash & mask;
+    while (m_slots[slot] != EmptySlot)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = entry;
+}
+
+void KeyIndex::Rehash(std::size_t slots) {
+    m_slots.assign(slots, EmptySlot);
+    for (std::size_t e = 0; e < m_entries.size(); ++e)
+        InsertSlot(static_cast<std::int32_t>(e));
+}
+
+void KeyIndex::Reserve(int count) {
+    if (count <= 0) return;
+    const auto wanted = static_cast<std::size_t>(count);
+    m_entries.reserve(wanted);
+    m_order.reserve(wanted);
+    if (m_slots.size() < SlotsFor(wanted)) Rehash(SlotsFor(wanted));
+}
+
+std::int32_t KeyIndex::Add(std::string_view key, std::uint32_t hash, int line) {
+    if (m_slots.size() < SlotsFor(m_entries.size() + 1)) Rehash(SlotsFor(m_entries.size() + 1));
+    m_entries.push_back({m_keys.size(), static_cast<std::uint32_t>(key.size()), hash, line});
+    m_keys.append(key);
+    const auto added = static_cast<std::int32_t>(m_entries.size() - 1);
+    InsertSlot(added);
+    if (line != Stale) AppendToOrder(added);
+    return added;
+}
+
+void KeyIndex::Move(std::int32_t entry, int line) {
+    Entry& e = m_entries[static_cast<std::size_t>(entry)];
+    if (e.line == line) return;
+    // An entry that leaves its place in the line order has the order sorted again.
+    if (e.line != Stale) m_orderSorted = false;
+    e.line = line;
+    if (line != Stale) AppendToOrder(entry);
 }
 
 void KeyIndex::Set(const String& key, int line) {
-    const auto it = m_lines.find(key.View());
-    if (it != m_lines.end()) {
-        it->second = line;
-        return;
+    const std::uint32_t hash = HashBytes(key.View());
+    const std::int32_t found = FindEntry(key.View(), hash);
+    if (found >= 0)
+        Move(found, line);
+    else
+        Add(key.View(), hash, line);
+}
+
+int KeyIndex::Refresh(const String& key, int line) {
+    const std::uint32_t hash = HashBytes(key.View());
+    const std::int32_t found = FindEntry(key.View(), hash);
+    if (found < 0) {
+        Add(key.View(), hash, line);
+        return 1;
     }
-    m_lines.emplace(std::string(key.View()), line);
+    if (m_entries[static_cast<std::size_t>(found)].line != Stale) return 0;
+    Move(found, line);
+    return 1;
 }
 
 void KeyIndex::MarkAllStale() {
-    for (auto& entry : m_lines) entry.second = Stale;
+    for (Entry& entry : m_entries)
+        entry.line = Stale;
+    m_order.clear();
+    m_orderSorted = true;
 }
 
 void KeyIndex::RemoveStale() {
-    std::erase_if(m_lines, [](const auto& entry) { return entry.second == Stale; });
+    std::vector<std::int32_t> renumbered(m_entries.size(), -1);
+    std::string keys;
+    std::vector<Entry> kept;
+    kept.reserve(m_entries.size());
+    for (std::size_t e = 0; e < m_entries.size(); ++e) {
+        Entry entry = m_entries[e];
+        if (entry.line == Stale) continue;
+        const std::string_view bytes = KeyOf(entry);
+        entry.offset = keys.size();
+        keys.append(bytes);
+        renumbered[e] = static_cast<std::int32_t>(kept.size());
+        kept.push_back(entry);
+    }
+    if (kept.size() == m_entries.size()) return;
+    m_keys.swap(keys);
+    m_entries.swap(kept);
+    Rehash(SlotsFor(m_entries.size()));
+    if (!m_orderSorted) return;
+    for (std::int32_t& entry : m_order)
+        entry = renumbered[static_cast<std::size_t>(entry)];
 }
 
-std::vector<std::pair<std::string, int>> KeyIndex::EntriesInLineOrder() const {
-    std::vector<std::pair<std::string, int>> entries(m_lines.begin(), m_lines.end());
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second < b.second : a.first < b.first;
-    });
-    return entries;
+void KeyIndex::Clear() {
+    m_keys.clear();
+    m_entries.clear();
+    m_slots.clear();
+    m_order.clear();
+    m_orderSorted = true;
+}
+
+bool KeyIndex::isBefore(std::int32_t a, std::int32_t b) const {
+    const Entry& x = m_entries[static_cast<std::size_t>(a)];
+    const Entry& y = m_entries[static_cast<std::size_t>(b)];
+    return x.line != y.line ? x.line < y.line : KeyOf(x) < KeyOf(y);
+}
+
+void KeyIndex::AppendToOrder(std::int32_t entry) {
+    if (!m_orderSorted) return;
+    if (!m_order.empty() && !isBefore(m_order.back(), entry)) {
+        m_orderSorted = false;
+        return;
+    }
+    m_order.push_back(entry);
+}
+
+void KeyIndex::SortOrder() const {
+    m_order.clear();
+    for (std::size_t e = 0; e < m_entries.size(); ++e)
+        if (m_entries[e].line != Stale) m_order.push_back(static_cast<std::int32_t>(e));
+    std::sort(m_order.begin(), m_order.end(),
+              [this](std::int32_t a, std::int32_t b) { return isBefore(a, b); });
+    m_orderSorted = true;
+}
+
+KeyIndex::Entries KeyIndex::EntriesInLineOrder(int fromLine, int count) const {
+    Entries out;
+    if (count <= 0) return out;
+    if (!m_orderSorted) SortOrder();
+    if (fromLine <= Stale) {
+        std::vector<std::int32_t> stale;
+        for (std::size_t e = 0; e < m_entries.size(); ++e)
+            if (m_entries[e].line == Stale) stale.push_back(static_cast<std::int32_t>(e));
+        std::sort(stale.begin(), stale.end(),
+                  [this](std::int32_t a, std::int32_t b) { return isBefore(a, b); });
+        for (std::size_t i = 0; i < stale.size() && static_cast<int>(out.size()) < count; ++i)
+            out.emplace_back(std::string(KeyOf(m_entries[static_cast<std::size_t>(stale[i])])), Stale);
+    }
+    auto from =
+        std::lower_bound(m_order.begin(), m_order.end(), fromLine, [this](std::int32_t entry, int line) {
+            return m_entries[static_cast<std::size_t>(entry)].line < line;
+        });
+    for (; from != m_order.end() && static_cast<int>(out.size()) < count; ++from) {
+        const Entry& entry = m_entries[static_cast<std::size_t>(*from)];
+        out.emplace_back(std::string(KeyOf(entry)), entry.line);
+    }
+    return out;
 }

@@ -4,21 +4,28 @@
 // without scanning the table.
 //
 // Two keys are the same key exactly when the national comparison calls them equal, which is when
-// their bytes are equal; the hash is therefore taken over the bytes. The table grows with its
-// entries. A rebuild marks every entry stale, refreshes or adds the entries of the lines in order,
-// and removes what stayed stale, so that entries of keys that stay are reused.
+// their bytes are equal; the hash is therefore taken over the bytes. A rebuild marks every entry
+// stale, refreshes or adds the entries of the lines in order, and removes what stayed stale, so
+// that entries of keys that stay are reused.
+//
+// The keys lie one after the other in one block of bytes, the entries in one array and the hash
+// table holds entry numbers with open addressing, so that building the index allocates a few
+// large blocks instead of one per key. Beside the hash table the index keeps its entries in line
+// order; a rebuild, which sets the lines in rising order, keeps that order as it goes, and any
+// other change has it sorted again at the next walk. A walk of the first k entries from a line
+// therefore costs a binary search and k steps, however large the table.
 #include "core/String.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <functional>
 #include <utility>
 #include <vector>
 
 class KeyIndex {
 public:
     static constexpr int Stale = -1;
+    using Entries = std::vector<std::pair<std::string, int>>;
 
     KeyIndex() = default;
 
@@ -27,19 +34,50 @@ public:
     // The line of the key including stale entries (-1 for those), or -2 when the key is absent.
     int Lookup(const String& key) const;
     void Set(const String& key, int line);
+    // One step of a rebuild: a key that is absent or stale gets the line and gives 1; a key that
+    // another line already holds in this rebuild keeps that line and gives 0.
+    int Refresh(const String& key, int line);
     void MarkAllStale();
     void RemoveStale();
-    void Clear() { m_lines.clear(); }
-    int Count() const { return static_cast<int>(m_lines.size()); }
+    void Clear();
+    int Count() const { return static_cast<int>(m_entries.size()); }
+    // Makes room for count keys, so that adding them does not grow the table on the way.
+    void Reserve(int count);
 
-    // The entries in line order, so that a walk gives the same order in every run.
-    std::vector<std::pair<std::string, int>> EntriesInLineOrder() const;
+    // Up to count entries whose lines are fromLine or later, in line order (entries of one line
+    // by their keys' bytes); fromLine Stale includes the stale entries, which come first.
+    Entries EntriesInLineOrder(int fromLine, int count) const;
+    // Every entry in line order, so that a walk gives the same order in every run.
+    Entries EntriesInLineOrder() const { return EntriesInLineOrder(Stale, Count()); }
 
 private:
-    // Looks keys up by their bytes without making a copy of them.
-    struct ByteHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    struct Entry {
+        std::size_t offset; // of the key's bytes in m_keys
+        std::uint32_t length;
+        std::uint32_t hash;
+        int line;
     };
-    std::unordered_map<std::string, int, ByteHash, std::equal_to<>> m_lines;
+    static constexpr std::int32_t EmptySlot = -1;
+
+    std::string_view KeyOf(const Entry& entry) const {
+        return std::string_view(m_keys).substr(entry.offset, entry.length);
+    }
+    // The entry number of the key, or -1.
+    std::int32_t FindEntry(std::string_view key, std::uint32_t hash) const;
+    std::int32_t Add(std::string_view key, std::uint32_t hash, int line);
+    void Move(std::int32_t entry, int line);
+    void InsertSlot(std::int32_t entry);
+    void Rehash(std::size_t slots);
+    bool isBefore(std::int32_t a, std::int32_t b) const;
+    // Puts the entry into the line order when it follows the last one; else the order is sorted
+    // again before the next walk.
+    void AppendToOrder(std::int32_t entry);
+    void SortOrder() const;
+
+    std::string m_keys;
+    std::vector<Entry> m_entries;
+    std::vector<std::int32_t> m_slots; // entry numbers; a power of two, at most half full
+    // The entries that are not stale, in line order, while m_orderSorted is set.
+    mutable std::vector<std::int32_t> m_order;
+    mutable bool m_orderSorted = true;
 };

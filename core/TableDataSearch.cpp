@@ -15,15 +15,11 @@ int TableData::BuildKeyIndex(KeyIndex* index, int keyColumn, const String& dupli
         return 0;
     }
     index->MarkAllStale();
+    index->Reserve(LineCount());
     String key;
     for (int r = 0; r < LineCount(); ++r) {
         m_lines->GetCell(r, keyColumn, key);
-        if (key.Length() == 0) continue;
-        const int line = index->Lookup(key);
-        if (line == KeyIndex::Stale || line == -2) {
-            index->Set(key, r);
-            continue;
-        }
+        if (key.Length() == 0 || index->Refresh(key, r)) continue;
         if (duplicateMessage.Length() && m_owner) m_owner->ReportMessage(key, duplicateMessage, CellPos(r, -1));
     }
     index->RemoveStale();
