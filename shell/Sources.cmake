@@ -5,6 +5,12 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AppMain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowChildren.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowWorksheets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowLoad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowPending.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecursionGuard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationCatalogue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowGridServices.cpp
 )

@@ -1,0 +1,280 @@
+// The grid window's structure: construction and destruction, showing, the cell interface, the
+// display operations that the worksheet and the commands call, and the messages.
+#include "sheetview/SheetWindow.h"
+
+#include "core/TableData.h"
+#include "core/ViewSet.h"
+#include "kit/base/SystemValues.h"
+#include "kit/gui/Font.h"
+#include "sheetview/CopyBlock.h"
+#include "sheetview/FontEntry.h"
+#include "sheetview/ToolSet.h"
+#include "shell/MainWindow.h"
+#include "worksheet/SheetMenus.h"
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+Window* ParentOf(Worksheet* owner) {
+    return owner ? static_cast<Window*>(owner->GetMainWindow()) : nullptr;
+}
+
+Rectangle BarPlace(int vertical) {
+    const int thickness =
+        vertical ? kit::SysValue(kit::SysVertScrollWidth) : kit::SysValue(kit::SysHorizScrollHeight);
+    return vertical ? Rectangle(0, 0, thickness, 100) : Rectangle(0, 0, 100, thickness);
+}
+
+} // namespace
+
+SheetWindow::SheetWindow(Worksheet* owner, Icon* icon)
+    : ChildAppWindow(ParentOf(owner)), m_cursor(this, 0, 0), m_selection(this),
+      m_vertBar(this, VertScrollBarId, BarPlace(1)), m_horizBar(this, HorizScrollBarId, BarPlace(0)),
+      m_icon(icon), m_worksheet(owner) {
+    EnableBorder(1);
+    EnableMinBox(1);
+    EnableMaxBox(1);
+    if (MainWindow* main = GetMainWindow()) m_accelerators = main->GetAccelerators();
+    ChangeAccel(m_accelerators);
+    if (m_worksheet) m_menus = m_worksheet->CreateMenus();
+    ChangeMenu(m_menus ? m_menus->MenuBar() : nullptr);
+    SetIcon(m_icon);
+    SetTransient(0);
+    m_table = std::make_unique<TableData>(this);
+    m_selection.Enable();
+    m_rowHeight = MeasureRowHeight();
+    PlaceScrollBars();
+    m_vertBar.Show();
+    m_horizBar.Show();
+}
+
+SheetWindow::~SheetWindow() {
+    if (isVisible()) HideSheet();
+    ClearCopyBlock();
+    m_table.reset();
+    if (MainWindow* main = GetMainWindow()) main->DetachSheetWindow(this);
+    ResetClip();
+    SetIcon(nullptr);
+    ChangeAccel(nullptr);
+    ChangeMenu(nullptr);
+    m_menus.reset();
+}
+
+// The heading row is the height of "123" in the standard font, with a fifth more room.
+int SheetWindow::MeasureRowHeight() {
+    ToolSet* tools = Tools();
+    Font* previous = tools ? ChangeFont(tools->StandardFont()) : nullptr;
+    const int h = TextSize("123").Height();
+    if (tools) ChangeFont(previous);
+    const int row = static_cast<int>(h * 1.2);
+    return row == h ? row + 2 : row;
+}
+
+void SheetWindow::ShowSheet(ShowState state) {
+    if (!isVisible() || (state == ShowNormal && isMinimised())) Show(state);
+    SetFocus();
+}
+
+void SheetWindow::HideSheet() {
+    if (MainWindow* main = GetMainWindow()) main->SheetWindowHidden(this);
+    Hide();
+}
+
+long SheetWindow::Move(const Event&) {
+    return 1;
+}
+
+long SheetWindow::QueryClose(const Event&) {
+    return 1;
+}
+
+// ---- cells ----
+
+int SheetWindow::GetCell(int line, int columnId, String& text) const {
+    if (m_table->GetCell(line, columnId, text)) return 1;
+    text.Clear();
+    return 0;
+}
+
+int SheetWindow::SetCell(int line, int columnId, const String& text, int operation) {
+    String value(text);
+    return m_table->SetCell(line, columnId, value, operation);
+}
+
+int SheetWindow::GetCellAt(int line, int position, String& text) const {
+    return m_table->GetCellAt(line, position, text);
+}
+
+int SheetWindow::SetCellAt(int line, int position, const String& text) {
+    String value(text);
+    if (!m_table->SetCellAt(line, position, value)) return 0;
+    if (m_cursor.GetLine() == line && m_cursor.GetColumn() == position) m_cursor.Reload();
+    return 1;
+}
+
+int SheetWindow::AppendLine() {
+    if (m_table->isProtected()) {
+        ReportMessage(3019, CellPos(-1, -1));
+        return 0;
+    }
+    if (!m_table->AppendLine()) return 0;
+    UpdateVerticalRange();
+    const Rectangle line = LineRect(LineCount() - 1);
+    if (line.isEmpty()) return 1;
+    const Rectangle lines = LinesRect();
+    RePaintRect(Rectangle(lines.Left(), line.Top(), lines.Width(), line.Height() + 1));
+    Update();
+    return 1;
+}
+
+int SheetWindow::isCellProtected(int line, int position) const {
+    return m_table->hasProtectedLine(line, line) || m_table->hasProtectedColumn(position, position) ? 1 : 0;
+}
+
+void SheetWindow::DeleteAllLines() {
+    m_selection.Hide();
+    m_cursor.Hide();
+    m_selection.Set(CellPos(0, 0), 0, 0);
+    m_cursor.Set(0, 0);
+    m_table->Lines().Clear();
+}
+
+int SheetWindow::LineCount() const {
+    return m_table->LineCount();
+}
+LineList& SheetWindow::Lines() {
+    return m_table->Lines();
+}
+const ColumnList& SheetWindow::DisplayColumns() const {
+    return m_table->DisplayColumns();
+}
+int SheetWindow::ColumnCount() const {
+    return m_table->DisplayColumns().Count();
+}
+int SheetWindow::FindLineByKey(const String& key) {
+    return m_table->FindLineByKey(key);
+}
+int SheetWindow::isModified() const {
+    return m_table->isModified();
+}
+void SheetWindow::SetModified(int modified) {
+    m_table->SetModified(modified);
+}
+
+// ---- display ----
+
+void SheetWindow::Refresh() {
+    SetModified(1);
+    // Also a protected table keeps one line.
+    if (LineCount() == 0) m_table->AppendLine();
+    m_selection.Clamp();
+    CopyBlock* block = GetCopyBlock();
+    if (block && block->GetWindow() == this) block->Clamp();
+    m_cursor.Clamp();
+    RepaintAll();
+    UpdateHorizontalRange();
+    UpdateVerticalRange();
+    if (m_topLine > LineCount() - 1) SetTopLine(LineCount() - 1);
+    m_cursor.MoveTo(m_cursor.GetLine(), m_cursor.GetColumn());
+}
+
+void SheetWindow::RepaintCell(int line, int position) {
+    if (m_cursor.GetLine() == line && m_cursor.GetColumn() == position) m_cursor.Reload();
+    Rectangle cell;
+    if (CellRect(CellPos(line, position), cell))
+        RePaintRect(Rectangle(cell.x, cell.y, cell.width + 1, cell.height + 1));
+}
+
+void SheetWindow::RepaintCells() {
+    RepaintAll();
+    m_cursor.Reload();
+}
+
+int SheetWindow::GoToCell(int line, int position) {
+    m_selection.Hide();
+    m_cursor.Hide();
+    MakeVisible(line, position);
+    m_cursor.MoveTo(line, position);
+    m_selection.Set(CellPos(line, position), 0, 0);
+    m_selection.Show();
+    m_cursor.Show();
+    return 1;
+}
+
+void SheetWindow::SetTitle(String title) {
+    if (title.Length() > TitleLimit) {
+        title.SetLength(TitleLimit);
+        title += String("...");
+    }
+    if (title == m_title) return;
+    m_title = title;
+    SetCaption(m_title.Text());
+}
+
+int SheetWindow::SelectColumnSet(int id) {
+    if (!m_table->SelectColumnSet(id)) return 0;
+    if (MainWindow* main = GetMainWindow()) main->RepaintSheetBar();
+    Refresh();
+    return 1;
+}
+
+void SheetWindow::SavePlacement(ViewSet& set) {
+    set.SetPlacement(m_placement);
+    set.SetTableId(m_tableId);
+}
+
+void SheetWindow::ClearCopyBlock() {
+    if (MainWindow* main = GetMainWindow()) main->ClearCopyBlock();
+}
+
+int SheetWindow::CopyToClipboard(const CellSelection&) {
+    return 1;
+}
+
+// ---- messages ----
+
+void SheetWindow::ReportMessage(int textId, CellPos position) {
+    if (MainWindow* main = GetMainWindow()) main->ReportMessage(this, textId, position);
+}
+
+void SheetWindow::ReportMessage(const String& subject, int textId, CellPos position) {
+    if (MainWindow* main = GetMainWindow()) main->ReportMessage(this, subject, textId, position);
+}
+
+void SheetWindow::ReportMessage(const String& text, CellPos position) {
+    if (MainWindow* main = GetMainWindow()) main->ReportMessage(this, text, position);
+}
+
+void SheetWindow::ReportMessage(const String& subject, const String& text, CellPos position) {
+    if (MainWindow* main = GetMainWindow()) main->ReportMessage(this, subject, text, position);
+}
+
+void SheetWindow::ForceWarnings() {
+    if (MainWindow* main = GetMainWindow()) main->SetWarningOn(1);
+}
+
+// ---- the frame's services ----
+
+MainWindow* SheetWindow::GetMainWindow() const {
+    return m_worksheet ? m_worksheet->GetMainWindow() : nullptr;
+}
+
+ToolSet* SheetWindow::Tools() const {
+    MainWindow* main = GetMainWindow();
+    return main ? main->Tools() : nullptr;
+}
+
+FontEntry* SheetWindow::StyleFont(int style) const {
+    MainWindow* main = GetMainWindow();
+    return main ? main->GetFontEntry(style) : nullptr;
+}
+
+CopyBlock* SheetWindow::GetCopyBlock() const {
+    MainWindow* main = GetMainWindow();
+    return main ? main->GetCopyBlock() : nullptr;
+}
+
+UndoHistory* SheetWindow::GetUndoHistory() const {
+    MainWindow* main = GetMainWindow();
+    return main ? &main->GetUndoHistory() : nullptr;
+}

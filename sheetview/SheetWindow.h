@@ -1,0 +1,348 @@
+#pragma once
+// The grid window of one worksheet table: a child window of the main frame that shows the lines of
+// its TableData as a grid (a heading row, a column of line numbers, the cells), with a cell cursor
+// and a block selection, and that is stored inside the worksheet file as group 1108.
+//
+// Concerns, one source file each: structure, construction and the cell interface
+// (SheetWindow.cpp), the stored group (SheetWindowRecord.cpp), geometry (SheetWindowLayout.cpp),
+// painting (SheetWindowPaint.cpp), scroll state and shifted scrolling (SheetWindowScroll.cpp), the
+// worksheet hooks (SheetWindowHooks.cpp), and the mouse, keys, activation and commands
+// (SheetWindowHandlers.cpp until they get their own files).
+//
+// Geometry is top-down in canvas pixels. A line or column at (x, y) with width w and height h owns
+// the pixels x..x + w and y..y + h: its grid lines lie on its right edge x + w and its bottom edge
+// y + h, which is also the boundary pixel that HitTest gives to it; its left and top edges are the
+// grid lines of its neighbours. CellRect, LineRect and ColumnRect give (x, y, w, h) in that sense.
+// The named areas (GridRect, ColumnsRect, LinesRect, CellsRect) are plain kit rectangles that end
+// where the scroll bars begin.
+//
+// Painting. Expose paints the editor strip (when there is an editor), then the corner, the
+// headings, the line numbers, the cells and the scroll corner, then the copy-block mark, the
+// selection mark and the cursor, each limited to the exposed area: every pixel of the area is
+// drawn by the same calls, in the same order, as in a full paint, so a partial expose leaves the
+// image as a full repaint would. A scroll of a few lines or columns shifts the pixels already
+// drawn and exposes only the uncovered strip.
+//
+// The vertical scroll bar maps one position to one line below 30000 lines and to ten lines from
+// 30000 lines on (thumb = top line / 10, position p = top line 10 p).
+//
+// Hooks. The table's store and line hooks (TableOwner) and the cursor's CursorMoved reach the
+// worksheet's virtual operations with this window as their first argument.
+#include "core/CellPos.h"
+#include "core/PersistentObject.h"
+#include "core/String.h"
+#include "core/TableOwner.h"
+#include "core/WindowPlacement.h"
+#include "kit/gui/ChildAppWindow.h"
+#include "kit/gui/ScrollBar.h"
+#include "sheetview/CellCursor.h"
+#include "sheetview/CellSelection.h"
+
+#include <memory>
+
+class ColumnList;
+class CopyBlock;
+class FontEntry;
+class Icon;
+class Line;
+class LineList;
+class MainWindow;
+class SheetMenus;
+class TableData;
+class ToolSet;
+class UndoHistory;
+class ViewSet;
+class Worksheet;
+
+class SheetWindow : public ChildAppWindow, public PersistentObject, public TableOwner {
+public:
+    static constexpr int Code = 1108;
+    static constexpr int VertScrollBarId = 10;
+    static constexpr int HorizScrollBarId = 11;
+    // From this many lines on, one vertical scroll position stands for ten lines.
+    static constexpr int ScaledLineCount = 30000;
+    static constexpr int LineScale = 10;
+    static constexpr unsigned TitleLimit = 50;
+
+    // A window of the owner's frame with an empty table (no line yet), at line 0, column 0.
+    SheetWindow(Worksheet* owner, Icon* icon);
+    SheetWindow(const SheetWindow&) = delete;
+    SheetWindow& operator=(const SheetWindow&) = delete;
+    ~SheetWindow() override;
+
+    // ---- showing ----
+    // Shows a hidden window (or, with state 0, a minimised one) with the state; then the focus.
+    void ShowSheet(ShowState state);
+    // The frame stops taking this window as the active one; then the window is hidden.
+    void HideSheet();
+
+    // ---- cells: lines count from 0, a column is a column id or a display position ----
+    // 0 and an empty text when the line does not exist.
+    int GetCell(int line, int columnId, String& text) const;
+    // The store path of the table with a copy of the text (the worksheet may rewrite it); 1 when
+    // stored.
+    int SetCell(int line, int columnId, const String& text, int operation);
+    int GetCellAt(int line, int position, String& text) const;
+    // On success the cursor is reloaded when it stands on the cell.
+    int SetCellAt(int line, int position, const String& text);
+    // The path of a value typed into the cell editor: stored, and its old line kept for undo.
+    int CommitEdit(CellPos pos, const String& text);
+    // One empty line at the end; 0, with message 3019, in a protected table.
+    int AppendLine();
+    int isCellProtected(int line, int position) const;
+    // Cursor and selection to (0, 0), every line removed; nothing repainted (Refresh follows).
+    void DeleteAllLines();
+    // The text-row counts of lines first..last for the line-break columns.
+    void CalcLineHeights(int first, int last);
+    int LineCount() const;
+    LineList& Lines();
+    const ColumnList& DisplayColumns() const;
+    int ColumnCount() const;
+    TableData* GetTableData() const { return m_table.get(); }
+    // -1 when none.
+    int FindLineByKey(const String& key);
+    int isModified() const;
+    void SetModified(int modified);
+
+    // ---- display ----
+    // After the lines changed: modified, at least one line, selection, copy block and cursor
+    // clamped, the grid repainted, the ranges recomputed, the top line kept inside.
+    void Refresh();
+    void RepaintCell(int line, int position) override;
+    void RepaintCells();
+    // Scrolls the cell into view and puts the cursor and a one-cell selection there; 1.
+    int GoToCell(int line, int position);
+    // Cut to 50 characters and "..." beyond; the caption changes only with the text.
+    void SetTitle(String title);
+    // 0 when the table has no such column set.
+    int SelectColumnSet(int id);
+    void SavePlacement(ViewSet& set);
+    void ClearCopyBlock();
+    int CopyToClipboard(const CellSelection& block);
+    void SetEditorActive(int on);
+
+    // ---- messages ----
+    void ReportMessage(int textId, CellPos position);
+    void ReportMessage(const String& subject, int textId, CellPos position);
+    void ReportMessage(const String& text, CellPos position);
+    void ReportMessage(const String& subject, const String& text, CellPos position) override;
+    void ForceWarnings();
+
+    // ---- persistence (group 1108) ----
+    int RecordCode() const override { return Code; }
+    [[nodiscard]] int Save(RecordFile& file) override;
+    // With the header current; another header gives 1 and reads nothing.
+    [[nodiscard]] int Load(RecordFile& file) override;
+
+    // ---- accessors ----
+    int RowHeight() const { return m_rowHeight; }
+    int TopLine() const { return m_topLine; }
+    int LeftColumn() const { return m_leftColumn; }
+    int LineNumberWidth() const { return m_lineNumberWidth; }
+    CellPos CursorPos() const { return CellPos(m_cursor.GetLine(), m_cursor.GetColumn()); }
+    CellCursor& Cursor() { return m_cursor; }
+    CellSelection& Selection() { return m_selection; }
+    const CellSelection& Selection() const { return m_selection; }
+    const String& Title() const { return m_title; }
+    const WindowPlacement& Placement() const { return m_placement; }
+    WindowPlacement& Placement() { return m_placement; }
+    Worksheet* GetWorksheet() const { return m_worksheet; }
+    MainWindow* GetMainWindow() const;
+    ToolSet* Tools() const;
+    // The text style's entry of the frame's font table; null without frame.
+    FontEntry* StyleFont(int style) const;
+    CopyBlock* GetCopyBlock() const;
+    UndoHistory* GetUndoHistory() const;
+    SheetMenus* Menus() const { return m_menus.get(); }
+    int TableId() const { return m_tableId; }
+    void SetTableId(int id) { m_tableId = id; }
+    int ExamplesOfTableId() const { return m_examplesOfTableId; }
+    void SetExamplesOfTableId(int id) { m_examplesOfTableId = id; }
+    int SourceTableId() const { return m_sourceTableId; }
+    void SetSourceTableId(int id) { m_sourceTableId = id; }
+    int isAutoCalculate() const { return m_autoCalculate; }
+    void SetAutoCalculate(int on) { m_autoCalculate = on ? 1 : 0; }
+    int ShowsInfoPanel() const { return m_showsInfoPanel; }
+    void SetShowsInfoPanel(int on) { m_showsInfoPanel = on ? 1 : 0; }
+    int isTransient() const { return m_transient; }
+    void SetTransient(int on) { m_transient = on ? 1 : 0; }
+    int AutoScrollMode() const { return m_autoScrollMode; }
+    int isEngaged() const { return m_engaged; }
+    int ResizedColumn() const { return m_resizedColumn; }
+
+    // ---- layout (SheetWindowLayout.cpp) ----
+    int CanvasTop() const { return 0; }
+    // The canvas top, lowered by one heading row while the editor strip is shown.
+    int GridTop() const;
+    // The canvas bottom, raised by the information panel for a maximised window that shows it.
+    int GridBottom() const;
+    Rectangle GridRect() const;
+    Rectangle ColumnsRect() const;
+    Rectangle LinesRect() const;
+    Rectangle CellsRect() const;
+    // The style font's height times the text rows (at least 1), plus 5.
+    int LineHeight(const Line& line) const;
+    int LinesAreaHeight() const;
+    int ColumnsAreaWidth() const;
+    // The last line (column) whose bottom (right) edge is inside the area, whole = 1, or whose top
+    // (left) edge is, whole = 0; at least the top line (left column).
+    int LastVisibleLine(int whole) const;
+    int LastVisibleColumn(int whole) const;
+    // The smallest top line (left column) that still shows line (position) at the area's end.
+    int TopLineFor(int line, int whole) const;
+    int LeftColumnFor(int position, int whole) const;
+    // The heights of the lines from min(a, b) up to max(a, b) excluded; 0 (height 0) when the sum
+    // passes limit.
+    int LinesHeight(int a, int b, int limit, int& height) const;
+    int ColumnsWidth(int a, int b, int limit, int& width) const;
+    void FitSize();
+    void PlaceScrollBars();
+    // 1 when the width changed and the grid was invalidated.
+    int UpdateLineNumberWidth();
+    void AdaptWidth();
+    void RepaintAll();
+    int CellRect(CellPos pos, Rectangle& rect) const;
+    Rectangle LineRect(int line) const;
+    Rectangle ColumnRect(int position) const;
+    // A cell-style rectangle (edges included) kept off the scroll bars.
+    Rectangle ClipToScrollBars(const Rectangle& rect) const;
+    // (line, position); -1 for none in either.
+    CellPos HitTest(Point p) const;
+    int isInCorner(Point p) const;
+    int isInHeadings(Point p) const;
+    int isInLineNumbers(Point p) const;
+    int isInCells(Point p) const;
+    // Limits the drawing to a cell-style rectangle, its right and bottom edges included.
+    void SetClip(const Rectangle& rect);
+    void ResetClip();
+
+    // ---- scroll state and moves (SheetWindowScroll.cpp) ----
+    // Limited to the lines; the thumb follows; nothing repainted.
+    void SetTopLine(int line);
+    void SetLeftColumn(int position);
+    void UpdateVerticalRange();
+    void UpdateHorizontalRange();
+    // Shifted scrolls; 0 when nothing moved.
+    int ScrollLinesForward(int n);
+    int ScrollLinesBack(int n);
+    int ScrollColumnsForward(int n);
+    int ScrollColumnsBack(int n);
+    void PageDown();
+    void PageUp();
+    void PageRight();
+    void PageLeft();
+    // Brings the cell wholly into view; 1.
+    int MakeVisible(int line, int position);
+    // The vertical position of the thumb for a top line, and the top line of a position.
+    int ThumbOfLine(int line) const;
+    int LineOfThumb(int position) const;
+
+    // ---- mouse interaction steps (SheetWindowHandlers.cpp) ----
+    // One auto-repeat step of a selection dragged outside the cells; 0 when none is armed.
+    int AutoScroll();
+    void DragScrollUp();
+    void DragScrollDown();
+    void DragScrollLeft();
+    void DragScrollRight();
+
+    // ---- worksheet hooks (SheetWindowHooks.cpp) ----
+    int ValidateInput(int columnId, String& value) override;
+    int CellReplacing(int line, int columnId) override;
+    int CellStored(int line, int columnId) override;
+    int LineAdded(int line) override;
+    int LineDeleting(int line) override;
+    void CursorMoved(CellPos position);
+    void CellEdited(int line, int columnId, const String& text);
+    int CellAction(int line, int columnId, String& text);
+    void CellDoubleClicked(int line, int columnId);
+    int ShowExamples();
+    std::unique_ptr<BusyIndicator> StartProgress(int total) override;
+    std::unique_ptr<BusyIndicator> StartCounter(int every) override;
+    long double DeviceUnitY() override;
+
+    // ---- commands (SheetWindowHandlers.cpp) ----
+    void BarCommand(int button);
+    int ExecuteCommand();
+
+    void Show(ShowState state = ShowNormal) override;
+
+protected:
+    // ---- kit event handlers ----
+    long Dispatch(const Event& event) override;
+    long MouseButtonDn(const MouseEvt& event) override;
+    long MouseButtonUp(const MouseEvt& event) override;
+    long MouseButtonDblClk(const MouseEvt& event) override;
+    long MouseMove(const MouseEvt& event) override;
+    long MouseDrag(const MouseEvt& event) override;
+    long KeyDown(const KeyEvt& event) override;
+    long KeyUp(const KeyEvt& event) override;
+    long Activate(const Event& event) override;
+    long DeActivate(const Event& event) override;
+    long FocusChange(const FocusChangeEvt& event) override;
+    long ReSize(const Event& event) override;
+    long Move(const Event& event) override;
+    long Expose(const ExposeEvt& event) override;
+    long QueryClose(const Event& event) override;
+    long Close(const Event& event) override;
+    long MenuInit(const MenuInitEvt& event) override;
+    long MenuCommand(const MenuCommandEvt& event) override;
+    long VertScroll(const ScrollEvt& event) override;
+    long HorizScroll(const ScrollEvt& event) override;
+    long HelpRequest(const HelpRequestEvt& event) override;
+
+private:
+    // Painting steps of Expose (SheetWindowPaint.cpp), each limited to the area.
+    void PaintCorner(const Rectangle& area);
+    void PaintHeadings(const Rectangle& area);
+    void PaintLineNumbers(const Rectangle& area);
+    void PaintCells(const Rectangle& area);
+    void PaintScrollCorner(const Rectangle& area);
+    void PaintMarks();
+    // Layout helpers.
+    int MeasureRowHeight();
+    int VertBarWidth() const;
+    int HorizBarHeight() const;
+    int CanvasWidth() const;
+    int CanvasBottom() const;
+    const Line* LineAt(int line) const;
+    int ColumnWidthAt(int position) const;
+    // The area between the given top and bottom edges of the lines area, invalidated and
+    // painted at once.
+    void ExposeNow(const Rectangle& area);
+    // Shifts the pixels of area by (dx, dy) and repaints the uncovered strip at once.
+    void ShiftAndExpose(const Rectangle& area, int dx, int dy);
+    int ShiftLinesBy(int from, int to);
+    int ShiftColumnsBy(int from, int to);
+    // Record 1 of group 1108.
+    [[nodiscard]] int SaveMainRecord(RecordFile& file);
+    void LoadMainRecord(const RecordFile& file);
+
+    unsigned long m_clipRegion = 0;
+    int m_topLine = 0;
+    int m_leftColumn = 0;
+    int m_rowHeight = 0;
+    int m_lineNumberWidth = 0;
+    CellCursor m_cursor;
+    CellSelection m_selection;
+    VertScrollBar m_vertBar;
+    HorizScrollBar m_horizBar;
+    std::unique_ptr<SheetMenus> m_menus;
+    Accel* m_accelerators = nullptr;
+    Icon* m_icon = nullptr;
+    std::unique_ptr<TableData> m_table;
+    int m_tableId = 0;
+    int m_examplesOfTableId = 0;
+    int m_sourceTableId = 0;
+    String m_title;
+    int m_autoCalculate = 1;
+    int m_showsInfoPanel = 0;
+    WindowPlacement m_placement;
+    // The cell editor joins here (owned, made with the window).
+    int m_buttonHeld = 0;
+    int m_transient = 0;
+    int m_engaged = 0;
+    int m_autoScrollMode = 0;
+    int m_columnResize = 0;
+    int m_resizedColumn = -1;
+    Worksheet* m_worksheet = nullptr;
+};

@@ -1,0 +1,8 @@
+// The frame's services that the grid windows reach: the text styles of the screen.
+#include "shell/MainWindow.h"
+
+#include "sheetview/FontTable.h"
+
+FontEntry* MainWindow::GetFontEntry(int style) {
+    return m_fonts ? m_fonts->StyleEntry(this, style, String()) : nullptr;
+}
