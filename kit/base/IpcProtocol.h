@@ -5,7 +5,9 @@
 // A client connects to the server's socket and writes requests, one per line: the topic, one
 // TAB, the item, and a line feed (a carriage return just before it is dropped). A request line
 // holds at most 255 bytes before its line feed, and no control byte other than the TAB. Texts
-// on the wire are UTF-8; the server converts them to and from the internal code page.
+// on the wire are UTF-8, well formed: a request with an overlong form, a surrogate or a sequence
+// cut short is refused (ERROR bad request). The server converts texts to and from the internal
+// code page.
 //
 // The server answers every request, in the order of the requests, with one of:
 //
@@ -43,6 +45,9 @@ public:
     // from now on and the connection is to be closed.
     Status Take(std::string_view& input, std::string& line);
 
+    // 1 while the reader holds the start of a request whose line feed has not come.
+    int isInLine() const { return m_line.empty() ? 0 : 1; }
+
 private:
     std::string m_line;
     bool m_failed = false;
@@ -54,8 +59,8 @@ struct Request {
     std::string item;
 };
 
-// Splits a request line at its first TAB; 0 when there is none, the topic is empty, or the line
-// holds another control byte.
+// Splits a request line at its first TAB; 0 when there is none, the topic is empty, the line
+// holds another control byte, or it is not well-formed UTF-8.
 int ParseRequest(std::string_view line, Request& request);
 
 // The bytes of a request and of the three answers; texts are given in UTF-8.

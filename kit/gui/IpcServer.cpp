@@ -32,6 +32,7 @@ public:
 
     bool isListening() const { return m_server.isListening(); }
     IpcTopic* FindTopic(const std::string& name) const;
+    long long WaitingBytes() const;
 
     std::vector<IpcTopic*> topics;
 
@@ -105,6 +106,14 @@ std::string IpcServerPrivate::Answer(const std::string& line) {
         m_owner.DataRequest(IpcDataRequestEvt(std::move(request.topic), std::move(request.item))));
 }
 
+long long IpcServerPrivate::WaitingBytes() const {
+    long long total = 0;
+    for (const QObject* child : children())
+        if (const auto* connection = dynamic_cast<const IpcConnection*>(child))
+            total += connection->WaitingBytes();
+    return total;
+}
+
 IpcTopic* IpcServerPrivate::FindTopic(const std::string& name) const {
     const auto it =
         std::find_if(topics.begin(), topics.end(), [&](const IpcTopic* t) { return name == t->GetName(); });
@@ -135,6 +144,10 @@ IpcTopicData IpcServer::DataRequest(const IpcDataRequestEvt&) {
 
 void IpcServer::Forget(IpcTopic* topic) {
     std::erase(m_d->topics, topic);
+}
+
+long long kit::test::WaitingAnswerBytes(const IpcServer& server) {
+    return server.m_d->WaitingBytes();
 }
 
 IpcTopic::IpcTopic(const char* name) : m_name(name ? name : "") {}

@@ -8,12 +8,22 @@
 // Only one server of a name runs at a time: a second one does not register (isValid 0) and
 // leaves the running server's socket alone. A socket left behind by a server that has ended is
 // replaced. Connections of other users are refused, and the server serves a bounded number of
-// connections at a time.
+// connections at a time, each within the limits of kit/base/IpcConnectionDeadline.h: a bounded
+// amount of answers waiting, a deadline for each request, an idle limit.
 #include "kit/gui/IpcTopic.h"
 
 #include <memory>
 
+class IpcServer;
 class IpcServerPrivate;
+
+namespace kit::test {
+
+// The bytes of answers that wait to be sent to the clients of a server, over all its
+// connections.
+long long WaitingAnswerBytes(const IpcServer& server);
+
+} // namespace kit::test
 
 class IpcServer {
 public:
@@ -35,6 +45,7 @@ protected:
 
 private:
     friend class IpcServerPrivate;
+    friend long long kit::test::WaitingAnswerBytes(const IpcServer& server);
     friend class IpcTopic;
     void Forget(IpcTopic* topic);
 

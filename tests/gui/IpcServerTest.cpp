@@ -2,6 +2,8 @@
 // the internal code page, refusals, the bound on connections and the rule of one running server
 // per name.
 #include "kit/gui/IpcServer.h"
+#include "kit/base/Clock.h"
+#include "kit/base/IpcConnectionDeadline.h"
 #include "kit/base/IpcEndpoint.h"
 #include "kit/base/IpcProtocol.h"
 #include "kit/gui/TestSeams.h"
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -21,7 +24,11 @@ namespace {
 
 constexpr const char* kService = "LUMWIN";
 
-// Answers "cell <item>", with no data for the item "none" and an empty text for "empty".
+// The text of the answer to the item "big".
+constexpr std::size_t kBigAnswer = 16 * 1024;
+
+// Answers "cell <item>", with no data for the item "none", an empty text for "empty" and a text of
+// kBigAnswer bytes for "big".
 class CellServer : public IpcServer {
 public:
     CellServer() : IpcServer(kService) { AddTopic(&m_topic); }
@@ -34,6 +41,7 @@ protected:
         const std::string item = event.GetItem();
         if (item == "none") return {};
         if (item == "empty") return IpcTopicData("", 1);
+        if (item == "big") return IpcTopicData(std::string(kBigAnswer, 'x').c_str(), kBigAnswer + 1);
         const std::string text = "cell " + item + " \x80";
         return IpcTopicData(text.c_str(), text.size() + 1);
     }
@@ -105,6 +113,51 @@ bool WaitForClose(int fd) {
     return false;
 }
 
+// Runs the event loop until the server has ended a raw connection, without reading what waits
+// on it; false after two seconds.
+bool WaitForHangUp(int fd) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        kit::test::ProcessEvents(2);
+        pollfd state{fd, POLLRDHUP, 0};
+        if (poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP))) return true;
+    }
+    return false;
+}
+
+// Runs the event loop until the server holds at least bytes of answers waiting; false after two
+// seconds.
+bool WaitForWaitingBytes(const IpcServer& server, long long bytes) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000) {
+        kit::test::ProcessEvents(2);
+        if (kit::test::WaitingAnswerBytes(server) >= bytes) return true;
+    }
+    return false;
+}
+
+// Reads count answers from a raw connection while the event loop runs; how many were read whole
+// within five seconds.
+int TakeAnswers(int fd, int count) {
+    kit::ipc::AnswerReader reader;
+    int answers = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (answers < count && clock.elapsed() < 5000) {
+        kit::test::ProcessEvents(1);
+        char buffer[65536];
+        const ssize_t size = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (size <= 0) continue;
+        std::string_view input(buffer, static_cast<std::size_t>(size));
+        kit::ipc::Answer answer;
+        while (!input.empty() && reader.Take(input, answer) == kit::ipc::AnswerReader::Ready)
+            ++answers;
+    }
+    return answers;
+}
+
 class IpcServerTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -117,6 +170,8 @@ protected:
         setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
     }
     void TearDown() override {
+        kit::ipc::SetConnectionLimitsForTests(nullptr);
+        kit::SetMillisecondSourceForTests({});
         if (hadRuntime)
             setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
         else
@@ -221,6 +276,142 @@ TEST_F(IpcServerTest, AnOverLongLineClosesTheConnectionWithoutReadingFurther) {
     ASSERT_EQ(send(fd, flood.data(), flood.size(), 0), static_cast<ssize_t>(flood.size()));
     EXPECT_EQ(ReadAnswer(fd), "ERROR request too long\n");
     EXPECT_TRUE(WaitForClose(fd));
+    close(fd);
+    EXPECT_TRUE(server.items.empty());
+}
+
+TEST_F(IpcServerTest, AClientThatNeverReadsHoldsNoMoreThanTheCapAndIsServedOnceItReads) {
+    kit::ipc::ConnectionLimits limits;
+    limits.waitingBytes = 64 * 1024;
+    kit::ipc::SetConnectionLimitsForTests(&limits);
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    const int fd = Connect();
+    constexpr int kRequests = 200; // 3 MiB of answers, far beyond the cap and the system's buffers
+    std::string requests;
+    for (int i = 0; i < kRequests; ++i)
+        requests += "DATA\tbig\n";
+    ASSERT_EQ(send(fd, requests.data(), requests.size(), 0), static_cast<ssize_t>(requests.size()));
+
+    ASSERT_TRUE(WaitForWaitingBytes(server, static_cast<long long>(limits.waitingBytes)));
+    kit::test::ProcessEvents(20);
+    EXPECT_LE(kit::test::WaitingAnswerBytes(server),
+              static_cast<long long>(limits.waitingBytes + kBigAnswer + 16));
+    EXPECT_LT(server.items.size(), 100u); // the rest of the requests wait unread
+
+    EXPECT_EQ(TakeAnswers(fd, kRequests), kRequests);
+    EXPECT_EQ(server.items.size(), static_cast<std::size_t>(kRequests));
+    close(fd);
+}
+
+struct SlowClientCase {
+    const char* name;
+    std::uint64_t requestMs;
+    std::uint64_t idleMs;
+    std::string sent;
+    std::string answer; // what the client gets before the server ends the connection
+};
+
+class IpcServerSlowClientTest : public IpcServerTest, public testing::WithParamInterface<SlowClientCase> {};
+
+// Each limit is short in its own case and far beyond the test's patience in the others, so the
+// limit that ends the connection is the one the case names.
+TEST_P(IpcServerSlowClientTest, TheServerEndsTheConnectionAtTheLimit) {
+    const SlowClientCase& c = GetParam();
+    kit::ipc::ConnectionLimits limits;
+    limits.requestMs = c.requestMs;
+    limits.idleMs = c.idleMs;
+    kit::ipc::SetConnectionLimitsForTests(&limits);
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    const int fd = Connect();
+    ASSERT_EQ(send(fd, c.sent.data(), c.sent.size(), 0), static_cast<ssize_t>(c.sent.size()));
+    if (!c.answer.empty()) {
+        EXPECT_EQ(ReadAnswer(fd), c.answer);
+    }
+    EXPECT_TRUE(WaitForClose(fd));
+    close(fd);
+}
+
+constexpr std::uint64_t kLong = 600000;
+
+INSTANTIATE_TEST_SUITE_P(Limits, IpcServerSlowClientTest,
+                         testing::Values(SlowClientCase{"UnfinishedRequest", 30, kLong, "DATA\tx", ""},
+                                         SlowClientCase{"SilentClient", kLong, 30, "", ""},
+                                         SlowClientCase{"SilentAfterARequest", kLong, 30, "DATA\tnone\n",
+                                                        "NODATA\n"}),
+                         [](const testing::TestParamInfo<SlowClientCase>& info) { return info.param.name; });
+
+// A client that does not take its answers keeps its connection no longer than the idle limit:
+// neither while the server waits for it to read (stalled) nor while the server's closing waits
+// for the answers to leave.
+TEST_F(IpcServerTest, AClientThatDoesNotReadItsAnswersIsCutAtTheIdleLimit) {
+    struct Case {
+        const char* name;
+        std::size_t waitingBytes;
+        int requests;
+        std::string last;
+    };
+    const std::string overLong(300, 'a');
+    for (const Case& c :
+         {Case{"stalled", 16 * 1024, 100, ""}, Case{"closing", 1 << 20, 40, overLong + "\n"}}) {
+        kit::ipc::ConnectionLimits limits;
+        limits.waitingBytes = c.waitingBytes;
+        limits.requestMs = kLong;
+        limits.idleMs = 50;
+        kit::ipc::SetConnectionLimitsForTests(&limits);
+        CellServer server;
+        ASSERT_TRUE(server.isValid());
+        const int fd = Connect();
+        std::string requests;
+        for (int i = 0; i < c.requests; ++i)
+            requests += "DATA\tbig\n";
+        requests += c.last;
+        ASSERT_EQ(send(fd, requests.data(), requests.size(), 0), static_cast<ssize_t>(requests.size()));
+        EXPECT_TRUE(WaitForWaitingBytes(server, 1)) << c.name; // answers wait beyond the system's buffer
+        EXPECT_TRUE(WaitForHangUp(fd)) << c.name;
+        close(fd);
+    }
+}
+
+// A client that trickles its request gains nothing: the request's time runs from its first byte,
+// however recent the last byte is. The server's clock is the test's.
+TEST_F(IpcServerTest, ARequestMustBeCompleteWithinItsDeadlineFromItsFirstByte) {
+    std::uint64_t now = 1000000;
+    kit::SetMillisecondSourceForTests([&now] { return now; });
+    const kit::ipc::ConnectionLimits& limits = kit::ipc::CurrentConnectionLimits();
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    // Sends bytes at a moment; the server reads them while the clock stands there.
+    auto sendAt = [&now](int fd, std::uint64_t at, std::string_view bytes) {
+        now = at;
+        EXPECT_EQ(send(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+        kit::test::ProcessEvents(5);
+    };
+
+    const int slow = Connect();
+    sendAt(slow, now, "DA");
+    sendAt(slow, now + limits.requestMs - 1000, "TA\tno");
+    sendAt(slow, now + 999, "ne\n");
+    EXPECT_EQ(ReadAnswer(slow), "NODATA\n");
+
+    const int trickling = Connect();
+    const std::uint64_t first = now;
+    sendAt(trickling, first, "DA");
+    sendAt(trickling, first + limits.requestMs - 1000, "TA\tno");
+    sendAt(trickling, first + limits.requestMs, "ne\n");
+    EXPECT_TRUE(WaitForClose(trickling));
+    EXPECT_EQ(server.items.size(), 1u);
+    close(trickling);
+    close(slow);
+}
+
+TEST_F(IpcServerTest, AnOverlongFormIsABadRequest) {
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    const int fd = Connect();
+    ASSERT_EQ(send(fd, "DATA\t\xC0\xAF\n", 8, 0), 8);
+    EXPECT_EQ(ReadAnswer(fd), "ERROR bad request\n");
     close(fd);
     EXPECT_TRUE(server.items.empty());
 }

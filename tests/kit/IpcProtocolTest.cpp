@@ -68,14 +68,27 @@ TEST_P(ParseRequestTest, SplitsAtTheFirstTab) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ParseRequestTest,
-    testing::Values(ParseCase{"Plain", "DATA\tbook;Accounts;3;AMOUNT", 1, "DATA", "book;Accounts;3;AMOUNT"},
-                    ParseCase{"EmptyItem", "DATA\t", 1, "DATA", ""},
-                    ParseCase{"TabInItem", "DATA\ta\tb", 1, "DATA", "a\tb"},
-                    ParseCase{"Utf8ToInternalPage", "DATA\tCaf\xC3\xA9=\xE2\x82\xAC", 1, "DATA",
-                              "Caf\xE9=\x80"},
-                    ParseCase{"NoTab", "DATA book", 0, "", ""}, ParseCase{"EmptyTopic", "\titem", 0, "", ""},
-                    ParseCase{"ZeroByte", std::string("DATA\ta\0b", 8), 0, "", ""},
-                    ParseCase{"SegmentDelimiter", "DATA\ta\001b", 0, "", ""}),
+    testing::Values(
+        ParseCase{"Plain", "DATA\tbook;Accounts;3;AMOUNT", 1, "DATA", "book;Accounts;3;AMOUNT"},
+        ParseCase{"EmptyItem", "DATA\t", 1, "DATA", ""},
+        ParseCase{"TabInItem", "DATA\ta\tb", 1, "DATA", "a\tb"},
+        ParseCase{"Utf8ToInternalPage", "DATA\tCaf\xC3\xA9=\xE2\x82\xAC", 1, "DATA", "Caf\xE9=\x80"},
+        ParseCase{"NoTab", "DATA book", 0, "", ""}, ParseCase{"EmptyTopic", "\titem", 0, "", ""},
+        ParseCase{"ZeroByte", std::string("DATA\ta\0b", 8), 0, "", ""},
+        ParseCase{"SegmentDelimiter", "DATA\ta\001b", 0, "", ""},
+        // Only well-formed UTF-8 passes: an overlong '/' must not reach the program
+        // as a path separator, nor a cut or invalid sequence as '?'.
+        ParseCase{"BeyondThePageIsAQuestionMark", "DATA\t\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", 1, "DATA", "??"},
+        ParseCase{"OverlongSlash", "DATA\ta\xC0\xAF", 0, "", ""},
+        ParseCase{"OverlongThreeBytes", "DATA\t\xE0\x80\xAF", 0, "", ""},
+        ParseCase{"OverlongFourBytes", "DATA\t\xF0\x8F\xBF\xBF", 0, "", ""},
+        ParseCase{"Surrogate", "DATA\t\xED\xA0\x80", 0, "", ""},
+        ParseCase{"BeyondUnicode", "DATA\t\xF4\x90\x80\x80", 0, "", ""},
+        ParseCase{"NoCharacterHasThisLead", "DATA\t\xFF", 0, "", ""},
+        ParseCase{"LoneContinuation", "DATA\t\x80", 0, "", ""},
+        ParseCase{"CutAtTheEnd", "DATA\tx\xE2\x82", 0, "", ""},
+        ParseCase{"CutInTheMiddle", "DATA\t\xE2\x82x", 0, "", ""},
+        ParseCase{"CutInTheTopic", "D\xC3\tx", 0, "", ""}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 // Reads answers from bytes given in pieces of a size.
