@@ -5,12 +5,14 @@
 #include "resources/images/Pointers.h"
 #include "resources/menus/FrameMenus.h"
 #include "resources/strings/CoreStrings.h"
+#include "resources/strings/WorksheetStrings.h"
 #include "resources/strings/FrameStrings.h"
 #include "resources/dialogs/FrameDialogs.h"
 #include "resources/images/FrameIcon.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
+    RegisterWorksheetStrings();
     RegisterFrameMenus();
     RegisterGridAccelerators();
     RegisterHelpPages();

@@ -46,6 +46,7 @@ class MenuInitEvt;
 class SheetMenus;
 class SheetPrinter;
 class SheetWindow;
+class TaggedText;
 class ViewSet;
 
 class Worksheet : public PersistentObject {
@@ -249,7 +250,10 @@ private:
     [[nodiscard]] int SaveBaseRecords(RecordFile& file);
     [[nodiscard]] int SaveWindowsAndViewSets(RecordFile& file);
     LoadStep LoadBaseRecord(RecordFile& file);
-    void ReadPasswordRecord(const RecordFile& file);
+    void LoadTitleRecord(const TaggedText& record);
+    // Takes the password of record 4 and asks it; 0 for a damaged hash, a wrong password or a
+    // cancelled prompt.
+    int LoadPasswordRecord(const RecordFile& file);
     LoadStep LoadSheetWindow(RecordFile& file);
     LoadStep LoadViewSet(RecordFile& file);
     void StoreSelectionsPlacement();
@@ -272,8 +276,4 @@ private:
     int m_helpId = 0;
     std::unique_ptr<Icon> m_icon;
     PageLayout m_pageLayout;
-    // Set while LoadData reads a record 4 whose hash is not a valid one.
-    int m_passwordDamaged = 0;
-    // Set once LoadData has read record 4, so the password is asked exactly once.
-    int m_passwordAsked = 0;
 };

@@ -42,3 +42,9 @@ const AccelEntry* Accel::Find(int virtualKey, int character, int keys) const {
     }
     return nullptr;
 }
+
+const AccelEntry* Accel::FindCommand(int command) const {
+    for (const AccelEntry& entry : m_entries)
+        if (entry.command == command) return &entry;
+    return nullptr;
+}

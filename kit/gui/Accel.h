@@ -16,6 +16,8 @@ public:
     // The entry of a key: virtualKey (a VirtualKey or VkNone), the key's own character (0 for
     // none) and the KeyState bits; null when the table has none.
     const AccelEntry* Find(int virtualKey, int character, int keys) const;
+    // The first entry that gives the command; null when the table has none.
+    const AccelEntry* FindCommand(int command) const;
 
 private:
     std::vector<AccelEntry> m_entries;

@@ -1,12 +1,17 @@
 #include "kit/gui/Menu.h"
 
 #include "kit/base/Resources.h"
+#include "kit/base/VirtualKey.h"
+#include "kit/gui/Accel.h"
+#include "kit/gui/Event.h"
+#include "kit/gui/private/KeyTranslation.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/MenuBinding.h"
 #include "kit/gui/private/MenuPrivate.h"
 #include "kit/gui/private/Text.h"
 #include "kit/gui/private/WindowPrivate.h"
 
+#include <QKeySequence>
 #include <utility>
 #include <vector>
 
@@ -66,6 +71,37 @@ void Build(QMenu& root, std::span<const MenuEntry> entries) {
     }
 }
 
+// The key of an accelerator entry as the platform writes it ("Shift+F3").
+QString KeyHintOf(const AccelEntry& entry) {
+    int keys = 0;
+    if (entry.flags & AccelShift) keys |= KeyShift;
+    if (entry.flags & AccelCtrl) keys |= KeyCtrl;
+    if (entry.flags & AccelAlt) keys |= KeyAlt;
+    const QtKey key = (entry.flags & AccelChar) ? ToQtKey(VkNone, entry.key, keys) : ToQtKey(entry.key, 0, keys);
+    const Qt::KeyboardModifiers modifiers = key.modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key))).toString(QKeySequence::NativeText);
+}
+
+void ApplyKeyHints(QMenu& menu, const Accel& table) {
+    for (QAction* action : menu.actions()) {
+        if (QMenu* sub = action->menu()) {
+            ApplyKeyHints(*sub, table);
+            continue;
+        }
+        const int id = ActionId(*action);
+        const AccelEntry* entry = (id == 0 || action->isSeparator()) ? nullptr : table.FindCommand(id);
+        if (!entry) continue;
+        QString text = action->text();
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab >= 0) text.truncate(tab);
+        action->setText(text + u'\t' + KeyHintOf(*entry));
+    }
+}
+
+void RefreshKeyHints(MenuPrivate& menu) {
+    if (menu.keyHints) ApplyKeyHints(*menu.root, *menu.keyHints);
+}
+
 } // namespace
 
 QAction* FindAction(const QMenu& menu, int id) {
@@ -105,6 +141,7 @@ int Menu::isValid() const {
 
 void Menu::AppendItem(int id, const char* text) {
     m_d->root->addAction(kit::ToMnemonicText(text))->setData(id);
+    kit::RefreshKeyHints(*m_d);
     kit::RebuildMenuBars(*this);
 }
 
@@ -115,6 +152,7 @@ void Menu::AppendItem(Menu* subMenu, const char* text) {
     m_d->root->addMenu(sub);
     m_d->children.push_back(subMenu);
     subMenu->m_d->parents.push_back(this);
+    kit::RefreshKeyHints(*m_d);
     kit::RebuildMenuBars(*this);
 }
 
@@ -129,6 +167,7 @@ int Menu::InsertItem(int id, const char* text, int beforeId) {
     auto* action = new QAction(kit::ToMnemonicText(text), container);
     action->setData(id);
     container->insertAction(before, action);
+    kit::RefreshKeyHints(*m_d);
     kit::RebuildMenuBars(*this);
     return 1;
 }
@@ -184,6 +223,12 @@ void Menu::SetAutoUpdate(int mode) {
 }
 int Menu::AutoUpdate() const {
     return m_d->autoUpdate;
+}
+
+void Menu::SetKeyHints(const Accel* table) {
+    m_d->keyHints = table;
+    kit::RefreshKeyHints(*m_d);
+    kit::RebuildMenuBars(*this);
 }
 
 MenuPrivate& KitAccess::Of(const Menu& menu) {

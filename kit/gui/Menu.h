@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class Accel;
 struct MenuPrivate;
 
 class Menu {
@@ -42,6 +43,12 @@ public:
     // Any value but 0 sends MenuInit before a pull-down opens.
     void SetAutoUpdate(int mode);
     int AutoUpdate() const;
+
+    // Shows, at the right edge of every item of this menu and its pull-downs whose command the
+    // table gives, that key in the platform's own words ("Shift+F3"), also for items added
+    // later; other items keep the hint of their text. The table must outlive the menu; null
+    // stops it for items added from then on.
+    void SetKeyHints(const Accel* table);
 
 private:
     friend struct KitAccess;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class Accel;
 class Menu;
 class Window;
 
@@ -25,6 +26,8 @@ struct MenuPrivate {
     std::vector<Menu*> parents;
     int valid = 0;
     int autoUpdate = 0;
+    // The accelerators whose keys the items show (Menu::SetKeyHints); null for none.
+    const Accel* keyHints = nullptr;
 };
 
 namespace kit {

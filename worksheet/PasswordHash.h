@@ -1,0 +1,21 @@
+#pragma once
+// The one-way form in which a worksheet keeps its password: a salted Argon2id hash string of the
+// password's capitals, made and checked by libsodium. The string is printable ASCII, so it is
+// stored in a record field as it stands, and the check compares in constant time.
+//
+// Capitals come from a fixed table of the internal code page that belongs to the password, not
+// from the national settings, so a file opens under any country setting: a-z and the accented
+// small letters become capitals, letters without a capital (sharp s) stay.
+#include "core/String.h"
+
+class PasswordHash {
+public:
+    // The password's capitals.
+    static String Capitals(const String& text);
+    // The hash string of a text as it stands; empty when it cannot be made (out of memory).
+    static String Make(const String& text);
+    // 1 when the text as it stands matches the hash string.
+    static int Matches(const String& hash, const String& text);
+    // 1 when the text is a hash string of the kind Make gives.
+    static int isValid(const String& hash);
+};

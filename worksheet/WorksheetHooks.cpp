@@ -1,0 +1,104 @@
+// The base bodies of the worksheet's virtual operations: a class that overrides none of them is
+// a working document in which every hook accepts and no totals are kept.
+#include "core/TableData.h"
+#include "core/ViewSet.h"
+#include "sheetview/BasicDataDialog.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+#include "worksheet/Worksheet.h"
+
+int Worksheet::PrepareSubtotalLine(SheetWindow*, int) {
+    return 1;
+}
+
+void Worksheet::CreateTables() {}
+
+int Worksheet::LineAdded(SheetWindow*, int) {
+    return 1;
+}
+
+int Worksheet::CellStored(SheetWindow*, int, int) {
+    return 1;
+}
+
+int Worksheet::LineDeleting(SheetWindow*, int) {
+    return 1;
+}
+
+int Worksheet::CellReplacing(SheetWindow*, int, int) {
+    return 1;
+}
+
+ViewSet* Worksheet::StoreTableDefinition(SheetWindow* window) {
+    if (!window || !window->GetTableData()) return nullptr;
+    ViewSet* set = FindViewSet(window->TableId());
+    if (!set) return nullptr;
+    set->SetColumnSets(window->GetTableData()->ColumnSets());
+    return set;
+}
+
+int Worksheet::ValidateInput(SheetWindow*, int, String&) {
+    return 1;
+}
+
+void Worksheet::CursorMoved(SheetWindow*, CellPos) {}
+
+void Worksheet::CellEdited(SheetWindow*, int, int, const String&) {}
+
+int Worksheet::CopyBasicData(Worksheet& other) {
+    SetHeader1(other.Header1());
+    SetHeader2(other.Header2());
+    return Kind() == other.Kind() ? 1 : 0;
+}
+
+int Worksheet::EditBasicData() {
+    BasicDataDialog dialog(m_owner);
+    dialog.SetHeader1(Header1());
+    dialog.SetHeader2(Header2());
+    dialog.Show();
+    const int result = dialog.Result();
+    if (result != 1) return result;
+    SetModified(1);
+    SetHeader1(dialog.Header1());
+    SetHeader2(dialog.Header2());
+    return result;
+}
+
+int Worksheet::CellAction(SheetWindow*, int, int, String&) {
+    return 0;
+}
+
+int Worksheet::ExtraHeadingLines(int) {
+    return 0;
+}
+
+int Worksheet::TableIdOfView(int view) const {
+    if (view == 8) return SelectionsTableId;
+    if (view == 9) return ExamplesTableId;
+    return 0;
+}
+
+int Worksheet::isModified() const {
+    return m_modified;
+}
+
+void Worksheet::FieldsRedefined(SheetWindow*, const ColumnList&) {}
+
+void Worksheet::CellDoubleClicked(SheetWindow* window, int line, int columnId) {
+    if (!window) return;
+    if (columnId > 0) {
+        String text;
+        window->GetCell(line, columnId, text);
+        SelectByValue(window, columnId, text);
+        return;
+    }
+    if (window->SourceTableId() != 0) GoToSourceLine(window, line);
+}
+
+void Worksheet::SetModified(int modified) {
+    m_modified = modified ? 1 : 0;
+}
+
+int Worksheet::PageStarting(SheetPrinter*, int) {
+    return 1;
+}

@@ -1,0 +1,52 @@
+// The user-interface side of the worksheet base: the menus of a table window, the view
+// commands and the question asked before a modified worksheet is closed.
+#include "kit/base/StringTable.h"
+#include "kit/gui/Event.h"
+#include "kit/gui/Menu.h"
+#include "kit/gui/MessBox.h"
+#include "shell/MainWindow.h"
+#include "worksheet/SheetMenus.h"
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+constexpr int kWorksheetMenu = 3051;
+constexpr int kMenuAutoUpdate = 5;
+constexpr int kSaveQuestionText = 3108;
+constexpr int kSaveQuestionCaption = 3109;
+
+} // namespace
+
+std::unique_ptr<SheetMenus> Worksheet::CreateMenus() {
+    auto menus = std::make_unique<SheetMenus>();
+    auto bar = std::make_unique<Menu>(ResID(kWorksheetMenu));
+    bar->SetAutoUpdate(kMenuAutoUpdate);
+    // The items show the keys of the accelerators that the grid windows really use.
+    if (m_owner) bar->SetKeyHints(m_owner->GetAccelerators());
+    menus->SetMenuBar(std::move(bar));
+    return menus;
+}
+
+int Worksheet::MenuCommand(const MenuCommandEvt& event) {
+    const int id = event.GetItemID();
+    if (id < FirstViewCommand || id > LastViewCommand) return 0;
+    const int tableId = TableIdOfView(id - FirstViewCommand + 1);
+    if (tableId == 0) return 0;
+    return ShowSheetWindow(tableId, 0);
+}
+
+int Worksheet::MenuInit(const MenuInitEvt&) {
+    return 0;
+}
+
+int Worksheet::QueryClose() {
+    if (!isModified()) return 1;
+    String text(kit::ResourceString(kSaveQuestionText));
+    text += Caption();
+    const int answer = kit::MessBox(m_owner, kit::ResourceString(kSaveQuestionCaption), text.Text(),
+                                    MessBoxYesNoCancel | MessBoxIconQuestion);
+    if (answer == MessBoxResultNo) return 1;
+    if (answer != MessBoxResultYes || !m_owner) return 0;
+    // A failed or cancelled save keeps the worksheet open.
+    return m_owner->SaveWorksheet(this) ? 1 : 0;
+}

@@ -1,0 +1,59 @@
+// The worksheet password: set as a hash of its capitals, asked when the worksheet is opened.
+//
+// The typed text lives only in the prompt and in the local copies made to check it, which are
+// overwritten before they are released; it is never posted, kept or written.
+#include "kit/base/StringTable.h"
+#include "sheetview/PasswordDialog.h"
+#include "shell/MainWindow.h"
+#include "worksheet/PasswordHash.h"
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+constexpr int kPromptText = 3110;
+constexpr int kInvalidPasswordText = 3064;
+constexpr int kAttemptsExhaustedText = 3065;
+
+void Wipe(String& text) {
+    for (unsigned i = 0; i < text.Length(); ++i)
+        text.SetCharAt('\0', i);
+    text.Clear();
+}
+
+// 1 when the typed text, capitalised, matches the hash.
+int isTypedPassword(const String& hash, String typed) {
+    String capitals = PasswordHash::Capitals(typed);
+    const int matches = PasswordHash::Matches(hash, capitals);
+    Wipe(capitals);
+    Wipe(typed);
+    return matches;
+}
+
+} // namespace
+
+int Worksheet::SetPassword(const String& text) {
+    if (text.isEmpty()) {
+        m_password.Clear();
+        return 1;
+    }
+    String capitals = PasswordHash::Capitals(text);
+    const String hash = PasswordHash::Make(capitals);
+    Wipe(capitals);
+    if (hash.isEmpty()) return 0;
+    m_password = hash;
+    return 1;
+}
+
+int Worksheet::AskPassword() {
+    if (m_password.isEmpty()) return 1;
+    const String prompt(kit::ResourceString(kPromptText));
+    for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
+        PasswordDialog dialog(m_owner, prompt);
+        dialog.Show();
+        if (dialog.Result() != 1) break;
+        if (isTypedPassword(m_password, dialog.Text())) return 1;
+        AddMessage(nullptr, kInvalidPasswordText, CellPos(-1, -1));
+    }
+    AddMessage(nullptr, kAttemptsExhaustedText, CellPos(-1, -1));
+    return 0;
+}
