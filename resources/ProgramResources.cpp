@@ -1,18 +1,24 @@
 #include "resources/ProgramResources.h"
 
 #include "resources/accelerators/GridAccelerators.h"
+#include "resources/dialogs/SheetDialogs.h"
 #include "resources/help/HelpPages.h"
 #include "resources/images/Pointers.h"
 #include "resources/menus/FrameMenus.h"
 #include "resources/strings/CoreStrings.h"
+#include "resources/strings/ShellStrings.h"
 #include "resources/strings/WorksheetStrings.h"
+#include "resources/strings/DialogStrings.h"
 #include "resources/strings/FrameStrings.h"
 #include "resources/dialogs/FrameDialogs.h"
 #include "resources/images/FrameIcon.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
+    RegisterShellStrings();
     RegisterWorksheetStrings();
+    RegisterDialogStrings();
+    RegisterSheetDialogs();
     RegisterFrameMenus();
     RegisterGridAccelerators();
     RegisterHelpPages();

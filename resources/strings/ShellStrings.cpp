@@ -1,0 +1,46 @@
+#include "resources/strings/ShellStrings.h"
+
+#include "kit/base/StringTable.h"
+
+namespace {
+
+const kit::StringEntry kShellStrings[] = {
+    // The recursion guard.
+    {3021, "Infinite recursion: cannot continue"},
+    // The messages window: its caption and the letters of a cell position (line, column).
+    {3150, "Messages"},
+    {3201, "C"},
+    {3202, "L"},
+    // The settings file.
+    {3326, "LUMW1.INI"},
+    {3327, "SETUP"},
+    {3329, "Helv"},
+    // The application catalogue: group names, then application names.
+    {3400, "Double Entry Accounting"},
+    {3401, "Multicurrency Accounting"},
+    {3412, "Single Entry Accounting"},
+    {3413, "Cash book"},
+    {3414, "Pricing"},
+    {3420, "Directories"},
+    {3422, "VAT report"},
+    {3431, "Double Entry Accounting"},
+    {3432, "Accounting Report"},
+    {3433, "Multicurrency Accounting"},
+    {3434, "Accounting Report"},
+    {3442, "Simple Accounting"},
+    {3443, "Cash book"},
+    {3444, "Offer"},
+    {3445, "Pricing"},
+    {3450, "Addresses"},
+    {3451, "Document store"},
+    {3452, "Library"},
+    {3453, "To do list"},
+    {3454, "Listing bills"},
+    {3456, "VAT report"},
+};
+
+} // namespace
+
+void RegisterShellStrings() {
+    kit::RegisterStrings(kShellStrings);
+}
