@@ -127,6 +127,18 @@ int OpenMenu(Window& window, int index);
 // The system menu's Close on a window.
 void SystemClose(Window& window);
 
+// The parts of a window's frame that a click can land on.
+enum FramePart { FrameCaption, FrameBorder, FrameCanvas, FrameMenuTitle };
+// A left click as the desktop delivers it, through the window system, so that Qt gives the
+// click focus as it does for a real press (a click sent straight to a widget skips that): on
+// the middle of a child's caption, on its left border, on the middle of a window's canvas, or
+// on the first title of the bar that shows the window's menu (the main frame's, for a child).
+// A pull-down that the click opened is closed again. 0 when that part is not shown.
+int ClickFrame(Window& window, FramePart part);
+// The titles of each menu bar shown in the top level window that holds the window, top to
+// bottom ("&File|&Windows").
+std::vector<std::string> ShownMenuBars(Window& window);
+
 void ProcessEvents(int milliseconds);
 // One idle step now, as the loop runs it (not while a modal run is open).
 void RunIdleTimer();

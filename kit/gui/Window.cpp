@@ -121,8 +121,8 @@ std::string Window::GetCaption() const {
 Menu* Window::ChangeMenu(Menu* menu) {
     Menu* previous = m_d->menu;
     if (previous == menu) return previous;
+    m_d->menu = menu; // the frame shows the window's menu as soon as the old one is off
     if (previous) kit::DetachMenu(*previous, *this);
-    m_d->menu = menu;
     if (menu) kit::AttachMenu(*menu, *this);
     return previous;
 }

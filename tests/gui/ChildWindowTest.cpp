@@ -1,5 +1,5 @@
-// The main frame with child windows: system close, commands passed on to the frame, activation,
-// the three arrangements and the minimised and maximised states.
+// The main frame with child windows: system close, commands passed on to the frame, activation
+// by real clicks, the one menu bar, the three arrangements and the minimised and maximised states.
 #include "kit/gui/Menu.h"
 #include "kit/gui/ShellWindow.h"
 #include "kit/gui/TestSeams.h"
@@ -58,6 +58,21 @@ protected:
         seen.push_back("deactivate");
         return 1;
     }
+    long MenuInit(const MenuInitEvt&) override {
+        seen.push_back("menu init");
+        return 1;
+    }
+};
+
+// A menu of one pull-down with one item.
+struct OnePullDown {
+    OnePullDown(const char* title, int id) {
+        pullDown.AppendItem(id, "~Item");
+        bar.AppendItem(&pullDown, title);
+        bar.SetAutoUpdate(1);
+    }
+    Menu pullDown;
+    Menu bar;
 };
 
 class ChildWindowTest : public ::testing::Test {
@@ -123,6 +138,49 @@ TEST_F(ChildWindowTest, OneChildIsActiveAtATime) {
     EXPECT_EQ(second.seen.back(), "deactivate");
     frame.SetFocus(); // the frame's own canvas: no child is active
     EXPECT_EQ(first.seen.back(), "deactivate");
+}
+
+TEST_F(ChildWindowTest, TheFramesOneBarShowsTheActiveChildsMenuOrElseItsOwn) {
+    OnePullDown frameMenu("~File", 201);
+    OnePullDown sheetMenu("~Sheet", 301);
+    frame.ChangeMenu(&frameMenu.bar);
+    first.ChangeMenu(&sheetMenu.bar);
+    first.Show();
+    EXPECT_EQ(kit::test::ShownMenuBars(frame), std::vector<std::string>{"&Sheet"});
+    second.Show(); // a child without a menu
+    EXPECT_EQ(kit::test::ShownMenuBars(frame), std::vector<std::string>{"&File"});
+    first.SetFocus();
+    sheetMenu.bar.AppendItem(302, "~Data");
+    EXPECT_EQ(kit::test::ShownMenuBars(first), std::vector<std::string>{"&Sheet|&Data"});
+    frame.SetFocus();
+    EXPECT_EQ(kit::test::ShownMenuBars(frame), std::vector<std::string>{"&File"});
+    first.SetFocus();
+    first.ChangeMenu(nullptr);
+    EXPECT_EQ(kit::test::ShownMenuBars(frame), std::vector<std::string>{"&File"});
+    frame.ChangeMenu(nullptr);
+    EXPECT_EQ(kit::test::ShownMenuBars(frame), std::vector<std::string>{});
+}
+
+// A press on a part of a child frame that takes no focus itself used to hand Qt's click focus
+// to the frame's canvas, which left no child active.
+TEST_F(ChildWindowTest, AClickAnywhereInAChildActivatesItAndKeepsItActive) {
+    OnePullDown sheetMenu("~Sheet", 301);
+    first.ChangeMenu(&sheetMenu.bar);
+    second.ChangePosition(Point(400, 300)); // apart, so that each click lands on first
+    for (kit::test::FramePart part :
+         {kit::test::FrameCaption, kit::test::FrameBorder, kit::test::FrameCanvas}) {
+        SCOPED_TRACE(part);
+        first.Show();
+        second.Show();
+        first.seen.clear();
+        ASSERT_TRUE(kit::test::ClickFrame(first, part));
+        EXPECT_EQ(first.seen, std::vector<std::string>{"activate"});
+        EXPECT_EQ(second.seen.back(), "deactivate");
+    }
+    first.seen.clear();
+    ASSERT_TRUE(kit::test::ClickFrame(first, kit::test::FrameMenuTitle));
+    EXPECT_EQ(first.seen, std::vector<std::string>{"menu init"}); // its menu opened, it stayed active
+    first.ChangeMenu(nullptr);
 }
 
 TEST_F(ChildWindowTest, CascadeSideBySideAndIcons) {

@@ -3,6 +3,8 @@
 #include "kit/base/SystemValues.h"
 #include "kit/gui/private/CanvasWidget.h"
 #include "kit/gui/private/ChildFrame.h"
+#include "kit/gui/private/FrameHost.h"
+#include "kit/gui/private/MenuBinding.h"
 #include "kit/gui/private/WindowPrivate.h"
 
 #include <QApplication>
@@ -21,9 +23,9 @@ int MinimisedHeight() {
 
 } // namespace
 
-ChildArea::ChildArea(QWidget& canvas, QMenuBar& frameMenuBar)
-    : m_canvas(&canvas), m_frameMenuBar(&frameMenuBar) {
-    canvas.installEventFilter(this);
+ChildArea::ChildArea(WindowPrivate& frame, QMenuBar& frameMenuBar)
+    : m_frame(frame), m_canvas(frame.Canvas()), m_frameMenuBar(&frameMenuBar) {
+    m_canvas->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
@@ -39,7 +41,20 @@ void ChildArea::Add(ChildFrame* frame) {
 
 void ChildArea::Remove(ChildFrame* frame) {
     std::erase(m_frames, frame);
-    if (m_active == frame) m_active = nullptr;
+    if (m_active != frame) return;
+    m_active = nullptr;
+    ShowMenu();
+}
+
+void ChildArea::ShowMenu() {
+    if (!m_frameMenuBar) return;
+    const Menu* menu = m_active && m_active->Window() ? m_active->Window()->menu : nullptr;
+    if (!menu || !kit::hasItems(*menu)) menu = m_frame.menu;
+    kit::ShowOnBar(*m_frameMenuBar, menu, !m_frame.Frame() || !m_frame.Frame()->isMinimised());
+}
+
+void ChildArea::ChildMenuChanged(ChildFrame* frame) {
+    if (frame == m_active) ShowMenu();
 }
 
 ChildFrame* ChildArea::FrameOf(QWidget* widget) const {
@@ -65,7 +80,7 @@ void ChildArea::Activate(ChildFrame* frame) {
     m_active = frame;
     if (previous) previous->SetActive(false);
     if (previous && previous->Window()) previous->Window()->Send(Event(EvDeActivate));
-    if (m_frameMenuBar) m_frameMenuBar->setEnabled(frame == nullptr);
+    ShowMenu();
     if (!frame) return;
     frame->SetActive(true);
     RaisePanels();

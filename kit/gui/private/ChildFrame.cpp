@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -136,6 +135,7 @@ int ChildFrameWidget::EdgesAt(QPoint p) const {
 }
 
 void ChildFrameWidget::mousePressEvent(QMouseEvent* event) {
+    if (m_frame) m_frame->Activate();
     m_edges = event->button() == Qt::LeftButton ? EdgesAt(event->position().toPoint()) : 0;
     m_pressGlobal = event->globalPosition().toPoint();
     m_pressGeometry = geometry();
@@ -179,14 +179,11 @@ ChildFrame::ChildFrame(WindowPrivate& window, ChildArea& area)
     layout->setContentsMargins(border, border, border, border);
     layout->setSpacing(0);
     m_title = new TitleBar(*this, m_widget);
-    m_menuBar = new QMenuBar(m_widget);
-    m_menuBar->setNativeMenuBar(false);
-    m_menuBar->setEnabled(false);
-    m_menuBar->hide();
     m_canvas = new CanvasWidget(window, m_widget);
     layout->addWidget(m_title);
-    layout->addWidget(m_menuBar);
     layout->addWidget(m_canvas, 1);
+    m_widget->setFocusPolicy(Qt::ClickFocus);
+    m_widget->setFocusProxy(m_canvas);
     m_widget->hide();
     m_widget->setGeometry(0, 0, 320, 240);
     m_normal = m_widget->geometry();
@@ -201,6 +198,10 @@ ChildFrame::~ChildFrame() {
 void ChildFrame::Detach() {
     if (m_widget) m_widget->Detach();
     m_window = nullptr;
+}
+
+void ChildFrame::MenuChanged() {
+    if (m_area) m_area->ChildMenuChanged(this);
 }
 
 void ChildFrame::SetCaption(const QString& caption) {
@@ -242,7 +243,6 @@ void ChildFrame::SetState(ShowState state) {
     m_state = state;
     m_title->ShowStateButtons(state);
     m_canvas->setVisible(state != ShowMinimised);
-    m_menuBar->setVisible(state != ShowMinimised && !m_menuBar->actions().isEmpty());
     if (state == ShowNormal) m_widget->setGeometry(m_normal);
     if (state == ShowMaximised) FollowArea();
     if (state == ShowMinimised && m_area) {
@@ -262,7 +262,6 @@ void ChildFrame::PlaceNormal(const QRect& geometry) {
 
 void ChildFrame::SetActive(bool active) {
     m_title->SetActive(active);
-    m_menuBar->setEnabled(active);
     if (active) m_widget->raise();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // A child application window inside the main frame's canvas: a border for sizing, a title bar
-// with icon, caption and the minimise, maximise and close buttons, the window's own menu bar and
-// its canvas. The close button is the system menu's Close and reaches the window as such.
+// with icon, caption and the minimise, maximise and close buttons, and its canvas. Its menu
+// shows on the main frame's bar while it is active. A press anywhere in the frame activates it:
+// the frame widget takes click focus and hands it to the canvas, so that Qt's click focus never
+// falls through to the main frame's canvas. The close button is the system menu's Close and
+// reaches the window as such.
 #include "kit/gui/private/FrameHost.h"
 
 #include <QFrame>
-#include <QMenuBar>
 #include <QPointer>
 
 class CanvasWidget;
@@ -79,7 +81,7 @@ public:
     QString Caption() const override;
     void SetIcon(const QImage& icon) override;
     void SetDecoration(FrameDecoration decoration, bool on) override;
-    QMenuBar& MenuBar() override { return *m_menuBar; }
+    void MenuChanged() override;
     void Show(ShowState state) override;
     void Hide() override;
     bool isMinimised() const override { return m_state == ShowMinimised; }
@@ -88,6 +90,8 @@ public:
 
     WindowPrivate* Window() const { return m_window; }
     QWidget* Widget() const { return m_widget; }
+    QWidget* Title() const { return m_title; }
+    ChildArea* Area() const { return m_area; }
     bool isSizable() const { return m_sizable; }
     bool isShown() const;
     void SetActive(bool active);
@@ -109,7 +113,6 @@ private:
     ChildArea* m_area;
     QPointer<ChildFrameWidget> m_widget;
     TitleBar* m_title;
-    QPointer<QMenuBar> m_menuBar;
     CanvasWidget* m_canvas;
     ShowState m_state = ShowNormal;
     QRect m_normal;

@@ -1,13 +1,11 @@
 #pragma once
-// The frame of an application window: caption, icon, menu bar, decorations and the normal,
-// minimised and maximised states. A top level frame and a child frame inside the main frame's
+// The frame of an application window: caption, icon, the showing of its menu, decorations and
+// the normal, minimised and maximised states. A top level frame and a child frame inside the main frame's
 // canvas implement it.
 #include "kit/gui/Event.h"
 
 #include <QImage>
 #include <QString>
-
-class QMenuBar;
 
 enum FrameDecoration { DecorationBorder, DecorationMinimise, DecorationMaximise, DecorationSystemMenu };
 
@@ -21,8 +19,9 @@ public:
     virtual QString Caption() const = 0;
     virtual void SetIcon(const QImage& icon) = 0;
     virtual void SetDecoration(FrameDecoration decoration, bool on) = 0;
-    // The frame's menu bar, hidden while it holds no menu.
-    virtual QMenuBar& MenuBar() = 0;
+    // The window's menu (WindowPrivate::menu) was attached, taken off or changed its top level:
+    // the frame shows it on its bar, or leaves it to the main frame's bar.
+    virtual void MenuChanged() = 0;
     virtual void Show(ShowState state) = 0;
     virtual void Hide() = 0;
     virtual bool isMinimised() const = 0;

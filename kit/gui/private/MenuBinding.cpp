@@ -35,17 +35,15 @@ void ConnectItems(const QMenu& menu, WindowPrivate* window, MenuBinding& binding
     }
 }
 
-// Puts the menu's top level on the bar and connects the items and pull-downs to the window.
+void ShowOnFrame(Window& window) {
+    if (FrameHost* frame = KitAccess::Of(window).Frame()) frame->MenuChanged();
+}
+
+// Connects the items and pull-downs to the window and lets its frame show the menu again.
 void Fill(Menu& menu, MenuBinding& binding) {
     Disconnect(binding);
-    QMenuBar& bar = *binding.bar;
     MenuPrivate& m = KitAccess::Of(menu);
     WindowPrivate* window = &KitAccess::Of(*binding.window);
-    if (bar.actions() != m.root->actions()) {
-        bar.clear();
-        bar.addActions(m.root->actions());
-    }
-    bar.setVisible(!m.root->actions().isEmpty() && !binding.window->isMinimised());
     ConnectItems(*m.root, window, binding);
     for (QAction* action : m.root->actions()) {
         if (!action->menu()) continue;
@@ -53,15 +51,33 @@ void Fill(Menu& menu, MenuBinding& binding) {
             if (KitAccess::Of(menu).autoUpdate) window->Send(MenuInitEvt(&menu));
         }));
     }
+    ShowOnFrame(*binding.window);
 }
 
 } // namespace
 
+bool hasItems(const Menu& menu) {
+    return !KitAccess::Of(menu).root->actions().isEmpty();
+}
+
+void ShowOnBar(QMenuBar& bar, const Menu* menu, bool visible) {
+    if (!menu || !hasItems(*menu)) {
+        if (!bar.actions().isEmpty()) bar.clear();
+        bar.hide();
+        return;
+    }
+    const QList<QAction*> actions = KitAccess::Of(*menu).root->actions();
+    if (bar.actions() != actions) {
+        bar.clear();
+        bar.addActions(actions);
+    }
+    bar.setVisible(visible);
+}
+
 void AttachMenu(Menu& menu, Window& window) {
-    FrameHost* frame = KitAccess::Of(window).Frame();
-    if (!frame) return;
+    if (!KitAccess::Of(window).Frame()) return;
     MenuPrivate& m = KitAccess::Of(menu);
-    m.bindings.push_back(MenuBinding{&window, &frame->MenuBar(), {}});
+    m.bindings.push_back(MenuBinding{&window, {}});
     Fill(menu, m.bindings.back());
 }
 
@@ -71,17 +87,14 @@ void DetachMenu(Menu& menu, Window& window) {
                                  [&window](const MenuBinding& b) { return b.window == &window; });
     if (it == m.bindings.end()) return;
     Disconnect(*it);
-    if (it->bar) {
-        it->bar->clear();
-        it->bar->hide();
-    }
     m.bindings.erase(it);
+    ShowOnFrame(window);
 }
 
 void RebuildMenuBars(Menu& menu) {
     MenuPrivate& m = KitAccess::Of(menu);
     for (MenuBinding& binding : m.bindings)
-        if (binding.bar) Fill(menu, binding);
+        Fill(menu, binding);
     for (Menu* parent : m.parents)
         RebuildMenuBars(*parent);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Qt side of a menu: a QMenu that holds the menu's actions (the items of a menu bar are the
-// actions of its QMenu), and the windows whose menu bars show it.
+// actions of its QMenu), and the windows it is attached to.
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -12,9 +12,9 @@ class Accel;
 class Menu;
 class Window;
 
+// A window the menu is attached to: its items report to that window, wherever the menu shows.
 struct MenuBinding {
     Window* window = nullptr;
-    QPointer<QMenuBar> bar;
     std::vector<QMetaObject::Connection> connections;
 };
 

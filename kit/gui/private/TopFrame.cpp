@@ -1,6 +1,8 @@
 #include "kit/gui/private/TopFrame.h"
 
 #include "kit/gui/private/CanvasWidget.h"
+#include "kit/gui/private/ChildArea.h"
+#include "kit/gui/private/MenuBinding.h"
 #include "kit/gui/private/WindowPrivate.h"
 
 #include <QCloseEvent>
@@ -27,7 +29,7 @@ void TopFrameWidget::moveEvent(QMoveEvent*) {
     if (m_window) m_window->Send(Event(EvMove));
 }
 
-TopFrame::TopFrame(WindowPrivate& window) : m_widget(new TopFrameWidget(window)) {
+TopFrame::TopFrame(WindowPrivate& window) : m_window(&window), m_widget(new TopFrameWidget(window)) {
     auto* layout = new QVBoxLayout(m_widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -43,6 +45,15 @@ TopFrame::TopFrame(WindowPrivate& window) : m_widget(new TopFrameWidget(window))
 
 void TopFrame::Detach() {
     if (m_widget) m_widget->Detach();
+    m_window = nullptr;
+}
+
+void TopFrame::MenuChanged() {
+    if (!m_window || !m_menuBar) return;
+    if (m_window->childArea)
+        m_window->childArea->ShowMenu();
+    else
+        kit::ShowOnBar(*m_menuBar, m_window->menu, !isMinimised());
 }
 
 void TopFrame::SetCaption(const QString& caption) {

@@ -1,5 +1,7 @@
 #pragma once
-// A top level application window: menu bar above the canvas, managed by the desktop.
+// A top level application window: menu bar above the canvas, managed by the desktop. The main
+// frame's bar shows the active child's menu (its child area decides); any other shows its
+// window's menu, hidden while that has no items.
 #include "kit/gui/private/FrameHost.h"
 
 #include <QMenuBar>
@@ -33,7 +35,8 @@ public:
     QString Caption() const override;
     void SetIcon(const QImage& icon) override;
     void SetDecoration(FrameDecoration decoration, bool on) override;
-    QMenuBar& MenuBar() override { return *m_menuBar; }
+    void MenuChanged() override;
+    QMenuBar& Bar() const { return *m_menuBar; }
     void Show(ShowState state) override;
     void Hide() override;
     bool isMinimised() const override;
@@ -42,6 +45,7 @@ public:
     void Activate() override;
 
 private:
+    WindowPrivate* m_window;
     QPointer<TopFrameWidget> m_widget;
     QPointer<QMenuBar> m_menuBar;
 };

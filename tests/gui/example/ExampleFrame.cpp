@@ -16,12 +16,23 @@ namespace example {
 namespace {
 
 enum Command { CommandGreet = 9801, CommandQuit = 9802, CommandCascade = 9803, CommandSideBySide = 9804 };
-enum Resource { ExampleMenu = 9800, ExampleAccel = 9810, GreetingDialog = 9820 };
+enum Resource { ExampleMenu = 9800, FrameMenu = 9805, ExampleAccel = 9810, GreetingDialog = 9820 };
 
 constexpr MenuEntry kMenu[] = {
     {MenuSubMenu, 0, "~File"},
     {MenuItem, CommandGreet, "~Greeting...\bCtrl + G"},
     {MenuSeparator},
+    {MenuItem, CommandQuit, "~Quit"},
+    {MenuEnd},
+    {MenuSubMenu, 0, "~Windows"},
+    {MenuItem, CommandCascade, "Dispose in ~cascade"},
+    {MenuItem, CommandSideBySide, "Dispose ~side by side"},
+    {MenuEnd},
+};
+
+// The frame's own menu, shown while no child with a menu is active.
+constexpr MenuEntry kFrameMenu[] = {
+    {MenuSubMenu, 0, "~File"},
     {MenuItem, CommandQuit, "~Quit"},
     {MenuEnd},
     {MenuSubMenu, 0, "~Windows"},
@@ -40,7 +51,7 @@ constexpr DialogControl kGreetingControls[] = {
     {2, PushButtonControl, "~Cancel", StyleNone, {94, 42, 46, 14}},
 };
 
-constexpr MenuResource kMenus[] = {{ExampleMenu, kMenu}};
+constexpr MenuResource kMenus[] = {{ExampleMenu, kMenu}, {FrameMenu, kFrameMenu}};
 constexpr AccelResource kAccels[] = {{ExampleAccel, kAccel}};
 constexpr DialogResource kDialogs[] = {
     {GreetingDialog, "Greeting", DialogFrame, {150, 64}, kGreetingControls}};
@@ -112,16 +123,22 @@ long GreetingWindow::Expose(const ExposeEvt&) {
     return 1;
 }
 
-ExampleFrame::ExampleFrame() : m_menu(ExampleMenu) {
+ExampleFrame::ExampleFrame() : m_menu(FrameMenu) {
     SetCaption("Example");
     ChangeMenu(&m_menu);
     ChangeSize(Dimension(640, 480));
     m_child = std::make_unique<GreetingWindow>(this);
     m_child->ChangeSize(Dimension(360, 240));
+    m_notes = std::make_unique<ChildAppWindow>(this);
+    m_notes->SetCaption("Notes without a menu of their own, with a caption longer than the window");
+    m_notes->ChangePosition(Point(380, 120));
+    m_notes->ChangeSize(Dimension(220, 160));
+    m_notes->Show();
     m_child->Show();
 }
 
 ExampleFrame::~ExampleFrame() {
+    m_notes.reset();
     m_child.reset();
     ChangeMenu(nullptr);
 }

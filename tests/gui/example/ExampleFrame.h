@@ -1,6 +1,7 @@
 #pragma once
-// A small program on the kit: a main frame with a menu, one child window that draws a grid and
-// a greeting, and a dialog that asks for the name to greet. It shows how the pieces fit: menus
+// A small program on the kit: a main frame with a menu, a child window with its own menu that
+// draws a grid and a greeting, a child without a menu (the frame's own shows while it is
+// active), and a dialog that asks for the name to greet. It shows how the pieces fit: menus
 // and accelerators give commands, the child leaves the commands it does not handle to the
 // frame, and the dialog switches its own check box.
 #include "kit/gui/Accel.h"
@@ -44,6 +45,7 @@ private:
 
     Menu m_menu;
     std::unique_ptr<GreetingWindow> m_child;
+    std::unique_ptr<ChildAppWindow> m_notes;
 };
 
 } // namespace example
