@@ -69,7 +69,14 @@ QueryClient::Result Exchange(int fd, const std::string& request, kit::ipc::Answe
 
 QueryClient::Result QueryClient::Ask(std::string_view topic, std::string_view item, kit::ipc::Answer& answer,
                                      std::string& error) const {
-    const int fd = Connect(kit::ipc::SocketPath(m_serviceName));
+    const std::string path = kit::ipc::SocketPath(m_serviceName);
+    if (path.empty()) {
+        error = kit::ipc::isValidServiceName(m_serviceName)
+                    ? "service name too long: the socket's path would not fit a socket address"
+                    : "invalid service name: 1 to 64 letters, digits, '_', '-' or '.', not starting with '.'";
+        return InvalidService;
+    }
+    const int fd = Connect(path);
     if (fd < 0) {
         error = "no program is running";
         return NotRunning;

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace kit::ipc {
@@ -52,7 +53,10 @@ std::string SocketDirectory() {
 
 std::string SocketPath(std::string_view serviceName) {
     if (!isValidServiceName(serviceName)) return {};
-    return SocketDirectory() + "/" + std::string(serviceName);
+    std::string path = SocketDirectory() + "/" + std::string(serviceName);
+    // The address holds the path with its terminating zero.
+    if (path.size() >= sizeof(sockaddr_un::sun_path)) return {};
+    return path;
 }
 
 std::string LockPath(std::string_view serviceName) {

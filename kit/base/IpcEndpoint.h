@@ -17,7 +17,8 @@ namespace kit::ipc {
 int isValidServiceName(std::string_view name);
 
 std::string SocketDirectory();
-// The socket of a service; the empty text for an invalid name.
+// The socket of a service; the empty text for an invalid name, and for a path too long for the
+// address of a local socket (the folder's path and the name together).
 std::string SocketPath(std::string_view serviceName);
 std::string LockPath(std::string_view serviceName);
 

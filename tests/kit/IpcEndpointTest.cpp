@@ -54,6 +54,12 @@ TEST_F(IpcEndpointTest, ServiceNamesCannotLeaveTheFolder) {
         EXPECT_EQ(kit::ipc::SocketPath(name), "") << name;
     }
     EXPECT_FALSE(kit::ipc::isValidServiceName(std::string(65, 'a')));
+
+    // A valid name whose path would not fit the address of a socket has no socket either.
+    setenv("XDG_RUNTIME_DIR", (root + "/" + std::string(40, 'd')).c_str(), 1);
+    EXPECT_EQ(kit::ipc::SocketPath(std::string(64, 'a')), "");
+    EXPECT_EQ(kit::ipc::LockPath(std::string(64, 'a')), "");
+    EXPECT_NE(kit::ipc::SocketPath("LUMWIN"), "");
 }
 
 TEST_F(IpcEndpointTest, TheFolderIsCreatedPrivateAndAnOpenOrLinkedOneIsRefused) {
