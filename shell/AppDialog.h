@@ -30,6 +30,9 @@ protected:
     long ButtonClick(const ControlEvt& event) override;
     long HelpRequest(const HelpRequestEvt& event) override;
 
+    // The "~?" button, for dialogs that lay their buttons out themselves.
+    PushButton& HelpButton() { return m_helpButton; }
+
 private:
     // The help button is destroyed first, then the help display, then the kit dialog.
     HelpDisplay m_helpDisplay;

@@ -93,18 +93,18 @@ unsigned MultiLineEdit::GetText(char* buffer, unsigned size) const {
 void MultiLineEdit::SetTextLimit(int length) {
     QPlainTextEdit* entry = WidgetOf<QPlainTextEdit>(*this);
     if (!entry) return;
+    // Qt refuses unique connections of lambdas: a property marks the entry as connected once.
+    const bool connected = entry->property("kitLimit").isValid();
     entry->setProperty("kitLimit", length);
-    QObject::connect(
-        entry, &QPlainTextEdit::textChanged, entry,
-        [entry] {
-            const int limit = entry->property("kitLimit").toInt();
-            const QString text = entry->toPlainText();
-            if (limit <= 0 || text.size() <= limit) return;
-            const QSignalBlocker quiet(entry);
-            entry->setPlainText(text.left(limit));
-            entry->moveCursor(QTextCursor::End);
-        },
-        Qt::UniqueConnection);
+    if (connected) return;
+    QObject::connect(entry, &QPlainTextEdit::textChanged, entry, [entry] {
+        const int limit = entry->property("kitLimit").toInt();
+        const QString text = entry->toPlainText();
+        if (limit <= 0 || text.size() <= limit) return;
+        const QSignalBlocker quiet(entry);
+        entry->setPlainText(text.left(limit));
+        entry->moveCursor(QTextCursor::End);
+    });
 }
 
 void MultiLineEdit::SetSelection(const Selection& selection) {
