@@ -24,6 +24,7 @@
 #include "kit/gui/IpcServer.h"
 #include "kit/gui/ShellWindow.h"
 #include "sheetview/UndoHistory.h"
+#include "shell/RecursionGuard.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,20 +35,19 @@ class AppSettings;
 class CellSelection;
 class CopyBlock;
 class Font;
+class FontEntry;
 class FontTable;
 class HelpDisplay;
 class Icon;
-class InfoPanel;
 class Menu;
 class MessagesWindow;
 class PrintingDevice;
 class RecordFile;
-class SheetBar;
 class SheetWindow;
 class ToolSet;
 class Worksheet;
 
-class MainWindow : public ShellWindow, public IpcServer {
+class MainWindow : public ShellWindow, public RecursionGuard, public IpcServer {
 public:
     MainWindow();
     ~MainWindow() override;
@@ -131,7 +131,7 @@ public:
     void ShowMessageBox(Window* parent);
     void ClearMessages();
     // The recursion guard's leave with its report.
-    int Leave();
+    int Leave() override;
 
     // Accessors.
     const std::vector<Worksheet*>& Worksheets() const { return m_worksheets; }
@@ -142,7 +142,6 @@ public:
     AppSettings GetSettings() const;
     const SearchRequest& GetSearchRequest() const { return m_lastSearch; }
     void SetSearchRequest(const SearchRequest& request);
-    InfoPanel* GetInfoPanel() const { return m_infoPanel; }
     PrintingDevice* GetPrintingDevice() const { return m_printingDevice; }
     // Replaces the printing device (owned from now on; null for none), for tests.
     void SetPrintingDevice(PrintingDevice* device);
@@ -153,6 +152,8 @@ public:
     int isWarningOn() const { return m_warningOn; }
     void SetWarningOn(int on) { m_warningOn = on; }
     static int RecordCode() { return 1114; }
+    // The header values of a worksheet file (MainWindowLoad.cpp).
+    struct FileHeader;
 
 protected:
     long ReSize(const Event& event) override;
@@ -165,6 +166,25 @@ protected:
     IpcTopicData DataRequest(const IpcDataRequestEvt& event) override;
 
 private:
+    // How the last load ended, for its message.
+    enum LoadOutcome { LoadNotWorksheet, LoadDamaged, LoadUnknownKind, LoadEndedByUser };
+
+    // Loading and saving (MainWindowLoad.cpp, MainWindowFiles.cpp).
+    static String TextWithReason(int textId, int errorCode);
+    void ReportFileMessage(const String& fileName, const String& text);
+    int ReportSaveFailure(int errorCode);
+    int AskYesNo(const char* text);
+    void ReportLoadFailure(const String& fileName);
+    int AcceptFileHeader(RecordFile& file, const FileHeader& header);
+    std::unique_ptr<Worksheet> ReadWorksheetBody(RecordFile& file, const FileHeader& header);
+    std::unique_ptr<Worksheet> LoadWorksheetObject(RecordFile& file, const FileHeader& header);
+    Worksheet* RebuildOldWorksheet(Worksheet* loaded);
+    int WriteWorksheetHeader(RecordFile& file, Worksheet* worksheet);
+    int isOtherWorksheetFile(const String& fileName, Worksheet* worksheet);
+    static int isSameFile(const String& a, const String& b);
+    Worksheet* LoadTemplate(String templateFile);
+    int isBackupEnabled() const;
+
     int RunFrameCommand(int id);
     void RunWorksheetsDialog();
     // The children and services made by other parts of the shell (MainWindowChildren.cpp).
@@ -172,8 +192,12 @@ private:
     void DeleteChildren();
     void AddRecentFile(const String& fileName);
     void RemoveRecentFile(const String& fileName);
-    void HideInfoPanel();
     void RebuildMessages();
+    void ForgetMessagesOf(SheetWindow* window);
+    // Hides the messages window and places it as the strip at the bottom of the canvas; 1 when
+    // it was visible.
+    int PlaceMessagesWindow();
+    void ShowMessagesWindow();
 
     Menu* m_menu = nullptr;
     Accel* m_accelerators = nullptr;
@@ -188,14 +212,19 @@ private:
     UndoHistory m_undoHistory;
     SearchRequest m_lastSearch;
     AppSettings* m_settings = nullptr;
-    SheetBar* m_sheetBar = nullptr;
     int m_warningOn = 1;
     String m_settingsFilePath;
     PrintingDevice* m_printingDevice = nullptr;
     HelpDisplay* m_helpDisplay = nullptr;
     MessagesWindow* m_messagesWindow = nullptr;
-    InfoPanel* m_infoPanel = nullptr;
     IpcTopic m_dataTopic;
+    LoadOutcome m_loadOutcome = LoadNotWorksheet;
+
+public:
+    // Used by the grid window; completed by its own concern file.
+    // The font table's entry of a text style (a code outside 0..11 is style 0), made on this
+    // window when missing; null while the frame has no font table.
+    FontEntry* GetFontEntry(int style);
 };
 
 // 1, after sounding the warning alarm, when the event is the system menu's Close command.

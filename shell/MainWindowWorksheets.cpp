@@ -36,7 +36,6 @@ int MainWindow::RemoveWorksheet(Worksheet* worksheet) {
     if (m_activeWorksheet == worksheet) m_activeWorksheet = nullptr;
     AddRecentFile(worksheet->FileName());
     delete worksheet;
-    HideInfoPanel();
     RebuildMessages();
     return 1;
 }

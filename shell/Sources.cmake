@@ -7,6 +7,8 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowWorksheets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowLoad.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowServices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NewWorksheetDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowPending.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp

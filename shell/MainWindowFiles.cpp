@@ -1,0 +1,181 @@
+// Opening, creating and saving worksheets.
+//
+// A save goes through a SafeFileWriter: the worksheet is written into a temporary file beside the
+// target, and only Commit puts it in the target's place (the old file becoming the ".BAK" copy
+// when backups are on). Any failure on the way leaves the file and its backup as they were and
+// the worksheet modified, and reports message 3061 with the system's reason. Only a committed
+// save clears the modified state, updates the recent files and renames the worksheet.
+#include "shell/MainWindow.h"
+
+#include "core/DiskFile.h"
+#include "core/RecordFields.h"
+#include "core/RecordFile.h"
+#include "core/SafeFileWriter.h"
+#include "core/SystemServices.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/FileDialog.h"
+#include "kit/gui/MessBox.h"
+#include "shell/NewWorksheetDialog.h"
+#include "shell/WorksheetFactory.h"
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+constexpr int HeaderRecordCode = 1;
+constexpr int FormatVersion = 100;
+constexpr int FormatRevision = 100;
+
+// Whether a stored name is a default name ("Arch" and a number, in any case of letters).
+int isDefaultName(const String& fileName) {
+    String upper(fileName);
+    upper.ToUpper();
+    String prefix(kit::ResourceString(3324));
+    prefix.ToUpper();
+    return upper.View().substr(0, prefix.Length()) == prefix.View();
+}
+
+} // namespace
+
+Worksheet* MainWindow::OpenWorksheet() {
+    if (!CanOpenWorksheet()) return nullptr;
+    OpenDialog dialog(this, kit::ResourceString(3322));
+    if (!dialog.Show() || dialog.FileName().empty()) return nullptr;
+    return LoadWorksheet(FullPath(String(dialog.FileName().c_str())));
+}
+
+Worksheet* MainWindow::NewWorksheetOfKind(int group, int type, int version) {
+    std::unique_ptr<Worksheet> created = CreateWorksheet(this, group, type, version);
+    if (!created) return nullptr;
+    Worksheet* worksheet = created.release();
+    worksheet->CreateTables();
+    worksheet->SetModified(0);
+    AddWorksheet(worksheet);
+    worksheet->SetFileName(DefaultFileName());
+    return worksheet;
+}
+
+void MainWindow::NewWorksheet() {
+    if (!CanOpenWorksheet()) return;
+    String listPath = ProgramDirectory();
+    listPath += kit::ResourceString(3325);
+    auto dialog = std::make_unique<NewWorksheetDialog>(this, listPath);
+    dialog->Show();
+    if (dialog->Result() == 0) return;
+    String templateFile = dialog->ChosenFile();
+    const int group = dialog->Group();
+    const int type = dialog->Type();
+    const int version = dialog->Version();
+    dialog.reset();
+    Worksheet* worksheet =
+        templateFile.isEmpty() ? NewWorksheetOfKind(group, type, version) : LoadTemplate(templateFile);
+    if (!worksheet && templateFile.isEmpty()) {
+        SetWarningOn(1);
+        ReportMessage(nullptr, 3058, CellPos(-1, -1));
+    }
+    if (worksheet) worksheet->EditBasicData();
+}
+
+// A template is looked for under its own name, then in the program directory; once loaded it
+// gets the next default name, so that saving it asks for a name.
+Worksheet* MainWindow::LoadTemplate(String templateFile) {
+    templateFile.Trim(0, ' ');
+    templateFile.Trim(1, ' ');
+    if (!FileExists(templateFile)) {
+        String inProgramDirectory = ProgramDirectory();
+        inProgramDirectory += templateFile;
+        if (FileExists(inProgramDirectory)) templateFile = inProgramDirectory;
+    }
+    Worksheet* worksheet = LoadWorksheet(FullPath(templateFile));
+    if (worksheet) worksheet->SetFileName(DefaultFileName());
+    return worksheet;
+}
+
+int MainWindow::SaveWorksheet(Worksheet* worksheet) {
+    if (!worksheet) return 0;
+    if (worksheet->FileName().isEmpty() || isDefaultName(worksheet->FileName()))
+        return SaveWorksheetAs(worksheet);
+    return WriteWorksheet(worksheet->FileName(), worksheet);
+}
+
+// The name is used as the dialog gives it. The file of another open worksheet is refused, and an
+// existing file is written only when the user says Yes.
+int MainWindow::SaveWorksheetAs(Worksheet* worksheet) {
+    if (!worksheet) return 0;
+    SaveAsDialog dialog(this, "", kit::ResourceString(3322));
+    if (!dialog.Show() || dialog.FileName().empty()) return 0;
+    const String fileName(dialog.FileName().c_str());
+    if (isOtherWorksheetFile(fileName, worksheet)) {
+        SetWarningOn(1);
+        ReportMessage(nullptr, fileName, 3053, CellPos(-1, -1));
+        return 0;
+    }
+    if (FileExists(fileName)) {
+        String question(fileName);
+        question += "\n\r  ";
+        question += kit::ResourceString(3063);
+        if (!AskYesNo(question.Text())) return 0;
+    }
+    return WriteWorksheet(fileName, worksheet);
+}
+
+int MainWindow::isOtherWorksheetFile(const String& fileName, Worksheet* worksheet) {
+    Worksheet* owner = FindWorksheet(fileName);
+    return owner && owner != worksheet;
+}
+
+int MainWindow::isSameFile(const String& a, const String& b) {
+    const String fullA = FullPath(a);
+    return !fullA.isEmpty() && fullA.View() == FullPath(b).View();
+}
+
+int MainWindow::WriteWorksheet(const String& fileName, Worksheet* worksheet) {
+    if (!worksheet) return 0;
+    worksheet->ResetSaveTime();
+    SafeFileWriter safe(fileName);
+    if (!safe.Begin()) return ReportSaveFailure(safe.ErrorCode());
+    RecordFile file(safe.TemporaryPath());
+    if (!file.Open(DiskFile::CreateUpdateMode, 0)) return ReportSaveFailure(file.ErrorCode());
+    if (!WriteWorksheetFile(file, worksheet)) return ReportSaveFailure(file.ErrorCode());
+    if (!safe.Commit(file, isBackupEnabled())) return ReportSaveFailure(safe.ErrorCode());
+    SetWorksheetModified(worksheet, 0);
+    if (!isSameFile(fileName, worksheet->FileName())) {
+        RemoveRecentFile(fileName);
+        AddRecentFile(worksheet->FileName());
+    }
+    worksheet->SetFileName(fileName);
+    return 1;
+}
+
+int MainWindow::ReportSaveFailure(int errorCode) {
+    SetWarningOn(1);
+    ReportMessage(nullptr, TextWithReason(3061, errorCode), CellPos(-1, -1));
+    return 0;
+}
+
+// The header object, the scrambled body one level deeper: an empty record, the worksheet's
+// object and the end record. The modified state is the caller's: it is cleared only once the
+// file is committed.
+int MainWindow::WriteWorksheetFile(RecordFile& file, Worksheet* worksheet) {
+    if (!worksheet || !WriteWorksheetHeader(file, worksheet) || !file.WriteMarker(RecordFile::ScrambleOnCode))
+        return 0;
+    file.BeginLevel();
+    if (!file.WriteRecord(TaggedText(), HeaderRecordCode) || !worksheet->Save(file) ||
+        !WriteNumberRecord(file, RecordFile::EndCode, {RecordFile::EndCode}))
+        return 0;
+    file.EndLevel();
+    return 1;
+}
+
+int MainWindow::WriteWorksheetHeader(RecordFile& file, Worksheet* worksheet) {
+    if (!file.BeginObject(RecordCode())) return 0;
+    TaggedText& header = file.RecordBuffer();
+    header.Clear();
+    SetNumbers(header, 1, {worksheet->Group(), worksheet->Type(), worksheet->Version()});
+    SetNumbers(header, 10, {FormatVersion, FormatRevision});
+    SetNumbers(header, 20, {PlatformCharacterSet, CurrentCodePage()});
+    return file.WriteRecord(header, HeaderRecordCode);
+}
+
+void MainWindow::SetWorksheetModified(Worksheet* worksheet, int modified) {
+    if (worksheet) worksheet->SetModified(modified);
+}

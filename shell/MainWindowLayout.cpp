@@ -1,0 +1,67 @@
+// The active grid window, the caption's source, and the layout of the frame's children.
+#include "shell/MainWindow.h"
+
+#include "kit/base/StringTable.h"
+#include "kit/gui/HelpDisplay.h"
+#include "sheetview/CellSelection.h"
+#include "sheetview/CopyBlock.h"
+#include "sheetview/SheetWindow.h"
+#include "sheetview/UndoHistory.h"
+#include "worksheet/Worksheet.h"
+
+void MainWindow::SetActiveSheetWindow(SheetWindow* window) {
+    if (window == m_activeSheet) {
+        if (!window) m_activeWorksheet = nullptr;
+        return;
+    }
+    m_lastActiveSheet = m_activeSheet;
+    m_activeSheet = window;
+    m_activeWorksheet = window && !window->isMinimised() ? window->GetWorksheet() : nullptr;
+    UpdateCaption();
+}
+
+// The active worksheet stays: the frame's commands still address it while its window is hidden.
+void MainWindow::SheetWindowHidden(SheetWindow* window) {
+    if (window && window == m_activeSheet) m_activeSheet = nullptr;
+}
+
+void MainWindow::DetachSheetWindow(SheetWindow* window) {
+    if (!window) return;
+    m_undoHistory.DropWindow(window);
+    if (m_copyBlock && m_copyBlock->GetWindow() == window) SetCopyBlock(CellSelection(nullptr));
+    if (m_lastActiveSheet == window) m_lastActiveSheet = nullptr;
+    if (m_activeSheet == window) m_activeSheet = nullptr;
+    ForgetMessagesOf(window);
+}
+
+void MainWindow::Show(ShowState state) {
+    ShellWindow::Show(state);
+}
+
+long MainWindow::ReSize(const Event&) {
+    return 1;
+}
+
+long MainWindow::Move(const Event&) {
+    return 1;
+}
+
+// The messages window is a strip of three text lines at the bottom of the canvas; the other
+// children are arranged above it by the kit.
+void MainWindow::ArrangeWindows(int style) {
+    const int messagesShown = PlaceMessagesWindow();
+    Arrange(style);
+    if (messagesShown) ShowMessagesWindow();
+}
+
+void MainWindow::RepaintSheetBar() {}
+
+long MainWindow::HelpRequest(const HelpRequestEvt& event) {
+    if (!m_helpDisplay) return 1;
+    if (event.GetType() == HelpRequestWindow && m_activeWorksheet && m_activeWorksheet->HelpId() != 0) {
+        m_helpDisplay->Show(m_activeWorksheet->HelpId());
+        return 1;
+    }
+    m_helpDisplay->Show(kit::ResourceString(3321));
+    return 1;
+}

@@ -1,0 +1,199 @@
+// Reading worksheet files. The file's header (object 1114 and its record 1) names the kind and
+// the format; the body, one level deeper, holds the worksheet's object 1113 and the end record.
+// A worksheet joins the open list only when the whole body, end record included, was read:
+// a damaged or cut-short file loads nothing and is never written by reading it.
+#include "shell/MainWindow.h"
+
+#include "core/DiskFile.h"
+#include "core/RecordFields.h"
+#include "core/RecordFile.h"
+#include "core/SystemServices.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
+#include "shell/WorksheetFactory.h"
+#include "worksheet/Worksheet.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int HeaderRecordCode = 1;
+constexpr int FormatVersion = 100;
+constexpr int FormatRevision = 100;
+
+} // namespace
+
+// The file's header values, as record 1 of the header object carries them.
+struct MainWindow::FileHeader {
+    int group = 0;
+    int type = 0;
+    int version = 0;
+    int formatVersion = 0;
+    int formatRevision = 0;
+    int characterSet = 0;
+    int codePage = 0;
+};
+
+namespace {
+
+MainWindow::FileHeader ReadHeaderFields(const RecordFile& file) {
+    MainWindow::FileHeader header;
+    const TaggedText& payload = file.Payload();
+    GetNumbers(payload, 1, {&header.group, &header.type, &header.version});
+    GetNumbers(payload, 10, {&header.formatVersion, &header.formatRevision});
+    GetNumbers(payload, 20, {&header.characterSet, &header.codePage});
+    if (header.characterSet == 0) header.characterSet = OtherPlatformCharacterSet;
+    return header;
+}
+
+} // namespace
+
+// The text of a string followed by the system's reason for a failure, "(No such file or
+// directory)", when there is one.
+String MainWindow::TextWithReason(int textId, int errorCode) {
+    String text(kit::ResourceString(textId));
+    if (errorCode <= 0) return text;
+    text += " (";
+    text += std::strerror(errorCode);
+    text += ")";
+    return text;
+}
+
+void MainWindow::ReportFileMessage(const String& fileName, const String& text) {
+    SetWarningOn(1);
+    ReportMessage(nullptr, fileName, text, CellPos(-1, -1));
+}
+
+int MainWindow::AskYesNo(const char* text) {
+    return kit::MessBox(this, kit::ResourceString(3151), text, MessBoxYesNo) == MessBoxResultYes;
+}
+
+Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
+    if (fileName.isEmpty()) return nullptr;
+    if (FindWorksheet(fileName)) {
+        ReportFileMessage(fileName, kit::ResourceString(3054));
+        return nullptr;
+    }
+    RecordFile file(fileName);
+    if (!file.Open(DiskFile::ReadMode, 0)) {
+        ReportFileMessage(fileName, TextWithReason(3059, file.ErrorCode()));
+        return nullptr;
+    }
+    m_loadOutcome = LoadNotWorksheet;
+    Worksheet* worksheet = ReadWorksheetFile(file);
+    if (!worksheet) {
+        ReportLoadFailure(fileName);
+        SetActiveSheetWindow(nullptr);
+        UpdateCaption();
+        return nullptr;
+    }
+    RemoveRecentFile(worksheet->FileName());
+    return worksheet;
+}
+
+void MainWindow::ReportLoadFailure(const String& fileName) {
+    if (m_loadOutcome == LoadDamaged)
+        ReportFileMessage(fileName, kit::ResourceString(3062));
+    else if (m_loadOutcome == LoadNotWorksheet || m_loadOutcome == LoadUnknownKind)
+        ReportFileMessage(fileName, kit::ResourceString(3060));
+}
+
+Worksheet* MainWindow::ReadWorksheetFile(RecordFile& file) {
+    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != RecordCode()) return ImportOldFile(file);
+    m_loadOutcome = LoadDamaged;
+    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != HeaderRecordCode) return nullptr;
+    const FileHeader header = ReadHeaderFields(file);
+    if (!AcceptFileHeader(file, header)) return nullptr;
+    const int old = header.formatVersion < FormatVersion || header.formatRevision < FormatRevision;
+    std::unique_ptr<Worksheet> worksheet = ReadWorksheetBody(file, header);
+    if (!worksheet) return nullptr;
+    Worksheet* loaded = worksheet.release();
+    AddWorksheet(loaded);
+    Worksheet* result = old ? RebuildOldWorksheet(loaded) : loaded;
+    if (result) result->SetFileName(file.Path());
+    return result;
+}
+
+// The character-set and version questions; 0 when the user ended the load.
+int MainWindow::AcceptFileHeader(RecordFile& file, const FileHeader& header) {
+    file.SetFileVersion(header.formatVersion);
+    file.SetFileRevision(header.formatRevision);
+    file.SetCharacterSet(header.characterSet);
+    file.SetFileCodePage(header.codePage);
+    m_loadOutcome = LoadEndedByUser;
+    if (NeedsCodePageTranslation(header.characterSet, header.codePage)) {
+        if (!AskYesNo(kit::ResourceString(3121))) return 0;
+        file.SetConvert(1);
+    }
+    if (header.formatVersion < FormatVersion || header.formatRevision < FormatRevision) {
+        if (!AskYesNo(kit::ResourceString(3116))) return 0;
+    }
+    if (header.formatVersion > FormatVersion || header.formatRevision > FormatRevision) {
+        if (!AskYesNo(kit::ResourceString(3117))) return 0;
+    }
+    m_loadOutcome = LoadDamaged;
+    return 1;
+}
+
+// The body: records of one level (at least 1) holding exactly one worksheet object and the end
+// record. Any read error, a second worksheet object or a missing end record is damage.
+std::unique_ptr<Worksheet> MainWindow::ReadWorksheetBody(RecordFile& file, const FileHeader& header) {
+    if (!file.ReadRecord() || file.Level() < 1) return nullptr;
+    const int bodyLevel = file.Level();
+    std::unique_ptr<Worksheet> worksheet;
+    int endSeen = 0;
+    while (file.Level() >= bodyLevel) {
+        if (file.Level() == bodyLevel && file.Code() == Worksheet::Code && !endSeen) {
+            if (worksheet || !(worksheet = LoadWorksheetObject(file, header))) return nullptr;
+            continue;
+        }
+        if (file.Level() == bodyLevel && file.Code() == RecordFile::EndCode && worksheet &&
+            file.Payload().GetTagInt(1) == RecordFile::EndCode)
+            endSeen = 1;
+        if (!file.ReadRecord() && (file.ErrorCode() != 0 || !endSeen)) return nullptr;
+    }
+    if (!endSeen) return nullptr;
+    return worksheet;
+}
+
+// The worksheet object with the record after it current; null when the factory knows no such
+// kind (message 3057) or the object does not load.
+std::unique_ptr<Worksheet> MainWindow::LoadWorksheetObject(RecordFile& file, const FileHeader& header) {
+    std::unique_ptr<Worksheet> worksheet = CreateWorksheet(this, header.group, header.type, header.version);
+    if (!worksheet) {
+        m_loadOutcome = LoadUnknownKind;
+        SetWarningOn(1);
+        ReportMessage(nullptr, 3057, CellPos(-1, -1));
+        return nullptr;
+    }
+    if (worksheet->Load(file)) return worksheet;
+    // A password the user could not give (or a prompt cancelled) ends the load; the worksheet
+    // has told why already.
+    if (!worksheet->Password().isEmpty()) m_loadOutcome = LoadEndedByUser;
+    return nullptr;
+}
+
+// An older format is rebuilt into a fresh worksheet of its kind through a union. When the union
+// is refused, the fresh worksheet goes again and the loaded one is the result.
+Worksheet* MainWindow::RebuildOldWorksheet(Worksheet* loaded) {
+    loaded->ShowWindows(0);
+    std::unique_ptr<Worksheet> fresh =
+        CreateWorksheet(this, loaded->Group(), loaded->Type(), loaded->Version());
+    if (!fresh) {
+        RemoveWorksheet(loaded);
+        m_loadOutcome = LoadUnknownKind;
+        return nullptr;
+    }
+    fresh->CreateTables();
+    Worksheet* rebuilt = fresh.release();
+    AddWorksheet(rebuilt);
+    if (!rebuilt->Union(loaded)) {
+        RemoveWorksheet(rebuilt);
+        loaded->ShowWindows(1);
+        return loaded;
+    }
+    rebuilt->CopyBasicData(*loaded);
+    RemoveWorksheet(loaded);
+    return rebuilt;
+}
