@@ -16,6 +16,8 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CellValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormatValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ImportExportDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PageLayoutDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PasswordDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RangeValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp

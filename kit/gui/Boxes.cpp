@@ -100,6 +100,10 @@ void InfoBox(Window* parent, const char* caption, const char* text) {
 
 } // namespace kit
 
+std::string FileDialog::DesktopFilter(const std::string& filter) {
+    return filter == "*.*" ? std::string("*") : filter;
+}
+
 FileDialog::FileDialog(Window* parent, const char* filter, const char* initialName, bool save)
     : m_parent(parent), m_filter(filter ? filter : ""), m_initialName(initialName ? initialName : ""),
       m_save(save) {}
@@ -111,7 +115,7 @@ int FileDialog::Show() {
         m_fileName = request.FileName();
         return !m_fileName.empty();
     }
-    const QString filter = kit::ToQString(m_filter);
+    const QString filter = kit::ToQString(DesktopFilter(m_filter));
     const QString initial = kit::ToQString(m_initialName);
     const QString name =
         m_save ? QFileDialog::getSaveFileName(ParentWidget(m_parent), QString(), initial, filter, nullptr,

@@ -11,6 +11,9 @@ public:
     // Runs the dialog; 1 when a file was chosen.
     int Show();
     const std::string& FileName() const { return m_fileName; }
+    // The pattern the desktop's dialog is given for the program's filter: "*.*" means every
+    // file, also names without a dot (the desktop's "*.*" would hide them).
+    static std::string DesktopFilter(const std::string& filter);
 
 protected:
     FileDialog(Window* parent, const char* filter, const char* initialName, bool save);

@@ -1,3 +1,7 @@
 # Tests of the grid window, its commands and dialogs.
 list(APPEND WORKBENCH_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ValueDialogsTest.cpp
 )
