@@ -1,0 +1,275 @@
+// The engine's part of the side-by-side benchmark (bench/side-by-side): a table of ten columns
+// (texts, amounts, dates) imported from a comma-separated file, exported to another, saved to a
+// record file and loaded from it, sorted by three keys, and its key index built and asked. Next
+// to each, what a plain program with the standard library needs for the same work, as the floor.
+//
+//     side_by_side <input.csv> <work directory>
+//
+// prints one line per step: its name, the seconds it took and a note.
+#include "core/BaseServices.h"
+#include "core/DelimitedFile.h"
+#include "core/RecordFile.h"
+#include "core/TableData.h"
+#include "resources/strings/CoreStrings.h"
+
+#include "kit/base/NationalCollation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <malloc.h>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int ColumnCount = 10;
+// The columns of the generated file: key, name, amount, date, city, amount, number, date, note,
+// amount.
+constexpr int ColumnTypes[ColumnCount] = {
+    FieldFormat::Text,   FieldFormat::Text,   FieldFormat::Amount, FieldFormat::Date, FieldFormat::Text,
+    FieldFormat::Amount, FieldFormat::Number, FieldFormat::Date,   FieldFormat::Text, FieldFormat::Amount};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+void Report(const char* step, double seconds, const std::string& note = "") {
+    std::printf("%s %.9g %s\n", step, seconds, note.c_str());
+    std::fflush(stdout);
+}
+
+// Megabytes that the program holds from the allocator now.
+double AllocatedMb() {
+    return static_cast<double>(mallinfo2().uordblks) / 1048576.0;
+}
+
+// Kilobytes of the process's resident memory now (VmRSS) or at its peak (VmHWM).
+long MemoryKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long value = 0;
+    while (status >> name) {
+        if (name == key) {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+String ColumnName(int c) {
+    char name[8];
+    std::snprintf(name, sizeof name, "c%d", c + 1);
+    return String(name);
+}
+
+ColumnList Columns() {
+    ColumnList set;
+    set.SetId(1);
+    for (int c = 0; c < ColumnCount; ++c) {
+        FieldFormat format(ColumnTypes[c]);
+        format.SetMaxLength(ColumnTypes[c] == FieldFormat::Text ? 80 : 20);
+        if (ColumnTypes[c] == FieldFormat::Amount) format.SetDecimals(2);
+        set.InsertColumn(Column(ColumnName(c), c + 1, format, 200), -1);
+    }
+    return set;
+}
+
+std::unique_ptr<TableData> EmptyTable() {
+    auto table = std::make_unique<TableData>(nullptr);
+    table->PutColumnSet(Columns());
+    table->SelectColumnSet(1);
+    table->SetKeyColumn(1);
+    return table;
+}
+
+void AddFields(CsvFile& file) {
+    for (int c = 0; c < ColumnCount; ++c) {
+        ExchangeField field;
+        field.name = ColumnName(c);
+        field.nonText = ColumnTypes[c] != FieldFormat::Text;
+        field.valueType = ColumnTypes[c];
+        file.AddField(field);
+    }
+}
+
+// As the import command does it: each field through the detached store path into a new line.
+int Import(TableData& table, const std::string& path) {
+    CsvFile file(String(path.c_str()));
+    AddFields(file);
+    if (!file.OpenForReading()) return 0;
+    String text;
+    while (file.ReadLine()) {
+        auto line = std::make_unique<Line>();
+        for (int c = 0; c < ColumnCount; ++c) {
+            file.ReadField(c, text);
+            table.SetCell(*line, c + 1, text, Line::SetOperation);
+        }
+        table.Lines().Append(std::move(line));
+    }
+    return file.Close();
+}
+
+int Export(const TableData& table, const std::string& path) {
+    CsvFile file(String(path.c_str()));
+    AddFields(file);
+    if (!file.OpenForWriting()) return 0;
+    String text;
+    for (int r = 0; r < table.LineCount(); ++r) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            table.GetCell(r, c + 1, text);
+            file.AppendField(text);
+        }
+        if (!file.WriteLine()) return 0;
+    }
+    return file.Close();
+}
+
+int Save(TableData& table, const std::string& path) {
+    RecordFile file(String(path.c_str()));
+    if (!file.Open(DiskFile::CreateUpdateMode, 0)) return 0;
+    const int saved = table.Save(file) && file.WriteRecord(TaggedText(), RecordFile::EndCode);
+    return file.Close() && saved;
+}
+
+int Load(TableData& table, const std::string& path) {
+    RecordFile file(String(path.c_str()));
+    file.SetFileVersion(100);
+    if (!file.Open(DiskFile::ReadMode, 0) || !file.ReadRecord()) return 0;
+    const int loaded = table.Load(file);
+    return file.Close() && loaded;
+}
+
+// The floor of the sort: the three key texts of each line in a vector, std::sort with the
+// national comparison for the text and the numbers read once.
+double FloorSort(const TableData& table) {
+    struct Row {
+        std::string name;
+        long double amount, date;
+    };
+    std::vector<Row> rows(static_cast<std::size_t>(table.LineCount()));
+    String text;
+    for (int r = 0; r < table.LineCount(); ++r) {
+        Row& row = rows[static_cast<std::size_t>(r)];
+        table.GetCell(r, 2, text);
+        row.name = text.View();
+        table.GetCell(r, 3, text);
+        row.amount = text.ToReal();
+        table.GetCell(r, 4, text);
+        row.date = text.ToReal();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (const int order = kit::CompareNational(a.name, b.name)) return order < 0;
+        if (a.amount != b.amount) return a.amount > b.amount;
+        return a.date < b.date;
+    });
+    return Seconds(start);
+}
+
+std::vector<String> SomeKeys(const TableData& table, int count) {
+    std::mt19937 random(11);
+    std::vector<String> keys;
+    String text;
+    for (int i = 0; i < count; ++i) {
+        table.GetCell(static_cast<int>(random() % static_cast<unsigned>(table.LineCount())), 1, text);
+        keys.push_back(text);
+    }
+    return keys;
+}
+
+void KeyIndexSteps(TableData& table) {
+    auto start = std::chrono::steady_clock::now();
+    (void)table.RefreshKeyIndex(1);
+    Report("key-index", Seconds(start));
+
+    const std::vector<String> keys = SomeKeys(table, 1000000);
+    start = std::chrono::steady_clock::now();
+    long found = 0;
+    for (const String& key : keys)
+        found += table.FindLineByKey(key) >= 0;
+    Report("lookup", Seconds(start) / static_cast<double>(keys.size()), std::to_string(found) + " found");
+
+    std::vector<std::string> texts;
+    String text;
+    for (int r = 0; r < table.LineCount(); ++r) {
+        table.GetCell(r, 1, text);
+        texts.emplace_back(text.View());
+    }
+    start = std::chrono::steady_clock::now();
+    std::unordered_map<std::string, int> map;
+    map.reserve(texts.size());
+    for (std::size_t r = 0; r < texts.size(); ++r)
+        map.emplace(texts[r], static_cast<int>(r));
+    Report("floor-key-index", Seconds(start));
+    std::vector<std::string> plainKeys;
+    for (const String& key : keys)
+        plainKeys.emplace_back(key.View());
+    start = std::chrono::steady_clock::now();
+    found = 0;
+    for (const std::string& key : plainKeys)
+        found += map.find(key) != map.end();
+    Report("floor-lookup", Seconds(start) / static_cast<double>(plainKeys.size()),
+           std::to_string(found) + " found");
+}
+
+int Run(const std::string& input, const std::string& work) {
+    const std::string exported = work + "/engine-export.csv", records = work + "/engine.rec";
+    auto table = EmptyTable();
+    auto start = std::chrono::steady_clock::now();
+    if (!Import(*table, input)) return 1;
+    Report("import", Seconds(start), std::to_string(table->LineCount()) + " lines");
+
+    start = std::chrono::steady_clock::now();
+    if (!Export(*table, exported)) return 1;
+    Report("export", Seconds(start), FileBytes(exported) == FileBytes(input) ? "identical" : "DIFFERENT");
+
+    start = std::chrono::steady_clock::now();
+    if (!Save(*table, records)) return 1;
+    Report("save", Seconds(start));
+    table.reset();
+
+    const double before = AllocatedMb();
+    auto loaded = EmptyTable();
+    start = std::chrono::steady_clock::now();
+    if (!Load(*loaded, records)) return 1;
+    Report("load", Seconds(start));
+    Report("table-memory-mb", AllocatedMb() - before);
+    // The peak of the work on the table, before the lookups' own lists of keys.
+    Report("peak-memory-mb", static_cast<double>(MemoryKb("VmHWM:")) / 1024.0);
+
+    KeyIndexSteps(*loaded);
+
+    SortSpec order;
+    order.SetKey(0, 2, 1);
+    order.SetKey(1, 3, 0);
+    order.SetKey(2, 4, 1);
+    Report("floor-sort", FloorSort(*loaded));
+    start = std::chrono::steady_clock::now();
+    if (!loaded->SortLines(order)) return 1;
+    Report("sort", Seconds(start));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <input.csv> <work directory>\n", argv[0]);
+        return 64;
+    }
+    BaseServices services(argv[0]);
+    RegisterCoreStrings();
+    return Run(argv[1], argv[2]);
+}
