@@ -1,7 +1,9 @@
 // Arbitrary bytes taken as what a client writes to the query server, delivered in chunks whose
 // sizes come from the input itself: the reader must never keep more than one line's worth of
 // bytes, never give a line over the limit, and every line it gives must parse or be refused
-// without harm. The answer reader of the client gets the same bytes.
+// without harm. A line is accepted exactly when it has a topic before a TAB, no other control
+// byte and is well-formed UTF-8, which is checked here by decoding it the plain way. The answer
+// reader of the client gets the same bytes.
 #include "kit/base/IpcProtocol.h"
 
 #include <cstddef>
@@ -10,6 +12,39 @@
 #include <string_view>
 
 namespace {
+
+// Each character decoded by the bits of its bytes and checked to be the shortest form of a
+// character that is within Unicode and no surrogate.
+bool isShortestFormUtf8(std::string_view bytes) {
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x06 ? 2
+                                   : (lead >> 4) == 0x0E ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || at + length > bytes.size()) return false;
+        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[at + i]);
+            if ((byte & 0xC0) != 0x80) return false;
+            character = (character << 6) | (byte & 0x3F);
+        }
+        if (character < kLeast[length] || character > 0x10FFFF ||
+            (character >= 0xD800 && character <= 0xDFFF))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+bool isAcceptable(std::string_view line) {
+    for (const char c : line)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) return false;
+    const std::size_t tab = line.find('\t');
+    return tab != std::string_view::npos && tab > 0 && isShortestFormUtf8(line);
+}
 
 void ReadRequests(std::string_view bytes, std::size_t chunk) {
     kit::ipc::RequestReader reader;
@@ -22,7 +57,8 @@ void ReadRequests(std::string_view bytes, std::size_t chunk) {
             if (status == kit::ipc::RequestReader::NeedMore) break;
             if (line.size() > kit::ipc::MaxRequestLine) std::abort();
             kit::ipc::Request request;
-            if (kit::ipc::ParseRequest(line, request) && request.topic.empty()) std::abort();
+            const int parsed = kit::ipc::ParseRequest(line, request);
+            if (parsed != (isAcceptable(line) ? 1 : 0) || (parsed && request.topic.empty())) std::abort();
         }
     }
 }
