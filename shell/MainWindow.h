@@ -185,8 +185,24 @@ private:
     Worksheet* LoadTemplate(String templateFile);
     int isBackupEnabled() const;
 
-    int RunFrameCommand(int id);
+    // Save reminder (MainWindowIdle.cpp).
+    void RequestAutosaveStep();
+    int isOpenWorksheet(Worksheet* worksheet) const;
+    int isAutosaveEnabled() const;
+    int AutosaveMinutes() const;
+
+    // Commands (MainWindowCommands.cpp, MainWindowUndo.cpp).
+    int RunFileCommand(int id);
+    int RunWindowCommand(int id);
     void RunWorksheetsDialog();
+    void RunWorksheetsDialogCode(int code, Worksheet* worksheet, SheetWindow* window);
+    void FinishUndo(SheetWindow* window);
+    // The information banner in its modal form.
+    void ShowInformation();
+    // Focuses the messages window when it is visible, else shows it.
+    void FocusMessagesWindow();
+    void UpdateRecentFiles(Menu* menu);
+    String RecentFile(int index) const;
     // The children and services made by other parts of the shell (MainWindowChildren.cpp).
     void CreateChildren();
     void DeleteChildren();
@@ -219,6 +235,9 @@ private:
     MessagesWindow* m_messagesWindow = nullptr;
     IpcTopic m_dataTopic;
     LoadOutcome m_loadOutcome = LoadNotWorksheet;
+    // The clock minute of the save reminder's last look, and the moment of its last idle request.
+    std::int64_t m_lastAutosaveMinute = 0;
+    std::uint64_t m_autosaveWake = 0;
 
 public:
     // Used by the grid window; completed by its own concern file.

@@ -9,6 +9,10 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowServices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowIdle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowUndo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetsDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NewWorksheetDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowPending.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp

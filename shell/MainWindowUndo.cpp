@@ -1,0 +1,84 @@
+// The undo command: plays back the newest record of the undo history on its grid window and
+// removes it. The line hooks run around every line written back, so that an application takes a
+// line's old contribution out of its totals and adds the new one; a position that no longer has
+// a line gets no hook.
+#include "shell/MainWindow.h"
+
+#include "core/Line.h"
+#include "core/LineList.h"
+#include "core/TableData.h"
+#include "sheetview/SheetWindow.h"
+
+void MainWindow::Undo() {
+    if (!m_undoHistory.CanUndo()) return;
+    switch (m_undoHistory.NewestKind()) {
+    case UndoDeletedKind:
+        UndoDeletedLines();
+        break;
+    case UndoInsertedKind:
+        UndoInsertedLines();
+        break;
+    case UndoModifiedKind:
+        UndoModifiedLines();
+        break;
+    case UndoCopiedKind:
+        m_undoHistory.Pop();
+        break;
+    default:
+        break;
+    }
+}
+
+// The saved lines go back from the last to the first at the same position, so that the block
+// comes back in its old order.
+void MainWindow::UndoDeletedLines() {
+    SheetWindow* window = m_undoHistory.NewestWindow();
+    LineList* lines = m_undoHistory.NewestLines();
+    TableData* table = window ? window->GetTableData() : nullptr;
+    if (!table || !lines) return;
+    const int position = m_undoHistory.NewestFirstLine();
+    for (int i = lines->Count() - 1; i >= 0; --i) {
+        const Line* line = lines->At(i);
+        if (line && table->InsertLine(position, *line)) window->LineAdded(position);
+    }
+    FinishUndo(window);
+}
+
+// An insertion record keeps the number of inserted lines minus one.
+void MainWindow::UndoInsertedLines() {
+    SheetWindow* window = m_undoHistory.NewestWindow();
+    TableData* table = window ? window->GetTableData() : nullptr;
+    if (!table) return;
+    const int first = m_undoHistory.NewestFirstLine();
+    const int count = m_undoHistory.Newest()->LineCount() + 1;
+    for (int i = 0; i < count && first < table->LineCount(); ++i) {
+        window->LineDeleting(first);
+        table->Lines().Delete(first);
+    }
+    table->SetModified(1);
+    FinishUndo(window);
+}
+
+void MainWindow::UndoModifiedLines() {
+    SheetWindow* window = m_undoHistory.NewestWindow();
+    LineList* lines = m_undoHistory.NewestLines();
+    TableData* table = window ? window->GetTableData() : nullptr;
+    if (!table || !lines) return;
+    for (int i = lines->Count() - 1; i >= 0; --i) {
+        const Line* saved = lines->At(i);
+        const int position = saved ? saved->Position() : -1;
+        if (position < 0 || position >= table->LineCount()) continue;
+        window->LineDeleting(position);
+        table->PutLine(position, *saved);
+        window->LineAdded(position);
+    }
+    FinishUndo(window);
+}
+
+// The cursor goes back to the cell of the command, the record goes, the window is redrawn.
+void MainWindow::FinishUndo(SheetWindow* window) {
+    const CellPos position = m_undoHistory.NewestPosition();
+    window->GoToCell(position.GetLine(), position.GetColumn());
+    m_undoHistory.Pop();
+    window->Refresh();
+}
