@@ -10,16 +10,26 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHandlers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecord.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowStubs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowScroll.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CellPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridCellPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HeadingPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BarRowPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintCellPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolSet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExtractionDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormatValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImportExportDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PageLayoutDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PasswordDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RangeValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SearchDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialog.cpp
 )

@@ -1,12 +1,19 @@
 // Every command dialog against its template: each control its class binds is in the template,
 // and "~?" shows the dialog's help panel while the dialog stays open.
+#include "core/Column.h"
+#include "core/ColumnList.h"
 #include "kit/base/Resources.h"
 #include "kit/gui/ServiceTestSeams.h"
 #include "sheetview/BasicDataDialog.h"
 #include "sheetview/CellValueDialog.h"
+#include "sheetview/ExtractionDialog.h"
 #include "sheetview/FormatValueDialog.h"
+#include "sheetview/ImportExportDialog.h"
+#include "sheetview/PageLayoutDialog.h"
 #include "sheetview/PasswordDialog.h"
 #include "sheetview/RangeValueDialog.h"
+#include "sheetview/SearchDialog.h"
+#include "sheetview/SortDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 
@@ -16,52 +23,62 @@
 namespace {
 
 using kit::test::DialogDriver;
+using MakeDialog = std::function<std::unique_ptr<AppDialog>()>;
 
 struct DialogCase {
     const char* name;
     int templateId;
     std::vector<int> boundIds;
     int helpPanel;
-    std::function<std::unique_ptr<AppDialog>()> make;
+    MakeDialog make;
 };
 
-class CommandDialogsTest : public CalendarTest {
-protected:
-    std::vector<DialogCase> Cases() {
-        return {
-            {"value",
-             4023,
-             {10, 11, 12, 1, 2, 3},
-             2040,
-             [] { return std::make_unique<ValueDialog>(nullptr, String("Value")); }},
-            {"range",
-             4023,
-             {10, 11, 12, 1, 2, 3},
-             2040,
-             [] { return std::make_unique<RangeValueDialog>(nullptr, String("Lines"), 1.0L); }},
-            {"format",
-             4023,
-             {10, 11, 12, 1, 2, 3},
-             2040,
-             [] { return std::make_unique<FormatValueDialog>(nullptr, String("Date")); }},
-            {"password",
-             1226,
-             {10, 11, 1, 2, 3},
-             2041,
-             [] { return std::make_unique<PasswordDialog>(nullptr, String("Password")); }},
-            {"cell value",
-             4044,
-             {11, 1, 2, 3},
-             2130,
-             [] { return std::make_unique<CellValueDialog>(nullptr, String("text")); }},
-            {"basic data",
-             4024,
-             {12, 14, 1, 2, 3},
-             2111,
-             [] { return std::make_unique<BasicDataDialog>(nullptr); }},
-        };
-    }
-};
+ColumnList TwoColumns() {
+    ColumnList columns;
+    columns.InsertColumn(Column("Name", 1, FieldFormat(FieldFormat::Text), 400), -1);
+    columns.InsertColumn(Column("Town", 2, FieldFormat(FieldFormat::Text), 400), -1);
+    return columns;
+}
+
+template <class Dialog, class... Args> MakeDialog Make(Args... args) {
+    return [=] { return std::unique_ptr<AppDialog>(std::make_unique<Dialog>(nullptr, args...)); };
+}
+
+std::unique_ptr<AppDialog> ExportDialog() {
+    auto dialog = std::make_unique<ImportExportDialog>(nullptr, ExchangeSettings());
+    dialog->SetExportMode();
+    return dialog;
+}
+
+const std::vector<int> kValueIds = {10, 11, 12, 1, 2, 3};
+const std::vector<int> kExchangeIds = {11, 13, 15, 16, 14, 1, 2, 3};
+const std::vector<int> kSearchIds = {16, 17, 14, 15, 18, 19, 20, 10, 11, 12, 2, 3};
+
+std::vector<DialogCase> Cases() {
+    return {
+        {"value", 4023, kValueIds, 2040, Make<ValueDialog>(String("Value"))},
+        {"range", 4023, kValueIds, 2040, Make<RangeValueDialog>(String("Lines"), 1.0L)},
+        {"format", 4023, kValueIds, 2040, Make<FormatValueDialog>(String("Date"))},
+        {"password", 1226, {10, 11, 1, 2, 3}, 2041, Make<PasswordDialog>(String("Password"))},
+        {"cell value", 4044, {11, 1, 2, 3}, 2130, Make<CellValueDialog>(String("text"))},
+        {"basic data", 4024, {12, 14, 1, 2, 3}, 2111, Make<BasicDataDialog>()},
+        {"import", 4026, kExchangeIds, 2081, Make<ImportExportDialog>(ExchangeSettings())},
+        {"export", 4026, kExchangeIds, 2080, ExportDialog},
+        {"page layout",
+         4030,
+         {11, 13, 14, 16, 18, 20, 30, 31, 32, 34, 35, 36, 38, 39, 40, 41, 42, 44, 1, 2, 3},
+         2037,
+         Make<PageLayoutDialog>(PageLayout())},
+        {"search", 4031, kSearchIds, 2071, Make<SearchDialog>(SearchRequest(1, String("x"), 0))},
+        {"replace", 4031, kSearchIds, 2072, Make<SearchDialog>(SearchRequest(1, String("x"), 1))},
+        {"sort",
+         4035,
+         {14, 15, 16, 17, 18, 19, 20, 21, 22, 1, 2, 3},
+         2082,
+         Make<SortDialog>(TwoColumns(), 0)},
+        {"extraction", 4036, {10, 11, 12, 13, 1, 2, 3}, 2083, Make<ExtractionDialog>(TwoColumns())},
+    };
+}
 
 int TemplateHas(int templateId, int controlId) {
     const DialogResource* resource = ResourceRegistry::Instance().Dialogs().Find(templateId);
@@ -70,6 +87,8 @@ int TemplateHas(int templateId, int controlId) {
         if (control.id == controlId) return 1;
     return 0;
 }
+
+class CommandDialogsTest : public CalendarTest {};
 
 TEST_F(CommandDialogsTest, EveryBoundControlIsInTheTemplate) {
     for (const DialogCase& c : Cases()) {

@@ -2,6 +2,7 @@
 list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SearchSortDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialogsTest.cpp
 )

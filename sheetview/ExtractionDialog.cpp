@@ -1,0 +1,60 @@
+#include "sheetview/ExtractionDialog.h"
+
+#include "core/Column.h"
+#include "sheetview/DialogTexts.h"
+
+namespace {
+
+constexpr int kExtractionDialog = 4036;
+constexpr int kExtractionHelp = 2083;
+
+} // namespace
+
+ExtractionDialog::ExtractionDialog(Window* parent, const ColumnList& columns)
+    : AppDialog(parent, kExtractionDialog, 1), m_field(this, 10), m_operator(this, 11), m_value(this, 12),
+      m_ignoreCase(this, 13), m_ok(this, 1), m_cancel(this, 2), m_columns(columns) {
+    SetHelpId(kExtractionHelp);
+    m_field.AddString("");
+    for (int position = 0; position < m_columns.Count(); ++position)
+        m_field.AddString(TextOf(m_columns.ColumnAt(position)->Name()));
+    for (int op = Criterion::NoOperator; op <= Criterion::LastOperator; ++op)
+        m_operator.AddString(TextOf(Criterion::OperatorText(op)));
+    ShowCriterion();
+}
+
+void ExtractionDialog::ShowCriterion() {
+    m_field.SetCurrentIndex(0);
+    m_operator.SetCurrentIndex(m_criterion.GetOperator());
+    m_value.SetText(TextOf(m_criterion.Value()));
+    m_ignoreCase.SetCheck(m_criterion.isCaseInsensitive());
+}
+
+void ExtractionDialog::ReadBack() {
+    int columnId = 0;
+    const int entry = m_field.GetCurrentIndex();
+    if (entry > 0 && !m_columns.GetIdAt(entry - 1, columnId)) columnId = 0;
+    m_criterion.SetColumnId(columnId);
+    const int op = m_operator.GetCurrentIndex();
+    m_criterion.SetOperator(op > 0 ? op : Criterion::NoOperator);
+    m_criterion.SetValue(ControlText(m_value));
+    m_criterion.SetCaseInsensitive(m_ignoreCase.GetCheck());
+}
+
+long ExtractionDialog::ButtonClick(const ControlEvt& event) {
+    AppDialog::ButtonClick(event);
+    switch (event.GetControlID()) {
+    case 1:
+        ReadBack();
+        EndDlg(1);
+        break;
+    case 2:
+        EndDlg(0);
+        break;
+    case 13:
+        m_ignoreCase.SetCheck(!m_ignoreCase.GetCheck());
+        break;
+    default:
+        break;
+    }
+    return 1;
+}

@@ -1,0 +1,70 @@
+#include "sheetview/SortDialog.h"
+
+#include "core/Column.h"
+#include "sheetview/DialogTexts.h"
+
+namespace {
+
+constexpr int kSortDialog = 4035;
+constexpr int kSortHelp = 2082;
+constexpr int kFirstKeyList = 14;
+constexpr int kFirstAscending = 17;
+constexpr int kFirstDescending = 20;
+
+} // namespace
+
+SortDialog::SortDialog(Window* parent, const ColumnList& columns, int cursorPosition)
+    : AppDialog(parent, kSortDialog, 1), m_ok(this, 1), m_cancel(this, 2), m_columns(columns) {
+    for (int key = 0; key < Keys; ++key) {
+        m_keyLists[key] = std::make_unique<ComboBox>(this, kFirstKeyList + key);
+        m_ascending[key] = std::make_unique<RadioButton>(this, kFirstAscending + key);
+        m_descending[key] = std::make_unique<RadioButton>(this, kFirstDescending + key);
+    }
+    SetHelpId(kSortHelp);
+    Fill(cursorPosition + 1);
+}
+
+void SortDialog::Fill(int firstKeyEntry) {
+    for (int key = 0; key < Keys; ++key) {
+        ComboBox& list = *m_keyLists[key];
+        list.Clear();
+        list.AddString("");
+        for (int position = 0; position < m_columns.Count(); ++position)
+            list.AddString(TextOf(m_columns.ColumnAt(position)->Name()));
+        list.SetCurrentIndex(key == 0 ? firstKeyEntry : 0);
+        m_ascending[key]->SetCheck(1);
+        m_descending[key]->SetCheck(0);
+    }
+}
+
+void SortDialog::GetSpec(SortSpec& spec) const {
+    for (int key = 0; key < Keys; ++key) {
+        int id = -1;
+        const int entry = m_keyLists[key]->GetCurrentIndex();
+        if (entry > 0 && !m_columns.GetIdAt(entry - 1, id)) id = -1;
+        spec.SetKey(key, id, m_ascending[key]->GetCheck());
+    }
+}
+
+long SortDialog::ButtonClick(const ControlEvt& event) {
+    AppDialog::ButtonClick(event);
+    const int id = event.GetControlID();
+    if (id == 1) {
+        if (m_keyLists[0]->GetCurrentIndex() > 0) EndDlg(1);
+        return 1;
+    }
+    if (id == 2) {
+        EndDlg(0);
+        return 1;
+    }
+    const int ascendingKey = id - kFirstAscending;
+    const int descendingKey = id - kFirstDescending;
+    if (ascendingKey >= 0 && ascendingKey < Keys) {
+        m_ascending[ascendingKey]->SetCheck(1);
+        m_descending[ascendingKey]->SetCheck(0);
+    } else if (descendingKey >= 0 && descendingKey < Keys) {
+        m_descending[descendingKey]->SetCheck(1);
+        m_ascending[descendingKey]->SetCheck(0);
+    }
+    return 1;
+}
