@@ -52,6 +52,27 @@ bool ReadThousands(std::string_view text, long double& value) {
     return true;
 }
 
+// Whether a text is already the stored form of its value at the decimals: an optional '-', no
+// leading zero, exactly the decimals after a '.' (none without decimals), a digit other than 0,
+// and at most 18 digits, which a long double reads and formats back unchanged. Imported and
+// loaded numbers are mostly of this form, and need neither reading nor formatting then.
+bool isStoredForm(std::string_view text, int decimals) {
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t first = i;
+    bool nonZero = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        nonZero |= text[i++] != '0';
+    const std::size_t whole = i - first;
+    if (whole == 0 || (whole > 1 && text[first] == '0')) return false;
+    std::size_t fraction = 0;
+    if (i < text.size() && text[i] == '.' && decimals > 0) {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fraction)
+            nonZero |= text[i] != '0';
+    }
+    return i == text.size() && nonZero && fraction == static_cast<std::size_t>(decimals > 0 ? decimals : 0) &&
+           whole + fraction <= 18;
+}
+
 // Removes the national thousands separator from typed digits, unless it could be taken for the
 // decimal separator.
 void RemoveThousands(String& text) {
@@ -177,10 +198,13 @@ int FieldFormat::CheckText(String& value) const {
 }
 
 int FieldFormat::CheckNumber(String& value) const {
+    const bool stored = isStoredForm(value.View(), m_decimals);
+    if (stored && !m_lowerLimit.Length() && !m_upperLimit.Length()) return FieldOk;
     long double v = 0;
     if (!ReadWholeNumber(value.View(), v)) return ErrorNotNumeric;
     if (m_lowerLimit.Length() && v < m_lowerLimit.ToReal()) return ErrorBelowLowerLimit;
     if (m_upperLimit.Length() && v > m_upperLimit.ToReal()) return ErrorAboveUpperLimit;
+    if (stored) return FieldOk;
     value.SetNumber(v, m_decimals);
     // A value that rounds to zero at the decimals is stored as zero: the empty text.
     String zero;

@@ -124,9 +124,10 @@ int TableData::SetCellAt(int line, int position, String& value) {
 
 int TableData::SetCell(Line& line, int columnId, String& value, int operation) {
     if (m_owner && !m_owner->ValidateInput(columnId, value)) return 0;
-    FieldFormat format;
-    const int code = FieldFormatOf(columnId, format) ? line.CellOperation(columnId, value, format, operation)
-                                                     : static_cast<int>(ErrorNoField);
+    // Imports come this way once per field: the format is read in place, not copied.
+    const Column* column = m_viewColumns.FindColumn(columnId);
+    const int code = column ? line.CellOperation(columnId, value, column->GetFieldFormat(), operation)
+                            : static_cast<int>(ErrorNoField);
     if (code == 0) return 1;
     ReportRefusal(value, code, CellPos(-1, -1), 0);
     return 0;

@@ -36,13 +36,19 @@ int TaggedText::FindSegment(int tag, Segment& segment) const {
     if (!isValidTag(tag)) return 0;
     const char* p = Text();
     const unsigned length = Length();
-    const auto tagByte = static_cast<unsigned char>(tag + 1);
-    for (unsigned i = 0; i + 1 < length; ++i) {
-        if (p[i] != 0x01 || static_cast<unsigned char>(p[i + 1]) != tagByte) continue;
-        unsigned end = i + 2;
-        while (end < length && p[end] != 0x01) ++end;
-        segment = {i, end};
-        return 1;
+    if (length < 2) return 0;
+    const char tagByte = static_cast<char>(tag + 1);
+    // From marker to marker: the contents are skipped with memchr, not byte by byte.
+    const char* end = p + length;
+    const char* marker = static_cast<const char*>(std::memchr(p, 0x01, length));
+    while (marker && marker + 1 < end) {
+        const char* next = static_cast<const char*>(
+            std::memchr(marker + 1, 0x01, static_cast<std::size_t>(end - marker - 1)));
+        if (marker[1] == tagByte) {
+            segment = {static_cast<unsigned>(marker - p), static_cast<unsigned>((next ? next : end) - p)};
+            return 1;
+        }
+        marker = next;
     }
     return 0;
 }

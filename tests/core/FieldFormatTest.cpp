@@ -4,7 +4,10 @@
 
 #include "ServicesFixture.h"
 
+#include "core/NumberText.h"
+
 #include <cstdio>
+#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -98,6 +101,35 @@ TEST_F(FieldFormatTest, ThousandsSuffixInAWholeNumberColumn) {
         {"two m", FieldFormat::Number, "3mm", 0, "3000000"},
     };
     Run(entries, std::size(entries), 0);
+}
+
+// Numbers that are already in their stored form skip the reading and formatting; every text,
+// of that form or close to it, must come out as the formatted value would.
+TEST_F(FieldFormatTest, NumbersInStoredFormComeOutAsFormatted) {
+    std::mt19937 random(3);
+    const char* shapes[] = {"-", "0", "00", ".", "5", "9", "1"};
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        FieldFormat format(FieldFormat::Number);
+        format.SetDecimals(decimals);
+        for (int i = 0; i < 3000; ++i) {
+            std::string text;
+            for (int n = 1 + static_cast<int>(random() % 22); n > 0; --n)
+                text += random() % 3 ? std::string(1, static_cast<char>('0' + random() % 10))
+                                     : shapes[random() % 7];
+            String value(text.c_str());
+            const int error = format.CheckLimits(value);
+            std::size_t used = 0;
+            const long double parsed = ParseDecimalPrefix(text, used);
+            if (used != text.size()) {
+                EXPECT_EQ(error, ErrorNotNumeric) << text;
+                continue;
+            }
+            std::string expected = FormatFixed(parsed, decimals);
+            if (expected.find_first_not_of("-0.") == std::string::npos) expected.clear();
+            ASSERT_EQ(error, 0) << text;
+            EXPECT_EQ(std::string(value.View()), expected) << text << " with " << decimals << " decimals";
+        }
+    }
 }
 
 TEST_F(FieldFormatTest, StoredValuesAreCheckedAsStored) {
