@@ -5,7 +5,9 @@
 // worksheet with a modal handler that answers dialogs and boxes.
 #include "../../core/RecordFixture.h"
 
+#include "core/ViewSet.h"
 #include "kit/gui/TestSeams.h"
+#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "tests/workbench/support/TestWorksheet.h"
 
@@ -44,6 +46,48 @@ protected:
         const int loaded = worksheet->Load(file) && file.Code() == EndCode;
         if (!file.Close() || !loaded) return nullptr;
         return worksheet;
+    }
+
+    // A window of the worksheet's list with a table id and a title.
+    static SheetWindow* AddWindow(Worksheet& worksheet, int tableId, const char* title, int transient = 0) {
+        std::unique_ptr<SheetWindow> window = worksheet.NewSheetWindow();
+        SheetWindow* added = window.get();
+        window->SetTableId(tableId);
+        window->SetTitle(title);
+        window->SetTransient(transient);
+        worksheet.AddSheetWindow(std::move(window));
+        return added;
+    }
+    static ViewSet* AddViewSet(Worksheet& worksheet, int tableId, const char* name) {
+        auto set = std::make_unique<ViewSet>();
+        ViewSet* added = set.get();
+        set->SetTableId(tableId);
+        set->SetName(name);
+        worksheet.AddViewSet(std::move(set));
+        return added;
+    }
+
+    struct StoredRecord {
+        int code = 0;
+        int level = 0;
+        TaggedText payload;
+    };
+    // Every record of a file, in order.
+    std::vector<StoredRecord> Records(const std::string& name = "sheet.rec") {
+        std::vector<StoredRecord> records;
+        RecordFile file(PathOf(name));
+        if (!file.Open(DiskFile::ReadMode, 0)) return records;
+        while (file.ReadRecord())
+            records.push_back({file.Code(), file.Level(), file.Payload()});
+        (void)file.Close();
+        return records;
+    }
+    // The codes of the records at one level, in order.
+    std::vector<int> CodesAt(int level, const std::string& name = "sheet.rec") {
+        std::vector<int> codes;
+        for (const StoredRecord& record : Records(name))
+            if (record.level == level) codes.push_back(record.code);
+        return codes;
     }
 
     // Answers every modal request with the handler.
