@@ -6,6 +6,7 @@
 #include "kit/gui/Window.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/Modal.h"
+#include "kit/gui/private/OwnedWindows.h"
 #include "kit/gui/private/Text.h"
 #include "kit/gui/private/WindowPrivate.h"
 
@@ -83,6 +84,7 @@ int RunBox(ModalRequest::Kind kind, Window* parent, const char* caption, const c
     if (kit::AnswerByHandler(request)) return request.isAnswered() ? request.Result() : EscapeAnswer(style);
     QMessageBox box(IconOf(style), kit::ToQString(caption), kit::ToQString(text), Buttons(style),
                     ParentWidget(parent));
+    kit::KeepUsable(box);
     return ResultOf(static_cast<QMessageBox::StandardButton>(box.exec()), style);
 }
 

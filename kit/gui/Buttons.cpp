@@ -42,6 +42,17 @@ void PushButton::SetText(const char* text) {
     SetButtonText(*this, text);
 }
 
+void PushButton::SetDefault(int on) {
+    QAbstractButton* button = ButtonOf(*this);
+    if (!button) return;
+    if (on && button->parentWidget())
+        for (QAbstractButton* other :
+             button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (other != button && other->property(kit::kDefaultProperty).toBool())
+                kit::MarkDefault(*other, false);
+    kit::MarkDefault(*button, on != 0);
+}
+
 void CheckBox::SetCheck(int on) {
     SetChecked(*this, on);
 }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace kit::test {
@@ -114,6 +115,16 @@ int DialogDriver::Scroll(int id, ScrollType type, int position) {
     return 1;
 }
 
+Range DialogDriver::ScrollRange(int id) const {
+    const auto* bar = qobject_cast<const QScrollBar*>(WidgetOf(m_window, id));
+    return bar ? Range(bar->minimum(), bar->maximum()) : Range();
+}
+
+int DialogDriver::ThumbPosition(int id) const {
+    const auto* bar = qobject_cast<const QScrollBar*>(WidgetOf(m_window, id));
+    return bar ? bar->value() : 0;
+}
+
 int DialogDriver::hasControl(int id) const {
     return WidgetOf(m_window, id) != nullptr;
 }
@@ -131,6 +142,11 @@ int DialogDriver::isEnabled(int id) const {
 int DialogDriver::isChecked(int id) const {
     const auto* button = qobject_cast<QAbstractButton*>(WidgetOf(m_window, id));
     return button && button->isChecked();
+}
+
+int DialogDriver::isDefault(int id) const {
+    const auto* button = qobject_cast<QPushButton*>(WidgetOf(m_window, id));
+    return button && button->isDefault() && button->property(kDefaultProperty).toBool();
 }
 
 std::string DialogDriver::Text(int id) const {

@@ -1,4 +1,5 @@
-// The test seams that click on a frame the way the desktop does, and read the menu bars shown.
+// The test seams that click on a frame the way the desktop does, and read what the desktop is
+// shown of a frame: its menu bars and whether it can be resized.
 #include "kit/gui/TestSeams.h"
 
 #include "kit/gui/Window.h"
@@ -67,6 +68,11 @@ int ClickFrame(Window& window, FramePart part) {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     return 1;
+}
+
+int CanUserResize(const Window& window) {
+    const QWidget* outer = KitAccess::Of(window).Outer();
+    return outer && outer->minimumSize() != outer->maximumSize();
 }
 
 std::vector<std::string> ShownMenuBars(Window& window) {

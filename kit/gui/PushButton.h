@@ -7,4 +7,7 @@ public:
     PushButton(Window* parent, ResID id) : Control(parent, id) {}
 
     void SetText(const char* text);
+    // on: makes this the default push button of its dialog (Enter clicks it, and it is drawn as
+    // the default); the button that was the default no longer is. 0: it is no longer the default.
+    void SetDefault(int on);
 };

@@ -89,11 +89,16 @@ public:
     int isVisible(int id) const;
     int isEnabled(int id) const;
     int isChecked(int id) const;
+    // 1 for the dialog's default push button, drawn with the style's default emphasis.
+    int isDefault(int id) const;
     // An entry's text, or the text a control was given ('~' included).
     std::string Text(int id) const;
     int Count(int id) const;
     std::string Item(int id, int index) const;
     int Current(int id) const;
+    // A scroll bar's range and thumb position; an empty range and 0 when there is no such bar.
+    Range ScrollRange(int id) const;
+    int ThumbPosition(int id) const;
 
 private:
     Window& m_window;
@@ -135,6 +140,8 @@ enum FramePart { FrameCaption, FrameBorder, FrameCanvas, FrameMenuTitle };
 // on the first title of the bar that shows the window's menu (the main frame's, for a child).
 // A pull-down that the click opened is closed again. 0 when that part is not shown.
 int ClickFrame(Window& window, FramePart part);
+// 0 when the desktop is told that the user cannot resize the window (its size is the program's).
+int CanUserResize(const Window& window);
 // The titles of each menu bar shown in the top level window that holds the window, top to
 // bottom ("&File|&Windows").
 std::vector<std::string> ShownMenuBars(Window& window);

@@ -10,6 +10,7 @@
 #include "kit/gui/private/FrameHost.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/MenuBinding.h"
+#include "kit/gui/private/OwnedWindows.h"
 #include "kit/gui/private/Text.h"
 #include "kit/gui/private/ToolData.h"
 #include "kit/gui/private/WindowPrivate.h"
@@ -52,7 +53,10 @@ void Window::Enable() {
 }
 
 void Window::Disable() {
-    if (QWidget* outer = m_d->Outer()) outer->setEnabled(false);
+    QWidget* outer = m_d->Outer();
+    if (!outer) return;
+    outer->setEnabled(false);
+    if (outer->isWindow()) kit::KeepOwnedWindowsUsable(*outer);
 }
 
 // A window is visible when it was shown, whether or not its parent is on the screen yet.
@@ -86,7 +90,13 @@ Point Window::GetPosition() const {
 }
 
 void Window::ChangeSize(Dimension size) {
-    if (QWidget* outer = m_d->Outer()) outer->resize(std::max(size.Width(), 0), std::max(size.Height(), 0));
+    QWidget* outer = m_d->Outer();
+    if (!outer) return;
+    const QSize pixels(std::max(size.Width(), 0), std::max(size.Height(), 0));
+    if (outer->property(kit::kFixedSizeProperty).toBool())
+        outer->setFixedSize(pixels);
+    else
+        outer->resize(pixels);
 }
 
 Dimension Window::GetSize() const {

@@ -1,16 +1,21 @@
-// Dialogs from templates: binding by id, plain check boxes and radio buttons, the dialog keys,
-// text at the boundary and modal runs answered by a test.
+// Dialogs from templates: binding by id, plain check boxes and radio buttons, the dialog keys and
+// the default button, the template's fixed size, dialogs of a disabled window, text at the
+// boundary and modal runs answered by a test.
 #include "kit/base/Alarm.h"
 #include "kit/gui/CheckBox.h"
 #include "kit/gui/ComboBox.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/ListBox.h"
+#include "kit/gui/MessBox.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/RadioButton.h"
 #include "kit/gui/StaticText.h"
 #include "kit/gui/TestSeams.h"
 #include "tests/gui/GuiTestSupport.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +87,56 @@ TEST_F(DialogTest, EscClicksControlTwoAndEnterTheDefaultButton) {
     kit::test::PressKey(dialog, VkEnter);
     kit::test::PressKey(dialog, VkNumEnter);
     EXPECT_EQ(dialog.record.clicks, (std::vector<int>{2, 1, 1}));
+}
+
+TEST_F(DialogTest, TheDefaultButtonIsDrawnAsSuchAndMovesWhereTheProgramPutsIt) {
+    EXPECT_TRUE(driver.isDefault(1));
+    EXPECT_FALSE(driver.isDefault(3));
+    PushButton help(&dialog, 3);
+    help.SetDefault(1);
+    EXPECT_FALSE(driver.isDefault(1));
+    EXPECT_TRUE(driver.isDefault(3));
+    kit::test::PressKey(dialog, VkEnter);
+    help.SetDefault(0);
+    EXPECT_FALSE(driver.isDefault(3));
+    kit::test::PressKey(dialog, VkEnter); // no default: Enter clicks nothing
+    EXPECT_EQ(dialog.record.clicks, std::vector<int>{3});
+}
+
+TEST_F(DialogTest, ADialogKeepsItsTemplatesSizeUnlessTheTemplateGivesASizingBorder) {
+    EXPECT_FALSE(kit::test::CanUserResize(dialog));
+    dialog.ChangeSize(Dimension(400, 300)); // the program still sizes it
+    EXPECT_EQ(dialog.GetSize(), Dimension(400, 300));
+    EXPECT_FALSE(kit::test::CanUserResize(dialog));
+    RecordingDialog sizable(nullptr, 9003, 0);
+    EXPECT_TRUE(kit::test::CanUserResize(sizable));
+}
+
+// A print job disables the frame; its progress dialog's Cancel button must still work.
+TEST_F(DialogTest, TheDialogsAndBoxesOfADisabledWindowStayUsable) {
+    guitest::RecordingWindow frame;
+    frame.Show();
+    RecordingDialog before(&frame, 9001, 0);
+    RecordingDialog disabledByProgram(&frame, 9001, 0);
+    before.Show();
+    disabledByProgram.Disable();
+    frame.Disable();
+    RecordingDialog after(&frame, 9001, 0);
+    after.Show();
+    EXPECT_FALSE(frame.isEnabled());
+    EXPECT_TRUE(DialogDriver(before).Click(1));
+    EXPECT_TRUE(DialogDriver(after).Click(1));
+    EXPECT_FALSE(DialogDriver(disabledByProgram).Click(1));
+    int boxEnabled = -1;
+    QTimer::singleShot(0, [&boxEnabled] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxEnabled = box && box->isEnabled();
+        if (box) box->close();
+    });
+    kit::MessBox(&frame, "Lumera", "Printing", MessBoxOk); // a real box, closed by the timer
+    EXPECT_EQ(boxEnabled, 1);
+    frame.Enable();
+    EXPECT_FALSE(DialogDriver(disabledByProgram).Click(1));
 }
 
 TEST_F(DialogTest, EnterInAListBoxReportsTheListNotTheDefaultButton) {

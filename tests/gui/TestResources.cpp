@@ -22,6 +22,7 @@ constexpr DialogControl kDialogControls[] = {
 constexpr DialogResource kDialogs[] = {
     {9001, "Test dialog", DialogFrame, {160, 110}, kDialogControls},
     {9002, "", DialogPanel, {80, 40}, {}},
+    {9003, "Sizable", DialogSizingBorder, {80, 40}, {}},
 };
 
 constexpr MenuEntry kMenu[] = {

@@ -34,6 +34,15 @@ private:
     int m_id;
 };
 
+} // namespace
+
+void MarkDefault(QWidget& button, bool on) {
+    button.setProperty(kDefaultProperty, on);
+    if (auto* push = qobject_cast<QPushButton*>(&button)) push->setDefault(on);
+}
+
+namespace {
+
 template <class Button> QWidget* MakeButton(Button* button, int id, WindowPrivate& holder) {
     button->setAutoDefault(false);
     QObject::connect(button, &QAbstractButton::clicked, &holder.context,

@@ -39,6 +39,13 @@ inline constexpr const char* kTextProperty = "kitText";
 // The property of a scroll bar's widget that holds the thumb position the window set.
 inline constexpr const char* kThumbProperty = "kitThumb";
 
+// The property of a push button's widget that marks the dialog's default button (Enter clicks it).
+inline constexpr const char* kDefaultProperty = "kitDefault";
+
+// Marks a push button as the default (or no longer): Enter clicks it, and the style draws it
+// with its default emphasis.
+void MarkDefault(QWidget& button, bool on);
+
 // The widget of a control of the given kind, child of parent, reporting to holder under id.
 QWidget* MakeControlWidget(ControlKind kind, int id, const char* text, int style, QWidget* parent,
                            WindowPrivate& holder);

@@ -8,6 +8,7 @@
 #include "kit/gui/private/ControlWidgets.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/Modal.h"
+#include "kit/gui/private/OwnedWindows.h"
 #include "kit/gui/private/Surface.h"
 #include "kit/gui/private/Text.h"
 #include "kit/gui/private/TextMetrics.h"
@@ -20,8 +21,6 @@
 #include <QScreen>
 
 namespace {
-
-constexpr const char* kDefaultProperty = "kitDefault";
 
 QRect ToPixels(const Rectangle& units, QSize unit) {
     return QRect(units.Left() * unit.width() / 4, units.Top() * unit.height() / 8,
@@ -51,6 +50,7 @@ void DialogPrivate::Build(Window* parent, bool panel) {
         canvas->setProperty(kPanelProperty, true);
     else
         canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    kit::KeepUsable(*canvas);
     canvas->setFocusPolicy(Qt::ClickFocus);
     canvas->hide();
     SetWidgets(canvas, canvas, true);
@@ -59,6 +59,12 @@ void DialogPrivate::Build(Window* parent, bool panel) {
     canvas->setWindowTitle(kit::ToQString(m_resource->title));
     const QSize unit = kit::AverageCharacter(canvas->font());
     canvas->resize(ToPixels(Rectangle(Point(), m_resource->size), unit).size());
+    // Shrinking a dialog would cut off its fields and buttons; only a sizing border lets the
+    // user resize it (the dialog then lays itself out on ReSize).
+    if (!panel && !(m_resource->style & DialogSizingBorder)) {
+        canvas->setFixedSize(canvas->size());
+        canvas->setProperty(kit::kFixedSizeProperty, true);
+    }
     AddControls(*m_resource, unit);
 }
 
@@ -69,7 +75,7 @@ void DialogPrivate::AddControls(const DialogResource& resource, QSize unit) {
         widget->setGeometry(ToPixels(c.place, unit));
         widget->setVisible(!(c.style & StyleHidden));
         widget->setEnabled(!(c.style & StyleDisabled));
-        widget->setProperty(kDefaultProperty, (c.style & StyleDefault) != 0);
+        kit::MarkDefault(*widget, (c.style & StyleDefault) != 0);
         AddControlWidget(c.id, widget);
         inOrder.push_back(widget);
     }
@@ -114,7 +120,7 @@ void DialogPrivate::End(int value) {
 bool DialogPrivate::ClickDefault() {
     for (QObject* child : Canvas()->children()) {
         auto* button = qobject_cast<QAbstractButton*>(child);
-        if (!button || !button->property(kDefaultProperty).toBool()) continue;
+        if (!button || !button->property(kit::kDefaultProperty).toBool()) continue;
         if (button->isHidden() || !button->isEnabled()) return false;
         button->click();
         return true;

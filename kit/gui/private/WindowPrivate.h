@@ -28,6 +28,9 @@ class QMouseEvent;
 namespace kit {
 // The property of a control's widget that holds its id.
 inline constexpr const char* kControlIdProperty = "kitId";
+// The property of a window's outer widget whose size only the program changes: the desktop is
+// told it cannot be resized.
+inline constexpr const char* kFixedSizeProperty = "kitFixedSize";
 } // namespace kit
 
 class WindowPrivate {
