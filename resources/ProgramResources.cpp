@@ -6,6 +6,7 @@
 #include "resources/images/Pointers.h"
 #include "resources/menus/FrameMenus.h"
 #include "resources/strings/CoreStrings.h"
+#include "resources/strings/SheetStrings.h"
 #include "resources/strings/ShellStrings.h"
 #include "resources/strings/WorksheetStrings.h"
 #include "resources/strings/DialogStrings.h"
@@ -15,6 +16,7 @@
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
+    RegisterSheetStrings();
     RegisterShellStrings();
     RegisterWorksheetStrings();
     RegisterDialogStrings();

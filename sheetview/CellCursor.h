@@ -67,7 +67,7 @@ public:
     const Rectangle& GetRect() const { return m_rect; }
 
 private:
-    void FillInside();
+    void FillInside(int inset);
     void DrawFrame();
     // The next cell of Tab and Enter; 0 when no move is possible (a refused new line).
     int NextCell(int& line, int& column);

@@ -77,6 +77,8 @@ public:
 
 protected:
     void InvertRect();
+    // Block keys 13 and 14: the block becomes whole lines (whole columns).
+    void MakeWhole(int lines, CellSelection& old);
     int WindowLines() const;
     int WindowColumns() const;
 

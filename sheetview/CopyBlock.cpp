@@ -1,13 +1,110 @@
+// The copy block's dotted frame. Each edge is drawn as one segment per visible line (vertical
+// edges) or column (horizontal edges), from the bottom end to the top end and from the left end
+// to the right end, so that the dots keep their places when the grid shifts by whole lines or
+// columns.
 #include "sheetview/CopyBlock.h"
 
+#include "core/TableData.h"
+#include "kit/gui/Pen.h"
+#include "sheetview/SheetWindow.h"
+#include "sheetview/ToolSet.h"
+
 CopyBlock::CopyBlock(SheetWindow* window) : CellSelection(window) {}
+
 CopyBlock::~CopyBlock() = default;
-void CopyBlock::Assign(const CellSelection&) {}
-int CopyBlock::CalcRect() {
-    return 0;
+
+void CopyBlock::Assign(const CellSelection& selection) {
+    m_window = selection.GetWindow();
+    m_anchor = selection.Anchor();
+    m_current = selection.Current();
+    m_topLeft = selection.TopLeft();
+    m_bottomRight = selection.BottomRight();
+    m_wholeLines = selection.isWholeLines();
+    m_wholeColumns = selection.isWholeColumns();
+    m_enabled = 0;
+    m_shown = 0;
+    m_rect = Rectangle();
 }
-void CopyBlock::Clamp() {}
-void CopyBlock::EraseMark() {}
-void CopyBlock::DrawMark() {}
-void CopyBlock::DrawFrame() {}
-void CopyBlock::DrawWith(Pen*) {}
+
+void CopyBlock::Clamp() {
+    const int lastLine = WindowLines() - 1;
+    if (m_topLeft.GetLine() > lastLine) {
+        m_enabled = 0;
+        m_shown = 0;
+        return;
+    }
+    if (m_bottomRight.GetLine() <= lastLine) return;
+    if (m_anchor.GetLine() > lastLine) m_anchor = CellPos(lastLine, m_anchor.GetColumn());
+    if (m_current.GetLine() > lastLine) m_current = CellPos(lastLine, m_current.GetColumn());
+    Normalise();
+}
+
+int CopyBlock::CalcRect() {
+    m_rect = Rectangle();
+    m_left = m_top = m_right = m_bottom = 0;
+    if (!m_window || !isOnScreen()) return 0;
+    const SheetWindow& w = *m_window;
+    const Rectangle cells = w.CellsRect();
+    const Rectangle limit = w.ClipToScrollBars(Rectangle(cells.x, cells.y, cells.width, cells.height));
+    m_top = m_topLeft.GetLine() >= w.TopLine();
+    m_bottom = m_bottomRight.GetLine() <= w.LastVisibleLine(0);
+    m_left = m_topLeft.GetColumn() >= w.LeftColumn();
+    m_right = m_bottomRight.GetColumn() <= w.LastVisibleColumn(0);
+    const int top = m_top ? w.LineRect(m_topLeft.GetLine()).Top() : cells.Top();
+    int bottom = m_bottom ? w.LineRect(m_bottomRight.GetLine()).Bottom() : cells.Bottom();
+    const int left = m_left ? w.ColumnRect(m_topLeft.GetColumn()).Left() : cells.Left();
+    int right = m_right ? w.ColumnRect(m_bottomRight.GetColumn()).Right() : cells.Right();
+    if (bottom > limit.Bottom()) {
+        bottom = limit.Bottom();
+        m_bottom = 0;
+    }
+    if (right > limit.Right()) {
+        right = limit.Right();
+        m_right = 0;
+    }
+    m_rect = Rectangle(left, top, right - left, bottom - top);
+    return 1;
+}
+
+void CopyBlock::DrawFrame() {
+    const SheetWindow& w = *m_window;
+    const Rectangle cells = w.CellsRect();
+    const Rectangle& r = m_rect;
+    int y = cells.Top();
+    for (int i = w.TopLine(); i <= w.LastVisibleLine(0) && i <= m_bottomRight.GetLine(); ++i) {
+        const int h = w.LineHeight(*w.GetTableData()->Lines().At(i));
+        if (i >= m_topLeft.GetLine()) {
+            if (m_left) m_window->DrawLine(Point(r.Left(), y + h), Point(r.Left(), y));
+            if (m_right) m_window->DrawLine(Point(r.Right(), y + h), Point(r.Right(), y));
+        }
+        y += h;
+    }
+    int x = cells.Left();
+    for (int c = w.LeftColumn(); c <= w.LastVisibleColumn(0) && c <= m_bottomRight.GetColumn(); ++c) {
+        const int width = w.ColumnRect(c).Width();
+        if (c >= m_topLeft.GetColumn()) {
+            if (m_bottom) m_window->DrawLine(Point(x, r.Bottom()), Point(x + width, r.Bottom()));
+            if (m_top) m_window->DrawLine(Point(x, r.Top()), Point(x + width, r.Top()));
+        }
+        x += width;
+    }
+}
+
+void CopyBlock::DrawWith(Pen* pen) {
+    if (!m_enabled || !m_shown || !CalcRect() || !pen) return;
+    Pen* previous = m_window->ChangePen(pen);
+    m_window->SetClip(m_rect);
+    DrawFrame();
+    m_window->ResetClip();
+    m_window->ChangePen(previous);
+}
+
+void CopyBlock::DrawMark() {
+    ToolSet* tools = m_window ? m_window->Tools() : nullptr;
+    if (tools) DrawWith(tools->CopyPen());
+}
+
+void CopyBlock::EraseMark() {
+    ToolSet* tools = m_window ? m_window->Tools() : nullptr;
+    if (tools) DrawWith(tools->GridPen());
+}

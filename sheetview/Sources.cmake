@@ -29,6 +29,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PasswordDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RangeValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SearchDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SetupDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialog.cpp
