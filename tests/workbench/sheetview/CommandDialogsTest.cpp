@@ -13,6 +13,7 @@
 #include "sheetview/PasswordDialog.h"
 #include "sheetview/RangeValueDialog.h"
 #include "sheetview/SearchDialog.h"
+#include "sheetview/SetupDialog.h"
 #include "sheetview/SortDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
@@ -69,6 +70,7 @@ std::vector<DialogCase> Cases() {
          {11, 13, 14, 16, 18, 20, 30, 31, 32, 34, 35, 36, 38, 39, 40, 41, 42, 44, 1, 2, 3},
          2037,
          Make<PageLayoutDialog>(PageLayout())},
+        {"basic setup", 4032, {12, 10, 11, 13, 14, 15, 1, 2, 3}, 2030, Make<SetupDialog>(AppSettings())},
         {"search", 4031, kSearchIds, 2071, Make<SearchDialog>(SearchRequest(1, String("x"), 0))},
         {"replace", 4031, kSearchIds, 2072, Make<SearchDialog>(SearchRequest(1, String("x"), 1))},
         {"sort",

@@ -1,8 +1,11 @@
-// The dialogs that edit a copy of a settings record: import and export, page layout.
+// The dialogs that edit a copy of a settings record: import and export, page layout, basic
+// setup.
 #include "core/ExchangeFile.h"
+#include "kit/base/Alarm.h"
 #include "kit/gui/FileDialog.h"
 #include "sheetview/ImportExportDialog.h"
 #include "sheetview/PageLayoutDialog.h"
+#include "sheetview/SetupDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 
@@ -192,6 +195,88 @@ TEST_F(SettingsDialogsTest, StandardValuesKeepTheTypedHeadersAndResetTheRest) {
     expected.SetText(1, String("new left"));
     expected.SetText(2, String("new right"));
     EXPECT_TRUE(dialog.Layout() == expected);
+}
+
+AppSettings SettingsWith(int autosave) {
+    AppSettings settings;
+    settings.SetDecimals(2);
+    settings.SetUndoDepth(3);
+    settings.SetAutosaveEnabled(autosave);
+    settings.SetAutosaveMinutes(15);
+    settings.SetFontName(String("Helv"));
+    return settings;
+}
+
+TEST_F(SettingsDialogsTest, BasicSetupShowsTheSettingsAndReadsThemBack) {
+    SetupDialog dialog(nullptr, SettingsWith(1));
+    std::string decimals, depth, minutes, font;
+    int autosave = -1, backup = -1;
+    EXPECT_EQ(run.Run(dialog,
+                      [&](DialogDriver& d) {
+                          decimals = d.Text(12);
+                          depth = d.Text(10);
+                          minutes = d.Text(15);
+                          font = d.Text(11);
+                          autosave = d.isChecked(14);
+                          backup = d.isChecked(13);
+                          d.Type(12, "4");
+                          d.Type(10, "30");
+                          d.Type(11, "Courier");
+                          d.Click(13);
+                          d.Click(14);
+                          d.Type(15, "0");
+                          d.Click(1);
+                      }),
+              1);
+    EXPECT_EQ(decimals, "2");
+    EXPECT_EQ(depth, "3");
+    EXPECT_EQ(minutes, "15");
+    EXPECT_EQ(font, "Helv");
+    EXPECT_EQ(autosave, 1);
+    EXPECT_EQ(backup, 1);
+    const AppSettings back = dialog.Settings();
+    EXPECT_EQ(back.Decimals(), 4);
+    EXPECT_EQ(back.UndoDepth(), 30);
+    EXPECT_EQ(TextBytes(back.FontName()), "Courier");
+    EXPECT_FALSE(back.isBackupEnabled());
+    EXPECT_FALSE(back.isAutosaveEnabled());
+    EXPECT_EQ(back.AutosaveMinutes(), 0) << "with autosave off any minutes are kept";
+}
+
+TEST_F(SettingsDialogsTest, BasicSetupRefusesValuesOutOfRangeSilently) {
+    const struct {
+        const char* name;
+        int entry;
+        const char* typed;
+        int autosave;
+        int accepted;
+        const char* minutesAfter;
+    } cases[] = {
+        {"decimals 7", 12, "7", 0, 0, "15"},
+        {"decimals -1", 12, "-1", 0, 0, "15"},
+        {"decimals no number", 12, "abc", 0, 1, "15"},
+        {"undo depth 31", 10, "31", 0, 0, "15"},
+        {"undo depth 0", 10, "0", 0, 1, "15"},
+        {"no minutes with autosave", 15, "0", 1, 0, "10"},
+        {"2001 minutes with autosave", 15, "2001", 1, 0, "10"},
+        {"2000 minutes with autosave", 15, "2000", 1, 1, "2000"},
+        {"no minutes without autosave", 15, "0", 0, 1, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupDialog dialog(nullptr, SettingsWith(c.autosave));
+        kit::ResetAlarmCount();
+        std::string minutes;
+        const int result = run.Run(dialog, [&](DialogDriver& d) {
+            d.Type(c.entry, c.typed);
+            d.Click(1);
+            minutes = d.Text(15);
+        });
+        EXPECT_EQ(result, c.accepted);
+        EXPECT_EQ(minutes, c.minutesAfter);
+        EXPECT_EQ(kit::AlarmCount(), 0);
+        EXPECT_TRUE(run.boxes.empty());
+    }
 }
 
 } // namespace
