@@ -17,7 +17,9 @@
 //
 // After an answer the client may send its next request on the same connection. A request line
 // longer than the limit is answered with ERROR and the server closes the connection, as it does
-// for a connection beyond the server's bound (ERROR busy, before any request is read).
+// for a connection beyond the server's bound (ERROR busy, before any request is read). The
+// server's limits on a connection (a request's deadline, the idle limit, the cap on answers
+// waiting to be read) are in IpcConnectionDeadline.h.
 #include <cstddef>
 #include <string>
 #include <string_view>
