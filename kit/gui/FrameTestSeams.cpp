@@ -70,6 +70,21 @@ int ClickFrame(Window& window, FramePart part) {
     return 1;
 }
 
+std::string ShownCaption(const Window& child) {
+    const auto* frame = dynamic_cast<const ChildFrame*>(KitAccess::Of(child).Frame());
+    if (!frame) return {};
+    return static_cast<const TitleBar*>(frame->Title())->ShownCaption().toStdString();
+}
+
+std::vector<std::string> TitleButtons(const Window& child) {
+    const auto* frame = dynamic_cast<const ChildFrame*>(KitAccess::Of(child).Frame());
+    std::vector<std::string> buttons;
+    if (!frame) return buttons;
+    for (const QString& button : static_cast<const TitleBar*>(frame->Title())->ShownButtons())
+        buttons.push_back(button.toStdString());
+    return buttons;
+}
+
 int CanUserResize(const Window& window) {
     const QWidget* outer = KitAccess::Of(window).Outer();
     return outer && outer->minimumSize() != outer->maximumSize();

@@ -140,6 +140,11 @@ enum FramePart { FrameCaption, FrameBorder, FrameCanvas, FrameMenuTitle };
 // on the first title of the bar that shows the window's menu (the main frame's, for a child).
 // A pull-down that the click opened is closed again. 0 when that part is not shown.
 int ClickFrame(Window& window, FramePart part);
+// A child window's caption as its title bar draws it (cut with "…" where it does not fit before
+// the buttons), and the buttons shown, left to right ("minimise", "maximise" or "restore",
+// "close"). Empty for a window that is not a child of a main frame.
+std::string ShownCaption(const Window& child);
+std::vector<std::string> TitleButtons(const Window& child);
 // 0 when the desktop is told that the user cannot resize the window (its size is the program's).
 int CanUserResize(const Window& window);
 // The titles of each menu bar shown in the top level window that holds the window, top to

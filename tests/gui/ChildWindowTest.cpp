@@ -183,6 +183,37 @@ TEST_F(ChildWindowTest, AClickAnywhereInAChildActivatesItAndKeepsItActive) {
     first.ChangeMenu(nullptr);
 }
 
+// The caption as shown is the whole caption, or a beginning of it followed by "…".
+::testing::AssertionResult CutFrom(const std::string& shown, const std::string& caption) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    if (shown.size() <= ellipsis.size() || !shown.ends_with(ellipsis))
+        return ::testing::AssertionFailure() << "\"" << shown << "\" is not cut";
+    const std::string start = shown.substr(0, shown.size() - ellipsis.size());
+    if (!caption.starts_with(start))
+        return ::testing::AssertionFailure() << "\"" << shown << "\" is no beginning";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ChildWindowTest, ALongCaptionIsCutBeforeTheTitleButtonsInEveryState) {
+    using Buttons = std::vector<std::string>;
+    const std::string caption = "Addresses of the clients of the northern region, current year";
+    first.SetCaption(caption.c_str());
+    first.ChangeSize(Dimension(700, 200));
+    first.Show();
+    EXPECT_EQ(kit::test::ShownCaption(first), caption);
+    EXPECT_EQ(kit::test::TitleButtons(first), (Buttons{"minimise", "maximise", "close"}));
+    first.ChangeSize(Dimension(150, 200));
+    EXPECT_TRUE(CutFrom(kit::test::ShownCaption(first), caption));
+    first.Show(ShowMinimised);
+    EXPECT_TRUE(CutFrom(kit::test::ShownCaption(first), caption));
+    EXPECT_EQ(kit::test::TitleButtons(first), (Buttons{"restore", "close"}));
+    first.Show(ShowMaximised);
+    EXPECT_EQ(kit::test::TitleButtons(first), (Buttons{"minimise", "restore", "close"}));
+    first.EnableMinBox(0);
+    first.Show(ShowNormal);
+    EXPECT_EQ(kit::test::TitleButtons(first), (Buttons{"maximise", "close"}));
+}
+
 TEST_F(ChildWindowTest, CascadeSideBySideAndIcons) {
     first.Show();
     second.Show();

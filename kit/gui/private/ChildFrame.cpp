@@ -43,7 +43,7 @@ TitleBar::TitleBar(ChildFrame& frame, QWidget* parent) : QWidget(parent), m_fram
 QToolButton* TitleBar::AddButton(int standardIcon) {
     auto* button = new QToolButton(this);
     button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
-    button->setAutoRaise(true);
+    button->setAutoRaise(false); // its own face: the glyph does not sit on the caption's colour
     button->setFocusPolicy(Qt::NoFocus);
     const int side = height() - 2;
     button->setFixedSize(side, side);
@@ -67,29 +67,57 @@ void TitleBar::SetActive(bool active) {
 }
 
 void TitleBar::SetButton(FrameDecoration decoration, bool on) {
-    if (decoration == DecorationMinimise) m_minimise->setVisible(on);
+    if (decoration == DecorationMinimise) m_minimiseAllowed = on;
     if (decoration == DecorationMaximise) m_maximise->setVisible(on);
     if (decoration == DecorationSystemMenu) m_close->setVisible(on);
+    ShowMinimiseButton();
+    update();
+}
+
+void TitleBar::ShowMinimiseButton() {
+    m_minimise->setVisible(m_minimiseAllowed && !m_minimised);
 }
 
 void TitleBar::ShowStateButtons(ShowState state) {
-    const bool restore = state != ShowNormal;
+    m_restore = state != ShowNormal;
+    m_minimised = state == ShowMinimised;
     m_maximise->setIcon(
-        style()->standardIcon(restore ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+        style()->standardIcon(m_restore ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton));
+    ShowMinimiseButton();
+    update();
+}
+
+int TitleBar::CaptionLeft() const {
+    return m_icon.isNull() ? 3 : 3 + (height() - 4) + 4;
+}
+
+// The buttons have a fixed side and sit at the right edge with a margin of one pixel.
+QString TitleBar::ShownCaption() const {
+    const int side = height() - 2;
+    const int buttons = static_cast<int>(ShownButtons().size());
+    const int room = width() - 1 - buttons * side - 2 - CaptionLeft();
+    return fontMetrics().elidedText(m_caption, Qt::ElideRight, std::max(room, 0));
+}
+
+QStringList TitleBar::ShownButtons() const {
+    QStringList shown;
+    if (!m_minimise->isHidden()) shown << "minimise";
+    if (!m_maximise->isHidden()) shown << (m_restore ? "restore" : "maximise");
+    if (!m_close->isHidden()) shown << "close";
+    return shown;
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colors = palette();
     painter.fillRect(rect(), m_active ? colors.color(QPalette::Highlight) : colors.color(QPalette::Mid));
-    int x = 3;
     if (!m_icon.isNull()) {
         const int side = height() - 4;
-        painter.drawImage(QRect(x, 2, side, side), m_icon);
-        x += side + 4;
+        painter.drawImage(QRect(3, 2, side, side), m_icon);
     }
+    const int x = CaptionLeft();
     painter.setPen(m_active ? colors.color(QPalette::HighlightedText) : colors.color(QPalette::WindowText));
-    painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, m_caption);
+    painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, ShownCaption());
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

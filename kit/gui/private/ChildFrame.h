@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QStringList>
 
 class CanvasWidget;
 class ChildArea;
@@ -17,12 +18,19 @@ class WindowPrivate;
 
 class ChildFrame;
 
-// The title bar: a drag moves the frame, a double click maximises or restores it.
+// The title bar: a drag moves the frame, a double click maximises or restores it. A caption too
+// long for the room before the buttons is cut with "…". The buttons are drawn as buttons of
+// their own, so their glyphs read the same on the active and the inactive caption; a minimised
+// frame offers restore and close.
 class TitleBar : public QWidget {
 public:
     TitleBar(ChildFrame& frame, QWidget* parent);
     void SetCaption(const QString& caption);
     QString Caption() const { return m_caption; }
+    // The caption as drawn at the bar's width.
+    QString ShownCaption() const;
+    // The buttons shown, left to right: "minimise", "maximise" or "restore", "close".
+    QStringList ShownButtons() const;
     void SetIcon(const QImage& icon);
     void SetActive(bool active);
     void SetButton(FrameDecoration decoration, bool on);
@@ -37,11 +45,16 @@ protected:
 
 private:
     QToolButton* AddButton(int standardIcon);
+    int CaptionLeft() const;
+    void ShowMinimiseButton();
 
     ChildFrame& m_frame;
     QString m_caption;
     QImage m_icon;
     bool m_active = false;
+    bool m_minimiseAllowed = true;
+    bool m_restore = false;
+    bool m_minimised = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
     QToolButton* m_minimise;
