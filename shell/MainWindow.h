@@ -18,6 +18,7 @@
 // ".BAK" are replaced only once the whole worksheet is on disk, and only then is the worksheet
 // marked unmodified and renamed. A load adds the worksheet to the open list only when the whole
 // file was read.
+#include "core/AppSettings.h"
 #include "core/SearchRequest.h"
 #include "core/String.h"
 #include "kit/gui/Event.h"
@@ -31,7 +32,6 @@
 #include <vector>
 
 class Accel;
-class AppSettings;
 class CellSelection;
 class CopyBlock;
 class Font;
@@ -139,7 +139,7 @@ public:
     Worksheet* ActiveWorksheet() const { return m_activeWorksheet; }
     SheetWindow* ActiveSheet() const { return m_activeSheet; }
     UndoHistory& GetUndoHistory() { return m_undoHistory; }
-    AppSettings GetSettings() const;
+    AppSettings GetSettings() const { return m_settings; }
     const SearchRequest& GetSearchRequest() const { return m_lastSearch; }
     void SetSearchRequest(const SearchRequest& request);
     PrintingDevice* GetPrintingDevice() const { return m_printingDevice; }
@@ -227,7 +227,7 @@ private:
     CopyBlock* m_copyBlock = nullptr;
     UndoHistory m_undoHistory;
     SearchRequest m_lastSearch;
-    AppSettings* m_settings = nullptr;
+    AppSettings m_settings;
     int m_warningOn = 1;
     String m_settingsFilePath;
     PrintingDevice* m_printingDevice = nullptr;

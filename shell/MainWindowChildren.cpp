@@ -6,14 +6,18 @@
 #include "sheetview/CopyBlock.h"
 #include "sheetview/FontTable.h"
 #include "sheetview/ToolSet.h"
+#include "shell/MessagesWindow.h"
 
 void MainWindow::CreateChildren() {
     m_fonts = new FontTable();
     m_copyBlock = new CopyBlock(nullptr);
     m_tools = new ToolSet(0);
+    m_messagesWindow = new MessagesWindow(this);
 }
 
 void MainWindow::DeleteChildren() {
+    delete m_messagesWindow;
+    m_messagesWindow = nullptr;
     delete m_tools;
     m_tools = nullptr;
     delete m_copyBlock;
@@ -22,16 +26,40 @@ void MainWindow::DeleteChildren() {
     m_fonts = nullptr;
 }
 
-void MainWindow::AddRecentFile(const String&) {}
+void MainWindow::AddRecentFile(const String& fileName) {
+    m_settings.AddRecentFile(fileName);
+}
 
-void MainWindow::RemoveRecentFile(const String&) {}
+void MainWindow::RemoveRecentFile(const String& fileName) {
+    m_settings.RemoveRecentFile(fileName);
+}
 
-void MainWindow::RebuildMessages() {}
+void MainWindow::RebuildMessages() {
+    if (m_messagesWindow) m_messagesWindow->Rebuild();
+}
 
-void MainWindow::ForgetMessagesOf(SheetWindow*) {}
+void MainWindow::ForgetMessagesOf(SheetWindow* window) {
+    if (m_messagesWindow) m_messagesWindow->ForgetWindow(window);
+}
 
 int MainWindow::PlaceMessagesWindow() {
     return 0;
 }
 
 void MainWindow::ShowMessagesWindow() {}
+
+int MainWindow::isBackupEnabled() const {
+    return m_settings.isBackupEnabled();
+}
+
+int MainWindow::isAutosaveEnabled() const {
+    return m_settings.isAutosaveEnabled();
+}
+
+int MainWindow::AutosaveMinutes() const {
+    return m_settings.AutosaveMinutes();
+}
+
+String MainWindow::RecentFile(int index) const {
+    return m_settings.RecentFile(index);
+}

@@ -1,5 +1,6 @@
 # Tests of the application shell.
 list(APPEND WORKBENCH_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetFilesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DeviceUnitsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecursionGuardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactoryTest.cpp

@@ -1,0 +1,91 @@
+#pragma once
+// A fixture for the main frame: base services, a private directory (also the configuration
+// folder, so the frame's settings stay there), a frame and the plain test kind. The modal handler
+// records every box and dialog and answers them from the test's queues: message boxes with the
+// next queued answer (No when none is left), file dialogs with the next queued name (cancelled
+// when none is left), dialog runs with the test's dialog handler (cancel when there is none).
+#include "../../core/RecordFixture.h"
+
+#include "kit/gui/TestSeams.h"
+#include "shell/MainWindow.h"
+#include "tests/workbench/support/TestWorksheet.h"
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FrameTest : public RecordTest {
+protected:
+    using ModalRequest = kit::test::ModalRequest;
+
+    struct SeenRequest {
+        ModalRequest::Kind kind;
+        std::string text;
+    };
+
+    void SetUp() override {
+        RecordTest::SetUp();
+        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+        RegisterTestWorksheetKind();
+        kit::test::SetModalHandler([this](ModalRequest& request) { Answer(request); });
+        m_frame = std::make_unique<MainWindow>();
+    }
+    void TearDown() override {
+        m_frame.reset();
+        kit::test::SetModalHandler(nullptr);
+        RecordTest::TearDown();
+    }
+
+    void Answer(ModalRequest& request) {
+        m_seen.push_back({request.GetKind(), request.Text()});
+        switch (request.GetKind()) {
+        case ModalRequest::MessageBox:
+            request.SetResult(m_answers.empty() ? MessBoxNo : Next(m_answers));
+            break;
+        case ModalRequest::OpenFile:
+        case ModalRequest::SaveFile:
+            request.SetFileName(m_fileNames.empty() ? std::string() : Next(m_fileNames));
+            break;
+        case ModalRequest::DialogRun:
+            if (m_onDialog)
+                m_onDialog(*request.Dialog());
+            else
+                request.Dialog()->EndDlg(0);
+            break;
+        default:
+            break;
+        }
+    }
+    template <class T> static T Next(std::deque<T>& queue) {
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    static constexpr int MessBoxNo = 7;
+    static constexpr int MessBoxYes = 6;
+
+    // The requests of a kind, by their texts.
+    std::vector<std::string> Seen(ModalRequest::Kind kind) const {
+        std::vector<std::string> texts;
+        for (const SeenRequest& seen : m_seen)
+            if (seen.kind == kind) texts.push_back(seen.text);
+        return texts;
+    }
+
+    // A new worksheet of the test kind in the frame's list, with one window and a title.
+    TestWorksheet* AddWorksheet(const char* title = "Book") {
+        auto* worksheet = new TestWorksheet(m_frame.get());
+        worksheet->SetTitle(title);
+        m_frame->AddWorksheet(worksheet);
+        return worksheet;
+    }
+
+    std::unique_ptr<MainWindow> m_frame;
+    std::deque<int> m_answers;
+    std::deque<std::string> m_fileNames;
+    std::function<void(DialogWindow&)> m_onDialog;
+    std::vector<SeenRequest> m_seen;
+};

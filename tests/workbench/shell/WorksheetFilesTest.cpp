@@ -1,0 +1,265 @@
+// Worksheet files of the frame: the saved layout, backups, saves that fail without touching the
+// file, and loads of damaged, foreign and questioned files that add nothing to the open list.
+#include "FrameFixture.h"
+
+#include "core/SystemServices.h"
+#include "kit/base/StringTable.h"
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class WorksheetFilesTest : public FrameTest {
+protected:
+    // The payload of the file header record of the test kind with a format version and revision.
+    static std::string HeaderPayload(const std::string& version = "100", const std::string& revision = "100",
+                                     bool characterSet = true) {
+        std::string payload = Tag(1, "990") + Tag(2, "990") + Tag(3, "100") + Tag(10, version) + Tag(11, revision);
+        if (characterSet) {
+            payload += Tag(20, "2");
+            if (CurrentCodePage() != 0)
+                payload += Tag(21, std::to_string(CurrentCodePage()));
+        }
+        return payload;
+    }
+    // A saved worksheet of the test kind with its header record replaced.
+    std::string WithHeader(const std::string& saved, const std::string& payload) const {
+        const int length = static_cast<unsigned char>(saved[10]) | static_cast<unsigned char>(saved[11]) << 8;
+        return saved.substr(0, 6) + Record(1, 0, payload) + saved.substr(12 + static_cast<size_t>(length));
+    }
+    // Saves a new worksheet titled "Book" as name and closes it again; the file's bytes.
+    std::string SavedBook(const std::string& name = "book.ac2") {
+        TestWorksheet* book = AddWorksheet("Book");
+        EXPECT_EQ(m_frame->WriteWorksheet(PathOf(name), book), 1);
+        m_frame->RemoveWorksheet(book);
+        return Get(name);
+    }
+    // Loads the file; the result, with the open list checked to hold it alone.
+    Worksheet* Load(const std::string& name) {
+        Worksheet* loaded = m_frame->LoadWorksheet(PathOf(name));
+        EXPECT_EQ(m_frame->WorksheetCount(), loaded ? 1 : 0) << name;
+        return loaded;
+    }
+    static bool isSuperUser() { return geteuid() == 0; }
+};
+
+const std::string EndRecordBytes("\x0F\x27\x01\x00\x06\x00\xFE\xFD\xC6\xC6\xC6\xC6", 12);
+
+TEST_F(WorksheetFilesTest, SavedWorksheetIsHeaderThenScrambledBodyEndingInTheEndRecord) {
+    TestWorksheet* book = AddWorksheet("Book");
+    book->SetModified(1);
+    ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+
+    const std::string bytes = Get("book.ac2");
+    const std::string head = Record(1114, 0) + Record(1, 0, HeaderPayload()) + Record(900, 0) + Record(1, 1);
+    EXPECT_EQ(bytes.substr(0, 6), std::string("\x5A\x04\x00\x00\x00\x00", 6));
+    EXPECT_EQ(bytes.substr(0, head.size()), head);
+    EXPECT_EQ(bytes.substr(head.size(), 6), std::string("\x59\x04\x01\x00\x00\x00", 6));
+    EXPECT_EQ(bytes.substr(bytes.size() - EndRecordBytes.size()), EndRecordBytes);
+    EXPECT_EQ(book->isModified(), 0);
+    EXPECT_EQ(FullPath(book->FileName()).View(), FullPath(PathOf("book.ac2")).View());
+}
+
+TEST_F(WorksheetFilesTest, SecondSaveKeepsTheFirstInTheBackup) {
+    TestWorksheet* book = AddWorksheet("Book");
+    ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+    const std::string first = Get("book.ac2");
+    book->SetTitle("Ledger");
+    ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+
+    EXPECT_EQ(Get("book.BAK"), first);
+    EXPECT_NE(Get("book.ac2"), first);
+    EXPECT_EQ(Listing(), "book.BAK book.ac2");
+}
+
+TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorksheetModified) {
+    struct Case {
+        const char* name;
+        bool needsNonRoot;
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    const std::string folder = SystemPath("book.ac2");
+    const std::vector<Case> cases = {
+        {"read-only file", true, [&] { chmod(folder.c_str(), 0444); }, [&] { chmod(folder.c_str(), 0644); }},
+        {"read-only folder", true, [&] { chmod(m_dir.c_str(), 0555); }, [&] { chmod(m_dir.c_str(), 0755); }},
+        {"disk full",
+         false,
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{static_cast<rlim_t>(Get("book.ac2").size() + 40), RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [&] {
+             rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+             setrlimit(RLIMIT_FSIZE, &unlimited);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const Case& c : cases) {
+        if (c.needsNonRoot && isSuperUser())
+            continue;
+        TestWorksheet* book = AddWorksheet("Book");
+        ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+        book->SetTitle("Ledger");
+        ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+        const std::string file = Get("book.ac2");
+        const std::string backup = Get("book.BAK");
+        book->SetTitle(std::string(2000, 'x').c_str());
+        book->SetModified(1);
+
+        c.before();
+        const int written = m_frame->WriteWorksheet(PathOf("book.ac2"), book);
+        c.after();
+
+        EXPECT_EQ(written, 0) << c.name;
+        EXPECT_EQ(Get("book.ac2"), file) << c.name;
+        EXPECT_EQ(Get("book.BAK"), backup) << c.name;
+        EXPECT_EQ(Listing(), "book.BAK book.ac2") << c.name;
+        EXPECT_EQ(book->isModified(), 1) << c.name;
+        m_frame->RemoveWorksheet(book);
+    }
+}
+
+TEST_F(WorksheetFilesTest, SaveOntoAFolderFails) {
+    std::filesystem::create_directory(SystemPath("folder.ac2"));
+    TestWorksheet* book = AddWorksheet("Book");
+    book->SetModified(1);
+
+    EXPECT_EQ(m_frame->WriteWorksheet(PathOf("folder.ac2"), book), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(SystemPath("folder.ac2")));
+    EXPECT_EQ(Listing(), "folder.ac2");
+    EXPECT_EQ(book->isModified(), 1);
+}
+
+TEST_F(WorksheetFilesTest, SavedWorksheetLoadsBack) {
+    SavedBook();
+    Worksheet* loaded = Load("book.ac2");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(std::string(loaded->Title().Text()), "Book");
+    EXPECT_EQ(loaded->isModified(), 0);
+    EXPECT_TRUE(Seen(ModalRequest::MessageBox).empty());
+}
+
+TEST_F(WorksheetFilesTest, CutShortFileLoadsNothingAtAnyLength) {
+    const std::string saved = SavedBook();
+    for (size_t length = 0; length < saved.size(); ++length) {
+        Put("cut.ac2", saved.substr(0, length));
+        EXPECT_EQ(Load("cut.ac2"), nullptr) << "cut at " << length;
+    }
+}
+
+TEST_F(WorksheetFilesTest, FlippedBytesNeverGiveHalfAWorksheet) {
+    const std::string saved = SavedBook();
+    std::mt19937 random(17);
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = saved;
+        for (int flips = 1 + round % 3; flips > 0; --flips)
+            damaged[random() % damaged.size()] ^= static_cast<char>(1 << (random() % 8));
+        Put("flipped.ac2", damaged);
+        if (Worksheet* loaded = Load("flipped.ac2"))
+            m_frame->RemoveWorksheet(loaded);
+    }
+}
+
+TEST_F(WorksheetFilesTest, FilesThatAreNoWorksheetOrOfAnUnknownKindLoadNothing) {
+    const std::string saved = SavedBook();
+    Put("x.txt", "Date,Amount\n2026-01-01,12.50\n");
+    Put("other.ac2", WithHeader(saved, Tag(1, "991") + Tag(2, "990") + Tag(3, "100") + Tag(10, "100") +
+                                           Tag(11, "100") + Tag(20, "2")));
+    Put("noend.ac2", saved.substr(0, saved.size() - EndRecordBytes.size()) + Record(1, 1));
+
+    for (const char* name : {"x.txt", "other.ac2", "noend.ac2", "missing.ac2"})
+        EXPECT_EQ(Load(name), nullptr) << name;
+    EXPECT_EQ(Get("x.txt"), "Date,Amount\n2026-01-01,12.50\n");
+}
+
+TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
+    const std::string saved = SavedBook();
+    Put("old.ac2", WithHeader(saved, HeaderPayload("90", "110")));
+    Put("foreign.ac2", WithHeader(saved, HeaderPayload("100", "100", false)));
+    const std::string previous = kit::ResourceString(3116);
+    const std::string recent = kit::ResourceString(3117);
+    const std::string convert = kit::ResourceString(3121);
+
+    struct Case {
+        const char* file;
+        std::deque<int> answers;
+        std::vector<std::string> questions;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {"old.ac2", {MessBoxNo}, {previous}, false},
+        {"old.ac2", {MessBoxYes, MessBoxNo}, {previous, recent}, false},
+        {"old.ac2", {MessBoxYes, MessBoxYes}, {previous, recent}, true},
+        {"foreign.ac2", {MessBoxNo}, {convert}, false},
+        {"foreign.ac2", {MessBoxYes}, {convert}, true},
+    };
+    for (const Case& c : cases) {
+        m_seen.clear();
+        m_answers = c.answers;
+        Worksheet* loaded = Load(c.file);
+        EXPECT_EQ(loaded != nullptr, c.loads) << c.file;
+        EXPECT_EQ(Seen(ModalRequest::MessageBox), c.questions) << c.file;
+        if (loaded)
+            m_frame->RemoveWorksheet(loaded);
+    }
+}
+
+TEST_F(WorksheetFilesTest, OneFileUnderAnotherNameIsTheSameWorksheet) {
+    SavedBook();
+    std::filesystem::create_symlink(SystemPath("book.ac2"), SystemPath("link.ac2"));
+    std::filesystem::copy_file(SystemPath("book.ac2"), SystemPath("BOOK.ac2"));
+    ASSERT_NE(Load("book.ac2"), nullptr);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_dir);
+
+    EXPECT_EQ(m_frame->LoadWorksheet("book.ac2"), nullptr);
+    EXPECT_EQ(m_frame->LoadWorksheet(PathOf("link.ac2")), nullptr);
+    EXPECT_EQ(m_frame->LoadWorksheet(PathOf("./sub/../book.ac2")), nullptr);
+    EXPECT_NE(m_frame->LoadWorksheet("BOOK.ac2"), nullptr);
+    EXPECT_EQ(m_frame->WorksheetCount(), 2);
+    std::filesystem::current_path(before);
+}
+
+TEST_F(WorksheetFilesTest, SaveAsRefusesAnotherOpenWorksheetsFileAndAsksBeforeReplacingOne) {
+    const std::string saved = SavedBook("book.ac2");
+    Put("other.ac2", "other");
+    ASSERT_NE(Load("book.ac2"), nullptr);
+    TestWorksheet* second = AddWorksheet("Second");
+    second->SetModified(1);
+
+    m_fileNames = {SystemPath("book.ac2")};
+    EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
+    m_fileNames = {SystemPath("other.ac2")};
+    m_answers = {MessBoxNo};
+    EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
+
+    EXPECT_EQ(Get("book.ac2"), saved);
+    EXPECT_EQ(Get("other.ac2"), "other");
+    EXPECT_EQ(second->isModified(), 1);
+    ASSERT_EQ(Seen(ModalRequest::MessageBox).size(), 1u);
+    EXPECT_NE(Seen(ModalRequest::MessageBox)[0].find(kit::ResourceString(3063)), std::string::npos);
+}
+
+TEST_F(WorksheetFilesTest, DefaultNamesInAnyCaseGoThroughSaveAs) {
+    TestWorksheet* book = AddWorksheet("Book");
+    for (const char* name : {"Arch3", "ARCH3"}) {
+        book->SetFileName(name);
+        m_fileNames = {SystemPath(std::string(name) + ".ac2")};
+        EXPECT_EQ(m_frame->SaveWorksheet(book), 1) << name;
+    }
+    EXPECT_EQ(Seen(ModalRequest::SaveFile).size(), 2u);
+    EXPECT_EQ(Listing(), "ARCH3.ac2 Arch3.ac2");
+
+    book->SetFileName(PathOf("Archive.ac2"));
+    EXPECT_EQ(m_frame->SaveWorksheet(book), 1);
+    EXPECT_EQ(Seen(ModalRequest::SaveFile).size(), 2u);
+}
+
+} // namespace
