@@ -1,8 +1,10 @@
 // The worksheet base as a plain document: identity, texts and the base hooks.
 #include "WorksheetFixture.h"
 
+#include "core/TableData.h"
 #include "core/ViewSet.h"
 #include "kit/base/Clock.h"
+#include "kit/gui/Event.h"
 #include "sheetview/SheetWindow.h"
 
 namespace {
@@ -26,4 +28,67 @@ TEST_F(WorksheetTest, NewWorksheetIsStampedWithTheCalendarAndHasNoPassword) {
     EXPECT_TRUE(worksheet->Title().isEmpty());
     EXPECT_EQ(worksheet->isModified(), 0);
 }
+
+TEST_F(WorksheetTest, APlainWorksheetAcceptsEveryHookAndMapsOnlyViewsEightAndNine) {
+    auto worksheet = NewWorksheet();
+    SheetWindow* window = AddWindow(*worksheet, 1, "A");
+    String value("typed");
+    EXPECT_EQ(worksheet->ValidateInput(window, 1, value), 1);
+    EXPECT_EQ(TextBytes(value), "typed");
+    EXPECT_EQ(worksheet->CellReplacing(window, 0, 1), 1);
+    EXPECT_EQ(worksheet->CellStored(window, 0, 1), 1);
+    EXPECT_EQ(worksheet->LineAdded(window, 0), 1);
+    EXPECT_EQ(worksheet->LineDeleting(window, 0), 1);
+    EXPECT_EQ(worksheet->PrepareSubtotalLine(window, 0), 1);
+    EXPECT_EQ(worksheet->PageStarting(nullptr, 1), 1);
+    EXPECT_EQ(worksheet->CellAction(window, 0, 1, value), 0);
+    EXPECT_EQ(worksheet->ExtraHeadingLines(1), 0);
+    EXPECT_EQ(worksheet->MenuInit(MenuInitEvt(nullptr)), 0);
+    const int tableOfView[] = {0, 0, 0, 0, 0, 0, 0, 0, 1000, 1001, 0};
+    for (int view = 0; view <= 10; ++view)
+        EXPECT_EQ(worksheet->TableIdOfView(view), tableOfView[view]) << view;
+}
+
+TEST_F(WorksheetTest, CopyBasicDataCopiesBothHeadersAndTellsWhetherTheKindIsTheSame) {
+    auto source = NewWorksheet();
+    source->SetHeader1("One");
+    source->SetHeader2("Two");
+    for (const bool sameKind : {true, false}) {
+        SCOPED_TRACE(sameKind);
+        auto target = NewWorksheet();
+        if (!sameKind) target->SetVersion(101);
+        EXPECT_EQ(target->CopyBasicData(*source), sameKind ? 1 : 0);
+        EXPECT_EQ(TextBytes(target->Header1()), "One");
+        EXPECT_EQ(TextBytes(target->Header2()), "Two");
+    }
+}
+
+TEST_F(WorksheetTest, StoreTableDefinitionCopiesTheColumnSetsIntoTheViewSetOfTheTable) {
+    auto worksheet = NewWorksheet();
+    SheetWindow* window = AddWindow(*worksheet, 7, "A");
+    ColumnList columns("Main");
+    columns.SetId(1);
+    window->GetTableData()->PutColumnSet(columns);
+    EXPECT_EQ(worksheet->StoreTableDefinition(window), nullptr);
+    ViewSet* set = AddViewSet(*worksheet, 7, "X");
+    AddViewSet(*worksheet, 8, "Other");
+    EXPECT_EQ(worksheet->StoreTableDefinition(window), set);
+    ASSERT_EQ(set->ColumnSets().Count(), 1);
+    EXPECT_NE(set->ColumnSets().Find(1), nullptr);
+    EXPECT_EQ(worksheet->ViewSets()[1]->ColumnSets().Count(), 0);
+}
+
+TEST_F(WorksheetTest, WindowsAreFoundByTableIdAndByTitleInAnyCase) {
+    auto worksheet = NewWorksheet();
+    SheetWindow* first = AddWindow(*worksheet, 5, "journal");
+    SheetWindow* second = AddWindow(*worksheet, 5, "Other");
+    EXPECT_EQ(worksheet->FindSheetWindow(5), first);
+    EXPECT_EQ(worksheet->FindSheetWindow(String("JOURNAL")), first);
+    EXPECT_EQ(worksheet->FindSheetWindow(String("other")), second);
+    EXPECT_EQ(worksheet->FindSheetWindow(6), nullptr);
+    EXPECT_EQ(worksheet->AddSheetWindow(nullptr), 0);
+    worksheet->DeleteSheetWindow(5);
+    EXPECT_TRUE(worksheet->Windows().empty());
+}
+
 } // namespace
