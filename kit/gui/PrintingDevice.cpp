@@ -5,10 +5,13 @@
 #include "kit/gui/TestSeams.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/Modal.h"
+#include "kit/gui/private/PrintTarget.h"
 #include "kit/gui/private/PrintingDevicePrivate.h"
 #include "kit/gui/private/RecordingPage.h"
 #include "kit/gui/private/WindowPrivate.h"
 
+#include <QEvent>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -34,6 +37,33 @@ QWidget* ParentWidget(Window* parent) {
     if (!parent || !KitAccess::Of(*parent).Outer()) return nullptr;
     return KitAccess::Of(*parent).Outer()->window();
 }
+
+// The PDF file the set-up dialog proposes when the user prints to a file: the device's own
+// file, else a new one where the default device would write it.
+QString ProposedPdfFile(const PrintingDevicePrivate& d) {
+    if (d.kind == PrintingDevicePrivate::PdfFile && !d.printer->outputFileName().isEmpty())
+        return d.printer->outputFileName();
+    const std::string folder = d.kind == PrintingDevicePrivate::PdfFolder ? d.folder : DocumentsFolder();
+    return kit::NewPdfFileName(folder, d.printer->docName().toStdString());
+}
+
+// Qt's print dialog fills its file field when it shows (with "print.pdf" in the working or
+// home folder); the proposal goes in after that.
+class FileFieldFiller : public QObject {
+public:
+    explicit FileFieldFiller(QString fileName) : m_fileName(std::move(fileName)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        if (auto* field = watched->findChild<QLineEdit*>(QStringLiteral("filename")))
+            field->setText(m_fileName);
+        return false;
+    }
+
+private:
+    QString m_fileName;
+};
 
 } // namespace
 
@@ -103,10 +133,14 @@ int PrintingDevice::isValid() const {
 
 int PrintingDevice::SetUp(Window* parent) {
     kit::ModalScope scope;
-    kit::test::ModalRequest request(kit::test::ModalRequest::PrintSetUp, nullptr);
+    const QString proposal = m_d->printer ? ProposedPdfFile(*m_d) : QString();
+    kit::test::ModalRequest request(kit::test::ModalRequest::PrintSetUp, std::string(),
+                                    proposal.toStdString());
     if (kit::AnswerByHandler(request)) return request.isAnswered() ? request.Result() : 0;
     if (!m_d->printer) return 0;
     QPrintDialog dialog(m_d->printer.get(), ParentWidget(parent));
+    FileFieldFiller filler(proposal);
+    dialog.installEventFilter(&filler);
     if (dialog.exec() != QDialog::Accepted) return 0;
     m_d->TakeDialogChoice();
     return 1;

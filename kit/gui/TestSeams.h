@@ -31,7 +31,8 @@ public:
     // Message and information boxes: caption, text and the box's style.
     ModalRequest(Kind kind, std::string caption, std::string text, int style)
         : m_kind(kind), m_caption(std::move(caption)), m_text(std::move(text)), m_style(style) {}
-    // File dialogs: the filter and the initial name (as text).
+    // File dialogs: the filter and the initial name (as text); printer set-up: no filter and the
+    // PDF file it proposes for printing to a file.
     ModalRequest(Kind kind, std::string filter, std::string initialName)
         : m_kind(kind), m_text(std::move(initialName)), m_filter(std::move(filter)) {}
 

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 
 namespace {
 
@@ -228,6 +229,20 @@ TEST_F(PrinterTest, WithoutASystemPrinterEachJobGoesToANewPdfFileInThePrintFolde
     EXPECT_EQ(aborted.Start(Range(1, 5)), 0);
     EXPECT_EQ(device.OutputFileName(), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+TEST_F(PrinterTest, SetUpProposesThePdfFileThatTheDeviceWouldWrite) {
+    std::string proposed;
+    kit::test::SetModalHandler([&](kit::test::ModalRequest& request) { proposed = request.Text(); });
+    kit::test::PrintWithoutSystemPrinter(folder.c_str());
+    PrintingDevice byDefault;
+    EXPECT_EQ(byDefault.SetUp(), 0);
+    EXPECT_TRUE(std::regex_match(proposed, std::regex(folder + R"(/print-\d{8}-\d{6}\.pdf)"))) << proposed;
+    const std::string own = folder + "/own.pdf";
+    PrintingDevice toFile(own.c_str());
+    EXPECT_EQ(toFile.SetUp(), 0);
+    EXPECT_EQ(proposed, own);
+    kit::test::SetModalHandler(nullptr);
 }
 
 TEST_F(PrinterTest, SetUpIsAModalRunThatATestAnswers) {

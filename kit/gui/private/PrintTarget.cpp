@@ -10,10 +10,8 @@
 #include <QFile>
 #include <QPainter>
 
-namespace {
+namespace kit {
 
-// A file name of the job that no earlier job took: "<job>-<date>-<time>.pdf", with "-2", "-3"
-// and so on when a job of the same second wrote one already.
 QString NewPdfFileName(const std::string& folder, const std::string& jobName) {
     QString job = QString::fromStdString(jobName).trimmed();
     job.replace(QLatin1Char('/'), QLatin1Char('_'));
@@ -27,6 +25,10 @@ QString NewPdfFileName(const std::string& folder, const std::string& jobName) {
     return name;
 }
 
+} // namespace kit
+
+namespace {
+
 class PrinterTarget : public PrintTarget {
 public:
     PrinterTarget(PrintingDevicePrivate& device, std::string jobName)
@@ -39,7 +41,7 @@ public:
         m_printer.setDocName(QString::fromStdString(m_jobName));
         if (m_device.kind == PrintingDevicePrivate::PdfFolder) {
             QDir().mkpath(QString::fromStdString(m_device.folder));
-            m_printer.setOutputFileName(NewPdfFileName(m_device.folder, m_jobName));
+            m_printer.setOutputFileName(kit::NewPdfFileName(m_device.folder, m_jobName));
         }
         return painter.begin(&m_printer);
     }

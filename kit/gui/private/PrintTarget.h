@@ -4,6 +4,7 @@
 // each further page, and closes it at the end; an aborted job's output is discarded where the
 // device allows it.
 #include <QRect>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
 };
 
 namespace kit {
+
+// A file name in folder that no earlier job took: "<job>-<yyyymmdd>-<hhmmss>.pdf" ("print" for
+// a job without a name), with "-2", "-3" and so on when a job of the same second wrote one.
+QString NewPdfFileName(const std::string& folder, const std::string& jobName);
 
 // The target of a job named jobName on a device.
 std::unique_ptr<PrintTarget> MakePrintTarget(PrintingDevicePrivate& device, const std::string& jobName);

@@ -9,18 +9,33 @@
 #include "kit/gui/DrawObject.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/Pen.h"
+#include "kit/gui/PrintingDevice.h"
 
 #include <cctype>
 
 namespace example {
 namespace {
 
-enum Command { CommandGreet = 9801, CommandQuit = 9802, CommandCascade = 9803, CommandSideBySide = 9804 };
-enum Resource { ExampleMenu = 9800, FrameMenu = 9805, ExampleAccel = 9810, GreetingDialog = 9820 };
+enum Command {
+    CommandGreet = 9801,
+    CommandQuit = 9802,
+    CommandCascade = 9803,
+    CommandSideBySide = 9804,
+    CommandPrinterSetUp = 9807,
+    CommandBusy = 9808
+};
+enum Resource {
+    ExampleMenu = 9800,
+    FrameMenu = 9805,
+    ExampleAccel = 9810,
+    GreetingDialog = 9820,
+    BusyDialog = 9821
+};
 
 constexpr MenuEntry kMenu[] = {
     {MenuSubMenu, 0, "~File"},
     {MenuItem, CommandGreet, "~Greeting...\bCtrl + G"},
+    {MenuItem, CommandPrinterSetUp, "~Printer set-up..."},
     {MenuSeparator},
     {MenuItem, CommandQuit, "~Quit"},
     {MenuEnd},
@@ -33,6 +48,8 @@ constexpr MenuEntry kMenu[] = {
 // The frame's own menu, shown while no child with a menu is active.
 constexpr MenuEntry kFrameMenu[] = {
     {MenuSubMenu, 0, "~File"},
+    {MenuItem, CommandPrinterSetUp, "~Printer set-up..."},
+    {MenuItem, CommandBusy, "~Busy"},
     {MenuItem, CommandQuit, "~Quit"},
     {MenuEnd},
     {MenuSubMenu, 0, "~Windows"},
@@ -51,10 +68,16 @@ constexpr DialogControl kGreetingControls[] = {
     {2, PushButtonControl, "~Cancel", StyleNone, {94, 42, 46, 14}},
 };
 
+constexpr DialogControl kBusyControls[] = {
+    {65535, StaticTextControl, "The frame is disabled.", StyleNone, {6, 6, 110, 8}},
+    {2, PushButtonControl, "~Cancel", StyleDefault, {36, 20, 46, 14}},
+};
+
 constexpr MenuResource kMenus[] = {{ExampleMenu, kMenu}, {FrameMenu, kFrameMenu}};
 constexpr AccelResource kAccels[] = {{ExampleAccel, kAccel}};
 constexpr DialogResource kDialogs[] = {
-    {GreetingDialog, "Greeting", DialogFrame, {150, 64}, kGreetingControls}};
+    {GreetingDialog, "Greeting", DialogFrame, {150, 64}, kGreetingControls},
+    {BusyDialog, "Busy", DialogFrame, {120, 40}, kBusyControls}};
 
 // Asks for a name; the check box is a plain one, switched by the dialog itself.
 class GreetingDialogWindow : public DialogWindow {
@@ -85,6 +108,24 @@ protected:
 private:
     Edit m_name{this, 11};
     CheckBox m_shout{this, 12};
+};
+
+// Shown modeless while the frame is disabled, as a progress dialog while the program prints:
+// its Cancel button enables the frame again.
+class BusyDialogWindow : public DialogWindow {
+public:
+    explicit BusyDialogWindow(Window* frame) : DialogWindow(frame, BusyDialog, 0), m_frame(*frame) {}
+
+protected:
+    long ButtonClick(const ControlEvt& event) override {
+        if (event.GetControlID() != 2) return 0;
+        m_frame.Enable();
+        EndDlg(0);
+        return 1;
+    }
+
+private:
+    Window& m_frame;
 };
 
 } // namespace
@@ -138,6 +179,7 @@ ExampleFrame::ExampleFrame() : m_menu(FrameMenu) {
 }
 
 ExampleFrame::~ExampleFrame() {
+    m_busy.reset();
     m_notes.reset();
     m_child.reset();
     ChangeMenu(nullptr);
@@ -157,6 +199,16 @@ long ExampleFrame::MenuCommand(const MenuCommandEvt& event) {
     case CommandQuit:
         App::Quit();
         return 1;
+    case CommandBusy:
+        m_busy = std::make_unique<BusyDialogWindow>(this);
+        Disable();
+        m_busy->Show();
+        return 1;
+    case CommandPrinterSetUp: {
+        PrintingDevice device;
+        device.SetUp(this);
+        return 1;
+    }
     case CommandCascade:
         Arrange(ArrangeStyleCascade);
         return 1;

@@ -6,6 +6,7 @@
 // frame, and the dialog switches its own check box.
 #include "kit/gui/Accel.h"
 #include "kit/gui/ChildAppWindow.h"
+#include "kit/gui/DialogWindow.h"
 #include "kit/gui/Menu.h"
 #include "kit/gui/ShellWindow.h"
 
@@ -46,6 +47,7 @@ private:
     Menu m_menu;
     std::unique_ptr<GreetingWindow> m_child;
     std::unique_ptr<ChildAppWindow> m_notes;
+    std::unique_ptr<DialogWindow> m_busy;
 };
 
 } // namespace example
