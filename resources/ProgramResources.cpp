@@ -8,6 +8,8 @@
 #include "resources/strings/CoreStrings.h"
 #include "resources/strings/SheetStrings.h"
 #include "resources/strings/ShellStrings.h"
+#include "resources/dialogs/ShellDialogs.h"
+#include "resources/images/ShellImages.h"
 #include "resources/strings/WorksheetStrings.h"
 #include "resources/strings/DialogStrings.h"
 #include "resources/strings/FrameStrings.h"
@@ -18,6 +20,8 @@ void RegisterProgramResources() {
     RegisterCoreStrings();
     RegisterSheetStrings();
     RegisterShellStrings();
+    RegisterShellDialogs();
+    RegisterShellImages();
     RegisterWorksheetStrings();
     RegisterDialogStrings();
     RegisterSheetDialogs();

@@ -8,6 +8,8 @@
 #include "sheetview/ToolSet.h"
 #include "shell/MessagesWindow.h"
 
+#include <algorithm>
+
 void MainWindow::CreateChildren() {
     m_fonts = new FontTable();
     m_copyBlock = new CopyBlock(nullptr);
@@ -42,11 +44,30 @@ void MainWindow::ForgetMessagesOf(SheetWindow* window) {
     if (m_messagesWindow) m_messagesWindow->ForgetWindow(window);
 }
 
+// Geometry is top-down: the strip of three text lines lies along the bottom of the canvas.
 int MainWindow::PlaceMessagesWindow() {
-    return 0;
+    if (!m_messagesWindow) return 0;
+    const int shown = m_messagesWindow->isVisible();
+    m_messagesWindow->Hide();
+    const Rectangle canvas = CanvasRect();
+    const int frameHeight = m_messagesWindow->WindowRect().Height() - m_messagesWindow->CanvasRect().Height();
+    const int height = frameHeight + 3 * TextSize("|").Height();
+    m_messagesWindow->ChangePosition(Point(0, std::max(0, canvas.Height() - height)));
+    m_messagesWindow->ChangeSize(Dimension(canvas.Width(), height));
+    return shown;
 }
 
-void MainWindow::ShowMessagesWindow() {}
+void MainWindow::ShowMessagesWindow() {
+    if (m_messagesWindow) m_messagesWindow->Show(ShowNormal);
+}
+
+void MainWindow::FocusMessagesWindow() {
+    if (!m_messagesWindow) return;
+    if (m_messagesWindow->isVisible())
+        m_messagesWindow->SetFocus();
+    else
+        m_messagesWindow->Show(ShowNormal);
+}
 
 int MainWindow::isBackupEnabled() const {
     return m_settings.isBackupEnabled();

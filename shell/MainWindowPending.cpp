@@ -7,6 +7,5 @@ IpcTopicData MainWindow::DataRequest(const IpcDataRequestEvt&) { return IpcTopic
 int MainWindow::ReadSettingsFile() { return 0; }
 int MainWindow::WriteSettingsFile() { return 0; }
 void MainWindow::ShowInformation() {}
-void MainWindow::FocusMessagesWindow() {}
 void MainWindow::UpdateRecentFiles(Menu*) {}
 // clang-format on

@@ -16,8 +16,13 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NewWorksheetDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowPending.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColumnDisplayDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecursionGuard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationCatalogue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MessageDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MessagesWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowMessages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowGridServices.cpp
 )

@@ -1,7 +1,9 @@
 # Tests of the application shell.
 list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFilesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DeviceUnitsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecursionGuardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactoryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MessagesWindowTest.cpp
 )

@@ -1,0 +1,66 @@
+// Message reporting of the frame: every form posts to the messages window and then shows the
+// message dialog while the warning-messages switch is on; and the recursion guard's leave, which
+// reports a refused hook once, when the outermost hook leaves.
+#include "shell/MainWindow.h"
+
+#include "core/ColumnList.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MessageDialog.h"
+#include "shell/MessagesWindow.h"
+
+namespace {
+
+enum StringId { InfiniteRecursionId = 3021 };
+
+// The guard keeps column ids; a message names the display position of the column, or none when
+// the current view does not show it.
+CellPos GuardedCell(const RecursionEntry& entry) {
+    int position = -1;
+    if (entry.Window() && entry.Column() >= 0 &&
+        !entry.Window()->DisplayColumns().FindPosition(entry.Column(), position))
+        position = -1;
+    return CellPos(entry.Line(), position);
+}
+
+} // namespace
+
+void MainWindow::ReportMessage(SheetWindow* window, const String& text, CellPos position) {
+    if (m_messagesWindow) m_messagesWindow->Post(window, text, position);
+    ShowMessageBox(window);
+}
+
+void MainWindow::ReportMessage(SheetWindow* window, const String& subject, const String& text,
+                               CellPos position) {
+    if (m_messagesWindow) m_messagesWindow->Post(window, subject, text, position);
+    ShowMessageBox(window);
+}
+
+void MainWindow::ReportMessage(SheetWindow* window, int textId, CellPos position) {
+    if (m_messagesWindow) m_messagesWindow->Post(window, textId, position);
+    ShowMessageBox(window);
+}
+
+void MainWindow::ReportMessage(SheetWindow* window, const String& subject, int textId, CellPos position) {
+    if (m_messagesWindow) m_messagesWindow->Post(window, subject, textId, position);
+    ShowMessageBox(window);
+}
+
+void MainWindow::ShowMessageBox(Window* parent) {
+    if (!m_warningOn || !m_messagesWindow) return;
+    MessageDialog dialog(parent ? parent : this, m_messagesWindow->LastMessage());
+    dialog.Show();
+    if (dialog.Result() == MessageDialog::DoNotWarnResult) m_warningOn = 0;
+}
+
+void MainWindow::ClearMessages() {
+    if (m_messagesWindow) m_messagesWindow->Clear();
+}
+
+int MainWindow::Leave() {
+    if (RecursionGuard::Leave()) return 1;
+    if (Depth() > 0) return 0;
+    m_warningOn = 1;
+    const RecursionEntry& entry = RememberedEntry();
+    ReportMessage(entry.Window(), InfiniteRecursionId, GuardedCell(entry));
+    return 0;
+}
