@@ -33,4 +33,6 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldsDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldViewsDialog.cpp
 )

@@ -6,7 +6,10 @@
 #include "kit/gui/ServiceTestSeams.h"
 #include "sheetview/BasicDataDialog.h"
 #include "sheetview/CellValueDialog.h"
+#include "sheetview/CreationDataDialog.h"
 #include "sheetview/ExtractionDialog.h"
+#include "sheetview/FieldViewsDialog.h"
+#include "sheetview/FieldsDialog.h"
 #include "sheetview/FormatValueDialog.h"
 #include "sheetview/ImportExportDialog.h"
 #include "sheetview/PageLayoutDialog.h"
@@ -17,6 +20,7 @@
 #include "sheetview/SortDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
+#include "worksheet/Worksheet.h"
 
 #include <memory>
 #include <vector>
@@ -51,6 +55,11 @@ std::unique_ptr<AppDialog> ExportDialog() {
     return dialog;
 }
 
+std::unique_ptr<AppDialog> CreationData() {
+    const Worksheet worksheet(nullptr);
+    return std::make_unique<CreationDataDialog>(nullptr, worksheet);
+}
+
 const std::vector<int> kValueIds = {10, 11, 12, 1, 2, 3};
 const std::vector<int> kExchangeIds = {11, 13, 15, 16, 14, 1, 2, 3};
 const std::vector<int> kSearchIds = {16, 17, 14, 15, 18, 19, 20, 10, 11, 12, 2, 3};
@@ -70,6 +79,17 @@ std::vector<DialogCase> Cases() {
          {11, 13, 14, 16, 18, 20, 30, 31, 32, 34, 35, 36, 38, 39, 40, 41, 42, 44, 1, 2, 3},
          2037,
          Make<PageLayoutDialog>(PageLayout())},
+        {"creation data", 4025, {12, 13, 14, 15, 16, 17, 1, 3}, 2112, CreationData},
+        {"fields",
+         4034,
+         {10, 11, 12, 13, 16, 14, 15, 17, 1, 2, 3},
+         2091,
+         Make<FieldsDialog>(TwoColumns(), PageLayout(), 0)},
+        {"views",
+         4033,
+         {10, 15, 13, 11, 12, 14, 1, 2, 3},
+         2090,
+         Make<FieldViewsDialog>(ColumnSetList(), PageLayout())},
         {"basic setup", 4032, {12, 10, 11, 13, 14, 15, 1, 2, 3}, 2030, Make<SetupDialog>(AppSettings())},
         {"search", 4031, kSearchIds, 2071, Make<SearchDialog>(SearchRequest(1, String("x"), 0))},
         {"replace", 4031, kSearchIds, 2072, Make<SearchDialog>(SearchRequest(1, String("x"), 1))},

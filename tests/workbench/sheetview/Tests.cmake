@@ -5,4 +5,6 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SearchSortDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldsDialogsTest.cpp
 )
