@@ -67,6 +67,22 @@ void Worksheet::ShowWindows(int show) {
     }
 }
 
+void Worksheet::RestoreWindowPlacements() {
+    for (const auto& window : m_windows) {
+        const WindowPlacement& placement = window->Placement();
+        // A placement never taken from a window (no size) leaves the window where it is.
+        if (placement.Width() > 0 && placement.Height() > 0) {
+            window->ChangePosition(Point(placement.X(), placement.Y()));
+            window->ChangeSize(Dimension(placement.Width(), placement.Height()));
+        }
+        if (!placement.isVisible())
+            window->HideSheet();
+        else
+            window->ShowSheet(placement.State() == WindowPlacement::MinimisedState ? ShowMinimised
+                                                                                   : ShowNormal);
+    }
+}
+
 void Worksheet::FocusWindow() {
     for (const auto& window : m_windows) {
         if (!window->isVisible()) continue;

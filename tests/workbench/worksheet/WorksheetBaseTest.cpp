@@ -91,4 +91,20 @@ TEST_F(WorksheetTest, WindowsAreFoundByTableIdAndByTitleInAnyCase) {
     EXPECT_TRUE(worksheet->Windows().empty());
 }
 
+TEST_F(WorksheetTest, RestoredPlacementsShowAndHideTheWindowsAndFocusTakesTheFirstVisible) {
+    auto worksheet = NewWorksheet();
+    SheetWindow* hidden = AddWindow(*worksheet, 1, "A");
+    SheetWindow* shown = AddWindow(*worksheet, 2, "B");
+    hidden->Placement().SetVisible(0);
+    shown->HideSheet();
+    worksheet->RestoreWindowPlacements();
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    worksheet->ShowWindows(0);
+    EXPECT_FALSE(shown->isVisible());
+    // With no window visible, the first one is shown.
+    worksheet->FocusWindow();
+    EXPECT_TRUE(hidden->isVisible());
+}
+
 } // namespace
