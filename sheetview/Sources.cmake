@@ -1,6 +1,7 @@
 # Sources of the grid window, its commands and dialogs in the workbench library.
 list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/UndoHistory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UndoRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellCursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellSelection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CopyBlock.cpp
@@ -23,6 +24,8 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CellValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExtractionDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldsDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldViewsDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FormatValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImportExportDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PageLayoutDialog.cpp
@@ -33,6 +36,4 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FieldsDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FieldViewsDialog.cpp
 )

@@ -6,46 +6,20 @@
 // the paste-lines command; a copy-lines record is only that, never an undo step.
 //
 // Ownership: a record is held by the list of undo steps, by the paste-source reference, or by
-// both (holders 1). Release drops one holder, and deletes the record when none is left.
+// both (holders 1). Release drops one holder, and deletes the record when none is left. Memory
+// stays bounded: at most depth steps plus one paste source; a record that goes frees its lines at
+// once.
+//
+// A copy-lines record (kind 4) becomes the paste source without taking an undo step and without
+// dropping one at full depth; CloseRecord ends it for further saved lines.
 #include "core/CellPos.h"
+#include "sheetview/UndoRecord.h"
 
-#include <memory>
 #include <vector>
 
 class Line;
 class LineList;
 class SheetWindow;
-
-enum UndoKind { UndoDeletedKind = 1, UndoInsertedKind = 2, UndoModifiedKind = 3, UndoCopiedKind = 4 };
-
-class UndoRecord {
-public:
-    UndoRecord(int kind, SheetWindow* window, CellPos pos, int firstLine, int lineCount);
-    UndoRecord(const UndoRecord&) = delete;
-    UndoRecord& operator=(const UndoRecord&) = delete;
-    ~UndoRecord();
-
-    int Kind() const { return m_kind; }
-    SheetWindow* Window() const { return m_window; }
-    CellPos Position() const { return m_position; }
-    int FirstLine() const { return m_firstLine; }
-    // For an insertion: the number of inserted lines minus one.
-    int LineCount() const { return m_lineCount; }
-    // The saved copies; null for an insertion.
-    LineList* Lines() const { return m_lines.get(); }
-    int RefCount() const { return m_holders; }
-    void Share() { ++m_holders; }
-    void Unshare() { --m_holders; }
-
-private:
-    int m_kind;
-    SheetWindow* m_window;
-    CellPos m_position;
-    int m_firstLine;
-    int m_lineCount;
-    std::unique_ptr<LineList> m_lines;
-    int m_holders = 0;
-};
 
 class UndoHistory {
 public:
@@ -58,8 +32,10 @@ public:
     int Push(int kind, SheetWindow* window, CellPos pos, int firstLine, int lineCount);
     // Appends a copy of line, to be written back at position, to the record pushed last.
     void SaveLine(const Line& line, int position);
-    // Removes the newest undo step; 0 when there is none.
+    // Removes the newest undo step; 0 when there is none. The record pushed last is forgotten.
     int Pop();
+    // Forgets the record pushed last: later SaveLine calls save nothing. The steps stay.
+    void CloseRecord() { m_lastPushed = nullptr; }
     void DropOldest();
     void Release(UndoRecord* record);
     // 0..30; other values are ignored. The oldest steps beyond the depth are dropped.

@@ -1,10 +1,13 @@
 # Tests of the grid window, its commands and dialogs.
 list(APPEND WORKBENCH_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayoutTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaintTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FieldsDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SearchSortDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SettingsDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialogsTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialogTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FieldsDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UndoHistoryTest.cpp
 )
