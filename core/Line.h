@@ -39,6 +39,8 @@ public:
     // ---- cells ----
     // The cell's stored text, empty when the line has none; always 1.
     int GetCell(int columnId, String& text) const;
+    // The cell's stored text in place, valid until the line changes; empty when there is none.
+    std::string_view CellView(int columnId) const { return m_cells.TagView(columnId); }
     // Runs the operation on one cell and returns 0 or an error code (FieldError): SetOperation
     // stores the value after the format's check, AddOperation and SubtractOperation add the value
     // to the cell's number or take it away, ClearOperation empties the cell. Any other operation

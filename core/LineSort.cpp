@@ -1,5 +1,6 @@
 #include "core/LineSort.h"
 
+#include "core/SortRows.h"
 #include "core/TableOwner.h"
 
 #include "kit/base/NationalCollation.h"
@@ -45,14 +46,6 @@ bool isAfter(const KeyView& a, const KeyView& b) {
     const int order = kit::CompareNational(a.Text(), b.Text());
     return a.value != 0 ? order > 0 : order < 0;
 }
-
-// One entry as the sort sees it.
-struct Row {
-    KeyView keys[SortEntry::KeyCount];
-    unsigned present = 0;
-    int position = 0;
-    int index = 0;
-};
 
 // The order of two entries: key by key, a line with a key before a line without it, and the
 // position before the sort when every key is equal.
@@ -100,26 +93,24 @@ int SortEntry::isOutOfOrder(const SortEntry& right) const {
 void SortEntryList::ShellSort(TableOwner* owner) {
     std::unique_ptr<BusyIndicator> counter = owner ? owner->StartCounter(3) : nullptr;
     if (counter) counter->ShowBusy(10);
-    std::vector<Row> rows(m_entries.size());
-    for (std::size_t r = 0; r < m_entries.size(); ++r) {
-        const SortEntry& entry = m_entries[r];
+    SortRows rows;
+    rows.Reserve(Count());
+    for (const SortEntry& entry : m_entries) {
+        rows.AddRow(entry.Position());
         for (int i = 0; i < SortEntry::KeyCount; ++i) {
-            if (const SortKey* key = entry.Key(i)) {
-                rows[r].keys[i] = ViewOf(*key);
-                rows[r].present |= 1u << i;
-            }
+            const SortKey* key = entry.Key(i);
+            if (key && key->Kind() == SortKey::TextKey)
+                rows.SetTextKey(i, key->Text().View(), key->Value() != 0);
+            if (key && key->Kind() == SortKey::NumberKey) rows.SetNumberKey(i, key->Value());
         }
-        rows[r].position = entry.Position();
-        rows[r].index = static_cast<int>(r);
     }
     // An n log n sort; the order is total, so its result is the only sorted one, exactly the
     // one a gapped exchange sort gives.
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return OutOfOrder(b.keys, b.present, b.position, a.keys, a.present, a.position);
-    });
+    const std::vector<int> order = rows.Sort();
     if (counter) counter->Step();
     std::vector<SortEntry> sorted;
     sorted.reserve(m_entries.size());
-    for (const Row& row : rows) sorted.push_back(m_entries[static_cast<std::size_t>(row.index)]);
+    for (int row : order)
+        sorted.push_back(m_entries[static_cast<std::size_t>(row)]);
     m_entries.swap(sorted);
 }

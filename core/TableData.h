@@ -33,6 +33,8 @@
 
 #include <memory>
 
+class SortRows;
+
 class TableData : public PersistentObject {
 public:
     static constexpr int Code = 1107;
@@ -134,6 +136,7 @@ private:
     void ReportRefusal(const String& value, int code, CellPos position, unsigned cutAt) const;
     void ReportText(const String& subject, int messageId, CellPos position) const;
     void MarkLinesMoved() { m_keyIndexDirty = 1; }
+    std::vector<int> SortedOrder(const SortRows& rows) const;
     // ValidateInput and CellReplacing; 0 when either refuses.
     int StoreHooks(int line, int columnId, String& value);
 

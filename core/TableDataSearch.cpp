@@ -3,6 +3,7 @@
 #include "core/TableData.h"
 
 #include "core/LineSort.h"
+#include "core/SortRows.h"
 
 #include <vector>
 
@@ -84,6 +85,8 @@ int TableData::ExtractLines(const Criterion& criterion) {
     return m_lines->DeleteIf([&](const Line&) { return removed[static_cast<std::size_t>(index++)]; });
 }
 
+// The keys are taken once per line from the cells in place (SortRows); the order is the one of
+// SortEntry::isOutOfOrder, which SortEntryList::ShellSort gives for the same keys.
 int TableData::SortLines(const SortSpec& order) {
     int numeric[SortEntry::KeyCount] = {};
     for (int k = 0; k < SortEntry::KeyCount; ++k) {
@@ -92,28 +95,38 @@ int TableData::SortLines(const SortSpec& order) {
     }
     const int n = LineCount();
     std::unique_ptr<BusyIndicator> progress = m_owner ? m_owner->StartProgress(n) : nullptr;
-    SortEntryList entries;
-    entries.Reserve(n);
-    String cell;
+    SortRows rows;
+    rows.Reserve(n);
     for (int r = 0; r < n; ++r) {
-        SortEntry entry(m_lines->At(r), r);
+        const Line* line = m_lines->At(r);
+        rows.AddRow(r);
         for (int k = 0; k < SortEntry::KeyCount; ++k) {
             if (!order.isKeyUsed(k)) continue;
-            m_lines->GetCell(r, order.KeyColumn(k), cell);
-            entry.SetKey(k, numeric[k], cell, order.isAscending(k));
+            const std::string_view cell = line->CellView(order.KeyColumn(k));
+            if (numeric[k])
+                rows.SetNumberKey(k, order.isAscending(k) ? SortRows::ReadNumber(cell)
+                                                          : -SortRows::ReadNumber(cell));
+            else
+                rows.SetTextKey(k, cell, order.isAscending(k));
         }
-        entries.Append(entry);
         if (progress) progress->Step();
     }
-    entries.ShellSort(m_owner);
-    std::vector<int> newOrder(static_cast<std::size_t>(entries.Count()));
-    for (int i = 0; i < entries.Count(); ++i) newOrder[static_cast<std::size_t>(i)] = entries.At(i).Position();
+    std::vector<int> newOrder = SortedOrder(rows);
     if (progress) progress->ShowBusy(n);
     MarkLinesMoved();
-    if (entries.Count() != n || !m_lines->Reorder(newOrder, progress.get())) {
+    if (rows.Count() != n || !m_lines->Reorder(newOrder, progress.get())) {
         ReportText(String(), SortFailedMessage, CellPos(-1, -1));
         return 0;
     }
     if (progress) progress->Hide();
     return 1;
+}
+
+// The sort with the owner's counter, as SortEntryList::ShellSort shows it.
+std::vector<int> TableData::SortedOrder(const SortRows& rows) const {
+    std::unique_ptr<BusyIndicator> counter = m_owner ? m_owner->StartCounter(3) : nullptr;
+    if (counter) counter->ShowBusy(10);
+    std::vector<int> sorted = rows.Sort();
+    if (counter) counter->Step();
+    return sorted;
 }

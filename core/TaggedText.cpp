@@ -67,6 +67,12 @@ int TaggedText::GetTag(int tag, String& text) const {
     return 1;
 }
 
+std::string_view TaggedText::TagView(int tag) const {
+    Segment s;
+    if (!FindSegment(tag, s)) return std::string_view();
+    return std::string_view(Text() + s.start + 2, s.end - s.start - 2);
+}
+
 int TaggedText::GetTagInt(int tag) const {
     String content;
     GetTag(tag, content);

@@ -35,6 +35,8 @@ public:
 
     // Text receives the content of the tag (empty when absent); always 1.
     int GetTag(int tag, String& text) const;
+    // The content of the tag in place (empty when absent), valid until the text changes.
+    std::string_view TagView(int tag) const;
     // The content's integer value, 0 when absent.
     int GetTagInt(int tag) const;
     // Stores the content under the tag, moving its segment to the end; an empty content removes

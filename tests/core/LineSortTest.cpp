@@ -4,6 +4,8 @@
 
 #include "ServicesFixture.h"
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <utility>
@@ -105,6 +107,45 @@ TEST_F(LineSortTest, GivesExactlyTheOrderOfTheGappedExchangeSort) {
         for (auto& c : copies) reference.push_back(c.get());
         list.ShellSort(nullptr);
         ASSERT_EQ(Positions(list), GappedExchangeSort(reference)) << "round " << round;
+    }
+}
+
+// A random text of letters with and without accents in both cases, digits, blanks and signs,
+// often sharing a long start with others, so that the sort keys' prefixes are often equal.
+std::string RandomText(std::mt19937& random) {
+    static const std::string alphabet = "aAbBzZ\xE4\xC4\xE9\xC9\xDF\xE5\xF8\xFE09 -.,_\x01";
+    static const char* starts[] = {"", "Account ", "account ", "Acc\xF6unt "};
+    std::string text = starts[random() % 4];
+    for (int n = static_cast<int>(random() % 6); n > 0; --n)
+        text += alphabet[random() % alphabet.size()];
+    return text;
+}
+
+// The keys made once per line must order the entries as the comparison of their texts does, in
+// every national alphabet.
+TEST_F(LineSortTest, SortKeysGiveTheOrderOfTheComparison) {
+    std::mt19937 random(17);
+    for (const char* country : {"49", "45", "46"}) {
+        SetProfile("iCountry", country);
+        for (int round = 0; round < 10; ++round) {
+            SortEntryList list;
+            std::vector<SortEntry> reference;
+            const int ascending[2] = {int(random() % 2), int(random() % 2)};
+            for (int i = 0; i < 300; ++i) {
+                SortEntry entry(nullptr, i);
+                entry.SetKey(0, 0, String(RandomText(random).c_str()), ascending[0]);
+                entry.SetKey(1, 0, String(RandomText(random).c_str()), ascending[1]);
+                list.Append(entry);
+                reference.push_back(entry);
+            }
+            std::sort(reference.begin(), reference.end(),
+                      [](const SortEntry& a, const SortEntry& b) { return b.isOutOfOrder(a); });
+            list.ShellSort(nullptr);
+            std::vector<int> expected;
+            for (const SortEntry& e : reference)
+                expected.push_back(e.Position());
+            ASSERT_EQ(Positions(list), expected) << "country " << country << " round " << round;
+        }
     }
 }
 

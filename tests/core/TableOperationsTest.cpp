@@ -3,6 +3,11 @@
 
 #include "kit/base/StringTable.h"
 
+#include "core/LineSort.h"
+
+#include <algorithm>
+#include <random>
+
 namespace {
 
 class TableOperations : public TableTest {
@@ -99,6 +104,51 @@ TEST_F(TableOperations, SortsDatesAcrossYearsAndSkipsUnusedKeys) {
     EXPECT_EQ(Cells(KeyId), (std::vector<std::string>{"z", "y", "x"}));
     TableData empty(&m_owner);
     EXPECT_EQ(empty.SortLines(order), 1);
+}
+
+// The table's sort takes its keys from the cells in place; on random tables it must give the
+// order that the comparison of sort entries made from the same cells defines. The note column
+// holds each line's number before the sort.
+TEST_F(TableOperations, SortingATableGivesTheOrderOfItsSortEntries) {
+    std::mt19937 random(23);
+    const char* texts[] = {
+        "", "a", "A", "\xE4pfel", "Apfel", "apfel", "Apfelbaum am Hang", "Apfelbaum am hang", "b"};
+    const int columns[3] = {KeyId, AmountId, DateId};
+    for (int round = 0; round < 10; ++round) {
+        m_table = std::make_unique<TableData>(&m_owner);
+        m_table->PutColumnSet(StandardColumns(1));
+        m_table->SelectColumnSet(1);
+        const int n = static_cast<int>(random() % 200);
+        for (int i = 0; i < n; ++i) {
+            const std::string amount =
+                std::to_string(int(random() % 7) - 3) + "." + std::to_string(random() % 10) + "0";
+            const std::string number = std::to_string(i);
+            const char* cells[4] = {texts[random() % 9], amount.c_str(),
+                                    random() % 2 ? "20261231" : "20270101", number.c_str()};
+            Line* line = m_table->AppendLine();
+            for (int c = 0; c < 4; ++c)
+                (void)line->SetCell(c + 1, String(cells[c]), FieldFormat(FieldFormat::Text));
+        }
+        SortSpec order;
+        for (int k = 0; k < 3; ++k)
+            order.SetKey(k, columns[k], int(random() % 2));
+        std::vector<SortEntry> entries;
+        String cell;
+        for (int r = 0; r < n; ++r) {
+            entries.emplace_back(nullptr, r);
+            for (int k = 0; k < 3; ++k) {
+                m_table->GetCell(r, columns[k], cell);
+                entries.back().SetKey(k, k > 0, cell, order.isAscending(k));
+            }
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const SortEntry& a, const SortEntry& b) { return b.isOutOfOrder(a); });
+        std::vector<std::string> expected;
+        for (const SortEntry& e : entries)
+            expected.push_back(std::to_string(e.Position()));
+        ASSERT_EQ(m_table->SortLines(order), 1);
+        ASSERT_EQ(Cells(NoteId), expected) << "round " << round;
+    }
 }
 
 // The bar moves through both phases: one step per line while the keys are taken, and one per
