@@ -1,7 +1,8 @@
 // The copy block's dotted frame. Each edge is drawn as one segment per visible line (vertical
 // edges) or column (horizontal edges), from the bottom end to the top end and from the left end
 // to the right end, so that the dots keep their places when the grid shifts by whole lines or
-// columns.
+// columns. The dots stand on a solid line of the background colour (the light pen), since the gaps
+// of a dotted line let through what lies under them, and the frame lies on the grid lines.
 #include "sheetview/CopyBlock.h"
 
 #include "core/TableData.h"
@@ -66,45 +67,55 @@ int CopyBlock::CalcRect() {
     return 1;
 }
 
+// Each segment covers the pixels of its own line or column (below its top edge, right of its
+// left edge). The edges of the heading row and of the line-number column are theirs: a block that
+// begins at the top line or the left column draws no edge on them.
 void CopyBlock::DrawFrame() {
     const SheetWindow& w = *m_window;
     const Rectangle cells = w.CellsRect();
     const Rectangle& r = m_rect;
+    const int left = m_left && r.Left() > cells.Left();
+    const int top = m_top && r.Top() > cells.Top();
     int y = cells.Top();
     for (int i = w.TopLine(); i <= w.LastVisibleLine(0) && i <= m_bottomRight.GetLine(); ++i) {
         const int h = w.LineHeight(*w.GetTableData()->Lines().At(i));
         if (i >= m_topLeft.GetLine()) {
-            if (m_left) m_window->DrawLine(Point(r.Left(), y + h), Point(r.Left(), y));
-            if (m_right) m_window->DrawLine(Point(r.Right(), y + h), Point(r.Right(), y));
+            if (left) m_window->DrawLine(Point(r.Left(), y + h), Point(r.Left(), y + 1));
+            if (m_right) m_window->DrawLine(Point(r.Right(), y + h), Point(r.Right(), y + 1));
         }
         y += h;
     }
     int x = cells.Left();
     for (int c = w.LeftColumn(); c <= w.LastVisibleColumn(0) && c <= m_bottomRight.GetColumn(); ++c) {
-        const int width = w.ColumnRect(c).Width();
+        const int width = w.DisplayColumns().ColumnAt(c)->PixelWidth();
         if (c >= m_topLeft.GetColumn()) {
-            if (m_bottom) m_window->DrawLine(Point(x, r.Bottom()), Point(x + width, r.Bottom()));
-            if (m_top) m_window->DrawLine(Point(x, r.Top()), Point(x + width, r.Top()));
+            if (m_bottom) m_window->DrawLine(Point(x + 1, r.Bottom()), Point(x + width, r.Bottom()));
+            if (top) m_window->DrawLine(Point(x + 1, r.Top()), Point(x + width, r.Top()));
         }
         x += width;
     }
 }
 
-void CopyBlock::DrawWith(Pen* pen) {
-    if (!m_enabled || !m_shown || !CalcRect() || !pen) return;
-    Pen* previous = m_window->ChangePen(pen);
+void CopyBlock::DrawWith(Pen* under, Pen* pen) {
+    ToolSet* tools = m_window ? m_window->Tools() : nullptr;
+    if (!tools || !m_enabled || !m_shown || !CalcRect()) return;
+    Pen* previous = m_window->ChangePen(under ? under : pen);
     m_window->SetClip(m_rect);
     DrawFrame();
+    if (under) {
+        m_window->ChangePen(pen);
+        DrawFrame();
+    }
     m_window->ResetClip();
     m_window->ChangePen(previous);
 }
 
 void CopyBlock::DrawMark() {
     ToolSet* tools = m_window ? m_window->Tools() : nullptr;
-    if (tools) DrawWith(tools->CopyPen());
+    if (tools) DrawWith(tools->LightPen(), tools->CopyPen());
 }
 
 void CopyBlock::EraseMark() {
     ToolSet* tools = m_window ? m_window->Tools() : nullptr;
-    if (tools) DrawWith(tools->GridPen());
+    if (tools) DrawWith(nullptr, tools->GridPen());
 }

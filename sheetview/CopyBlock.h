@@ -29,7 +29,8 @@ public:
     int hasBottomEdge() const { return m_bottom; }
 
 private:
-    void DrawWith(Pen* pen);
+    // The frame with the pen, over a solid line of the under pen when there is one.
+    void DrawWith(Pen* under, Pen* pen);
 
     int m_left = 0;
     int m_top = 0;

@@ -1,0 +1,109 @@
+// Where the grid window's parts lie: heights of lines and rows, the line-number column, hit tests
+// on boundary pixels, the visible range and the fitting of the window below the worksheet bar.
+#include "GridFixture.h"
+
+namespace {
+
+TEST_F(GridTest, RowAndLineHeightsFollowTheStyleFontAndTheTextRows) {
+    SheetWindow& w = MakeWindow({{1, 50}}, 3);
+    EXPECT_EQ(w.RowHeight(), 12); // 10 * 1.2
+    Line line;
+    const struct {
+        int rows;
+        int height;
+    } cases[] = {{0, 15}, {1, 15}, {3, 35}};
+    for (const auto& c : cases) {
+        line.SetTextRows(c.rows);
+        EXPECT_EQ(w.LineHeight(line), c.height) << c.rows << " rows";
+    }
+}
+
+TEST_F(GridTest, TheLineNumberColumnWidensWithTheTopLineAndRepaintsTheGrid) {
+    SheetWindow& w = MakeWindow({{1, 50}}, 2000);
+    EXPECT_EQ(w.LineNumberWidth(), 28); // "100 "
+    w.SetTopLine(899);
+    RepaintNow();
+    EXPECT_EQ(w.LineNumberWidth(), 28); // "999 "
+    w.SetTopLine(900);
+    w.RePaintRect(Rectangle(100, 100, 5, 5));
+    m_window->Update();
+    EXPECT_EQ(w.LineNumberWidth(), 35); // "1000 "
+    ASSERT_GE(m_window->exposed.size(), 2u);
+    EXPECT_EQ(m_window->exposed.back(), w.GridRect());
+}
+
+TEST_F(GridTest, BoundaryPixelsBelongToTheLeftColumnAndTheUpperLine) {
+    SheetWindow& w = MakeWindow({{1, 50}, {2, 60}, {3, 40}}, 10);
+    const Rectangle cells = w.CellsRect();
+    const int x0 = cells.Left();
+    const int y0 = cells.Top();
+    const struct {
+        Point p;
+        int line;
+        int position;
+    } cases[] = {
+        {{x0, y0}, 0, 0},
+        {{x0 + 50, y0 + 15}, 0, 0},
+        {{x0 + 51, y0 + 16}, 1, 1},
+        {{x0 + 110, y0 + 30}, 1, 1},
+        {{x0 + 111, y0 + 31}, 2, 2},
+        {{x0 + 150, y0 + 5}, 0, 2},
+        {{x0 + 151, y0 + 5}, 0, -1},
+        {{x0 + 5, y0 - 1}, -1, 0},
+        {{x0 - 1, y0 + 5}, 0, -1},
+        {{cells.Right(), y0}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const CellPos hit = w.HitTest(c.p);
+        EXPECT_EQ(hit.GetLine(), c.line) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(hit.GetColumn(), c.position) << c.p.x << "," << c.p.y;
+    }
+    EXPECT_EQ(w.ColumnRect(1), Rectangle(x0 + 50, w.ColumnsRect().Top(), 60, w.ColumnsRect().Height()));
+    EXPECT_TRUE(w.isInCorner({1, 1}));
+    EXPECT_TRUE(w.isInHeadings({x0 + 1, 1}));
+    EXPECT_TRUE(w.isInLineNumbers({1, y0 + 1}));
+    EXPECT_TRUE(w.isInCells({x0, y0}));
+}
+
+TEST_F(GridTest, VisibleRangeCountsWholeAndPartlyVisibleLinesAndColumns) {
+    // 400 x 300 canvas: cells 28..384 wide, 12..284 high; 272 / 15 = 18 lines and a part.
+    SheetWindow& w = MakeWindow({{1, 100}, {2, 100}, {3, 100}, {4, 100}}, 100);
+    EXPECT_EQ(w.LastVisibleLine(1), 17);
+    EXPECT_EQ(w.LastVisibleLine(0), 18);
+    EXPECT_EQ(w.LastVisibleColumn(1), 2);
+    EXPECT_EQ(w.LastVisibleColumn(0), 3);
+    EXPECT_EQ(w.TopLineFor(50, 1), 33);
+    EXPECT_EQ(w.TopLineFor(50, 0), 32);
+    Rectangle cell;
+    EXPECT_FALSE(w.CellRect(CellPos(19, 0), cell));
+    EXPECT_TRUE(cell.isEmpty());
+}
+
+TEST_F(GridTest, AColumnWiderThanTheAreaIsStillTheLastWhollyVisibleOne) {
+    SheetWindow& w = MakeWindow({{1, 600}, {2, 50}}, 5);
+    EXPECT_EQ(w.LastVisibleColumn(1), 0);
+    EXPECT_EQ(w.LastVisibleColumn(0), 0);
+    EXPECT_EQ(w.LeftColumnFor(1, 1), 1);
+    w.SetLeftColumn(1);
+    EXPECT_EQ(w.LeftColumn(), 1); // the range ends at the last column when it alone is wider
+}
+
+TEST_F(GridTest, TheBarsAndAreasShareTheCanvas) {
+    SheetWindow& w = MakeWindow({{1, 50}}, 5);
+    const int bar = kit::SysValue(kit::SysVertScrollWidth);
+    EXPECT_EQ(w.GridRect(), Rectangle(0, 0, 400 - bar, 300 - bar));
+    EXPECT_EQ(w.CellsRect(), Rectangle(28, 12, 400 - bar - 28, 300 - bar - 12));
+    EXPECT_EQ(w.LinesAreaHeight(), 300 - 12 - bar);
+    EXPECT_EQ(w.ColumnsAreaWidth(), 400 - 28 - bar);
+}
+
+TEST_F(GridTest, AWindowReachingAboveTheFrameCanvasKeepsItsBottomEdge) {
+    SheetWindow& w = MakeWindow({{1, 50}}, 5);
+    w.ChangePosition(Point(30, -40));
+    const Dimension before = w.GetSize();
+    w.FitSize();
+    EXPECT_EQ(w.GetPosition(), Point(30, 0));
+    EXPECT_EQ(w.GetSize(), Dimension(before.width, before.height - 40));
+}
+
+} // namespace
