@@ -21,7 +21,7 @@
 //
 // The key index is kept up to date lazily: every operation that moves, inserts, deletes, sorts or
 // extracts lines, and every store into the key column, marks it for rebuilding, and a lookup
-// rebuilds it first.
+// rebuilds it first. A loaded table builds its index at the first lookup, not while it loads.
 #include "core/ColumnSetList.h"
 #include "core/Criterion.h"
 #include "core/KeyIndex.h"
@@ -99,12 +99,13 @@ public:
     // ---- key index ----
     // Rebuilds the index from the lines; duplicates are reported with duplicateMessage unless it
     // is empty. 0 when index is null or the key column is 0 (which empties the index).
-    int BuildKeyIndex(KeyIndex* index, int keyColumn, const String& duplicateMessage);
+    int BuildKeyIndex(KeyIndex* index, int keyColumn, const String& duplicateMessage) const;
     // Brings the table's own index up to date; 1 when nothing had to be done.
     int RefreshKeyIndex(int force);
     // The line of the key (refreshing the index first when it is stale); -1 when none.
     int FindLineByKey(const String& key);
-    const KeyIndex* GetKeyIndex() const { return m_keyIndex.get(); }
+    // The key index, brought up to date first; null only when the table has no key column.
+    const KeyIndex* GetKeyIndex() const;
 
     // ---- search, extraction, sort ----
     int FindInRange(CellPos from, CellPos to, SearchRequest& request) const;
@@ -136,6 +137,7 @@ private:
     void ReportRefusal(const String& value, int code, CellPos position, unsigned cutAt) const;
     void ReportText(const String& subject, int messageId, CellPos position) const;
     void MarkLinesMoved() { m_keyIndexDirty = 1; }
+    int UpdateKeyIndex(int force) const;
     std::vector<int> SortedOrder(const SortRows& rows) const;
     // ValidateInput and CellReplacing; 0 when either refuses.
     int StoreHooks(int line, int columnId, String& value);
@@ -148,7 +150,8 @@ private:
     std::unique_ptr<LineList> m_examples;
     int m_keyColumn = 0;
     int m_modified = 0;
-    int m_keyIndexDirty = 0;
-    std::unique_ptr<KeyIndex> m_keyIndex;
+    // The key index is a cache of the lines, brought up to date also through const access.
+    mutable int m_keyIndexDirty = 0;
+    mutable std::unique_ptr<KeyIndex> m_keyIndex;
     int m_protected = 0;
 };

@@ -32,7 +32,8 @@ int TableData::Load(RecordFile& file) {
         return LoadStep::Next;
     });
     if (!loaded) return 0;
-    RefreshKeyIndex(1);
+    // Built at its first use (GetKeyIndex, FindLineByKey): loading stays at the speed of reading.
+    m_keyIndexDirty = 1;
     LoadCurrentView();
     return 1;
 }

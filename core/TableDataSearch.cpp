@@ -9,7 +9,7 @@
 
 // ---- key index -------------------------------------------------------------------------
 
-int TableData::BuildKeyIndex(KeyIndex* index, int keyColumn, const String& duplicateMessage) {
+int TableData::BuildKeyIndex(KeyIndex* index, int keyColumn, const String& duplicateMessage) const {
     if (!index) return 0;
     if (keyColumn == 0) {
         index->Clear();
@@ -28,11 +28,20 @@ int TableData::BuildKeyIndex(KeyIndex* index, int keyColumn, const String& dupli
 }
 
 int TableData::RefreshKeyIndex(int force) {
+    return UpdateKeyIndex(force);
+}
+
+int TableData::UpdateKeyIndex(int force) const {
     if (!force && m_keyIndex && !m_keyIndexDirty) return 1;
     m_keyIndexDirty = 0;
     if (m_keyColumn == 0) return 1;
     if (!m_keyIndex) m_keyIndex = std::make_unique<KeyIndex>();
     return BuildKeyIndex(m_keyIndex.get(), m_keyColumn, String());
+}
+
+const KeyIndex* TableData::GetKeyIndex() const {
+    if (m_keyColumn != 0) (void)UpdateKeyIndex(0);
+    return m_keyIndex.get();
 }
 
 int TableData::FindLineByKey(const String& key) {

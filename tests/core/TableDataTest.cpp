@@ -144,6 +144,19 @@ TEST_F(KeyIndexTest, LookupsNeverSeeAStaleIndex) {
     EXPECT_FALSE(m_table->isKeyIndexDirty());
 }
 
+// The index a table hands out is never null nor behind its lines, also when nothing has looked
+// a key up since the lines changed.
+TEST_F(KeyIndexTest, TheIndexHandedOutIsBuiltAtItsFirstUse) {
+    AddLines({"A", "B"});
+    const TableData& table = *m_table;
+    ASSERT_NE(table.GetKeyIndex(), nullptr);
+    EXPECT_EQ(table.GetKeyIndex()->Find(String("B")), 1);
+    AddLines({"C"});
+    EXPECT_EQ(table.GetKeyIndex()->Find(String("C")), 2);
+    TableData unkeyed(nullptr);
+    EXPECT_EQ(unkeyed.GetKeyIndex(), nullptr);
+}
+
 class TableRecord : public TableTest {};
 
 TEST_F(TableRecord, RoundTripKeepsLinesExamplesColumnsAndFlags) {
