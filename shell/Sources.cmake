@@ -24,5 +24,10 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MessageDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessagesWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowMessages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BusyWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CounterWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BusyTextWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowGridServices.cpp
 )

@@ -52,7 +52,7 @@ constexpr DialogControl kRoundUpControls[] = {
 constexpr DialogResource kShellDialogs[] = {
     {4000, "Lumera", DialogFrame, {220, 150}, kInfoControls},
     {4001, "", DialogFrame, {220, 112}, kBannerControls},
-    {4006, "", DialogFrame, {10, 35}, {}},
+    {4006, "", DialogPanel, {10, 35}, {}},
     {4015, "Lumera Message", DialogFrame, {240, 72}, kMessageControls},
     {4046, "RoundUp amounts", DialogFrame, {176, 100}, kRoundUpControls},
 };

@@ -6,4 +6,5 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RecursionGuardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactoryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessagesWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BusyWindowsTest.cpp
 )
