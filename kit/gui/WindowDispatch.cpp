@@ -68,6 +68,7 @@ long Window::Default(const Event& event) {
     case EvSystemClose:
         return m_d->DefaultClose(event);
     case EvMenuCommand:
+    case EvMenuInit:
     case EvHelpRequest:
         if (m_d->isChild() && GetParent()) return KitAccess::Of(*GetParent()).Send(event);
         return 0;

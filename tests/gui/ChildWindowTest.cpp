@@ -12,6 +12,7 @@ namespace {
 class Frame : public ShellWindow {
 public:
     std::vector<int> commands;
+    std::vector<const Menu*> menuInits;
     int helpRequests = 0;
     int queries = 0;
     int refuseClose = 0;
@@ -27,6 +28,10 @@ protected:
     }
     long HelpRequest(const HelpRequestEvt&) override {
         ++helpRequests;
+        return 1;
+    }
+    long MenuInit(const MenuInitEvt& e) override {
+        menuInits.push_back(e.GetMenu());
         return 1;
     }
 };
@@ -118,6 +123,22 @@ TEST_F(ChildWindowTest, ACommandTheChildLeavesGoesOnToTheFrame) {
     EXPECT_TRUE(kit::test::ChooseMenuItem(first, 101));
     EXPECT_EQ(frame.commands, (std::vector<int>{101}));
     first.ChangeMenu(nullptr);
+}
+
+TEST_F(ChildWindowTest, AMenuInitTheChildLeavesGoesOnToTheFrame) {
+    Menu menu(9100);
+    Menu own(9100);
+    menu.SetAutoUpdate(1);
+    own.SetAutoUpdate(1);
+    ChildAppWindow plain(&frame);
+    plain.ChangeMenu(&menu);
+    first.ChangeMenu(&own);
+    EXPECT_TRUE(kit::test::OpenMenu(plain, 0));
+    EXPECT_EQ(frame.menuInits, std::vector<const Menu*>{&menu});
+    EXPECT_TRUE(kit::test::OpenMenu(first, 0)); // the child handles it
+    EXPECT_EQ(frame.menuInits.size(), 1u);
+    first.ChangeMenu(nullptr);
+    plain.ChangeMenu(nullptr);
 }
 
 TEST_F(ChildWindowTest, FOneInAChildIsTheFramesHelpRequestWhenTheFrameHasHelp) {
