@@ -11,9 +11,8 @@
 namespace {
 
 // The decimals of amounts that the frame's settings give a new worksheet.
-int OwnerDecimals(MainWindow* owner) {
-    if (!owner) return 2;
-    return 2;
+int OwnerDecimals(const MainWindow* owner) {
+    return owner ? owner->GetSettings().Decimals() : 2;
 }
 
 } // namespace

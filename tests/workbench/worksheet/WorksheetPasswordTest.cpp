@@ -5,6 +5,7 @@
 #include "kit/base/NationalCollation.h"
 #include "kit/base/Profile.h"
 #include "sheetview/PasswordDialog.h"
+#include "shell/MessagesWindow.h"
 #include "worksheet/PasswordHash.h"
 
 namespace {
@@ -60,8 +61,22 @@ protected:
         return "";
     }
 
+    // The lines posted since the last call. The password messages concern no window and no
+    // cell, so each line is the text alone.
+    std::vector<std::string> TakeMessages() {
+        std::vector<std::string> texts;
+        MessagesWindow* window = m_frame->GetMessagesWindow();
+        for (int i = 0; window && i < window->Count(); ++i)
+            texts.push_back(TextBytes(window->MessageAt(i).Text()));
+        m_frame->ClearMessages();
+        return texts;
+    }
+
     unsigned m_prompts = 0;
 };
+
+const std::string kInvalid = "Invalid password";
+const std::string kExhausted = "Number of attempts for  introducing the password exhausted";
 
 TEST_F(WorksheetPasswordTest, TheTypedTextIsCapitalisedBeforeTheCheck) {
     SaveWithPassword("secret");
@@ -81,16 +96,23 @@ TEST_F(WorksheetPasswordTest, FourAttemptsAreGivenAndACancelEndsAtOnce) {
         std::vector<const char*> attempts;
         bool loads;
         unsigned prompts;
+        std::vector<std::string> messages;
     } cases[] = {
-        {"right at the fourth", {"a", "b", "c", "secret"}, true, 4},
-        {"four wrong", {"a", "b", "c", "d", "secret"}, false, 4},
-        {"cancel", {nullptr}, false, 1},
-        {"cancel after a wrong one", {"a", nullptr}, false, 2},
+        {"right at the fourth", {"a", "b", "c", "secret"}, true, 4, {kInvalid, kInvalid, kInvalid}},
+        {"four wrong",
+         {"a", "b", "c", "d", "secret"},
+         false,
+         4,
+         {kInvalid, kInvalid, kInvalid, kInvalid, kExhausted}},
+        {"cancel", {nullptr}, false, 1, {kExhausted}},
+        {"cancel after a wrong one", {"a", nullptr}, false, 2, {kInvalid, kExhausted}},
     };
+    TakeMessages();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LoadTyping(c.attempts) != nullptr, c.loads);
         EXPECT_EQ(m_prompts, c.prompts);
+        EXPECT_EQ(TakeMessages(), c.messages);
     }
 }
 
