@@ -1,8 +1,9 @@
 #pragma once
 // The program's main frame: a top level application window whose canvas holds the child
 // application windows (ChildAppWindow) and the panels of the program (dialogs of the panel
-// style). One child at a time is active: its title is highlighted, its menu bar is live and it
-// gets the keys; a click on the frame's own canvas leaves no child active.
+// style). One child at a time is active: its title is highlighted, its menu shows in the frame's
+// one menu bar (the frame's own menu while no child with a menu is active) and it gets the keys;
+// a click on the frame's own canvas leaves no child active.
 #include "kit/gui/AppWindow.h"
 
 enum ArrangeStyleNumber { ArrangeStyleIcons = 0, ArrangeStyleCascade = 1, ArrangeStyleSideBySide = 2 };

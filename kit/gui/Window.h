@@ -4,8 +4,8 @@
 // Events. The kit hands every event of the window to Dispatch, which calls the handler of its
 // kind; program classes override handlers (and, to see every event first, Dispatch). A handler
 // returns 1 when it handled the event; only the results of QueryClose (0 refuses) and Dispatch
-// are read. Default is the kit's own handling: child windows pass menu commands and help
-// requests on to their parent, and a system close asks QueryClose, then calls Close and hides
+// are read. Default is the kit's own handling: child windows pass menu commands, menu inits and
+// help requests on to their parent, and a system close asks QueryClose, then calls Close and hides
 // the window (the main frame also ends the message loop; a dialog treats it as control 2).
 //
 // Drawing. A drawing window owns a backing image of its canvas: every drawing call paints into
