@@ -4,6 +4,7 @@
 #include "core/SystemServices.h"
 #include "kit/gui/App.h"
 #include "kit/gui/DialogWindow.h"
+#include "kit/gui/SessionEnd.h"
 #include "shell/MainWindow.h"
 
 #include <cstdint>
@@ -57,12 +58,15 @@ int AppMain(App& app, int argc, char** argv) {
     const std::string programPath = ExecutablePath(argv);
     BaseServices services(programPath.c_str());
     g_mainWindow = new MainWindow();
+    // A logout asks the worksheets' close questions, as the system menu's Close does.
+    kit::SetSessionEndQuestion([] { return g_mainWindow ? g_mainWindow->QueryCloseAll() : 1; });
     g_mainWindow->StartUp(argc > 1 && argv[1] ? String(argv[1]) : String());
     g_mainWindow->Show(ShowNormal);
     g_mainWindow->SetFocus();
     OpenBanner(*g_mainWindow);
     if (g_beforeLoopHook) g_beforeLoopHook(*g_mainWindow);
     app.Run();
+    kit::SetSessionEndQuestion(nullptr);
     CloseBanner();
     MainWindow* frame = g_mainWindow;
     g_mainWindow = nullptr;

@@ -6,8 +6,10 @@
 // when none is left), dialog runs with the test's dialog handler (cancel when there is none).
 #include "../../core/RecordFixture.h"
 
+#include "kit/base/StringTable.h"
 #include "kit/gui/TestSeams.h"
 #include "shell/MainWindow.h"
+#include "shell/MessagesWindow.h"
 #include "tests/workbench/support/TestWorksheet.h"
 
 #include <cstdlib>
@@ -16,6 +18,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The frame with its event handlers open to the tests.
+class TestFrame : public MainWindow {
+public:
+    using MainWindow::MenuCommand;
+    using MainWindow::MenuInit;
+    long Command(int id) { return MenuCommand(MenuCommandEvt(id, 0)); }
+};
 
 class FrameTest : public RecordTest {
 protected:
@@ -31,7 +41,7 @@ protected:
         setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
         RegisterTestWorksheetKind();
         kit::test::SetModalHandler([this](ModalRequest& request) { Answer(request); });
-        m_frame = std::make_unique<MainWindow>();
+        m_frame = std::make_unique<TestFrame>();
     }
     void TearDown() override {
         m_frame.reset();
@@ -75,6 +85,21 @@ protected:
         return texts;
     }
 
+    // The lines of the messages window, oldest first.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> lines;
+        const MessagesWindow* window = m_frame->GetMessagesWindow();
+        for (int i = 0; window && i < window->Count(); ++i)
+            lines.push_back(window->MessageAt(i).Text().Text());
+        return lines;
+    }
+    // 1 when the last message holds the text of the string.
+    int LastMessageHas(int textId) const {
+        const std::vector<std::string> lines = Messages();
+        return !lines.empty() && lines.back().find(kit::ResourceString(textId)) != std::string::npos;
+    }
+    void ClearMessages() { m_frame->ClearMessages(); }
+
     // A new worksheet of the test kind in the frame's list, with one window and a title.
     TestWorksheet* AddWorksheet(const char* title = "Book") {
         auto* worksheet = new TestWorksheet(m_frame.get());
@@ -83,7 +108,7 @@ protected:
         return worksheet;
     }
 
-    std::unique_ptr<MainWindow> m_frame;
+    std::unique_ptr<TestFrame> m_frame;
     std::deque<int> m_answers;
     std::deque<std::string> m_fileNames;
     std::function<void(DialogWindow&)> m_onDialog;

@@ -80,15 +80,19 @@ TEST_F(WorksheetFilesTest, SecondSaveKeepsTheFirstInTheBackup) {
 TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorksheetModified) {
     struct Case {
         const char* name;
+        const char* reason;
         bool needsNonRoot;
         std::function<void()> before;
         std::function<void()> after;
     };
     const std::string folder = SystemPath("book.ac2");
     const std::vector<Case> cases = {
-        {"read-only file", true, [&] { chmod(folder.c_str(), 0444); }, [&] { chmod(folder.c_str(), 0644); }},
-        {"read-only folder", true, [&] { chmod(m_dir.c_str(), 0555); }, [&] { chmod(m_dir.c_str(), 0755); }},
+        {"read-only file", "(Permission denied)", true, [&] { chmod(folder.c_str(), 0444); },
+         [&] { chmod(folder.c_str(), 0644); }},
+        {"read-only folder", "(Permission denied)", true, [&] { chmod(m_dir.c_str(), 0555); },
+         [&] { chmod(m_dir.c_str(), 0755); }},
         {"disk full",
+         "(File too large)",
          false,
          [&] {
              std::signal(SIGXFSZ, SIG_IGN);
@@ -122,6 +126,8 @@ TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorkshee
         EXPECT_EQ(Get("book.BAK"), backup) << c.name;
         EXPECT_EQ(Listing(), "book.BAK book.ac2") << c.name;
         EXPECT_EQ(book->isModified(), 1) << c.name;
+        EXPECT_TRUE(LastMessageHas(3061)) << c.name;
+        EXPECT_NE(Messages().back().find(c.reason), std::string::npos) << Messages().back();
         m_frame->RemoveWorksheet(book);
     }
 }
@@ -135,6 +141,7 @@ TEST_F(WorksheetFilesTest, SaveOntoAFolderFails) {
     EXPECT_TRUE(std::filesystem::is_directory(SystemPath("folder.ac2")));
     EXPECT_EQ(Listing(), "folder.ac2");
     EXPECT_EQ(book->isModified(), 1);
+    EXPECT_TRUE(LastMessageHas(3061));
 }
 
 TEST_F(WorksheetFilesTest, SavedWorksheetLoadsBack) {
@@ -150,7 +157,9 @@ TEST_F(WorksheetFilesTest, CutShortFileLoadsNothingAtAnyLength) {
     const std::string saved = SavedBook();
     for (size_t length = 0; length < saved.size(); ++length) {
         Put("cut.ac2", saved.substr(0, length));
+        ClearMessages();
         EXPECT_EQ(Load("cut.ac2"), nullptr) << "cut at " << length;
+        EXPECT_TRUE(LastMessageHas(length < 6 ? 3060 : 3062)) << "cut at " << length;
     }
 }
 
@@ -170,13 +179,26 @@ TEST_F(WorksheetFilesTest, FlippedBytesNeverGiveHalfAWorksheet) {
 TEST_F(WorksheetFilesTest, FilesThatAreNoWorksheetOrOfAnUnknownKindLoadNothing) {
     const std::string saved = SavedBook();
     Put("x.txt", "Date,Amount\n2026-01-01,12.50\n");
-    Put("other.ac2", WithHeader(saved, Tag(1, "991") + Tag(2, "990") + Tag(3, "100") + Tag(10, "100") +
-                                           Tag(11, "100") + Tag(20, "2")));
+    Put("other.ac2", WithHeader(saved, Tag(1, "991") + HeaderPayload().substr(Tag(1, "990").size())));
     Put("noend.ac2", saved.substr(0, saved.size() - EndRecordBytes.size()) + Record(1, 1));
 
-    for (const char* name : {"x.txt", "other.ac2", "noend.ac2", "missing.ac2"})
-        EXPECT_EQ(Load(name), nullptr) << name;
+    struct Case {
+        const char* file;
+        std::vector<int> messages;
+    };
+    const std::vector<Case> cases = {
+        {"x.txt", {3060}}, {"other.ac2", {3057, 3060}}, {"noend.ac2", {3062}}, {"missing.ac2", {3059}}};
+    for (const Case& c : cases) {
+        ClearMessages();
+        EXPECT_EQ(Load(c.file), nullptr) << c.file;
+        const std::vector<std::string> lines = Messages();
+        ASSERT_EQ(lines.size(), c.messages.size()) << c.file;
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_NE(lines[i].find(kit::ResourceString(c.messages[i])), std::string::npos) << lines[i];
+    }
     EXPECT_EQ(Get("x.txt"), "Date,Amount\n2026-01-01,12.50\n");
+    EXPECT_NE(Messages().back().find("\"" + SystemPath("missing.ac2") + "\" "), std::string::npos);
+    EXPECT_NE(Messages().back().find("(No such file or directory)"), std::string::npos);
 }
 
 TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
@@ -202,10 +224,12 @@ TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
     };
     for (const Case& c : cases) {
         m_seen.clear();
+        ClearMessages();
         m_answers = c.answers;
         Worksheet* loaded = Load(c.file);
         EXPECT_EQ(loaded != nullptr, c.loads) << c.file;
         EXPECT_EQ(Seen(ModalRequest::MessageBox), c.questions) << c.file;
+        EXPECT_TRUE(Messages().empty()) << c.file;
         if (loaded)
             m_frame->RemoveWorksheet(loaded);
     }
@@ -220,6 +244,7 @@ TEST_F(WorksheetFilesTest, OneFileUnderAnotherNameIsTheSameWorksheet) {
     std::filesystem::current_path(m_dir);
 
     EXPECT_EQ(m_frame->LoadWorksheet("book.ac2"), nullptr);
+    EXPECT_TRUE(LastMessageHas(3054));
     EXPECT_EQ(m_frame->LoadWorksheet(PathOf("link.ac2")), nullptr);
     EXPECT_EQ(m_frame->LoadWorksheet(PathOf("./sub/../book.ac2")), nullptr);
     EXPECT_NE(m_frame->LoadWorksheet("BOOK.ac2"), nullptr);
@@ -236,6 +261,7 @@ TEST_F(WorksheetFilesTest, SaveAsRefusesAnotherOpenWorksheetsFileAndAsksBeforeRe
 
     m_fileNames = {SystemPath("book.ac2")};
     EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
+    EXPECT_TRUE(LastMessageHas(3053));
     m_fileNames = {SystemPath("other.ac2")};
     m_answers = {MessBoxNo};
     EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
