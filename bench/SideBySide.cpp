@@ -3,9 +3,10 @@
 // record file and loaded from it, sorted by three keys, and its key index built and asked. Next
 // to each, what a plain program with the standard library needs for the same work, as the floor.
 //
-//     side_by_side <input.csv> <work directory>
+//     side_by_side <input.csv> <work directory> [import|export|load]
 //
-// prints one line per step: its name, the seconds it took and a note.
+// prints one line per step: its name, the seconds it took and a note. With a step named, it
+// repeats that step silently, for a profiler.
 #include "core/BaseServices.h"
 #include "core/DelimitedFile.h"
 #include "core/RecordFile.h"
@@ -224,6 +225,25 @@ void KeyIndexSteps(TableData& table) {
            std::to_string(found) + " found");
 }
 
+// With a step named, only the work up to it runs, repeated, so that a profiler sees that step.
+int Profile(const std::string& input, const std::string& work, const std::string& step) {
+    auto table = EmptyTable();
+    if (!Import(*table, input)) return 1;
+    for (int round = 0; round < 5; ++round) {
+        if (step == "import") {
+            auto again = EmptyTable();
+            if (!Import(*again, input)) return 1;
+        }
+        if (step == "export" && !Export(*table, work + "/engine-export.csv")) return 1;
+        if (step == "load") {
+            if (round == 0 && !Save(*table, work + "/engine.rec")) return 1;
+            auto loaded = EmptyTable();
+            if (!Load(*loaded, work + "/engine.rec")) return 1;
+        }
+    }
+    return 0;
+}
+
 int Run(const std::string& input, const std::string& work) {
     const std::string exported = work + "/engine-export.csv", records = work + "/engine.rec";
     auto table = EmptyTable();
@@ -265,11 +285,11 @@ int Run(const std::string& input, const std::string& work) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <input.csv> <work directory>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <input.csv> <work directory> [import|export|load]\n", argv[0]);
         return 64;
     }
     BaseServices services(argv[0]);
     RegisterCoreStrings();
-    return Run(argv[1], argv[2]);
+    return argc == 4 ? Profile(argv[1], argv[2], argv[3]) : Run(argv[1], argv[2]);
 }

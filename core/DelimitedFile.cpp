@@ -4,49 +4,57 @@
 
 #include <string_view>
 
-namespace {
-
-void RemoveControlChars(std::string& text) {
-    std::erase_if(text, [](char c) { return c >= 1 && c <= 31; });
-}
-
-} // namespace
-
 DelimitedFile::DelimitedFile(const String& path, char separator, int quoteAlways)
     : ExchangeFile(path), m_separator(separator), m_quoteAlways(quoteAlways) {}
 
 SemicolonFile::SemicolonFile(const String& path) : DelimitedFile(path, ListSeparatorChar(), 0) {}
 
-void DelimitedFile::FormatField(String& text, const ExchangeField& field) {
-    if (field.nonText && text.Length() == 0) text = "0";
-    const std::string_view v = text.View();
-    // A field holding the separator is quoted whatever its type, so that a separator that is
-    // also the decimal point never splits a number; a text starting with a quote is quoted so
-    // that its quote is not taken for the opening one.
-    const bool quoted = v.find(m_separator) != std::string_view::npos ||
-                        (!field.nonText && (m_quoteAlways || (!v.empty() && v.front() == '"')));
-    if (!quoted) return;
-    std::string out = "\"";
-    for (char c : v) {
-        out += c;
-        if (c == '"') out += '"';
+// A field holding the separator is quoted whatever its type, so that a separator that is also the
+// decimal point never splits a number; a text starting with a quote is quoted so that its quote
+// is not taken for the opening one.
+bool DelimitedFile::isQuoted(std::string_view text, const ExchangeField& field) const {
+    return text.find(m_separator) != std::string_view::npos ||
+           (!field.nonText && (m_quoteAlways || (!text.empty() && text.front() == '"')));
+}
+
+void DelimitedFile::AppendFormatted(std::string& out, std::string_view text,
+                                    const ExchangeField& field) const {
+    if (field.nonText && text.empty()) text = "0";
+    if (!isQuoted(text, field)) {
+        out.append(text);
+        return;
     }
     out += '"';
-    text.Assign(out.data(), static_cast<unsigned>(out.size()));
+    for (std::size_t from = 0;;) {
+        const std::size_t quote = text.find('"', from);
+        out.append(
+            text.substr(from, quote == std::string_view::npos ? std::string_view::npos : quote + 1 - from));
+        if (quote == std::string_view::npos) break;
+        out += '"';
+        from = quote + 1;
+    }
+    out += '"';
+}
+
+void DelimitedFile::FormatField(String& text, const ExchangeField& field) {
+    std::string out;
+    AppendFormatted(out, text.View(), field);
+    if (out != text.View()) text.Assign(out.data(), static_cast<unsigned>(out.size()));
 }
 
 int DelimitedFile::AppendField(const String& text) {
-    ExchangeField field;
-    GetField(m_fieldsWritten, field);
-    String formatted(text);
-    FormatField(formatted, field);
-    if (m_fieldsWritten > 0) m_line.AppendChar(m_separator, 64);
-    m_line += formatted;
+    static const ExchangeField unnamed;
+    const ExchangeField* field = Field(m_fieldsWritten);
+    if (m_fieldsWritten > 0) m_lineBytes += m_separator;
+    AppendFormatted(m_lineBytes, text.View(), field ? *field : unnamed);
     ++m_fieldsWritten;
     return 1;
 }
 
 int DelimitedFile::WriteLine() {
+    // The line is built as bytes and becomes the current line here; a text holds what fits.
+    m_line.Assign(m_lineBytes.data(), static_cast<unsigned>(m_lineBytes.size()));
+    m_lineBytes.clear();
     ToFile();
     m_fieldsWritten = 0;
     const int written = WriteString(m_line) && WriteNewLine();
@@ -65,42 +73,45 @@ int DelimitedFile::ReadLine() {
 }
 
 void DelimitedFile::SplitLine() {
-    m_lineFields.assign(1, std::string());
+    m_fieldBytes.clear();
+    m_fieldEnds.clear();
     const std::string_view line = m_line.View();
-    bool inQuotes = false;
+    bool inQuotes = false, fieldEmpty = true;
+    const auto add = [&](char c) {
+        // Control characters are removed from every field.
+        if (c < 1 || c > 31) m_fieldBytes += c;
+        fieldEmpty = false;
+    };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        std::string& field = m_lineFields.back();
         if (inQuotes && c == '"') {
-            const bool doubled = i + 1 < line.size() && line[i + 1] == '"';
-            if (doubled) {
-                field += '"';
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                add('"');
                 ++i;
-                continue;
-            }
-            const bool closes = i + 1 == line.size() || line[i + 1] == m_separator;
-            if (closes) {
+            } else if (i + 1 == line.size() || line[i + 1] == m_separator) {
                 inQuotes = false;
-                continue;
+            } else {
+                add(c);
             }
-            field += c;
-        } else if (!inQuotes && c == '"' && field.empty()) {
+        } else if (!inQuotes && c == '"' && fieldEmpty) {
             inQuotes = true;
         } else if (!inQuotes && c == m_separator) {
-            m_lineFields.emplace_back();
+            m_fieldEnds.push_back(static_cast<unsigned>(m_fieldBytes.size()));
+            fieldEmpty = true;
         } else {
-            field += c;
+            add(c);
         }
     }
-    for (std::string& field : m_lineFields) RemoveControlChars(field);
+    m_fieldEnds.push_back(static_cast<unsigned>(m_fieldBytes.size()));
     m_split = true;
 }
 
 int DelimitedFile::ReadField(int number, String& text) {
     text.Clear();
     if (!m_split) SplitLine();
-    if (number < 0 || number >= static_cast<int>(m_lineFields.size())) return 0;
-    const std::string& field = m_lineFields[static_cast<std::size_t>(number)];
-    text.Assign(field.data(), static_cast<unsigned>(field.size()));
+    if (number < 0 || number >= static_cast<int>(m_fieldEnds.size())) return 0;
+    const std::size_t n = static_cast<std::size_t>(number);
+    const unsigned start = n == 0 ? 0 : m_fieldEnds[n - 1];
+    text.Assign(m_fieldBytes.data() + start, m_fieldEnds[n] - start);
     return 1;
 }

@@ -24,11 +24,17 @@ public:
 private:
     // Splits the current line into its fields once, so that reading a field never rescans it.
     void SplitLine();
+    bool isQuoted(std::string_view text, const ExchangeField& field) const;
+    // Appends the field's text as the file writes it: quoted where it must be.
+    void AppendFormatted(std::string& out, std::string_view text, const ExchangeField& field) const;
 
     char m_separator;
     int m_quoteAlways;
     std::string m_readBuffer; // the bytes of the line being read, kept for the next line
-    std::vector<std::string> m_lineFields;
+    std::string m_lineBytes;  // the line being written
+    // The fields of the current line one after the other, and where each ends.
+    std::string m_fieldBytes;
+    std::vector<unsigned> m_fieldEnds;
     bool m_split = false;
 };
 

@@ -1,5 +1,6 @@
 #include "core/TaggedText.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -20,6 +21,23 @@ std::string Cleaned(const char* text, unsigned length) {
     return out;
 }
 
+// The index of the first marker byte at or after from; length when there is none. Cell contents
+// are short, so a word-wise scan beats a call of memchr per segment.
+unsigned NextMarker(const char* p, unsigned from, unsigned length) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    unsigned i = from;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        const std::uint64_t x = word ^ ones; // marker bytes become 0
+        const std::uint64_t found = (x - ones) & ~x & highs;
+        if (found) return i + static_cast<unsigned>(__builtin_ctzll(found) / 8);
+    }
+    while (i < length && p[i] != 0x01)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 TaggedText& TaggedText::operator=(const TaggedText& other) {
@@ -38,14 +56,12 @@ int TaggedText::FindSegment(int tag, Segment& segment) const {
     const unsigned length = Length();
     if (length < 2) return 0;
     const char tagByte = static_cast<char>(tag + 1);
-    // From marker to marker: the contents are skipped with memchr, not byte by byte.
-    const char* end = p + length;
-    const char* marker = static_cast<const char*>(std::memchr(p, 0x01, length));
-    while (marker && marker + 1 < end) {
-        const char* next = static_cast<const char*>(
-            std::memchr(marker + 1, 0x01, static_cast<std::size_t>(end - marker - 1)));
-        if (marker[1] == tagByte) {
-            segment = {static_cast<unsigned>(marker - p), static_cast<unsigned>((next ? next : end) - p)};
+    // From marker to marker: the contents are skipped eight bytes at a time.
+    unsigned marker = NextMarker(p, 0, length);
+    while (marker + 1 < length) {
+        const unsigned next = NextMarker(p, marker + 1, length);
+        if (p[marker + 1] == tagByte) {
+            segment = {marker, next};
             return 1;
         }
         marker = next;
