@@ -29,11 +29,11 @@ bool isWellFormed(const TaggedText& cells) {
 Line::Line(const Line& other, int position) : Line(other) { m_position = position; }
 
 void Line::SetProtection(int state) {
-    if (state >= Free && state <= Locked) m_protection = state;
+    if (state >= Free && state <= Locked) m_protection = static_cast<signed char>(state);
 }
 
 void Line::SetFontStyle(int style) {
-    if (style >= 0 && style <= LastFontStyle) m_fontStyle = style;
+    if (style >= 0 && style <= LastFontStyle) m_fontStyle = static_cast<signed char>(style);
 }
 
 // ---- cells ---------------------------------------------------------------------------------
@@ -104,7 +104,9 @@ int Line::Contains(const SearchRequest& request) const {
 
 int Line::Save(RecordFile& file) {
     return SaveGroup(file, Code, [this](RecordFile& f) {
-        if (!WriteNumberRecord(f, AttributesRecord, {m_textRows, m_reserved, m_protection, m_pageBreak, m_fontStyle}))
+        if (!WriteNumberRecord(
+                f, AttributesRecord,
+                {m_textRows, m_reserved, int(m_protection), int(m_pageBreak), int(m_fontStyle)}))
             return 0;
         return f.WriteRecord(m_cells, CellsRecord);
     });
@@ -120,9 +122,10 @@ int Line::Load(RecordFile& file) {
         // dropped, a style becomes the plain one, which the font table has, and a negative
         // row count becomes 0.
         if (m_textRows < 0) m_textRows = 0;
-        m_protection = protection >= Free && protection <= Locked ? protection : Protected;
+        m_protection =
+            static_cast<signed char>(protection >= Free && protection <= Locked ? protection : Protected);
         m_pageBreak = pageBreak ? 1 : 0;
-        m_fontStyle = style >= 0 && style <= LastFontStyle ? style : 0;
+        m_fontStyle = static_cast<signed char>(style >= 0 && style <= LastFontStyle ? style : 0);
         return LoadStep::Next;
     });
 }

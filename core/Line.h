@@ -90,12 +90,14 @@ private:
     // Takes a cells text read from a file, leaving out what would break the line.
     void LoadCells(const TaggedText& cells);
 
+    // A table holds a line object per line: the small attributes take a byte each, so that the
+    // object stays within one small block of memory.
+    TaggedText m_cells;
     int m_textRows = 0;
     int m_reserved = 0;
-    TaggedText m_cells;
-    int m_protection = Free;
-    int m_pageBreak = 0;
-    int m_fontStyle = 0;
     int m_sourceLine = 0;
     int m_position = 0;
+    signed char m_protection = Free;
+    signed char m_pageBreak = 0;
+    signed char m_fontStyle = 0;
 };
