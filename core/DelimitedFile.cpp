@@ -72,35 +72,47 @@ int DelimitedFile::ReadLine() {
     return 1;
 }
 
+// Bytes that end a run of plain field content: control characters (removed from every field),
+// the quote and the separator.
+bool DelimitedFile::isSpecial(char c) const {
+    return (c >= 0 && c <= 31) || c == '"' || c == m_separator;
+}
+
 void DelimitedFile::SplitLine() {
     m_fieldBytes.clear();
     m_fieldEnds.clear();
     const std::string_view line = m_line.View();
     bool inQuotes = false, fieldEmpty = true;
-    const auto add = [&](char c) {
-        // Control characters are removed from every field.
-        if (c < 1 || c > 31) m_fieldBytes += c;
-        fieldEmpty = false;
-    };
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (inQuotes && c == '"') {
-            if (i + 1 < line.size() && line[i + 1] == '"') {
-                add('"');
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t run = i;
+        while (run < line.size() && !isSpecial(line[run]))
+            ++run;
+        if (run > i) {
+            m_fieldBytes.append(line.substr(i, run - i));
+            fieldEmpty = false;
+            i = run;
+            continue;
+        }
+        const char c = line[i++];
+        if (c == '"' && inQuotes) {
+            if (i < line.size() && line[i] == '"') {
+                m_fieldBytes += '"';
                 ++i;
-            } else if (i + 1 == line.size() || line[i + 1] == m_separator) {
+            } else if (i == line.size() || line[i] == m_separator) {
                 inQuotes = false;
             } else {
-                add(c);
+                m_fieldBytes += c;
             }
-        } else if (!inQuotes && c == '"' && fieldEmpty) {
+        } else if (c == '"' && fieldEmpty) {
             inQuotes = true;
-        } else if (!inQuotes && c == m_separator) {
+        } else if (c == m_separator && !inQuotes) {
             m_fieldEnds.push_back(static_cast<unsigned>(m_fieldBytes.size()));
             fieldEmpty = true;
-        } else {
-            add(c);
+            continue;
+        } else if (c < 0 || c > 31) {
+            m_fieldBytes += c;
         }
+        fieldEmpty = false;
     }
     m_fieldEnds.push_back(static_cast<unsigned>(m_fieldBytes.size()));
     m_split = true;

@@ -25,6 +25,7 @@ private:
     // Splits the current line into its fields once, so that reading a field never rescans it.
     void SplitLine();
     bool isQuoted(std::string_view text, const ExchangeField& field) const;
+    bool isSpecial(char c) const;
     // Appends the field's text as the file writes it: quoted where it must be.
     void AppendFormatted(std::string& out, std::string_view text, const ExchangeField& field) const;
 

@@ -123,14 +123,27 @@ int DiskFile::ReadString(String& out, unsigned n) {
 int DiskFile::ReadTextLine(std::string& out, std::size_t max) {
     out.clear();
     if (!m_stream) return 0;
+    // The bytes gather in a small block that is appended when full, not byte by byte.
+    char chunk[256];
+    std::size_t used = 0, kept = 0;
     bool any = false;
     errno = 0;
     for (int c = getc_unlocked(m_stream); c != EOF; c = getc_unlocked(m_stream)) {
         if (c == '\r') continue;
         any = true;
-        if (c == '\n') return 1;
-        if (out.size() < max) out.push_back(static_cast<char>(c));
+        if (c == '\n') {
+            out.append(chunk, used);
+            return 1;
+        }
+        if (kept == max) continue;
+        ++kept;
+        chunk[used++] = static_cast<char>(c);
+        if (used == sizeof chunk) {
+            out.append(chunk, used);
+            used = 0;
+        }
     }
+    out.append(chunk, used);
     // The end of the file, or a failure, ends the last line as it ended a byte-wise read.
     Fail(std::ferror(m_stream) ? SystemError() : 0);
     return any ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -113,7 +114,9 @@ int TaggedText::SetTag(int tag, const String& text) {
     const unsigned oldSize = FindSegment(tag, old) ? old.end - old.start : 0;
     const unsigned newLength = Length() - oldSize + 2 + contentLength;
     if (newLength + 1 > Limit) return ErrorLineTooLong;
-    const String keep(text); // the content may be this text's own bytes
+    // Content that is this text's own bytes is kept alive through the changes below.
+    std::optional<String> keep;
+    if (text.Text() && text.Text() == Text()) keep.emplace(text);
     if (newLength + 1 > Capacity() && !Reserve(newLength + 1)) return ErrorLineTooLong;
     Detach();
     if (oldSize) EraseBytes(old.start, old.end);
