@@ -110,13 +110,15 @@ QStringList TitleBar::ShownButtons() const {
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colors = palette();
-    painter.fillRect(rect(), m_active ? colors.color(QPalette::Highlight) : colors.color(QPalette::Mid));
+    // The active group's colours: the caption stays readable while the main frame is disabled.
+    const QPalette::ColorGroup group = QPalette::Active;
+    painter.fillRect(rect(), colors.color(group, m_active ? QPalette::Highlight : QPalette::Mid));
     if (!m_icon.isNull()) {
         const int side = height() - 4;
         painter.drawImage(QRect(3, 2, side, side), m_icon);
     }
     const int x = CaptionLeft();
-    painter.setPen(m_active ? colors.color(QPalette::HighlightedText) : colors.color(QPalette::WindowText));
+    painter.setPen(colors.color(group, m_active ? QPalette::HighlightedText : QPalette::WindowText));
     painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, ShownCaption());
 }
 
