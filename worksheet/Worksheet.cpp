@@ -78,7 +78,7 @@ void Worksheet::SetHeader2(const String& text) {
     m_pageLayout.SetText(4, text);
 }
 
-Font* Worksheet::GetFont(int style) {
+::Font* Worksheet::Font(int style) {
     if (!m_owner) return nullptr;
     return m_owner->GetFont(style == -1 ? m_defaultTextStyle : style);
 }

@@ -176,7 +176,7 @@ public:
     PageLayout GetPageLayout() const { return m_pageLayout; }
     void SetPageLayout(const PageLayout& layout) { m_pageLayout = layout; }
     // The frame's font of a text style; -1 the default text style. Null without frame.
-    Font* GetFont(int style);
+    ::Font* Font(int style);
 
     // ---- password (WorksheetPassword.cpp) ----
     // Capitalises the text with the password rule and stores its hash; an empty text removes the

@@ -107,4 +107,35 @@ TEST_F(WorksheetTest, RestoredPlacementsShowAndHideTheWindowsAndFocusTakesTheFir
     EXPECT_TRUE(hidden->isVisible());
 }
 
+TEST_F(WorksheetTest, TheDefaultTextStyleStandsForStyleMinusOne) {
+    auto worksheet = NewWorksheet();
+    worksheet->SetDefaultTextStyle(4);
+    EXPECT_EQ(worksheet->Font(-1), m_frame->GetFont(4));
+    EXPECT_EQ(worksheet->Font(2), m_frame->GetFont(2));
+    EXPECT_NE(worksheet->Font(-1), worksheet->Font(2));
+}
+
+TEST_F(WorksheetTest, BasicDataTakesBothHeadersOnlyWhenConfirmed) {
+    for (const int button : {1, 2}) {
+        SCOPED_TRACE(button);
+        auto worksheet = NewWorksheet();
+        worksheet->SetHeader1("Old one");
+        worksheet->SetHeader2("Old two");
+        std::string shown;
+        OnModal([&](kit::test::ModalRequest& request) {
+            if (!request.Dialog()) return;
+            kit::test::DialogDriver driver(*request.Dialog());
+            shown = driver.Text(12) + "|" + driver.Text(14);
+            driver.Type(12, "New one");
+            driver.Type(14, "New two");
+            driver.Click(button);
+        });
+        EXPECT_EQ(worksheet->EditBasicData(), button == 1 ? 1 : 0);
+        EXPECT_EQ(shown, "Old one|Old two");
+        EXPECT_EQ(TextBytes(worksheet->Header1()), button == 1 ? "New one" : "Old one");
+        EXPECT_EQ(TextBytes(worksheet->Header2()), button == 1 ? "New two" : "Old two");
+        EXPECT_EQ(worksheet->isModified(), button == 1 ? 1 : 0);
+    }
+}
+
 } // namespace
