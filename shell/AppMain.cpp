@@ -5,6 +5,7 @@
 #include "kit/gui/App.h"
 #include "kit/gui/DialogWindow.h"
 #include "kit/gui/SessionEnd.h"
+#include "shell/InfoBanner.h"
 #include "shell/MainWindow.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace {
 MainWindow* g_mainWindow = nullptr;
 std::uint64_t g_bannerCloseTime = 0;
 std::function<void(MainWindow&)> g_beforeLoopHook;
-DialogWindow* g_banner = nullptr;
+InfoBanner* g_banner = nullptr;
 
 constexpr std::uint64_t BannerMilliseconds = 2000;
 
@@ -29,10 +30,6 @@ std::string ExecutablePath(char** argv) {
     return argv && argv[0] ? std::string(argv[0]) : std::string();
 }
 
-DialogWindow* MakeStartUpBanner(MainWindow&) {
-    return nullptr;
-}
-
 void CloseBanner() {
     delete g_banner;
     g_banner = nullptr;
@@ -40,12 +37,10 @@ void CloseBanner() {
 
 // Modeless, and painted at once so that it shows before the message loop starts.
 void OpenBanner(MainWindow& frame) {
-    g_banner = MakeStartUpBanner(frame);
-    if (g_banner) {
-        g_banner->RePaint();
-        g_banner->Show(ShowNormal);
-        g_banner->Update();
-    }
+    g_banner = new InfoBanner(&frame, 0);
+    g_banner->RePaint();
+    g_banner->Show(ShowNormal);
+    g_banner->Update();
     g_bannerCloseTime = CurrentMilliseconds() + BannerMilliseconds;
     App::WakeIdleAt(g_bannerCloseTime + 1);
 }

@@ -42,6 +42,7 @@ class Icon;
 class Menu;
 class MessagesWindow;
 class PrintingDevice;
+class ProgressWindow;
 class RecordFile;
 class SheetWindow;
 class ToolSet;
@@ -175,6 +176,8 @@ private:
     int ReportSaveFailure(int errorCode);
     int AskYesNo(const char* text);
     void ReportLoadFailure(const String& fileName);
+    Worksheet* ReadWithBusyText(RecordFile& file, const String& fileName);
+    int WriteWithBusyText(RecordFile& file, const String& fileName, Worksheet* worksheet);
     int AcceptFileHeader(RecordFile& file, const FileHeader& header);
     std::unique_ptr<Worksheet> ReadWorksheetBody(RecordFile& file, const FileHeader& header);
     std::unique_ptr<Worksheet> LoadWorksheetObject(RecordFile& file, const FileHeader& header);
@@ -196,7 +199,7 @@ private:
     int RunWindowCommand(int id);
     void RunWorksheetsDialog();
     void RunWorksheetsDialogCode(int code, Worksheet* worksheet, SheetWindow* window);
-    void FinishUndo(SheetWindow* window);
+    void FinishUndo(SheetWindow* window, ProgressWindow& progress);
     // The information banner in its modal form.
     void ShowInformation();
     // Focuses the messages window when it is visible, else shows it.

@@ -7,7 +7,9 @@
 #include "kit/gui/App.h"
 #include "kit/gui/HelpDisplay.h"
 #include "kit/gui/Menu.h"
+#include "sheetview/SetupDialog.h"
 #include "sheetview/SheetWindow.h"
+#include "shell/InfoBanner.h"
 #include "shell/WorksheetsDialog.h"
 #include "worksheet/Worksheet.h"
 
@@ -179,4 +181,17 @@ void MainWindow::RunWorksheetsDialogCode(int code, Worksheet* worksheet, SheetWi
         window->ShowSheet(ShowNormal);
     else if (code == WorksheetsDialog::ResultHideWindow)
         window->HideSheet();
+}
+
+// The set-up dialog edits a copy; the frame's settings change only when it is accepted.
+void MainWindow::BasicSetup() {
+    SetupDialog dialog(this, m_settings);
+    dialog.Show();
+    if (dialog.Result() != 0) ApplySettings(dialog.Settings());
+}
+
+void MainWindow::ShowInformation() {
+    InfoBanner banner(this, 1);
+    banner.RePaint();
+    banner.Show();
 }

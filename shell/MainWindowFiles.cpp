@@ -15,6 +15,7 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/FileDialog.h"
 #include "kit/gui/MessBox.h"
+#include "shell/BusyTextWindow.h"
 #include "shell/NewWorksheetDialog.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
@@ -135,7 +136,7 @@ int MainWindow::WriteWorksheet(const String& fileName, Worksheet* worksheet) {
     if (!safe.Begin()) return ReportSaveFailure(safe.ErrorCode());
     RecordFile file(safe.TemporaryPath());
     if (!file.Open(DiskFile::CreateUpdateMode, 0)) return ReportSaveFailure(file.ErrorCode());
-    if (!WriteWorksheetFile(file, worksheet)) return ReportSaveFailure(file.ErrorCode());
+    if (!WriteWithBusyText(file, fileName, worksheet)) return ReportSaveFailure(file.ErrorCode());
     if (!safe.Commit(file, isBackupEnabled())) return ReportSaveFailure(safe.ErrorCode());
     SetWorksheetModified(worksheet, 0);
     if (!isSameFile(fileName, worksheet->FileName())) {
@@ -144,6 +145,13 @@ int MainWindow::WriteWorksheet(const String& fileName, Worksheet* worksheet) {
     }
     worksheet->SetFileName(fileName);
     return 1;
+}
+
+int MainWindow::WriteWithBusyText(RecordFile& file, const String& fileName, Worksheet* worksheet) {
+    String text(kit::ResourceString(3114));
+    text += fileName;
+    BusyTextWindow busy(this, text);
+    return WriteWorksheetFile(file, worksheet);
 }
 
 int MainWindow::ReportSaveFailure(int errorCode) {

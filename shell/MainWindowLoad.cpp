@@ -10,11 +10,13 @@
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "shell/BusyTextWindow.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -81,7 +83,7 @@ Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
         return nullptr;
     }
     m_loadOutcome = LoadNotWorksheet;
-    Worksheet* worksheet = ReadWorksheetFile(file);
+    Worksheet* worksheet = ReadWithBusyText(file, fileName);
     if (!worksheet) {
         ReportLoadFailure(fileName);
         SetActiveSheetWindow(nullptr);
@@ -90,6 +92,13 @@ Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
     }
     RemoveRecentFile(worksheet->FileName());
     return worksheet;
+}
+
+Worksheet* MainWindow::ReadWithBusyText(RecordFile& file, const String& fileName) {
+    String text(kit::ResourceString(3113));
+    text += fileName;
+    BusyTextWindow busy(this, text);
+    return ReadWorksheetFile(file);
 }
 
 void MainWindow::ReportLoadFailure(const String& fileName) {
@@ -196,4 +205,22 @@ Worksheet* MainWindow::RebuildOldWorksheet(Worksheet* loaded) {
     rebuilt->CopyBasicData(*loaded);
     RemoveWorksheet(loaded);
     return rebuilt;
+}
+
+// An old fixed-width file goes to the import of the application that registered its extension
+// (".AC1", any case); the extension is the part of the file name after its last dot.
+Worksheet* MainWindow::ImportOldFile(RecordFile& file) {
+    if (!file.Rewind()) return nullptr;
+    const std::string_view path = file.Path().View();
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return nullptr;
+    const OldFormatImporter* importer = FindOldFormatImport(String(std::string(path.substr(dot)).c_str()));
+    if (!importer) return nullptr;
+    Worksheet* worksheet =
+        NewWorksheetOfKind(importer->kind.group, importer->kind.type, importer->kind.version);
+    if (!worksheet) return nullptr;
+    if (importer->import(*worksheet, file)) return worksheet;
+    RemoveWorksheet(worksheet);
+    return nullptr;
 }

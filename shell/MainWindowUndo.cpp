@@ -8,6 +8,7 @@
 #include "core/LineList.h"
 #include "core/TableData.h"
 #include "sheetview/SheetWindow.h"
+#include "shell/ProgressWindow.h"
 
 void MainWindow::Undo() {
     if (!m_undoHistory.CanUndo()) return;
@@ -37,11 +38,13 @@ void MainWindow::UndoDeletedLines() {
     TableData* table = window ? window->GetTableData() : nullptr;
     if (!table || !lines) return;
     const int position = m_undoHistory.NewestFirstLine();
+    ProgressWindow progress(this, lines->Count());
     for (int i = lines->Count() - 1; i >= 0; --i) {
         const Line* line = lines->At(i);
         if (line && table->InsertLine(position, *line)) window->LineAdded(position);
+        progress.Step();
     }
-    FinishUndo(window);
+    FinishUndo(window, progress);
 }
 
 // An insertion record keeps the number of inserted lines minus one.
@@ -51,12 +54,14 @@ void MainWindow::UndoInsertedLines() {
     if (!table) return;
     const int first = m_undoHistory.NewestFirstLine();
     const int count = m_undoHistory.Newest()->LineCount() + 1;
+    ProgressWindow progress(this, count - 1);
     for (int i = 0; i < count && first < table->LineCount(); ++i) {
         window->LineDeleting(first);
         table->Lines().Delete(first);
+        progress.Step();
     }
     table->SetModified(1);
-    FinishUndo(window);
+    FinishUndo(window, progress);
 }
 
 void MainWindow::UndoModifiedLines() {
@@ -64,7 +69,9 @@ void MainWindow::UndoModifiedLines() {
     LineList* lines = m_undoHistory.NewestLines();
     TableData* table = window ? window->GetTableData() : nullptr;
     if (!table || !lines) return;
+    ProgressWindow progress(this, lines->Count());
     for (int i = lines->Count() - 1; i >= 0; --i) {
+        progress.Step();
         const Line* saved = lines->At(i);
         const int position = saved ? saved->Position() : -1;
         if (position < 0 || position >= table->LineCount()) continue;
@@ -72,11 +79,12 @@ void MainWindow::UndoModifiedLines() {
         table->PutLine(position, *saved);
         window->LineAdded(position);
     }
-    FinishUndo(window);
+    FinishUndo(window, progress);
 }
 
 // The cursor goes back to the cell of the command, the record goes, the window is redrawn.
-void MainWindow::FinishUndo(SheetWindow* window) {
+void MainWindow::FinishUndo(SheetWindow* window, ProgressWindow& progress) {
+    progress.Hide();
     const CellPos position = m_undoHistory.NewestPosition();
     window->GoToCell(position.GetLine(), position.GetColumn());
     m_undoHistory.Pop();

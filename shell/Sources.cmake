@@ -14,7 +14,6 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowUndo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetsDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NewWorksheetDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MainWindowPending.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ColumnDisplayDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldDataDialog.cpp

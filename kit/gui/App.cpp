@@ -17,6 +17,7 @@ struct AppPrivate {
 
 namespace {
 AppPrivate* g_app = nullptr;
+App* g_instance = nullptr;
 } // namespace
 
 App::App(int& argc, char** argv, IdleCallback idle) : m_d(std::make_unique<AppPrivate>()) {
@@ -25,6 +26,7 @@ App::App(int& argc, char** argv, IdleCallback idle) : m_d(std::make_unique<AppPr
     std::setlocale(LC_NUMERIC, "C");
     m_d->idle = std::move(idle);
     g_app = m_d.get();
+    g_instance = this;
     kit::InitialiseDesktop();
     m_d->idleLoop = std::make_unique<IdleLoop>();
 }
@@ -32,6 +34,7 @@ App::App(int& argc, char** argv, IdleCallback idle) : m_d(std::make_unique<AppPr
 App::~App() {
     m_d->idleLoop.reset();
     g_app = nullptr;
+    g_instance = nullptr;
 }
 
 int App::Run() {
@@ -47,6 +50,10 @@ void App::Quit() {
     if (!g_app) return;
     g_app->quitRequested = true;
     if (g_app->running) QCoreApplication::exit(0);
+}
+
+App* App::Instance() {
+    return g_instance;
 }
 
 void App::WakeIdleAt(std::uint64_t milliseconds) {

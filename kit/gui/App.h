@@ -35,6 +35,8 @@ public:
     int Run();
     // Ends the message loop (and any modal loop running inside it).
     static void Quit();
+    // The application object of the process; null before it exists and after it is destroyed.
+    static App* Instance();
 
     // One idle step at a moment of kit::MonotonicMilliseconds() (kit/base/Clock.h); a moment that
     // has passed runs it as soon as the loop is free. Each call is one request: a program that

@@ -3,6 +3,7 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFilesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppMainTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DeviceUnitsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecursionGuardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactoryTest.cpp

@@ -1,0 +1,115 @@
+// Saving and loading a worksheet file of 100,000 lines of 10 columns through the frame's whole
+// writer and reader: the header, the scrambled body, the safe replacement with its backup and one
+// sync per save, and the reader's checks. The throughput is in lines per second.
+#include "core/BaseServices.h"
+#include "core/TableData.h"
+#include "kit/gui/App.h"
+#include "resources/ProgramResources.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/WorksheetFactory.h"
+#include "worksheet/Worksheet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kColumns = 10;
+constexpr WorksheetKind kBenchKind{980, 980, 100};
+MainWindow* g_frame = nullptr;
+std::filesystem::path g_folder;
+
+class BenchWorksheet : public Worksheet {
+public:
+    explicit BenchWorksheet(MainWindow* owner) : Worksheet(owner) {
+        SetGroup(kBenchKind.group);
+        SetType(kBenchKind.type);
+        SetVersion(kBenchKind.version);
+    }
+};
+
+String BenchFile() {
+    return String((g_folder / "bench.ac2").string().c_str());
+}
+
+Worksheet* MakeWorksheet(int lines) {
+    auto* worksheet = new BenchWorksheet(g_frame);
+    std::unique_ptr<SheetWindow> window = worksheet->NewSheetWindow();
+    window->SetTableId(1);
+    TableData& table = *window->GetTableData();
+    ColumnList set;
+    set.SetId(1);
+    for (int id = 1; id <= kColumns; ++id)
+        set.InsertColumn(Column(("c" + std::to_string(id)).c_str(), id, FieldFormat(FieldFormat::Text), 100),
+                         -1);
+    table.PutColumnSet(set);
+    table.SelectColumnSet(1);
+    const FieldFormat text(FieldFormat::Text);
+    for (int i = 0; i < lines; ++i) {
+        Line* line = table.AppendLine();
+        for (int id = 1; id <= kColumns; ++id)
+            (void)line->SetCell(id, String(std::to_string(i * kColumns + id).c_str()), text);
+    }
+    worksheet->AddSheetWindow(std::move(window));
+    g_frame->AddWorksheet(worksheet);
+    return worksheet;
+}
+
+void SaveWorksheetFile(benchmark::State& state) {
+    Worksheet* worksheet = MakeWorksheet(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        if (!g_frame->WriteWorksheet(BenchFile(), worksheet)) state.SkipWithError("save failed");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    g_frame->RemoveWorksheet(worksheet);
+}
+
+void LoadWorksheetFile(benchmark::State& state) {
+    Worksheet* saved = MakeWorksheet(static_cast<int>(state.range(0)));
+    if (!g_frame->WriteWorksheet(BenchFile(), saved)) state.SkipWithError("save failed");
+    g_frame->RemoveWorksheet(saved);
+    for (auto _ : state) {
+        Worksheet* loaded = g_frame->LoadWorksheet(BenchFile());
+        if (!loaded) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        g_frame->RemoveWorksheet(loaded);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(SaveWorksheetFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadWorksheetFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The files and the frame's settings go into a folder of the run's own.
+    std::string folder = (std::filesystem::temp_directory_path() / "lumera-frame-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return 1;
+    g_folder = folder;
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    BaseServices services(argv[0]);
+    App app(argc, argv, [](int) {});
+    RegisterProgramResources();
+    (void)RegisterWorksheetKind(kBenchKind.group, kBenchKind.type, kBenchKind.version,
+                                [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
+                                    return std::make_unique<BenchWorksheet>(owner);
+                                });
+    {
+        MainWindow frame;
+        g_frame = &frame;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_frame = nullptr;
+    }
+    std::filesystem::remove_all(g_folder);
+    return 0;
+}

@@ -1,0 +1,88 @@
+// The program's start-up and idle step: AppMain with the quit message already posted, so that
+// the loop returns at once, and the idle step driven by an injected clock.
+#include "FrameFixture.h"
+
+#include "kit/base/Clock.h"
+#include "kit/gui/App.h"
+#include "shell/AppMain.h"
+
+#include <filesystem>
+
+namespace {
+
+class AppMainTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        m_frame.reset();
+        kit::SetMillisecondSourceForTests([this] { return m_now; });
+        App::Quit();
+    }
+    void TearDown() override {
+        SetBeforeLoopHookForTests(nullptr);
+        kit::SetMillisecondSourceForTests(nullptr);
+        FrameTest::TearDown();
+    }
+    // Runs AppMain with the argument (none when empty); the hook sees the frame before the loop.
+    void Start(const char* argument, std::function<void(MainWindow&)> hook) {
+        SetBeforeLoopHookForTests(std::move(hook));
+        char program[] = "lumacc3";
+        std::string copy = argument;
+        char* argv[] = {program, copy.data(), nullptr};
+        AppMain(*App::Instance(), argument[0] ? 2 : 1, argv);
+    }
+    std::uint64_t m_now = 5000000000ULL;
+};
+
+TEST_F(AppMainTest, WithoutArgumentTheCaptionIsTheProductAndTheSettingsAreWrittenOnExit) {
+    std::string caption;
+    int worksheets = -1;
+    Start("", [&](MainWindow& frame) {
+        caption = frame.GetCaption();
+        worksheets = frame.WorksheetCount();
+    });
+    EXPECT_EQ(caption, "Lumera");
+    EXPECT_EQ(worksheets, 0);
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "lumera" / "LUMW1.INI"));
+    EXPECT_EQ(AppMainWindow(), nullptr);
+}
+
+TEST_F(AppMainTest, AMissingFileOnTheCommandLineIsReportedAndTheFrameComesUpWithout) {
+    std::vector<std::string> lines;
+    Start("nofile.ac2", [&](MainWindow& frame) {
+        const MessagesWindow* messages = frame.GetMessagesWindow();
+        for (int i = 0; i < messages->Count(); ++i)
+            lines.push_back(messages->MessageAt(i).Text().Text());
+        EXPECT_EQ(frame.WorksheetCount(), 0);
+    });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"nofile.ac2\" File not found: Cannot load (No such file or directory)"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_FALSE(Seen(ModalRequest::DialogRun).empty());
+}
+
+TEST_F(AppMainTest, TheBannerClosesAtTheFirstIdleStepAfterTwoSecondsAndThatStepDoesNothingElse) {
+    Start("", [&](MainWindow& frame) {
+        AppSettings settings = frame.GetSettings();
+        settings.SetAutosaveEnabled(1);
+        settings.SetAutosaveMinutes(1);
+        frame.ApplySettings(settings);
+        TestWorksheet* book = new TestWorksheet(&frame);
+        book->SetModified(1);
+        frame.AddWorksheet(book);
+        const std::uint64_t start = m_now;
+        EXPECT_EQ(isBannerOpen(), 1);
+        m_now = start + 1999;
+        AppIdleTick(0);
+        EXPECT_EQ(isBannerOpen(), 1);
+        m_now = start + 60 * 60 * 1000;
+        AppIdleTick(0);
+        EXPECT_EQ(isBannerOpen(), 0);
+        EXPECT_TRUE(Seen(ModalRequest::MessageBox).empty());
+        AppIdleTick(0);
+        EXPECT_EQ(Seen(ModalRequest::MessageBox).size(), 1u);
+    });
+}
+
+} // namespace
