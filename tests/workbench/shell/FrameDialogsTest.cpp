@@ -2,10 +2,10 @@
 // choice of a new worksheet with the template list.
 #include "FrameFixture.h"
 
+#include "sheetview/SheetWindow.h"
 #include "shell/ApplicationCatalogue.h"
 #include "shell/NewWorksheetDialog.h"
 #include "shell/WorksheetsDialog.h"
-#include "sheetview/SheetWindow.h"
 
 #include <memory>
 
@@ -137,10 +137,12 @@ protected:
 };
 
 TEST_F(NewWorksheetDialogTest, TemplateListLinesOfTheSelectedKind) {
-    auto dialog = Open(Kind() + "1,\"Private, and family\",private.ac2\r\n" + "\n" + "7,7,1,Other kind,other.ac2\n" +
-                       Kind() + "999,Any version,any.ac2\n" + Kind() + "1,With a blank, my folder/with blank.ac2 ");
+    auto dialog =
+        Open(Kind() + "1,\"Private, and family\",private.ac2\r\n" + "\n" + "7,7,1,Other kind,other.ac2\n" +
+             Kind() + "999,Any version,any.ac2\n" + Kind() + "1,With a blank, my folder/with blank.ac2 ");
     const std::string empty = kit::ResourceString(3259);
-    EXPECT_EQ(Examples(*dialog), (std::vector<std::string>{empty, "Private, and family", "Any version", "With a blank"}));
+    EXPECT_EQ(Examples(*dialog),
+              (std::vector<std::string>{empty, "Private, and family", "Any version", "With a blank"}));
 
     kit::test::DialogDriver driver(*dialog);
     driver.Select(12, 3);
@@ -182,8 +184,7 @@ TEST_F(NewWorksheetDialogTest, ChosenTemplateLoadsUnderTheNextDefaultNameOnlyOnc
     m_frame->RemoveWorksheet(source);
     Put("example.cfg", Kind() + "1,Sample,  with blank.ac2 \n");
     m_onDialog = [&](DialogWindow& dialog) {
-        if (!dynamic_cast<NewWorksheetDialog*>(&dialog))
-            return dialog.EndDlg(0);
+        if (!dynamic_cast<NewWorksheetDialog*>(&dialog)) return dialog.EndDlg(0);
         kit::test::DialogDriver driver(dialog);
         driver.Select(10, 1);
         driver.Activate(12, 1);

@@ -7,6 +7,7 @@
 #include "core/Line.h"
 #include "core/LineList.h"
 #include "core/TableData.h"
+#include "kit/base/Clock.h"
 #include "sheetview/SheetWindow.h"
 
 #include <string>
@@ -219,6 +220,46 @@ TEST_F(MainWindowTest, UndoOfACopiedLinesRecordOnlyDropsItAndClosingAWindowDrops
     EXPECT_EQ(history.CanUndo(), 0);
     EXPECT_EQ(history.PasteLines(), nullptr);
     m_frame->Undo();
+}
+
+TEST_F(MainWindowTest, SaveReminderAsksAtMostOncePerMinuteAndOnlyForModifiedWorksheets) {
+    std::uint64_t now = 10 * 60000;
+    kit::SetMillisecondSourceForTests([&] { return now; });
+    AppSettings settings = m_frame->GetSettings();
+    settings.SetAutosaveEnabled(1);
+    settings.SetAutosaveMinutes(5);
+    m_frame->ApplySettings(settings);
+    TestWorksheet* modified = AddWorksheet("Modified");
+    modified->SetModified(1);
+    TestWorksheet* unmodified = AddWorksheet("Unmodified");
+    const auto questions = [&] { return Seen(ModalRequest::MessageBox).size(); };
+
+    struct Step {
+        std::uint64_t minute;
+        size_t questionsSoFar;
+    };
+    // Each step runs the reminder twice in its minute; the second look must ask nothing.
+    const std::vector<Step> steps = {{14, 0}, {15, 1}, {16, 1}, {20, 2}, {71582, 3}, {71585, 3}, {71588, 4}};
+    for (const Step& step : steps) {
+        now = step.minute * 60000 + 30000;
+        EXPECT_EQ(m_frame->CheckAutosave(), 0) << step.minute;
+        EXPECT_EQ(m_frame->CheckAutosave(), 0) << step.minute;
+        EXPECT_EQ(questions(), step.questionsSoFar) << step.minute;
+    }
+    EXPECT_EQ(unmodified->LastSaveTime(), 71588);
+    EXPECT_NE(Seen(ModalRequest::MessageBox)[0].find("Modified"), std::string::npos);
+    kit::SetMillisecondSourceForTests(nullptr);
+}
+
+TEST_F(MainWindowTest, ArrangeKeepsTheMessagesStripAtTheBottomOfTheCanvas) {
+    m_frame->ChangeSize(Dimension(800, 600));
+    m_frame->Show();
+    MessagesWindow* messages = m_frame->GetMessagesWindow();
+    messages->Show();
+    m_frame->ArrangeWindows(1);
+    EXPECT_EQ(messages->isVisible(), 1);
+    EXPECT_EQ(messages->GetPosition().y + messages->GetSize().Height(), m_frame->CanvasRect().Height());
+    EXPECT_EQ(messages->GetSize().Width(), m_frame->CanvasRect().Width());
 }
 
 } // namespace

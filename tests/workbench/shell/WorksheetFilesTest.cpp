@@ -19,11 +19,11 @@ protected:
     // The payload of the file header record of the test kind with a format version and revision.
     static std::string HeaderPayload(const std::string& version = "100", const std::string& revision = "100",
                                      bool characterSet = true) {
-        std::string payload = Tag(1, "990") + Tag(2, "990") + Tag(3, "100") + Tag(10, version) + Tag(11, revision);
+        std::string payload =
+            Tag(1, "990") + Tag(2, "990") + Tag(3, "100") + Tag(10, version) + Tag(11, revision);
         if (characterSet) {
             payload += Tag(20, "2");
-            if (CurrentCodePage() != 0)
-                payload += Tag(21, std::to_string(CurrentCodePage()));
+            if (CurrentCodePage() != 0) payload += Tag(21, std::to_string(CurrentCodePage()));
         }
         return payload;
     }
@@ -91,9 +91,7 @@ TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorkshee
          [&] { chmod(folder.c_str(), 0644); }},
         {"read-only folder", "(Permission denied)", true, [&] { chmod(m_dir.c_str(), 0555); },
          [&] { chmod(m_dir.c_str(), 0755); }},
-        {"disk full",
-         "(File too large)",
-         false,
+        {"disk full", "(File too large)", false,
          [&] {
              std::signal(SIGXFSZ, SIG_IGN);
              rlimit limit{static_cast<rlim_t>(Get("book.ac2").size() + 40), RLIM_INFINITY};
@@ -106,8 +104,7 @@ TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorkshee
          }},
     };
     for (const Case& c : cases) {
-        if (c.needsNonRoot && isSuperUser())
-            continue;
+        if (c.needsNonRoot && isSuperUser()) continue;
         TestWorksheet* book = AddWorksheet("Book");
         ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
         book->SetTitle("Ledger");
@@ -171,8 +168,7 @@ TEST_F(WorksheetFilesTest, FlippedBytesNeverGiveHalfAWorksheet) {
         for (int flips = 1 + round % 3; flips > 0; --flips)
             damaged[random() % damaged.size()] ^= static_cast<char>(1 << (random() % 8));
         Put("flipped.ac2", damaged);
-        if (Worksheet* loaded = Load("flipped.ac2"))
-            m_frame->RemoveWorksheet(loaded);
+        if (Worksheet* loaded = Load("flipped.ac2")) m_frame->RemoveWorksheet(loaded);
     }
 }
 
@@ -230,8 +226,7 @@ TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
         EXPECT_EQ(loaded != nullptr, c.loads) << c.file;
         EXPECT_EQ(Seen(ModalRequest::MessageBox), c.questions) << c.file;
         EXPECT_TRUE(Messages().empty()) << c.file;
-        if (loaded)
-            m_frame->RemoveWorksheet(loaded);
+        if (loaded) m_frame->RemoveWorksheet(loaded);
     }
 }
 
