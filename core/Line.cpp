@@ -38,7 +38,19 @@ void Line::SetFontStyle(int style) {
 
 // ---- cells ---------------------------------------------------------------------------------
 
-int Line::GetCell(int columnId, String& text) const { return m_cells.GetTag(columnId, text); }
+std::string_view Line::CellView(int columnId) const {
+    // A line never holds a column's cell twice, which the hint needs.
+    unsigned hint = m_cellHint.next.load(std::memory_order_relaxed);
+    const std::string_view cell = m_cells.TagViewAfter(columnId, hint);
+    m_cellHint.next.store(static_cast<unsigned short>(hint), std::memory_order_relaxed);
+    return cell;
+}
+
+int Line::GetCell(int columnId, String& text) const {
+    const std::string_view cell = CellView(columnId);
+    text.Assign(cell.data(), static_cast<unsigned>(cell.size()));
+    return 1;
+}
 
 int Line::CellOperation(int columnId, const String& value, const FieldFormat& format, int operation) {
     switch (operation) {

@@ -15,6 +15,8 @@
 #include "core/PersistentObject.h"
 #include "core/TaggedText.h"
 
+#include <atomic>
+
 class SearchRequest;
 
 class Line : public PersistentObject {
@@ -40,7 +42,7 @@ public:
     // The cell's stored text, empty when the line has none; always 1.
     int GetCell(int columnId, String& text) const;
     // The cell's stored text in place, valid until the line changes; empty when there is none.
-    std::string_view CellView(int columnId) const { return m_cells.TagView(columnId); }
+    std::string_view CellView(int columnId) const;
     // Runs the operation on one cell and returns 0 or an error code (FieldError): SetOperation
     // stores the value after the format's check, AddOperation and SubtractOperation add the value
     // to the cell's number or take it away, ClearOperation empties the cell. Any other operation
@@ -100,4 +102,13 @@ private:
     signed char m_protection = Free;
     signed char m_pageBreak = 0;
     signed char m_fontStyle = 0;
+    // Where the cell after the last one read starts: exports and sorts read the cells of a line
+    // in their order, and find each without a search. Read and written by the print thread too,
+    // so it is atomic; a copy starts afresh.
+    struct CellHint {
+        mutable std::atomic<unsigned short> next{0};
+        CellHint() = default;
+        CellHint(const CellHint&) {}
+        CellHint& operator=(const CellHint&) { return *this; }
+    } m_cellHint;
 };

@@ -90,6 +90,18 @@ std::string_view TaggedText::TagView(int tag) const {
     return std::string_view(Text() + s.start + 2, s.end - s.start - 2);
 }
 
+std::string_view TaggedText::TagViewAfter(int tag, unsigned& hint) const {
+    const char* p = Text();
+    const unsigned length = Length();
+    Segment s;
+    if (isValidTag(tag) && hint + 1 < length && p[hint] == 0x01 && p[hint + 1] == static_cast<char>(tag + 1))
+        s = {hint, NextMarker(p, hint + 1, length)};
+    else if (!FindSegment(tag, s))
+        return std::string_view();
+    hint = s.end;
+    return std::string_view(p + s.start + 2, s.end - s.start - 2);
+}
+
 int TaggedText::GetTagInt(int tag) const {
     String content;
     GetTag(tag, content);

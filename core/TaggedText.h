@@ -37,6 +37,10 @@ public:
     int GetTag(int tag, String& text) const;
     // The content of the tag in place (empty when absent), valid until the text changes.
     std::string_view TagView(int tag) const;
+    // TagView for a text in which no tag occurs twice: the segment that starts at `hint` is
+    // tried first, and `hint` becomes the end of the segment found, so that reading the tags in
+    // the order of their segments finds each at once.
+    std::string_view TagViewAfter(int tag, unsigned& hint) const;
     // The content's integer value, 0 when absent.
     int GetTagInt(int tag) const;
     // Stores the content under the tag, moving its segment to the end; an empty content removes

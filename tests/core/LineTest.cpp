@@ -5,6 +5,7 @@
 
 #include "RecordFixture.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,29 @@ TEST_F(LineTest, CopiesTakeEveryFieldAndTheGivenPosition) {
     line.SetFontStyle(12);
     EXPECT_EQ(line.Protection(), Line::Locked);
     EXPECT_EQ(line.FontStyle(), 11);
+}
+
+// A line remembers where the cell after the last one read starts; whatever the order of reads
+// and changes, every read must give what a search of the cells gives.
+TEST_F(LineTest, CellsReadInAnyOrderAmongChangesAreTheStoredOnes) {
+    std::mt19937 random(5);
+    const FieldFormat text(FieldFormat::Text);
+    Line line;
+    for (int step = 0; step < 5000; ++step) {
+        const int column = 1 + static_cast<int>(random() % 12);
+        if (random() % 4 == 0) {
+            const std::string value(random() % 3, static_cast<char>('a' + random() % 26));
+            ASSERT_EQ(line.SetCell(column, String(value.c_str()), text), 0);
+            continue;
+        }
+        const Line copy(line);
+        for (const Line* l : {static_cast<const Line*>(&line), &copy}) {
+            String cell;
+            l->GetCell(column, cell);
+            ASSERT_EQ(cell.View(), l->Cells().TagView(column)) << "step " << step;
+            ASSERT_EQ(l->CellView(column), l->Cells().TagView(column)) << "step " << step;
+        }
+    }
 }
 
 TEST_F(LineTest, ListCellOperationsNeedAnExistingLine) {
