@@ -1,0 +1,124 @@
+// The frame's settings file at start-up and exit, the placements of its windows, the settings
+// made current, and the recent files in the File menu.
+#include "FrameFixture.h"
+
+#include "core/SettingsFile.h"
+#include "core/SystemServices.h"
+#include "kit/gui/Menu.h"
+#include "shell/MessagesWindow.h"
+#include "shell/RecentFilesMenu.h"
+
+#include <filesystem>
+
+namespace {
+
+using kit::test::MenuItemText;
+
+class SettingsWindowsTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        std::filesystem::create_directories(m_dir / "lumera");
+    }
+    static std::string Header() {
+        return Record(1114, 0) + Record(1, 0, Tag(1, "SETUP") + Tag(2, "1") + Tag(3, "1"));
+    }
+    static std::string Placement(int kind, int x, int y, int width, int height, int visible) {
+        return Record(1117, 1) + Record(1, 2,
+                                        Tag(1, std::to_string(x)) + Tag(2, std::to_string(y)) +
+                                            Tag(3, std::to_string(width)) + Tag(4, std::to_string(height)) +
+                                            Tag(6, std::to_string(visible)) + Tag(7, std::to_string(kind)));
+    }
+    static std::string Settings(const std::string& fields) { return Record(1118, 1) + Record(1, 2, fields); }
+    static std::string End() { return Record(9998, 1, Tag(1, "9998")); }
+    int Read(const std::string& bytes) {
+        Put("lumera/LUMW1.INI", bytes);
+        return m_frame->ReadSettingsFile();
+    }
+};
+
+TEST_F(SettingsWindowsTest, AFileWithoutEndRecordAppliesItsSettingsButNoPlacement) {
+    const Point before = m_frame->GetPosition();
+    EXPECT_EQ(Read(Header() + Placement(1, 7, 9, 500, 400, 1) + Settings(Tag(1, "3") + Tag(30, "Arial"))), 0);
+    EXPECT_STREQ(m_frame->GetSettings().FontName().Text(), "Arial");
+    EXPECT_EQ(m_frame->GetSettings().Decimals(), 3);
+    EXPECT_EQ(m_frame->GetPosition(), before);
+}
+
+TEST_F(SettingsWindowsTest, SettingsAreBroughtIntoTheSetupRangesWhenApplied) {
+    ASSERT_EQ(Read(Header() + Settings(Tag(1, "9") + Tag(20, "50") + Tag(26, "1") + Tag(27, "9000")) + End()),
+              1);
+    const AppSettings settings = m_frame->GetSettings();
+    EXPECT_EQ(settings.Decimals(), 6);
+    EXPECT_EQ(settings.UndoDepth(), 30);
+    EXPECT_EQ(m_frame->GetUndoHistory().Depth(), 30);
+    EXPECT_EQ(settings.AutosaveMinutes(), 2000);
+    EXPECT_STREQ(settings.FontName().Text(), "Helv"); // an empty font name
+}
+
+TEST_F(SettingsWindowsTest, AFrameLargerThanTheScreenIsFittedIntoIt) {
+    ASSERT_EQ(Read(Header() + Placement(1, -100, -100, 5000, 5000, 1) + End()), 1);
+    EXPECT_EQ(m_frame->GetPosition(), Point(0, 0));
+    EXPECT_EQ(m_frame->GetSize(), ScreenSize());
+}
+
+TEST_F(SettingsWindowsTest, TheMessagesWindowTakesItsPlacementAndVisibility) {
+    MessagesWindow* messages = m_frame->GetMessagesWindow();
+    messages->Show();
+    ASSERT_EQ(Read(Header() + Placement(1, 10, 10, 600, 400, 1) + Placement(2, 5, 6, 200, 80, 0) + End()), 1);
+    EXPECT_EQ(messages->isVisible(), 0);
+    EXPECT_EQ(messages->GetPosition(), Point(5, 6));
+    EXPECT_EQ(messages->GetSize(), Dimension(200, 80));
+    ASSERT_EQ(Read(Header() + Placement(2, 5, 6, 200, 80, 1) + End()), 1);
+    EXPECT_EQ(messages->isVisible(), 1);
+}
+
+TEST_F(SettingsWindowsTest, AWrongHeaderChangesNothing) {
+    EXPECT_EQ(Read(Record(1114, 0) + Record(1, 0, Tag(1, "SETUP") + Tag(2, "2") + Tag(3, "1")) +
+                   Settings(Tag(30, "Arial")) + End()),
+              0);
+    EXPECT_STREQ(m_frame->GetSettings().FontName().Text(), "Helv");
+    Put("lumera/LUMW1.INI", "");
+    std::filesystem::remove(SystemPath("lumera/LUMW1.INI"));
+    EXPECT_EQ(m_frame->ReadSettingsFile(), 0);
+}
+
+TEST_F(SettingsWindowsTest, TheFileWrittenAtExitHoldsEachWindowsOwnPlacement) {
+    ASSERT_EQ(Read(Header() + Placement(1, 10, 20, 600, 400, 1) + Placement(2, 5, 6, 200, 80, 1) +
+                   Settings(Tag(1, "4") + Tag(30, "Courier")) + End()),
+              1);
+    m_frame->Show();
+    m_frame->GetMessagesWindow()->Show(ShowMinimised);
+    ASSERT_EQ(m_frame->WriteSettingsFile(), 1);
+    SettingsFileContent content;
+    ASSERT_EQ(SettingsFile(PathOf("lumera/LUMW1.INI")).Read(content), 1);
+    EXPECT_EQ(content.settings.Decimals(), 4);
+    EXPECT_STREQ(content.settings.FontName().Text(), "Courier");
+    EXPECT_EQ(content.mainWindow.Width(), m_frame->GetSize().Width());
+    EXPECT_EQ(content.messagesWindow.State(), WindowPlacement::MinimisedState);
+    EXPECT_EQ(content.messagesWindow.Width(), 0); // not the frame's size
+}
+
+TEST_F(SettingsWindowsTest, TheFileMenuListsTheRecentFilesBeforeQuit) {
+    Put("Books.ac2", "x");
+    Put("Old.ac2", "x");
+    AppSettings settings;
+    settings.AddRecentFile(PathOf("Old.ac2"));
+    settings.AddRecentFile(PathOf("Books.ac2"));
+    Menu menu(3050);
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        UpdateRecentFilesMenu(settings, &menu);
+        const std::vector<int> ids = kit::test::PullDownIds(menu, 0);
+        ASSERT_GE(ids.size(), 4u);
+        EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()), (std::vector<int>{3162, 3163, 3167, 3161}))
+            << refresh;
+        EXPECT_EQ(MenuItemText(menu, 3162), "&1 " + SystemPath("Books.ac2"));
+        EXPECT_EQ(MenuItemText(menu, 3163), "&2 " + SystemPath("Old.ac2"));
+        EXPECT_EQ(MenuItemText(menu, 3161), "&Quit");
+    }
+    UpdateRecentFilesMenu(AppSettings(), &menu);
+    EXPECT_FALSE(menu.hasItem(3162));
+    EXPECT_FALSE(menu.hasItem(3167));
+}
+
+} // namespace
