@@ -28,5 +28,11 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ProgressWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CounterWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BusyTextWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowPlacementWindows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecentFilesMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InfoBanner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InfoDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RoundUpDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowGridServices.cpp
 )

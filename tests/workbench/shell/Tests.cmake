@@ -9,4 +9,6 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactoryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessagesWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BusyWindowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsWindowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GeneralDialogsTest.cpp
 )

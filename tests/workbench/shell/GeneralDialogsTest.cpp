@@ -1,0 +1,120 @@
+// The shell's general dialogs driven as the user would: help from "~?", the message dialog's
+// results, the rounding dialog with national separators, the banner and the information box.
+#include "../../core/ServicesFixture.h"
+#include "../sheetview/DialogRun.h"
+
+#include "kit/gui/AppWindow.h"
+#include "kit/gui/ServiceTestSeams.h"
+#include "shell/InfoBanner.h"
+#include "shell/InfoDialog.h"
+#include "shell/MessageDialog.h"
+#include "shell/RoundUpDialog.h"
+
+namespace {
+
+using kit::test::DialogDriver;
+
+class GeneralDialogsTest : public ServicesTest {
+protected:
+    AppWindow m_parent;
+    DialogRun m_run;
+};
+
+TEST_F(GeneralDialogsTest, HelpShowsTheDialogsPanelAndTheDialogStaysOpen) {
+    RoundUpDialog rounding(&m_parent, RoundUp());
+    int stillOpen = 0;
+    EXPECT_EQ(m_run.Run(rounding,
+                        [&](DialogDriver& d) {
+                            d.Click(3);
+                            EXPECT_EQ(kit::test::ShownHelp("Lumhelp.hlp").panel, 0); // the index
+                            stillOpen = d.isVisible(11);
+                            d.Click(2);
+                        }),
+              0);
+    EXPECT_EQ(stillOpen, 1);
+    MessageDialog message(&m_parent, String("Text"));
+    m_run.Run(message, [](DialogDriver& d) {
+        d.Click(3);
+        EXPECT_EQ(kit::test::ShownHelp("Lumhelp.hlp").panel, MessageDialog::HelpPanel);
+        d.Click(1);
+    });
+}
+
+TEST_F(GeneralDialogsTest, TheMessageDialogGivesTenOnlyForDoNotWarn) {
+    struct Case {
+        int button;
+        int result;
+    };
+    for (const Case c : {Case{1, 0}, Case{11, 10}, Case{2, 0}}) {
+        MessageDialog dialog(&m_parent, String("Disk full"));
+        std::string shown;
+        EXPECT_EQ(m_run.Run(dialog,
+                            [&](DialogDriver& d) {
+                                shown = d.Text(10);
+                                d.Click(c.button);
+                            }),
+                  c.result)
+            << c.button;
+        EXPECT_EQ(shown, "Disk full");
+    }
+}
+
+TEST_F(GeneralDialogsTest, TheRoundingDialogUsesTheNationalDecimalSeparator) {
+    SetProfile("sDecimal", ",");
+    RoundUp rounding;
+    rounding.SetUnit(0.05L);
+    rounding.SetMode(2);
+    RoundUpDialog dialog(&m_parent, rounding);
+    EXPECT_EQ(m_run.Run(dialog,
+                        [](DialogDriver& d) {
+                            EXPECT_EQ(d.Text(11), "0,05");
+                            EXPECT_EQ(d.isChecked(14), 1);
+                            EXPECT_EQ(d.isChecked(12), 0);
+                            d.Click(12); // the dialog switches its radio buttons itself
+                            EXPECT_EQ(d.isChecked(12), 1);
+                            EXPECT_EQ(d.isChecked(14), 0);
+                            d.Type(11, "0,10");
+                            d.Click(1);
+                        }),
+              1);
+    EXPECT_EQ(dialog.Rounding().Unit(), 0.1L);
+    EXPECT_EQ(dialog.Rounding().Mode(), 0);
+}
+
+TEST_F(GeneralDialogsTest, CancelKeepsTheSettingAndANonNumberGivesUnitZero) {
+    RoundUp rounding;
+    rounding.SetUnit(0.5L);
+    rounding.SetMode(1);
+    RoundUpDialog cancelled(&m_parent, rounding);
+    EXPECT_EQ(m_run.Run(cancelled,
+                        [](DialogDriver& d) {
+                            d.Type(11, "7");
+                            d.Click(2);
+                        }),
+              0);
+    EXPECT_EQ(cancelled.Rounding().Unit(), 0.5L);
+    RoundUpDialog typed(&m_parent, rounding);
+    EXPECT_EQ(m_run.Run(typed,
+                        [](DialogDriver& d) {
+                            d.Type(11, "abc");
+                            d.Click(1);
+                        }),
+              1);
+    EXPECT_EQ(typed.Rounding().Unit(), 0.0L);
+    EXPECT_EQ(typed.Rounding().Mode(), 1);
+}
+
+TEST_F(GeneralDialogsTest, TheBannerEndsOnAnyKeyAndDrawsItsPictureInTheLeftThird) {
+    InfoBanner banner(&m_parent, 1);
+    EXPECT_EQ(m_run.Run(banner,
+                        [&](DialogDriver& d) {
+                            EXPECT_EQ(d.isVisible(1), 0);
+                            kit::test::PressKey(banner, 'A');
+                        }),
+              1);
+    EXPECT_EQ(banner.PicturePlace().Width(), banner.CanvasRect().Width() / 3);
+    InfoDialog info(&m_parent);
+    EXPECT_EQ(m_run.Run(info, [](DialogDriver& d) { d.Click(1); }), 1);
+}
+
+} // namespace
