@@ -57,6 +57,9 @@ long CellValueDialog::ButtonClick(const ControlEvt& event) {
 }
 
 long CellValueDialog::ReSize(const Event&) {
+    // A size event before the places are remembered (while the dialog is being built) has
+    // nothing to keep.
+    if (!m_helpPlace.button) return 1;
     const Rectangle canvas = CanvasRect();
     int buttonsTop = canvas.Bottom();
     for (ButtonPlace* place : {&m_okPlace, &m_cancelPlace, &m_helpPlace}) {

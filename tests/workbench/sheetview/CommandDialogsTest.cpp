@@ -1,5 +1,5 @@
 // Every command dialog against its template: each control its class binds is in the template,
-// and "~?" shows the dialog's help panel while the dialog stays open.
+// and "~?" or F1 shows the dialog's help panel while the dialog stays open.
 #include "core/Column.h"
 #include "core/ColumnList.h"
 #include "kit/base/Resources.h"
@@ -127,6 +127,8 @@ TEST_F(CommandDialogsTest, TheHelpButtonShowsTheDialogsPanelAndLeavesItOpen) {
         kit::test::HelpView help;
         int resultAfterHelp = -1;
         run.Run(*dialog, [&](DialogDriver& d) {
+            kit::test::PressKey(*dialog, VkF1);
+            EXPECT_EQ(kit::test::ShownHelp("Lumhelp.hlp").panel, c.helpPanel) << "F1";
             EXPECT_TRUE(d.Click(3));
             help = kit::test::ShownHelp("Lumhelp.hlp");
             resultAfterHelp = dialog->Result();

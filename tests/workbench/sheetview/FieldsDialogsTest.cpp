@@ -181,13 +181,13 @@ TEST_F(FieldsDialogsTest, FixedFieldsOfferNoDataAdditionOrErasure) {
     EXPECT_EQ(dialog.Columns().GetPageLayout().Margin(PageLayout::LeftMargin), 200);
 }
 
-// Three views: the system views 1 and 2 and the user's view 1000, the first current.
+// Three views: the system views 1 and 2 and the user's view 1005, the first current.
 ColumnSetList ThreeViews() {
     ColumnSetList views;
     const struct {
         int id;
         const char* name;
-    } sets[] = {{1, "Journal"}, {2, "Short"}, {1000, "Mine"}};
+    } sets[] = {{1, "Journal"}, {2, "Short"}, {1005, "Mine"}};
     for (const auto& s : sets) {
         ColumnList set = FiveColumns();
         set.SetName(String(s.name), 0);
@@ -217,9 +217,9 @@ TEST_F(FieldsDialogsTest, AnAddedViewCopiesTheSelectedOneWithoutBecomingCurrent)
     EXPECT_EQ(added, (std::vector<std::string>{"*Journal", " Short", " Mine", " Copy"}));
     EXPECT_EQ(shown, (std::vector<std::string>{" Journal", " Short", " Mine", "*Copy"}));
     const ColumnSetList& views = dialog.ColumnSets();
-    EXPECT_EQ(views.GetIdAt(3), 1001);
-    EXPECT_EQ(views.CurrentId(), 1001);
-    EXPECT_TRUE(Ids(views.Get(1001)) == Ids(views.Get(2)));
+    EXPECT_EQ(views.GetIdAt(3), 1000);
+    EXPECT_EQ(views.CurrentId(), 1000);
+    EXPECT_TRUE(Ids(views.Get(1000)) == Ids(views.Get(2)));
 }
 
 TEST_F(FieldsDialogsTest, DeletingRefusesSystemViewsAndTheLastView) {
@@ -279,7 +279,7 @@ TEST_F(FieldsDialogsTest, RenamingAViewOffersItsNameAndLeavesItsPageTitle) {
 TEST_F(FieldsDialogsTest, ADoubleClickClosesWithThatViewCurrent) {
     FieldViewsDialog dialog(nullptr, ThreeViews(), PageLayout());
     EXPECT_EQ(run.Run(dialog, [](DialogDriver& d) { d.Activate(10, 2); }), 1);
-    EXPECT_EQ(dialog.ColumnSets().CurrentId(), 1000);
+    EXPECT_EQ(dialog.ColumnSets().CurrentId(), 1005);
 }
 
 } // namespace
