@@ -8,15 +8,11 @@ namespace {
 constexpr int kHelpFileString = 3320;
 constexpr int kHelpIndexString = 3321;
 
-const char* HelpFileName() {
-    const char* name = kit::ResourceString(kHelpFileString);
-    return *name ? name : "Lumhelp.hlp";
-}
-
 } // namespace
 
 AppDialog::AppDialog(Window* parent, ResID dialog, int modal)
-    : DialogWindow(parent, dialog, modal), m_helpDisplay(HelpFileName()), m_helpButton(this, 3) {
+    : DialogWindow(parent, dialog, modal), m_helpDisplay(kit::ResourceString(kHelpFileString)),
+      m_helpButton(this, 3) {
     EnableHelp(1, &m_helpDisplay);
 }
 
@@ -33,8 +29,7 @@ void AppDialog::ShowDialogHelp() {
         m_helpDisplay.Show(m_helpId);
         return;
     }
-    const char* topic = kit::ResourceString(kHelpIndexString);
-    m_helpDisplay.Show(*topic ? topic : "HelpIndex");
+    m_helpDisplay.Show(kit::ResourceString(kHelpIndexString));
 }
 
 void AppDialog::ShowHelp(unsigned long panel) {
