@@ -2,6 +2,8 @@
 // creation data dialog.
 #include "sheetview/BasicDataDialog.h"
 #include "kit/base/Alarm.h"
+#include "kit/base/Resources.h"
+#include "kit/gui/ServiceTestSeams.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 
@@ -78,11 +80,39 @@ TEST_F(BasicDataDialogTest, ARefusingReadBackSoundsOneAlarmPerOkAndNeverCloses) 
     EXPECT_EQ(TextBytes(dialog.Header1()), "Header");
 }
 
+// An application's basic data template: the two headers, the buttons and an introduction button.
+constexpr DialogControl kApplicationControls[] = {
+    {12, EntryFieldControl, "", StyleNone, {4, 4, 100, 12}},
+    {14, EntryFieldControl, "", StyleNone, {4, 20, 100, 12}},
+    {11, PushButtonControl, "~Quick introduction", StyleNone, {4, 36, 100, 14}},
+    {1, PushButtonControl, "~OK", StyleDefault, {4, 54, 40, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {48, 54, 40, 14}},
+    {3, PushButtonControl, "~?", StyleNone, {92, 54, 20, 14}},
+};
+constexpr DialogResource kApplicationDialog[] = {
+    {9710, "Basic data", DialogFrame, {120, 72}, kApplicationControls}};
+
 TEST_F(BasicDataDialogTest, TheIntroductionButtonShowsItsPanelWithoutClosing) {
-    // Template 4024 has no introduction button: binding it is harmless.
-    BasicDataDialog dialog(nullptr);
+    ResourceRegistry::Instance().Dialogs().Add(kApplicationDialog);
+    BasicDataDialog dialog(nullptr, 9710);
     dialog.SetIntroductionHelpId(2150);
+    int panel = -1, resultAfterIntroduction = -1;
     EXPECT_EQ(run.Run(dialog,
+                      [&](DialogDriver& d) {
+                          EXPECT_TRUE(d.Click(11));
+                          panel = kit::test::ShownHelp("Lumhelp.hlp").panel;
+                          resultAfterIntroduction = dialog.Result();
+                          d.Click(1);
+                      }),
+              1);
+    ResourceRegistry::Instance().Dialogs().Remove(9710);
+    EXPECT_EQ(panel, 2150);
+    EXPECT_EQ(resultAfterIntroduction, 0);
+
+    // Template 4024 has no introduction button: binding it is harmless.
+    BasicDataDialog plain(nullptr);
+    plain.SetIntroductionHelpId(2150);
+    EXPECT_EQ(run.Run(plain,
                       [](DialogDriver& d) {
                           EXPECT_FALSE(d.Click(11));
                           d.Click(1);
