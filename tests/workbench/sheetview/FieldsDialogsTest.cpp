@@ -163,10 +163,9 @@ TEST_F(FieldsDialogsTest, FixedFieldsOfferNoDataAdditionOrErasure) {
     FieldsDialog dialog(nullptr, FiveColumns(), PageLayout(), 0);
     dialog.SetFieldsFixed();
     int hidden = -1, others = -1;
-    AnswerNested([](DialogWindow& nested, DialogDriver& d) {
+    AnswerNested([](DialogWindow&, DialogDriver& d) {
         d.Type(16, "2");
         d.Click(1);
-        (void)nested;
     });
     run.Run(dialog, [&](DialogDriver& d) {
         hidden = !d.isVisible(13) && !d.isVisible(14) && !d.isVisible(15);
