@@ -39,6 +39,29 @@ unsigned NextMarker(const char* p, unsigned from, unsigned length) {
     return i;
 }
 
+// One high bit for each byte of word that is zero, and none for the others.
+std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((word & lows) + lows) | word | lows);
+}
+
+// The index of the first marker byte followed by tagByte, or length: the start of the tag's
+// segment. Seven places are tested per eight bytes read, so that a pair is never split.
+unsigned FindPair(const char* p, unsigned length, char tagByte) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, firstSeven = 0x0080808080808080ULL;
+    const std::uint64_t tags = ones * static_cast<unsigned char>(tagByte);
+    unsigned i = 0;
+    for (; i + 8 <= length; i += 7) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        const std::uint64_t pairs = ZeroBytes(word ^ ones) & (ZeroBytes(word ^ tags) >> 8) & firstSeven;
+        if (pairs) return i + static_cast<unsigned>(__builtin_ctzll(pairs) / 8);
+    }
+    for (; i + 1 < length; ++i)
+        if (p[i] == 0x01 && p[i + 1] == tagByte) return i;
+    return length;
+}
+
 } // namespace
 
 TaggedText& TaggedText::operator=(const TaggedText& other) {
@@ -56,18 +79,10 @@ int TaggedText::FindSegment(int tag, Segment& segment) const {
     const char* p = Text();
     const unsigned length = Length();
     if (length < 2) return 0;
-    const char tagByte = static_cast<char>(tag + 1);
-    // From marker to marker: the contents are skipped eight bytes at a time.
-    unsigned marker = NextMarker(p, 0, length);
-    while (marker + 1 < length) {
-        const unsigned next = NextMarker(p, marker + 1, length);
-        if (p[marker + 1] == tagByte) {
-            segment = {marker, next};
-            return 1;
-        }
-        marker = next;
-    }
-    return 0;
+    const unsigned start = FindPair(p, length, static_cast<char>(tag + 1));
+    if (start == length) return 0;
+    segment = {start, NextMarker(p, start + 1, length)};
+    return 1;
 }
 
 void TaggedText::EraseBytes(unsigned start, unsigned end) {
