@@ -89,11 +89,11 @@ void KeyIndex::Set(const String& key, int line) {
         Add(key.View(), hash, line);
 }
 
-int KeyIndex::Refresh(const String& key, int line) {
-    const std::uint32_t hash = HashBytes(key.View());
-    const std::int32_t found = FindEntry(key.View(), hash);
+int KeyIndex::Refresh(std::string_view key, int line) {
+    const std::uint32_t hash = HashBytes(key);
+    const std::int32_t found = FindEntry(key, hash);
     if (found < 0) {
-        Add(key.View(), hash, line);
+        Add(key, hash, line);
         return 1;
     }
     if (m_entries[static_cast<std::size_t>(found)].line != Stale) return 0;

@@ -36,7 +36,8 @@ public:
     void Set(const String& key, int line);
     // One step of a rebuild: a key that is absent or stale gets the line and gives 1; a key that
     // another line already holds in this rebuild keeps that line and gives 0.
-    int Refresh(const String& key, int line);
+    int Refresh(const String& key, int line) { return Refresh(key.View(), line); }
+    int Refresh(std::string_view key, int line);
     void MarkAllStale();
     void RemoveStale();
     void Clear();

@@ -17,11 +17,14 @@ int TableData::BuildKeyIndex(KeyIndex* index, int keyColumn, const String& dupli
     }
     index->MarkAllStale();
     index->Reserve(LineCount());
-    String key;
     for (int r = 0; r < LineCount(); ++r) {
-        m_lines->GetCell(r, keyColumn, key);
-        if (key.Length() == 0 || index->Refresh(key, r)) continue;
-        if (duplicateMessage.Length() && m_owner) m_owner->ReportMessage(key, duplicateMessage, CellPos(r, -1));
+        // The key is read in place; only a duplicate to report is copied into a text.
+        const std::string_view key = m_lines->At(r)->CellView(keyColumn);
+        if (key.empty() || index->Refresh(key, r)) continue;
+        if (!duplicateMessage.Length() || !m_owner) continue;
+        String subject;
+        subject.Assign(key.data(), static_cast<unsigned>(key.size()));
+        m_owner->ReportMessage(subject, duplicateMessage, CellPos(r, -1));
     }
     index->RemoveStale();
     return 1;
