@@ -241,6 +241,8 @@ private:
     // The clock minute of the save reminder's last look, and the moment of its last idle request.
     std::int64_t m_lastAutosaveMinute = 0;
     std::uint64_t m_autosaveWake = 0;
+    // Set by a start-up without stored placements: the first Show arranges the children again.
+    int m_arrangeOnShow = 0;
 
 public:
     // Used by the grid window; completed by its own concern file.

@@ -48,6 +48,9 @@ void MainWindow::ForgetMessagesOf(SheetWindow* window) {
 int MainWindow::PlaceMessagesWindow() {
     if (!m_messagesWindow) return 0;
     const int shown = m_messagesWindow->isVisible();
+    // A child that was never shown has no settled frame yet: showing it once, with no paint in
+    // between, lets its frame and canvas be measured.
+    if (!shown && isVisible()) m_messagesWindow->Show(ShowNormal);
     m_messagesWindow->Hide();
     const Rectangle canvas = CanvasRect();
     const int frameHeight = m_messagesWindow->WindowRect().Height() - m_messagesWindow->CanvasRect().Height();

@@ -18,7 +18,12 @@ constexpr std::uint64_t MillisecondsPerMinute = 60000;
 } // namespace
 
 void MainWindow::StartUp(const String& argument) {
-    if (!ReadSettingsFile()) ArrangeWindows(1);
+    // Without stored placements the children are cascaded, again once the frame has its size on
+    // the screen, so that the messages strip spans the canvas the user sees.
+    if (!ReadSettingsFile()) {
+        ArrangeWindows(1);
+        m_arrangeOnShow = 1;
+    }
     if (!argument.isEmpty()) LoadWorksheet(argument);
     UpdateCaption();
 }

@@ -36,6 +36,9 @@ void MainWindow::DetachSheetWindow(SheetWindow* window) {
 
 void MainWindow::Show(ShowState state) {
     ShellWindow::Show(state);
+    if (!m_arrangeOnShow) return;
+    m_arrangeOnShow = 0;
+    ArrangeWindows(1);
 }
 
 long MainWindow::ReSize(const Event&) {

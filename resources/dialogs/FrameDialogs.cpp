@@ -27,12 +27,12 @@ constexpr DialogControl kWorksheetsControls[] = {
 
 // Group, application and example lists side by side, the buttons below.
 constexpr DialogControl kNewWorksheetControls[] = {
-    {65535, StaticTextControl, "Worksheet ~group", StyleNone, {6, 4, 100, 8}},
-    {10, ListBoxControl, "~Application groups", StyleNone, {6, 14, 100, 100}},
-    {65535, StaticTextControl, "~Worksheet", StyleNone, {112, 4, 110, 8}},
-    {11, ListBoxControl, "A~pplication", StyleNone, {112, 14, 110, 100}},
-    {65535, StaticTextControl, "~Examples/Prototypes", StyleNone, {228, 4, 130, 8}},
-    {12, ListBoxControl, "Examples", StyleNone, {228, 14, 130, 100}},
+    {65535, StaticTextControl, "Worksheet ~group", StyleNone, {6, 4, 120, 8}},
+    {10, ListBoxControl, "~Application groups", StyleNone, {6, 14, 120, 100}},
+    {65535, StaticTextControl, "~Worksheet", StyleNone, {132, 4, 110, 8}},
+    {11, ListBoxControl, "A~pplication", StyleNone, {132, 14, 110, 100}},
+    {65535, StaticTextControl, "~Examples/Prototypes", StyleNone, {248, 4, 130, 8}},
+    {12, ListBoxControl, "Examples", StyleNone, {248, 14, 130, 100}},
     {1, PushButtonControl, "~OK", StyleDefault, {6, 122, 50, 14}},
     {2, PushButtonControl, "~Cancel", StyleNone, {62, 122, 50, 14}},
     {3, PushButtonControl, "~?", StyleNone, {118, 122, 50, 14}},
@@ -40,7 +40,7 @@ constexpr DialogControl kNewWorksheetControls[] = {
 
 constexpr DialogResource kFrameDialogs[] = {
     {4016, "Worksheets", DialogFrame, {300, 170}, kWorksheetsControls},
-    {4022, "Worksheet selection", DialogFrame, {364, 142}, kNewWorksheetControls},
+    {4022, "Worksheet selection", DialogFrame, {384, 142}, kNewWorksheetControls},
 };
 
 } // namespace
