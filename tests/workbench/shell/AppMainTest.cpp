@@ -4,6 +4,7 @@
 
 #include "kit/base/Clock.h"
 #include "kit/gui/App.h"
+#include "kit/gui/SessionEnd.h"
 #include "shell/AppMain.h"
 
 #include <filesystem>
@@ -83,6 +84,25 @@ TEST_F(AppMainTest, TheBannerClosesAtTheFirstIdleStepAfterTwoSecondsAndThatStepD
         AppIdleTick(0);
         EXPECT_EQ(Seen(ModalRequest::MessageBox).size(), 1u);
     });
+}
+
+// A worksheet that refuses its close question.
+class KeptWorksheet : public TestWorksheet {
+public:
+    using TestWorksheet::TestWorksheet;
+    int QueryClose() override { return 0; }
+};
+
+TEST_F(AppMainTest, ALogoutAsksTheCloseQuestionsAndARefusalKeepsTheSession) {
+    int whileOpen = -1;
+    int whileRefused = -1;
+    Start("", [&](MainWindow& frame) {
+        whileOpen = kit::RequestSessionEndForTests();
+        frame.AddWorksheet(new KeptWorksheet(&frame));
+        whileRefused = kit::RequestSessionEndForTests();
+    });
+    EXPECT_EQ(whileOpen, 1);
+    EXPECT_EQ(whileRefused, 0);
 }
 
 } // namespace

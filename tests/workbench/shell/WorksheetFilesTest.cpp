@@ -4,6 +4,7 @@
 
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
+#include "shell/WorksheetFactory.h"
 
 #include <csignal>
 #include <filesystem>
@@ -281,6 +282,44 @@ TEST_F(WorksheetFilesTest, DefaultNamesInAnyCaseGoThroughSaveAs) {
     book->SetFileName(PathOf("Archive.ac2"));
     EXPECT_EQ(m_frame->SaveWorksheet(book), 1);
     EXPECT_EQ(Seen(ModalRequest::SaveFile).size(), 2u);
+}
+
+TEST_F(WorksheetFilesTest, APasswordTheUserCannotGiveEndsTheLoadWithoutCallingTheFileDamaged) {
+    TestWorksheet* book = AddWorksheet("Book");
+    ASSERT_EQ(book->SetPassword("SECRET"), 1);
+    ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+    m_frame->RemoveWorksheet(book);
+    ClearMessages();
+
+    EXPECT_EQ(Load("book.ac2"), nullptr);
+    EXPECT_TRUE(LastMessageHas(3065));
+    for (const std::string& line : Messages())
+        EXPECT_EQ(line.find(kit::ResourceString(3062)), std::string::npos) << line;
+}
+
+TEST_F(WorksheetFilesTest, OldFormatFilesGoToTheImportRegisteredForTheirExtension) {
+    int imports = 0;
+    ASSERT_EQ(RegisterOldFormatImport(".AC1", TestWorksheet::TestKind,
+                                      [&](Worksheet& worksheet, RecordFile&) {
+                                          worksheet.SetTitle("Imported");
+                                          return ++imports == 1 ? 1 : 0;
+                                      }),
+              1);
+    std::filesystem::create_directory(SystemPath("dir.AC1"));
+    Put("old.ac1", "fixed width lines\r\n");
+    Put("dir.AC1/notes.txt", "fixed width lines\r\n");
+    Put("again.AC1", "fixed width lines\r\n");
+
+    Worksheet* imported = Load("old.ac1");
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(std::string(imported->Title().Text()), "Imported");
+    m_frame->RemoveWorksheet(imported);
+    EXPECT_EQ(Load("dir.AC1/notes.txt"), nullptr);
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(Load("again.AC1"), nullptr);
+    EXPECT_TRUE(LastMessageHas(3060));
+    EXPECT_EQ(Get("old.ac1"), "fixed width lines\r\n");
+    UnregisterOldFormatImport(".AC1");
 }
 
 } // namespace
