@@ -35,9 +35,9 @@ MainWindow::~MainWindow() {
     RemoveAllWorksheets();
     WriteSettingsFile();
     DeleteChildren();
+    EnableHelp(0, nullptr);
     delete m_helpDisplay;
     m_helpDisplay = nullptr;
-    EnableHelp(0, nullptr);
     ChangeMenu(nullptr);
     ChangeAccel(nullptr);
     SetIcon(nullptr);

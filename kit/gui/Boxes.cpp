@@ -119,10 +119,14 @@ int FileDialog::Show() {
     }
     const QString filter = kit::ToQString(DesktopFilter(m_filter));
     const QString initial = kit::ToQString(m_initialName);
+    // Qt's own dialog on every desktop: its filter matches the extension in any case ("*.ac2"
+    // lists BOOK.AC2 too), which the desktops' native dialogs do not all do.
+    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
     const QString name =
         m_save ? QFileDialog::getSaveFileName(ParentWidget(m_parent), QString(), initial, filter, nullptr,
-                                              QFileDialog::DontConfirmOverwrite)
-               : QFileDialog::getOpenFileName(ParentWidget(m_parent), QString(), initial, filter);
+                                              options | QFileDialog::DontConfirmOverwrite)
+               : QFileDialog::getOpenFileName(ParentWidget(m_parent), QString(), initial, filter, nullptr,
+                                              options);
     m_fileName = kit::FromQString(name);
     return !m_fileName.empty();
 }
