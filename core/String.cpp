@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -182,7 +183,8 @@ void String::Assign(const char* buffer, unsigned length) {
     }
     // The bytes may lie inside this text: keep the old buffer alive while the text changes.
     const bool inside = m_rep->chars && buffer >= m_rep->chars && buffer < m_rep->chars + m_rep->capacity;
-    const String keep = inside ? *this : String();
+    std::optional<String> keep;
+    if (inside) keep.emplace(*this);
     Detach();
     StoreBytes(buffer, Min(length, MaxLength()));
 }
