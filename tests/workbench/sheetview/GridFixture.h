@@ -40,6 +40,8 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::test::UseFixedTextMetrics(7, 10);
+        // A message shown in a dialog is answered at once.
+        kit::test::SetModalHandler([this](kit::test::ModalRequest&) { ++m_modalRuns; });
         m_frame = std::make_unique<MainWindow>();
         m_frame->ChangeSize(Dimension(900, 700));
         m_frame->Show();
@@ -49,6 +51,7 @@ protected:
         m_window.reset();
         m_worksheet.reset();
         m_frame.reset();
+        kit::test::SetModalHandler(nullptr);
         kit::test::UseFontTextMetrics();
     }
 
@@ -56,6 +59,9 @@ protected:
     ProbeWindow& MakeWindow(const std::vector<ColumnSpec>& columns, int lines,
                             Dimension canvas = {400, 300}) {
         m_window = std::make_unique<ProbeWindow>(m_worksheet.get(), nullptr);
+        // The grid's own geometry, without the editor strip above it.
+        m_window->SetEditorActive(0);
+        m_window->SetEditorActive(0); // the grid starts at the canvas top
         SetColumns(columns);
         for (int i = 0; i < lines; ++i)
             m_window->GetTableData()->AppendLine();
@@ -112,13 +118,16 @@ protected:
                        std::to_string(grid.y + static_cast<int>(i) / grid.width) + ")";
         return a.size() == b.size() ? "" : "size";
     }
+    static std::string Text(const String& s) { return s.isEmpty() ? std::string() : std::string(s.Text()); }
     Color At(int x, int y) const { return kit::test::PixelAt(*m_window, {x, y}); }
     void Set(int line, int columnId, const char* text) {
         String value(text);
-        m_window->GetTableData()->Lines().At(line)->SetCell(columnId, value, FieldFormat());
+        (void)m_window->GetTableData()->Lines().At(line)->SetCell(columnId, value, FieldFormat());
+        m_window->Cursor().Reload(); // the cursor cell shows the new value too
     }
 
     std::unique_ptr<MainWindow> m_frame;
     std::unique_ptr<TestWorksheet> m_worksheet;
     std::unique_ptr<ProbeWindow> m_window;
+    int m_modalRuns = 0;
 };

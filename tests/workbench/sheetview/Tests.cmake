@@ -1,5 +1,7 @@
 # Tests of the grid window, its commands and dialogs.
 list(APPEND WORKBENCH_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/CellCursorTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CellPainterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaintTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialogTest.cpp
@@ -10,4 +12,5 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettingsDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoHistoryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CellEditorTest.cpp
 )
