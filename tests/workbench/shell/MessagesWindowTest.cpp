@@ -138,6 +138,21 @@ TEST_F(MessagesTest, TheSystemCloseHidesTheWindowWithoutAlarm) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Y"}));
 }
 
+TEST_F(MessagesTest, ItsMenuIsTheFramesWithTheWarningSwitchAndRecentFiles) {
+    Put("Books.ac2", "x");
+    AppSettings settings = m_frame->GetSettings();
+    settings.AddRecentFile(PathOf("Books.ac2"));
+    m_frame->ApplySettings(settings);
+    m_frame->SetWarningOn(1);
+    m_messages->Show();
+    Menu* menu = m_messages->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(kit::test::OpenMenu(*m_messages, 0), 1);
+    EXPECT_TRUE(menu->hasItem(3162));
+    ASSERT_EQ(kit::test::OpenMenu(*m_messages, 1), 1);
+    EXPECT_EQ(menu->isItemChecked(3243), 1);
+}
+
 TEST_F(MessagesTest, TheMessageDialogShowsWhileWarningsAreOnAndDoNotWarnEndsThem) {
     SheetWindow* window = AddWindow("Book");
     std::vector<Window*> parents;

@@ -4,6 +4,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/SystemServices.h"
+#include "kit/base/Clock.h"
 #include "kit/gui/Menu.h"
 #include "shell/MessagesWindow.h"
 #include "shell/RecentFilesMenu.h"
@@ -97,6 +98,24 @@ TEST_F(SettingsWindowsTest, TheFileWrittenAtExitHoldsEachWindowsOwnPlacement) {
     EXPECT_EQ(content.mainWindow.Width(), m_frame->GetSize().Width());
     EXPECT_EQ(content.messagesWindow.State(), WindowPlacement::MinimisedState);
     EXPECT_EQ(content.messagesWindow.Width(), 0); // not the frame's size
+}
+
+TEST_F(SettingsWindowsTest, SwitchingTheReminderRestartsEveryWorksheetsInterval) {
+    std::uint64_t now = 10 * 60000;
+    kit::SetMillisecondSourceForTests([&] { return now; });
+    TestWorksheet* worksheet = AddWorksheet();
+    worksheet->ResetSaveTime();
+    const std::int64_t before = worksheet->LastSaveTime();
+    now += 30 * 60000;
+    AppSettings settings = m_frame->GetSettings();
+    settings.SetDecimals(4);
+    m_frame->ApplySettings(settings);
+    EXPECT_EQ(worksheet->LastSaveTime(), before);
+    settings.SetAutosaveEnabled(1);
+    settings.SetAutosaveMinutes(10);
+    m_frame->ApplySettings(settings);
+    EXPECT_EQ(worksheet->LastSaveTime(), before + 30);
+    kit::SetMillisecondSourceForTests(nullptr);
 }
 
 TEST_F(SettingsWindowsTest, TheFileMenuListsTheRecentFilesBeforeQuit) {
