@@ -15,6 +15,8 @@
 #include "resources/strings/FrameStrings.h"
 #include "resources/dialogs/FrameDialogs.h"
 #include "resources/images/FrameIcon.h"
+#include "resources/strings/PrintStrings.h"
+#include "resources/dialogs/PrintDialogs.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -32,4 +34,6 @@ void RegisterProgramResources() {
     RegisterFrameStrings();
     RegisterFrameDialogs();
     RegisterFrameIcon();
+    RegisterPrintStrings();
+    RegisterPrintDialogs();
 }

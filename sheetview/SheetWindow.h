@@ -266,6 +266,15 @@ public:
 
     void Show(ShowState state = ShowNormal) override;
 
+    // Used by printing; completed by its own concern file (SheetWindowPrint.cpp).
+    // The print dialog, then Print: its result, or 0 when the dialog was cancelled.
+    int PrintCommand();
+    // Prints the pages pages.Low() to pages.High(), both included (a high bound below 0 sets no
+    // limit), of every line or only of the selected lines, on the frame's printing device. 1 when
+    // the job ran to its end; 0 when there is no printer, the device failed (after the box
+    // "Error"/"Printer"), the user cancelled or the first page lies beyond the table.
+    int Print(Range pages, int selectedLinesOnly);
+
 protected:
     // ---- kit event handlers ----
     long Dispatch(const Event& event) override;

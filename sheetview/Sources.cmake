@@ -36,4 +36,8 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetPrinter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintProgressDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPrint.cpp
 )

@@ -1,0 +1,76 @@
+// Printing a grid window's table: the print command and the print job.
+//
+// A job: the printer on a copy of the shown view's page layout (with the worksheet's own
+// headers as texts 3 and 4), the progress dialog, the frame disabled while the kit prints the
+// pages, the frame enabled again whatever happened. Page ranges are inclusive for the user and
+// the applications; the kit's range ends before its high bound.
+#include "sheetview/SheetWindow.h"
+
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
+#include "kit/gui/PrintingDevice.h"
+#include "sheetview/PrintDialog.h"
+#include "sheetview/PrintProgressDialog.h"
+#include "sheetview/SheetPrinter.h"
+#include "shell/MainWindow.h"
+#include "shell/MessagesWindow.h"
+#include "worksheet/Worksheet.h"
+
+#include <climits>
+
+namespace {
+
+enum StringId { ErrorCaptionId = 3050, PrinterErrorId = 3051, WrittenToFileId = 3032 };
+
+// The kit's range: from the first page (at least 1) up to the page after the last; no limit for
+// a last page below 0 or at the end of the numbers.
+Range KitPages(Range pages) {
+    const int first = pages.Low() > 0 ? pages.Low() : 1;
+    const int end = pages.High() < 0 || pages.High() == INT_MAX ? -1 : pages.High() + 1;
+    return Range(first, end);
+}
+
+} // namespace
+
+int SheetWindow::PrintCommand() {
+    MainWindow* main = GetMainWindow();
+    PrintDialog dialog(this, main ? main->GetPrintingDevice() : nullptr);
+    if (m_selection.isWholeLines()) dialog.CheckSelectedLinesOnly();
+    dialog.Show();
+    if (dialog.Result() != 1) return 0;
+    return Print(dialog.PageRange(), dialog.isSelectedLinesOnly());
+}
+
+int SheetWindow::Print(Range pages, int selectedLinesOnly) {
+    MainWindow* main = GetMainWindow();
+    PageLayout layout = m_table->DisplayColumns().GetPageLayout();
+    if (m_worksheet) {
+        const PageLayout own = m_worksheet->GetPageLayout();
+        layout.SetText(3, own.Text(3));
+        layout.SetText(4, own.Text(4));
+    }
+    SheetPrinter printer(main, this, layout);
+    if (!main || !printer.isValid()) {
+        kit::MessBox(this, kit::ResourceString(ErrorCaptionId), kit::ResourceString(PrinterErrorId),
+                     MessBoxOk);
+        return 0;
+    }
+    if (selectedLinesOnly)
+        printer.SetLineRange(Range(m_selection.TopLeft().GetLine(), m_selection.BottomRight().GetLine()));
+    PrintProgressDialog progress(this, &printer);
+    progress.SetPageCount(printer.PageCount());
+    progress.SetTitle(m_title);
+    progress.Show();
+    progress.Update();
+    main->Disable();
+    printer.SetProgressDialog(&progress);
+    const int ran = printer.Start(KitPages(pages));
+    main->Enable();
+    SetFocus();
+    if (!ran || printer.isAborted()) return 0;
+    const std::string file = main->GetPrintingDevice()->OutputFileName();
+    if (!file.empty() && main->GetMessagesWindow())
+        main->GetMessagesWindow()->Post(this, String(file.c_str()), WrittenToFileId, CellPos(-1, -1));
+    return 1;
+}
