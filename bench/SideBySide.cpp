@@ -105,18 +105,21 @@ void AddFields(CsvFile& file) {
     }
 }
 
-// As the import command does it: each field through the detached store path into a new line.
+// An import: the fields of each file line through the detached store path into a new line, built
+// in one pass.
 int Import(TableData& table, const std::string& path) {
     CsvFile file(String(path.c_str()));
     AddFields(file);
     if (!file.OpenForReading()) return 0;
-    String text;
+    int ids[ColumnCount];
+    for (int c = 0; c < ColumnCount; ++c)
+        ids[c] = c + 1;
+    std::vector<String> texts(ColumnCount);
     while (file.ReadLine()) {
         auto line = std::make_unique<Line>();
-        for (int c = 0; c < ColumnCount; ++c) {
-            file.ReadField(c, text);
-            table.SetCell(*line, c + 1, text, Line::SetOperation);
-        }
+        for (int c = 0; c < ColumnCount; ++c)
+            file.ReadField(c, texts[static_cast<std::size_t>(c)]);
+        table.SetCells(*line, ids, texts);
         table.Lines().Append(std::move(line));
     }
     return file.Close();

@@ -5,7 +5,12 @@
 #include <string_view>
 
 DelimitedFile::DelimitedFile(const String& path, char separator, int quoteAlways)
-    : ExchangeFile(path), m_separator(separator), m_quoteAlways(quoteAlways) {}
+    : ExchangeFile(path), m_separator(separator), m_quoteAlways(quoteAlways) {
+    for (std::size_t c = 0; c < 32; ++c)
+        m_special[c] = true;
+    m_special['"'] = true;
+    m_special[static_cast<unsigned char>(separator)] = true;
+}
 
 SemicolonFile::SemicolonFile(const String& path) : DelimitedFile(path, ListSeparatorChar(), 0) {}
 
@@ -75,7 +80,7 @@ int DelimitedFile::ReadLine() {
 // Bytes that end a run of plain field content: control characters (removed from every field),
 // the quote and the separator.
 bool DelimitedFile::isSpecial(char c) const {
-    return (c >= 0 && c <= 31) || c == '"' || c == m_separator;
+    return m_special[static_cast<unsigned char>(c)];
 }
 
 void DelimitedFile::SplitLine() {

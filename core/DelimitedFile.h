@@ -5,6 +5,7 @@
 // back as it was. Lines end with CR LF; CR is ignored on reading.
 #include "core/ExchangeFile.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
     std::string m_lineBytes;  // the line being written
     // The fields of the current line one after the other, and where each ends.
     std::string m_fieldBytes;
+    std::array<bool, 256> m_special{}; // the bytes isSpecial names, by their value
     std::vector<unsigned> m_fieldEnds;
     bool m_split = false;
 };

@@ -59,6 +59,9 @@ public:
     [[nodiscard]] int SubtractFromCell(int columnId, const String& value, const FieldFormat& format);
     // Removes the cell; 0.
     int ClearCell(int columnId);
+    // Replaces every cell by a cells text built elsewhere, which must be as SetCell makes it
+    // (segments of distinct column ids, none empty, no marker byte inside a content).
+    void TakeBuiltCells(const char* bytes, unsigned length) { m_cells.AsString().Assign(bytes, length); }
     // Gives the cell of one column the other id, replacing a cell the other id had; 0 when the
     // line has no cell of the first id or the new id is invalid.
     int RenumberCell(int columnId, int newColumnId);

@@ -32,6 +32,8 @@
 #include "core/TableOwner.h"
 
 #include <memory>
+#include <span>
+#include <string>
 
 class SortRows;
 
@@ -84,6 +86,11 @@ public:
     int SetCellAt(int line, int position, String& value);
     // The detached variant for a line not (yet) in the table.
     int SetCell(Line& line, int columnId, String& value, int operation);
+    // The detached store of several fields in one call, as SetCell with SetOperation for each
+    // field in turn would store them (an import stores a whole line this way). An empty line is
+    // built in one pass, without a search of its cells or a new buffer per cell. The number of
+    // fields stored.
+    int SetCells(Line& line, std::span<const int> columnIds, std::span<String> values);
     // Whole lines, without hooks or flags (the line commands call the hooks themselves).
     int PutLine(int index, const Line& line);
     Line* AppendLine();
@@ -138,6 +145,7 @@ private:
     void ReportText(const String& subject, int messageId, CellPos position) const;
     void MarkLinesMoved() { m_keyIndexDirty = 1; }
     int UpdateKeyIndex(int force) const;
+    int AppendBuiltCell(std::string& cells, int columnId, String& value);
     std::vector<int> SortedOrder(const SortRows& rows) const;
     // ValidateInput and CellReplacing; 0 when either refuses.
     int StoreHooks(int line, int columnId, String& value);

@@ -1,6 +1,8 @@
 // The store path of a table against a fake owner, the key index, and the table's record group.
 #include "TableFixture.h"
 
+#include <random>
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -115,6 +117,53 @@ TEST_F(StorePath, TheDetachedVariantRunsOnlyValidationAndTheCheck) {
     EXPECT_EQ(m_owner.messages[0].subject, "31.4.2026");
     EXPECT_EQ(m_owner.messages[0].position, CellPos(-1, -1));
     EXPECT_FALSE(m_table->isModified());
+}
+
+// A line built in one pass holds the cells, and the table posts the messages, that a store of
+// one field after the other gives: random fields in random columns, valid or refused.
+TEST_F(TableTest, ALineBuiltInOnePassEqualsOneBuiltCellByCell) {
+    std::mt19937 random(31);
+    const char* values[] = {
+        "",
+        "12.345",
+        "abc",
+        "a\x01"
+        "b\x01",
+        "\x01",
+        "ZZZZ",
+        "20260230",
+        "20260228",
+        "0",
+        "Text of a note that is longer than the eighty characters that a text column keeps."};
+    const int columns[] = {KeyId, AmountId, DateId, NoteId, 99, 0};
+    for (int round = 0; round < 300; ++round) {
+        std::vector<int> ids;
+        std::vector<String> onePass, byCell;
+        for (int n = static_cast<int>(random() % 7); n > 0; --n) {
+            ids.push_back(columns[random() % (round % 5 == 0 ? 6 : 4)]);
+            onePass.emplace_back(values[random() % 10]);
+            byCell.push_back(onePass.back());
+        }
+        Line built, reference;
+        if (round % 7 == 0) {
+            (void)built.SetCell(NoteId, String("before"), FieldFormat(FieldFormat::Text));
+            reference = built;
+        }
+        m_owner.messages.clear();
+        const int stored = m_table->SetCells(built, ids, onePass);
+        const auto messages = m_owner.messages;
+        m_owner.messages.clear();
+        int expected = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            expected += m_table->SetCell(reference, ids[i], byCell[i], Line::SetOperation);
+        ASSERT_EQ(stored, expected) << "round " << round;
+        ASSERT_EQ(built.Cells().View(), reference.Cells().View()) << "round " << round;
+        ASSERT_EQ(messages.size(), m_owner.messages.size()) << "round " << round;
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            EXPECT_EQ(messages[i].text, m_owner.messages[i].text);
+            EXPECT_EQ(messages[i].subject, m_owner.messages[i].subject);
+        }
+    }
 }
 
 class KeyIndexTest : public TableTest {};
