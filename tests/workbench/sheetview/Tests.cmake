@@ -5,6 +5,7 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaintTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecordTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowScrollTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialogTest.cpp
