@@ -140,5 +140,14 @@ LoadStep Worksheet::LoadViewSet(RecordFile& file) {
 void Worksheet::StoreSelectionsPlacement() {
     SheetWindow* selections = FindSheetWindow(SelectionsTableId);
     if (!selections) return;
-    m_selectionsPlacement = selections->Placement();
+    // The window's current place, size and state, as the user left them.
+    WindowPlacement placement = selections->Placement();
+    const Point position = selections->GetPosition();
+    const Dimension size = selections->GetSize();
+    placement.SetPosition(position.x, position.y);
+    placement.SetSize(size.width, size.height);
+    placement.SetState(selections->isMinimised() ? WindowPlacement::MinimisedState
+                                                 : WindowPlacement::NormalState);
+    placement.SetVisible(selections->isVisible());
+    m_selectionsPlacement = placement;
 }

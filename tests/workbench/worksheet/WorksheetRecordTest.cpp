@@ -68,6 +68,24 @@ TEST_F(WorksheetTest, WithoutPasswordRecordFourIsWrittenEmpty) {
     EXPECT_EQ(found, 1);
 }
 
+TEST_F(WorksheetTest, TheSelectionsWindowLeavesItsPlacementWithTheWorksheet) {
+    auto worksheet = NewWorksheet();
+    SheetWindow* selections = AddWindow(*worksheet, Worksheet::SelectionsTableId, "Selections", 1);
+    selections->ChangePosition(Point(30, 40));
+    selections->ChangeSize(Dimension(220, 160));
+    selections->HideSheet();
+    ASSERT_TRUE(SaveWorksheet(*worksheet));
+    auto loaded = LoadWorksheet();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->Windows().empty());
+    const WindowPlacement& placement = loaded->SelectionsPlacement();
+    EXPECT_EQ(placement.X(), 30);
+    EXPECT_EQ(placement.Y(), 40);
+    EXPECT_EQ(placement.Width(), 220);
+    EXPECT_EQ(placement.Height(), 160);
+    EXPECT_EQ(placement.isVisible(), 0);
+}
+
 TEST_F(WorksheetTest, ResetEmptiesTheWindowsAndTitleAndKeepsTheViewSets) {
     auto worksheet = NewWorksheet();
     worksheet->SetTitle("T");
