@@ -1,0 +1,150 @@
+// The grid window on the offscreen platform with 40 lines of 12 columns shown (20 columns in the
+// table), at 1,000, 100,000 and 1,000,000 lines with the top line in the middle: a full paint,
+// a one-line scroll down and back up, a one-column scroll right and back left, and a go-to of a
+// far line and back. Every figure should stay flat as the table grows, and a one-line scroll
+// should cost about a tenth of a full paint.
+#include "core/BaseServices.h"
+#include "core/TableData.h"
+#include "kit/base/SystemValues.h"
+#include "kit/gui/App.h"
+#include "resources/ProgramResources.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+#include "worksheet/Worksheet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kColumns = 20;
+constexpr int kShownLines = 40;
+constexpr int kShownColumns = 12;
+constexpr int kColumnWidth = 80;
+MainWindow* g_frame = nullptr;
+
+struct Grid {
+    std::unique_ptr<Worksheet> worksheet;
+    std::unique_ptr<SheetWindow> window;
+};
+// The grids of the run, made once per table size (filling a million lines takes longer than the
+// figures) and gone before the frame.
+std::map<int, Grid>* g_grids = nullptr;
+
+void FillTable(TableData& table, int lines) {
+    ColumnList set;
+    set.SetId(1);
+    for (int id = 1; id <= kColumns; ++id)
+        set.InsertColumn(Column(("c" + std::to_string(id)).c_str(), id, FieldFormat(FieldFormat::Text), 100),
+                         -1);
+    table.PutColumnSet(set);
+    table.SelectColumnSet(1);
+    for (int p = 0; p < kColumns; ++p) {
+        Column column;
+        table.GetDisplayColumnAt(p, column);
+        column.SetPixelWidth(kColumnWidth);
+        table.SetDisplayColumnAt(p, column);
+    }
+    const FieldFormat text(FieldFormat::Text);
+    for (int i = 0; i < lines; ++i) {
+        Line* line = table.AppendLine();
+        for (int id = 1; id <= kColumns; ++id)
+            (void)line->SetCell(id, String(std::to_string(i * kColumns + id).c_str()), text);
+    }
+}
+
+Grid& GridOf(int lines) {
+    Grid& grid = (*g_grids)[lines];
+    if (grid.window) return grid;
+    grid.worksheet = std::make_unique<Worksheet>(g_frame);
+    grid.window = grid.worksheet->NewSheetWindow();
+    SheetWindow& w = *grid.window;
+    w.SetEditorActive(0);
+    FillTable(*w.GetTableData(), lines);
+    w.Show();
+    w.UpdateLineNumberWidth();
+    const int bar = kit::SysValue(kit::SysVertScrollWidth);
+    const Dimension outer = w.GetSize();
+    const Rectangle inner = w.CanvasRect();
+    const int lineHeight = w.LineHeight(*w.Lines().At(0));
+    const int width = w.LineNumberWidth() + kShownColumns * kColumnWidth + bar + 1;
+    const int height = w.RowHeight() + kShownLines * lineHeight + bar + 1;
+    w.ChangeSize(Dimension(width + outer.width - inner.width, height + outer.height - inner.height));
+    w.UpdateVerticalRange();
+    w.SetTopLine(lines / 2);
+    w.RePaint();
+    w.Update();
+    return grid;
+}
+
+void FullPaint(benchmark::State& state) {
+    SheetWindow& w = *GridOf(static_cast<int>(state.range(0))).window;
+    for (auto _ : state) {
+        w.RePaint();
+        w.Update();
+    }
+}
+
+void ScrollOneLineDownAndUp(benchmark::State& state) {
+    SheetWindow& w = *GridOf(static_cast<int>(state.range(0))).window;
+    for (auto _ : state) {
+        w.ScrollLinesForward(1);
+        w.ScrollLinesBack(1);
+    }
+}
+
+void ScrollOneColumnRightAndLeft(benchmark::State& state) {
+    SheetWindow& w = *GridOf(static_cast<int>(state.range(0))).window;
+    for (auto _ : state) {
+        w.ScrollColumnsForward(1);
+        w.ScrollColumnsBack(1);
+    }
+}
+
+void GoToFarLineAndBack(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    SheetWindow& w = *GridOf(lines).window;
+    const int middle = lines / 2;
+    for (auto _ : state) {
+        w.GoToCell(lines - 1, 3);
+        w.GoToCell(middle, 3);
+    }
+}
+
+BENCHMARK(FullPaint)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollOneLineDownAndUp)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollOneColumnRightAndLeft)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GoToFarLineAndBack)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The frame writes its settings file when it closes: into a folder of the run's own.
+    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
+    if (!mkdtemp(config.data())) return 1;
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    BaseServices services(argv[0]);
+    App app(argc, argv, [](int) {});
+    RegisterProgramResources();
+    {
+        MainWindow frame;
+        frame.ChangeSize(Dimension(1400, 1000));
+        frame.Show();
+        std::map<int, Grid> grids;
+        g_frame = &frame;
+        g_grids = &grids;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_grids = nullptr;
+        g_frame = nullptr;
+    }
+    std::filesystem::remove_all(config);
+    return 0;
+}
