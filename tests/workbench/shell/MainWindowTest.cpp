@@ -53,6 +53,13 @@ public:
     int m_hooks = 0;
 };
 
+// A test kind that takes the warning messages command for itself.
+class CommandWorksheet : public TestWorksheet {
+public:
+    using TestWorksheet::TestWorksheet;
+    int MenuCommand(const MenuCommandEvt& event) override { return event.GetItemID() == 3243; }
+};
+
 class MainWindowTest : public FrameTest {
 protected:
     SheetWindow* AddWindow(Worksheet& worksheet) {
@@ -249,6 +256,42 @@ TEST_F(MainWindowTest, SaveReminderAsksAtMostOncePerMinuteAndOnlyForModifiedWork
     EXPECT_EQ(unmodified->LastSaveTime(), 71588);
     EXPECT_NE(Seen(ModalRequest::MessageBox)[0].find("Modified"), std::string::npos);
     kit::SetMillisecondSourceForTests(nullptr);
+}
+
+TEST_F(MainWindowTest, ActiveWorksheetFollowsItsWindowAndStaysWhileTheWindowIsHidden) {
+    TestWorksheet* book = AddWorksheet("Book");
+    book->SetFileName("Arch9");
+    SheetWindow* window = AddWindow(*book);
+    m_frame->Show();
+    window->ShowSheet(ShowNormal);
+    m_frame->SetActiveSheetWindow(window);
+    EXPECT_EQ(m_frame->GetCaption(), "Book [Arch9]");
+
+    window->HideSheet();
+    EXPECT_EQ(m_frame->ActiveSheet(), nullptr);
+    EXPECT_EQ(m_frame->ActiveWorksheet(), book);
+    m_fileNames = {SystemPath("book.ac2")};
+    m_frame->Command(3154);
+    EXPECT_EQ(Listing(), "book.ac2");
+
+    m_frame->Command(3153);
+    EXPECT_EQ(m_frame->WorksheetCount(), 0);
+    EXPECT_EQ(m_frame->ActiveWorksheet(), nullptr);
+    EXPECT_EQ(m_frame->GetCaption(), "Lumera");
+}
+
+TEST_F(MainWindowTest, TheActiveWorksheetMayTakeAFrameCommandForItself) {
+    auto* sheet = new CommandWorksheet(m_frame.get());
+    m_frame->AddWorksheet(sheet);
+    SheetWindow* window = AddWindow(*sheet);
+    m_frame->Show();
+    window->ShowSheet(ShowNormal);
+    m_frame->SetActiveSheetWindow(window);
+    m_frame->Command(3243);
+    EXPECT_EQ(m_frame->isWarningOn(), 1);
+    m_frame->SetActiveSheetWindow(nullptr);
+    m_frame->Command(3243);
+    EXPECT_EQ(m_frame->isWarningOn(), 0);
 }
 
 TEST_F(MainWindowTest, ArrangeKeepsTheMessagesStripAtTheBottomOfTheCanvas) {
