@@ -77,9 +77,11 @@ QString KeyHintOf(const AccelEntry& entry) {
     if (entry.flags & AccelShift) keys |= KeyShift;
     if (entry.flags & AccelCtrl) keys |= KeyCtrl;
     if (entry.flags & AccelAlt) keys |= KeyAlt;
-    const QtKey key = (entry.flags & AccelChar) ? ToQtKey(VkNone, entry.key, keys) : ToQtKey(entry.key, 0, keys);
+    const QtKey key =
+        (entry.flags & AccelChar) ? ToQtKey(VkNone, entry.key, keys) : ToQtKey(entry.key, 0, keys);
     const Qt::KeyboardModifiers modifiers = key.modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
-    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key))).toString(QKeySequence::NativeText);
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key)))
+        .toString(QKeySequence::NativeText);
 }
 
 void ApplyKeyHints(QMenu& menu, const Accel& table) {
