@@ -4,7 +4,10 @@
 #include "sheetview/SheetWindow.h"
 
 #include "core/TableData.h"
+#include "shell/CounterWindow.h"
 #include "shell/DeviceUnits.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
 
 int SheetWindow::ValidateInput(int columnId, String& value) {
@@ -49,12 +52,16 @@ int SheetWindow::ShowExamples() {
     return m_worksheet->ShowExamples(this, m_table->ExampleLines());
 }
 
-std::unique_ptr<BusyIndicator> SheetWindow::StartProgress(int) {
-    return nullptr;
+std::unique_ptr<BusyIndicator> SheetWindow::StartProgress(int total) {
+    MainWindow* main = GetMainWindow();
+    if (!main) return nullptr;
+    return std::make_unique<ProgressWindow>(main, total);
 }
 
-std::unique_ptr<BusyIndicator> SheetWindow::StartCounter(int) {
-    return nullptr;
+std::unique_ptr<BusyIndicator> SheetWindow::StartCounter(int every) {
+    MainWindow* main = GetMainWindow();
+    if (!main) return nullptr;
+    return std::make_unique<CounterWindow>(main, every);
 }
 
 long double SheetWindow::DeviceUnitY() {
