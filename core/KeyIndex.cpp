@@ -22,10 +22,9 @@ std::int32_t KeyIndex::FindEntry(std::string_view key, std::uint32_t hash) const
     if (m_slots.empty()) return -1;
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const std::int32_t entry = m_slots[slot];
-        if (entry == EmptySlot) return -1;
-        const Entry& e = m_entries[static_cast<std::size_t>(entry)];
-        if (e.hash == hash && KeyOf(e) == key) return entry;
+        const Slot& s = m_slots[slot];
+        if (s.entry == EmptySlot) return -1;
+        if (s.hash == hash && KeyOf(m_entries[static_cast<std::size_t>(s.entry)]) == key) return s.entry;
     }
 }
 
@@ -41,14 +40,15 @@ int KeyIndex::Lookup(const String& key) const {
 
 void KeyIndex::InsertSlot(std::int32_t entry) {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = m_entries[static_cast<std::size_t>(entry)].hash & mask;
-    while (m_slots[slot] != EmptySlot)
+    const std::uint32_t hash = m_entries[static_cast<std::size_t>(entry)].hash;
+    std::size_t slot = hash & mask;
+    while (m_slots[slot].entry != EmptySlot)
         slot = (slot + 1) & mask;
-    m_slots[slot] = entry;
+    m_slots[slot] = {hash, entry};
 }
 
 void KeyIndex::Rehash(std::size_t slots) {
-    m_slots.assign(slots, EmptySlot);
+    m_slots.assign(slots, Slot{0, EmptySlot});
     for (std::size_t e = 0; e < m_entries.size(); ++e)
         InsertSlot(static_cast<std::int32_t>(e));
 }
@@ -61,10 +61,20 @@ void KeyIndex::Reserve(int count) {
     if (m_slots.size() < SlotsFor(wanted)) Rehash(SlotsFor(wanted));
 }
 
+std::uint64_t KeyIndex::Place(std::string_view key, std::string& keys) {
+    std::uint64_t place = 0;
+    if (key.size() <= InlineLength) {
+        if (!key.empty()) std::memcpy(&place, key.data(), key.size());
+        return place;
+    }
+    place = keys.size();
+    keys.append(key);
+    return place;
+}
+
 std::int32_t KeyIndex::Add(std::string_view key, std::uint32_t hash, int line) {
     if (m_slots.size() < SlotsFor(m_entries.size() + 1)) Rehash(SlotsFor(m_entries.size() + 1));
-    m_entries.push_back({m_keys.size(), static_cast<std::uint32_t>(key.size()), hash, line});
-    m_keys.append(key);
+    m_entries.push_back({Place(key, m_keys), static_cast<std::uint32_t>(key.size()), hash, line});
     const auto added = static_cast<std::int32_t>(m_entries.size() - 1);
     InsertSlot(added);
     if (line != Stale) AppendToOrder(added);
@@ -116,9 +126,7 @@ void KeyIndex::RemoveStale() {
     for (std::size_t e = 0; e < m_entries.size(); ++e) {
         Entry entry = m_entries[e];
         if (entry.line == Stale) continue;
-        const std::string_view bytes = KeyOf(entry);
-        entry.offset = keys.size();
-        keys.append(bytes);
+        entry.place = Place(KeyOf(entry), keys);
         renumbered[e] = static_cast<std::int32_t>(kept.size());
         kept.push_back(entry);
     }

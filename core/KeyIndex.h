@@ -52,17 +52,29 @@ public:
     Entries EntriesInLineOrder() const { return EntriesInLineOrder(Stale, Count()); }
 
 private:
+    // A key of up to eight bytes lies in its entry, so that a lookup of a short code reads the
+    // slot and the entry only; a longer key lies in m_keys.
+    static constexpr std::uint32_t InlineLength = 8;
     struct Entry {
-        std::size_t offset; // of the key's bytes in m_keys
+        std::uint64_t place; // the key's bytes, or their offset in m_keys for a longer key
         std::uint32_t length;
         std::uint32_t hash;
         int line;
     };
+    // The hash beside the entry number, so that a probe past other keys does not read their entries.
+    struct Slot {
+        std::uint32_t hash;
+        std::int32_t entry;
+    };
     static constexpr std::int32_t EmptySlot = -1;
 
     std::string_view KeyOf(const Entry& entry) const {
-        return std::string_view(m_keys).substr(entry.offset, entry.length);
+        if (entry.length <= InlineLength)
+            return std::string_view(reinterpret_cast<const char*>(&entry.place), entry.length);
+        return std::string_view(m_keys).substr(static_cast<std::size_t>(entry.place), entry.length);
     }
+    // The place of the key's bytes: in the entry or appended to keys.
+    static std::uint64_t Place(std::string_view key, std::string& keys);
     // The entry number of the key, or -1.
     std::int32_t FindEntry(std::string_view key, std::uint32_t hash) const;
     std::int32_t Add(std::string_view key, std::uint32_t hash, int line);
@@ -77,7 +89,7 @@ private:
 
     std::string m_keys;
     std::vector<Entry> m_entries;
-    std::vector<std::int32_t> m_slots; // entry numbers; a power of two, at most half full
+    std::vector<Slot> m_slots; // a power of two, at most half full
     // The entries that are not stale, in line order, while m_orderSorted is set.
     mutable std::vector<std::int32_t> m_order;
     mutable bool m_orderSorted = true;

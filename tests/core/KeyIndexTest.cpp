@@ -29,13 +29,18 @@ Entries WalkOf(const Entries& all, int fromLine, int count) {
     return out;
 }
 
+// A key of the index, short or longer than the eight bytes that an entry holds itself.
+std::string KeyNumbered(unsigned n) {
+    return "K" + std::to_string(n) + (n % 3 ? "" : " with a long tail");
+}
+
 // A rebuild as the table makes it: lines in rising order, the first line of a key wins.
 void Rebuild(KeyIndex& index, std::map<std::string, int>& reference, std::mt19937& random, int lines) {
     index.MarkAllStale();
     for (auto& entry : reference)
         entry.second = KeyIndex::Stale;
     for (int line = 0; line < lines; ++line) {
-        const std::string key = "K" + std::to_string(random() % (lines + 5));
+        const std::string key = KeyNumbered(random() % (lines + 5));
         const bool refreshed = index.Refresh(String(key.c_str()), line);
         auto [it, added] = reference.try_emplace(key, line);
         const bool free = added || it->second == KeyIndex::Stale;
@@ -55,7 +60,7 @@ TEST(KeyIndexWalk, WalksAndLookupsAgreeWithAMapAfterRandomChanges) {
         Rebuild(index, reference, random, lines);
         // Single changes between rebuilds: keys moved to other lines, new keys, stale marks.
         for (int change = static_cast<int>(random() % 20); change > 0; --change) {
-            const std::string key = "K" + std::to_string(random() % (lines + 20));
+            const std::string key = KeyNumbered(random() % (lines + 20));
             const int line = static_cast<int>(random() % (lines + 1)) - 1;
             index.Set(String(key.c_str()), line);
             reference[key] = line;
