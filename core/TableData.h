@@ -134,6 +134,11 @@ public:
     void SetColumnSets(const ColumnSetList& sets);
     void ApplyColumnChanges(const ColumnList& changed);
     void SetTableHeaders(const String& left, const String& right);
+    // Merges another table into this one (TableDataMerge.cpp): its columns are reconciled with
+    // the current view (a column of the source never shares a column with another one) and copies
+    // of its lines and example lines are appended, without hooks. The source stays as it is. 0, and
+    // nothing changes, when this table has no current view.
+    int MergeTable(const TableData& source);
 
     // The message that a sort which could not keep every line posts.
     static constexpr int SortFailedMessage = 3020;
