@@ -2,6 +2,7 @@
 
 #include "core/DiskFile.h"
 #include "core/SystemServices.h"
+#include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Accel.h"
 #include "kit/gui/HelpDisplay.h"
@@ -94,6 +95,6 @@ long MainWindow::Close(const Event&) {
 
 int isSystemCloseEvent(const Event& event) {
     if (!event.isSystemClose()) return 0;
-    SoundAlarm(0);
+    ::SoundAlarm(kit::AlarmWarning);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "core/Line.h"
 #include "core/LineList.h"
 #include "core/TableData.h"
+#include "kit/base/Alarm.h"
 #include "kit/base/Clock.h"
 #include "sheetview/SheetWindow.h"
 
@@ -292,6 +293,14 @@ TEST_F(MainWindowTest, TheActiveWorksheetMayTakeAFrameCommandForItself) {
     m_frame->SetActiveSheetWindow(nullptr);
     m_frame->Command(3243);
     EXPECT_EQ(m_frame->isWarningOn(), 0);
+}
+
+TEST_F(MainWindowTest, OnlyTheSystemMenusCloseCountsAsASystemCloseAndSoundsTheWarning) {
+    kit::ResetAlarmCount();
+    EXPECT_EQ(isSystemCloseEvent(Event(EvMove)), 0);
+    EXPECT_EQ(kit::AlarmCount(), 0);
+    EXPECT_EQ(isSystemCloseEvent(Event(EvSystemClose)), 1);
+    EXPECT_EQ(kit::AlarmCount(), 1);
 }
 
 TEST_F(MainWindowTest, ArrangeKeepsTheMessagesStripAtTheBottomOfTheCanvas) {
