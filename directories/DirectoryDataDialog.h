@@ -1,0 +1,12 @@
+#pragma once
+// The basic data dialog of the directory worksheets (template 6400): the two worksheet headers,
+// OK, Cancel and help topic 4820. The template has no introduction button. Protocol as
+// BasicDataDialog.
+#include "sheetview/BasicDataDialog.h"
+
+class DirectoryDataDialog : public BasicDataDialog {
+public:
+    static constexpr int DialogId = 6400;
+
+    explicit DirectoryDataDialog(Window* parent);
+};

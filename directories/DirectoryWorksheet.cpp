@@ -1,0 +1,121 @@
+#include "directories/DirectoryWorksheet.h"
+
+#include "core/ColumnList.h"
+#include "core/TableData.h"
+#include "directories/DirectoryDataDialog.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/Event.h"
+#include "kit/gui/Icon.h"
+#include "kit/gui/Menu.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+#include "worksheet/SheetMenus.h"
+
+DirectoryWorksheet::DirectoryWorksheet(MainWindow* owner) : Worksheet(owner) {
+    SetGroup(DirectoryGroup);
+    SetType(DirectoryType);
+    SetVersion(DirectoryVersion);
+    SetHelpId(HelpTopic);
+    SetIcon(std::make_unique<Icon>(ResID(IconId)));
+}
+
+DirectoryWorksheet::~DirectoryWorksheet() = default;
+
+void DirectoryWorksheet::CreateTables() {
+    AddSheetWindow(CreateMainTable());
+    SetDefaults();
+    ShowSheetWindow(MainTableId, 0);
+}
+
+int DirectoryWorksheet::EditBasicData() {
+    DirectoryDataDialog dialog(GetMainWindow());
+    dialog.SetHeader1(Header1());
+    dialog.SetHeader2(Header2());
+    dialog.Show();
+    const int result = dialog.Result();
+    if (result == 0) return 0;
+    SetModified(1);
+    SetHeader1(dialog.Header1());
+    SetHeader2(dialog.Header2());
+    return result;
+}
+
+int DirectoryWorksheet::TableIdOfView(int view) const {
+    if (view == BasicView) return MainTableId;
+    return Worksheet::TableIdOfView(view);
+}
+
+int DirectoryWorksheet::isModified() const {
+    if (Worksheet::isModified()) return 1;
+    const SheetWindow* window = MainSheet();
+    return window && window->isModified() ? 1 : 0;
+}
+
+void DirectoryWorksheet::SetModified(int modified) {
+    Worksheet::SetModified(modified);
+    if (modified) return;
+    if (SheetWindow* window = MainSheet()) window->SetModified(0);
+}
+
+int DirectoryWorksheet::CopyRowToClipboard() {
+    return 0;
+}
+
+int DirectoryWorksheet::MenuCommand(const MenuCommandEvt& event) {
+    switch (event.GetItemID()) {
+    case ListColumnCommand:
+        return EditListColumn() ? ComputeListColumn() : 0;
+    case CopyRowCommand:
+        return CopyRowToClipboard();
+    // The print-merge file and the label printing come with their own commands; until then
+    // their menu items stay disabled.
+    case PrintMergeCommand:
+    case Labels1Command:
+    case Labels2Command:
+        return 0;
+    default:
+        return Worksheet::MenuCommand(event);
+    }
+}
+
+std::unique_ptr<SheetMenus> DirectoryWorksheet::AppendMenu(int menuId, int titleId) {
+    std::unique_ptr<SheetMenus> menus = Worksheet::CreateMenus();
+    auto submenu = std::make_unique<Menu>(ResID(menuId));
+    if (menus->MenuBar()) menus->MenuBar()->AppendItem(submenu.get(), kit::ResourceString(titleId));
+    menus->SetSubMenu1(std::move(submenu));
+    return menus;
+}
+
+SheetWindow* DirectoryWorksheet::CommandWindow() const {
+    MainWindow* main = GetMainWindow();
+    SheetWindow* active = main ? main->ActiveSheet() : nullptr;
+    if (active && HasSheetWindow(active)) return active;
+    return MainSheet();
+}
+
+std::unique_ptr<SheetWindow> DirectoryWorksheet::MakeMainTable(int titleId,
+                                                               const std::vector<ViewSpec>& views) {
+    std::unique_ptr<SheetWindow> window = NewSheetWindow();
+    window->SetTableId(MainTableId);
+    window->SetTitle(String(kit::ResourceString(titleId)));
+    TableData* table = window->GetTableData();
+    table->AppendLine();
+    ColumnList basic;
+    DefineColumns(basic, AmountDecimals());
+    basic.SetId(BasicView);
+    (void)table->PutColumnSet(basic);
+    for (const ViewSpec& spec : views) {
+        ColumnList view(basic);
+        view.SetId(spec.id);
+        view.SetName(String(kit::ResourceString(spec.nameId)), 1);
+        for (int position = 0; position < view.Count(); ++position)
+            view.ColumnAt(position)->SetVisible(0);
+        for (std::size_t i = 0; i < spec.visible.size(); ++i) {
+            view.SetVisible(spec.visible[i], 1);
+            if (spec.moveToFront) view.MoveColumn(spec.visible[i], static_cast<int>(i));
+        }
+        (void)table->PutColumnSet(view);
+    }
+    table->SelectColumnSet(BasicView);
+    return window;
+}

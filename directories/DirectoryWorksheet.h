@@ -1,0 +1,128 @@
+#pragma once
+// The base of the directory applications (addresses, document store, library, to-do list, bill
+// listing): a worksheet with one table of its own, table 100, whose lines are the entries of the
+// directory and whose columns are plain typed fields; nothing is computed while the user types.
+//
+// Every directory has the columns 50 "Selection Code" and 51 "List" (a text built on command from
+// other fields of the line by the worksheet's list-column definition, ListColumn.h), four views of
+// table 100 (1 all fields, 2 print, 3 selection code, 4 list), two label layouts, a basic data
+// dialog with the two headers and an application menu.
+//
+// An application supplies, through the four operations added here, its column set
+// (DefineColumns), its table window with the views (CreateMainTable), its defaults (title, label
+// layouts, list-column definition: SetDefaults) and its row copy (CopyRowToClipboard). The factory
+// creates only the applications, never a bare directory, so the first three are abstract.
+//
+// Stored form, inside the worksheet's object 1113 after the base data group 1115: the label
+// layouts 1 and 2 (groups 1119) and record 5, the list-column definition as held (empty payload
+// for an empty definition). Loading reads the records one level below the worksheet's header:
+// the first 1119 goes to layout 1, every later one to layout 2; a missing record 5 leaves the
+// definition empty; a file without table 100 resets the worksheet and fails. Column 51 keeps the
+// saved texts: it is not rebuilt on loading.
+//
+// Modified state: the worksheet's own flag or table 100's; the selections and examples tables do
+// not count. Clearing the flag clears table 100's too.
+#include "directories/LabelLayout.h"
+#include "worksheet/Worksheet.h"
+
+#include <vector>
+
+class DirectoryWorksheet : public Worksheet {
+public:
+    static constexpr int DirectoryGroup = 400;
+    static constexpr int DirectoryType = 110;
+    static constexpr int DirectoryVersion = 100;
+    static constexpr int MainTableId = 100;
+    static constexpr int SelectionCodeColumn = 50;
+    static constexpr int ListColumnField = 51;
+    static constexpr int HelpTopic = 4820;
+    static constexpr int IconId = 6401;
+    static constexpr int DefinitionRecord = 5;
+    // The views of table 100.
+    static constexpr int BasicView = 1;
+    static constexpr int PrintView = 2;
+    static constexpr int SelectionView = 3;
+    static constexpr int ListView = 4;
+    // The commands of the directory menus.
+    static constexpr int PrintMergeCommand = 6400;
+    static constexpr int ListColumnCommand = 6401;
+    static constexpr int CopyRowCommand = 6402;
+    static constexpr int Labels1Command = 6403;
+    static constexpr int Labels2Command = 6404;
+
+    static int ClassGroup() { return DirectoryGroup; }
+    static int ClassType() { return DirectoryType; }
+    static int ClassVersion() { return DirectoryVersion; }
+
+    // The base for the main window: kind (400, 110, 100), help 4820, icon 6401, empty layouts
+    // with their defaults and an empty definition.
+    explicit DirectoryWorksheet(MainWindow* owner);
+    ~DirectoryWorksheet() override;
+
+    // ---- the worksheet's operations ----
+    [[nodiscard]] int Save(RecordFile& file) override;
+    [[nodiscard]] int Load(RecordFile& file) override;
+    // A new directory: the main table's window, the defaults, the window shown and focused.
+    void CreateTables() override;
+    // Dialog 6400 with the two headers; OK marks the worksheet modified. The dialog's result.
+    int EditBasicData() override;
+    std::unique_ptr<SheetMenus> CreateMenus() override = 0;
+    // View 1 is table 100; other views as the base.
+    int TableIdOfView(int view) const override;
+    int isModified() const override;
+    // The directory commands 6400-6404, then the view commands.
+    int MenuCommand(const MenuCommandEvt& event) override;
+    void SetModified(int modified) override;
+
+    // ---- the application's operations ----
+    // The column set of view 1: a list named "Basic" with id 1.
+    virtual void DefineColumns(ColumnList& out, int amountDecimals) = 0;
+    // The table window of table 100 with one empty line and the views, view 1 current.
+    virtual std::unique_ptr<SheetWindow> CreateMainTable() = 0;
+    // Title, label layouts and list-column definition of a new worksheet.
+    virtual void SetDefaults() = 0;
+    // The current line to the clipboard (command 6402); 1 when copied. Base: nothing, 0.
+    virtual int CopyRowToClipboard();
+
+    // The menus of the table windows: the worksheet's menu bar with the application's submenu
+    // (menu resource menuId under the text of string titleId).
+    std::unique_ptr<SheetMenus> AppendMenu(int menuId, int titleId);
+
+    // ---- list column (DirectoryWorksheetList.cpp) ----
+    // Dialog 6415 on the columns of the active table window's view and a copy of the definition;
+    // on OK the copy replaces the definition and the result is 1, on Cancel 0.
+    int EditListColumn();
+    // Rebuilds column 51 of every line of the active table window's table (table 100 when the
+    // active window is not one of this worksheet's); 1, 0 without window.
+    int ComputeListColumn();
+    int ComputeListColumn(SheetWindow* window);
+
+    // ---- data ----
+    LabelLayout& Layout1() { return m_layout1; }
+    LabelLayout& Layout2() { return m_layout2; }
+    const TaggedText& ListDefinition() const { return m_listDefinition; }
+    TaggedText& ListDefinition() { return m_listDefinition; }
+    void SetListDefinition(const TaggedText& definition) { m_listDefinition = definition; }
+    SheetWindow* MainSheet() const { return FindSheetWindow(MainTableId); }
+
+protected:
+    // The window whose command runs: the active one when it belongs to this worksheet, else the
+    // window of table 100.
+    SheetWindow* CommandWindow() const;
+    // Fills the views 2-4 of a table window made from view 1: the visible columns of each view in
+    // the order given (views 2 and 3 keep view 1's order, view 4 moves its columns to the front).
+    struct ViewSpec {
+        int id;
+        int nameId;
+        std::vector<int> visible;
+        bool moveToFront;
+    };
+    std::unique_ptr<SheetWindow> MakeMainTable(int titleId, const std::vector<ViewSpec>& views);
+
+private:
+    LoadStep LoadRecord(RecordFile& file, int& layoutsRead);
+
+    LabelLayout m_layout1;
+    LabelLayout m_layout2;
+    TaggedText m_listDefinition;
+};

@@ -1,0 +1,49 @@
+// The list column of a directory: the definition dialog and the building of column 51.
+#include "core/ColumnList.h"
+#include "core/Line.h"
+#include "core/TableData.h"
+#include "directories/DirectoryWorksheet.h"
+#include "directories/ListColumn.h"
+#include "directories/ListColumnDialog.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+
+int DirectoryWorksheet::EditListColumn() {
+    SheetWindow* window = CommandWindow();
+    if (!window) return 0;
+    ColumnList columns(window->GetTableData()->ViewColumns());
+    ListColumnDialog dialog(GetMainWindow(), &columns, m_listDefinition);
+    dialog.Show();
+    if (dialog.Result() != 1) return 0;
+    m_listDefinition = dialog.Definition();
+    return 1;
+}
+
+int DirectoryWorksheet::ComputeListColumn() {
+    return ComputeListColumn(CommandWindow());
+}
+
+// Each line receives one direct store, without hooks or undo; the definition is prepared once
+// and the line heights are computed once, after the last line.
+int DirectoryWorksheet::ComputeListColumn(SheetWindow* window) {
+    if (!window) return 0;
+    TableData& table = *window->GetTableData();
+    FieldFormat format;
+    if (!table.GetFieldFormat(ListColumnField, format)) format = FieldFormat(FieldFormat::Text);
+    const ListColumnPlan plan(m_listDefinition, table.ViewColumns());
+    LineList& lines = table.Lines();
+    lines.ClearColumn(ListColumnField);
+    const int count = lines.Count();
+    std::unique_ptr<BusyIndicator> progress = window->StartProgress(count);
+    String text;
+    for (int index = 0; index < count; ++index) {
+        Line* line = lines.At(index);
+        plan.Build(*line, text);
+        if (!text.isEmpty()) (void)line->CellOperation(ListColumnField, text, format, Line::SetOperation);
+        if (progress) progress->Step();
+    }
+    ShowSheetWindow(window->TableId(), ListView);
+    window->CalcLineHeights(0, count);
+    if (progress) progress->Hide();
+    return 1;
+}

@@ -1,0 +1,99 @@
+#include "directories/ListColumnDialog.h"
+
+#include "core/ColumnList.h"
+#include "directories/ListColumn.h"
+#include "kit/base/Alarm.h"
+#include "kit/base/StringTable.h"
+#include "sheetview/DialogTexts.h"
+
+namespace {
+
+enum Control {
+    kFieldList = 10,
+    kPreview = 20,
+    kSeparatorText = 30,
+    kDeleteLast = 40,
+    kDeleteAll = 50,
+    kAddColumn = 60,
+    kAddFixed = 70,
+    kAddConditional = 80,
+};
+
+} // namespace
+
+ListColumnDialog::ListColumnDialog(Window* parent, ColumnList* columns, const TaggedText& list)
+    : AppDialog(parent, DialogId, 1), m_fields(this, kFieldList), m_separator(this, kSeparatorText),
+      m_preview(this, kPreview), m_addColumn(this, kAddColumn), m_addFixed(this, kAddFixed),
+      m_addConditional(this, kAddConditional), m_deleteAll(this, kDeleteAll), m_deleteLast(this, kDeleteLast),
+      m_ok(this, 1), m_cancel(this, 2), m_columns(columns), m_list(list) {
+    SetHelpId(HelpTopic);
+    FillFieldList();
+    m_separator.SetText(kit::ResourceString(SeparatorPreset));
+    ShowPreview();
+}
+
+void ListColumnDialog::FillFieldList() {
+    m_fields.Clear();
+    for (int position = 0; m_columns && position < m_columns->Count(); ++position)
+        m_fields.AddString(TextOf(m_columns->ColumnAt(position)->Name()));
+}
+
+void ListColumnDialog::Append(int code, const String& text) {
+    if (!AppendListColumnEntry(m_list, code, text)) kit::SoundAlarm(kit::AlarmWarning);
+    ShowPreview();
+}
+
+void ListColumnDialog::AddSelectedColumn() {
+    const int index = m_fields.GetCurrentIndex();
+    const Column* column = m_columns && index >= 0 ? m_columns->ColumnAt(index) : nullptr;
+    if (!column || column->GetId() == 0) return;
+    Append(column->GetId(), String());
+}
+
+void ListColumnDialog::AddSeparator(int code) {
+    Append(code, ControlText(m_separator));
+}
+
+void ListColumnDialog::ShowPreview() {
+    m_preview.SetText(" ");
+    if (!m_columns) return;
+    const String preview = ListColumnPreview(m_list, *m_columns);
+    if (!preview.isEmpty()) m_preview.SetText(TextOf(preview));
+}
+
+long ListColumnDialog::ButtonClick(const ControlEvt& event) {
+    AppDialog::ButtonClick(event);
+    switch (event.GetControlID()) {
+    case 1:
+        EndDlg(1);
+        break;
+    case 2:
+        EndDlg(0);
+        break;
+    case kAddColumn:
+        AddSelectedColumn();
+        break;
+    case kAddFixed:
+        AddSeparator(ListFixedSeparator);
+        break;
+    case kAddConditional:
+        AddSeparator(ListConditionalSeparator);
+        break;
+    case kDeleteAll:
+        ClearListColumn(m_list);
+        ShowPreview();
+        break;
+    case kDeleteLast:
+        RemoveLastListColumnEntry(m_list);
+        ShowPreview();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+long ListColumnDialog::ListBoxClk(const ControlEvt& event) {
+    if (event.GetControlID() == kFieldList) AddSelectedColumn();
+    return 1;
+}
