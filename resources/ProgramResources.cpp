@@ -11,12 +11,20 @@
 #include "resources/dialogs/ShellDialogs.h"
 #include "resources/images/ShellImages.h"
 #include "resources/strings/WorksheetStrings.h"
+#include "resources/strings/WorksheetServiceStrings.h"
 #include "resources/strings/DialogStrings.h"
 #include "resources/strings/FrameStrings.h"
 #include "resources/dialogs/FrameDialogs.h"
 #include "resources/images/FrameIcon.h"
+#include "resources/strings/EditStrings.h"
 #include "resources/strings/PrintStrings.h"
 #include "resources/dialogs/PrintDialogs.h"
+#include "resources/strings/PanelStrings.h"
+#include "resources/dialogs/PanelDialogs.h"
+#include "resources/strings/DirectoryStrings.h"
+#include "resources/dialogs/DirectoryDialogs.h"
+#include "resources/menus/DirectoryMenus.h"
+#include "resources/images/DirectoryIcon.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -25,6 +33,7 @@ void RegisterProgramResources() {
     RegisterShellDialogs();
     RegisterShellImages();
     RegisterWorksheetStrings();
+    RegisterWorksheetServiceStrings();
     RegisterDialogStrings();
     RegisterSheetDialogs();
     RegisterFrameMenus();
@@ -34,6 +43,13 @@ void RegisterProgramResources() {
     RegisterFrameStrings();
     RegisterFrameDialogs();
     RegisterFrameIcon();
+    RegisterEditStrings();
     RegisterPrintStrings();
     RegisterPrintDialogs();
+    RegisterPanelStrings();
+    RegisterPanelDialogs();
+    RegisterDirectoryStrings();
+    RegisterDirectoryDialogs();
+    RegisterDirectoryMenus();
+    RegisterDirectoryIcon();
 }

@@ -1,0 +1,128 @@
+#include "directories/AddressesWorksheet.h"
+
+#include "core/ColumnList.h"
+#include "directories/ListColumn.h"
+#include "kit/base/StringTable.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/WorksheetFactory.h"
+#include "worksheet/SheetMenus.h"
+
+namespace {
+
+constexpr int kWorksheetTitle = 6415;
+constexpr int kTableTitle = 6416;
+constexpr int kBasicName = 3155;
+
+struct ColumnSpec {
+    int id;
+    int titleId;
+    int maxLength;
+    int width;
+    bool lineBreak;
+    bool hidden;
+    bool capitals;
+};
+
+// View 1's order; every column is a text system column.
+constexpr ColumnSpec kColumns[] = {
+    {AddressesWorksheet::Title, 6430, 80, 250, true, false, false},
+    {AddressesWorksheet::Name, 6417, 80, 250, true, false, false},
+    {AddressesWorksheet::SurnameFirm, 6418, 80, 450, true, false, false},
+    {AddressesWorksheet::FieldColumn, 6427, 80, 400, false, true, false},
+    {AddressesWorksheet::Address1, 6426, 80, 500, true, false, false},
+    {AddressesWorksheet::Address2, 6428, 80, 500, true, true, false},
+    {AddressesWorksheet::Street, 6419, 80, 500, true, false, false},
+    {AddressesWorksheet::PoBox, 6422, 80, 150, false, false, false},
+    {AddressesWorksheet::Town, 6420, 80, 350, true, false, false},
+    {AddressesWorksheet::State, 6421, 80, 200, false, false, false},
+    {AddressesWorksheet::Country, 6423, 80, 200, false, false, false},
+    {AddressesWorksheet::Tel, 6424, 80, 300, true, false, false},
+    {AddressesWorksheet::Fax, 6425, 80, 300, true, false, false},
+    {AddressesWorksheet::Code, 6431, 80, 150, false, false, false},
+    {DirectoryWorksheet::SelectionCodeColumn, 6403, 80, 300, false, false, true},
+    {DirectoryWorksheet::ListColumnField, 6404, 1024, 700, true, true, false},
+    {AddressesWorksheet::Notes, 6429, 1024, 500, true, true, false},
+};
+
+// Label layout 1: title; name and firm; address lines; street; PO box, town and state; country.
+constexpr int kLabelFields[] = {
+    AddressesWorksheet::Title,       1010, AddressesWorksheet::Name,     1000,
+    AddressesWorksheet::SurnameFirm, 1010, AddressesWorksheet::Address1, 1010,
+    AddressesWorksheet::Address2,    1010, AddressesWorksheet::Street,   1010,
+    AddressesWorksheet::PoBox,       1000, AddressesWorksheet::Town,     1000,
+    AddressesWorksheet::State,       1010, AddressesWorksheet::Country,  1010,
+};
+
+struct ListSpec {
+    int code;
+    const char* text;
+};
+
+constexpr ListSpec kListEntries[] = {
+    {AddressesWorksheet::Name, ""},        {1010, " "},
+    {AddressesWorksheet::SurnameFirm, ""}, {1010, "; "},
+    {AddressesWorksheet::Address1, ""},    {1010, "; "},
+    {AddressesWorksheet::Address2, ""},    {1010, "; "},
+    {AddressesWorksheet::Street, ""},      {1010, "; "},
+    {AddressesWorksheet::PoBox, ""},       {1010, " "},
+    {AddressesWorksheet::Town, ""},        {1010, "; "},
+    {AddressesWorksheet::Country, ""},     {1010, ", Phone: "},
+    {AddressesWorksheet::Tel, ""},         {1010, ", Fax: "},
+    {AddressesWorksheet::Fax, ""},         {1010, "; "},
+    {AddressesWorksheet::Notes, ""},
+};
+
+} // namespace
+
+AddressesWorksheet::AddressesWorksheet(MainWindow* owner) : DirectoryWorksheet(owner) {
+    SetGroup(AddressesGroup);
+    SetType(AddressesType);
+    SetVersion(AddressesVersion);
+}
+
+std::unique_ptr<SheetMenus> AddressesWorksheet::CreateMenus() {
+    return AppendMenu(MenuId, MenuTitle);
+}
+
+void AddressesWorksheet::DefineColumns(ColumnList& out, int) {
+    out = ColumnList(String(kit::ResourceString(kBasicName)));
+    out.SetId(BasicView);
+    for (const ColumnSpec& spec : kColumns) {
+        FieldFormat format(FieldFormat::Text);
+        format.SetMaxLength(spec.maxLength);
+        format.SetCapitals(spec.capitals);
+        Column column(kit::ResourceString(spec.titleId), spec.id, format, spec.width);
+        column.SetLineBreak(spec.lineBreak);
+        column.SetVisible(!spec.hidden);
+        column.SetSystem(1);
+        out.CreateColumn(column);
+    }
+}
+
+std::unique_ptr<SheetWindow> AddressesWorksheet::CreateMainTable() {
+    return MakeMainTable(kTableTitle,
+                         {
+                             {PrintView, 6406, {Name, SurnameFirm, Town, Tel, Fax}, false},
+                             {SelectionView, 6407, {SurnameFirm, Town, SelectionCodeColumn}, false},
+                             {ListView, 6405, {SurnameFirm, ListColumnField, Tel}, true},
+                         });
+}
+
+void AddressesWorksheet::SetDefaults() {
+    SetTitle(String(kit::ResourceString(kWorksheetTitle)));
+    Layout1().ClearFields();
+    for (const int code : kLabelFields)
+        Layout1().AddField(code);
+    Layout2() = Layout1();
+    ClearListColumn(ListDefinition());
+    for (const ListSpec& entry : kListEntries)
+        AppendListColumnEntry(ListDefinition(), entry.code, String(entry.text));
+}
+
+void RegisterDirectoryApplications() {
+    (void)RegisterWorksheetKind(AddressesWorksheet::ClassGroup(), AddressesWorksheet::ClassType(),
+                                AddressesWorksheet::ClassVersion(),
+                                [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
+                                    return std::make_unique<AddressesWorksheet>(owner);
+                                });
+}
