@@ -22,6 +22,7 @@ void CellCursor::Reload() {
     }
     m_protected = m_line.Protection() ? m_line.Protection() : m_column.isProtected();
     m_line.GetCell(m_column.GetId(), m_text);
+    if (CellEditor* editor = m_window->Editor()) editor->Load(m_text, m_column, *this, m_protected);
     m_window->CursorMoved(CellPos(GetLine(), GetColumn()));
 }
 

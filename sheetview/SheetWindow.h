@@ -6,8 +6,9 @@
 // Concerns, one source file each: structure, construction and the cell interface
 // (SheetWindow.cpp), the stored group (SheetWindowRecord.cpp), geometry (SheetWindowLayout.cpp),
 // painting (SheetWindowPaint.cpp), scroll state and shifted scrolling (SheetWindowScroll.cpp), the
-// worksheet hooks (SheetWindowHooks.cpp), and the mouse, keys, activation and commands
-// (SheetWindowHandlers.cpp until they get their own files).
+// worksheet hooks (SheetWindowHooks.cpp), the mouse, keys and editor entries
+// (SheetWindowInput.cpp), the commands, menu and window events (SheetWindowCommands.cpp) and the
+// line commands (SheetWindowLines.cpp).
 //
 // Geometry is top-down in canvas pixels. A line or column at (x, y) with width w and height h owns
 // the pixels x..x + w and y..y + h: its grid lines lie on its right edge x + w and its bottom edge
@@ -36,6 +37,7 @@
 #include "kit/gui/ChildAppWindow.h"
 #include "kit/gui/ScrollBar.h"
 #include "sheetview/CellCursor.h"
+#include "sheetview/CellEditor.h"
 #include "sheetview/CellSelection.h"
 
 #include <memory>
@@ -237,7 +239,7 @@ public:
     int ThumbOfLine(int line) const;
     int LineOfThumb(int position) const;
 
-    // ---- mouse interaction steps (SheetWindowHandlers.cpp) ----
+    // ---- mouse interaction steps (SheetWindowInput.cpp) ----
     // One auto-repeat step of a selection dragged outside the cells; 0 when none is armed.
     int AutoScroll();
     void DragScrollUp();
@@ -260,11 +262,26 @@ public:
     std::unique_ptr<BusyIndicator> StartCounter(int every) override;
     long double DeviceUnitY() override;
 
-    // ---- commands (SheetWindowHandlers.cpp) ----
+    // ---- commands (SheetWindowCommands.cpp) ----
     void BarCommand(int button);
     int ExecuteCommand();
 
     void Show(ShowState state = ShowNormal) override;
+
+    // Used by the interaction with the user; completed by its own concern files
+    // (SheetWindowInput.cpp, SheetWindowCommands.cpp, SheetWindowLines.cpp).
+    CellEditor* Editor() const { return m_editor.get(); }
+    // The number of lines a line command takes: the selected lines of a whole-lines selection,
+    // else the count dialog's answer; 0 for nothing to do. firstLine receives the first selected
+    // line; maximum 0 means up to the last line, below 0 no limit; helpId 0 keeps the dialog's.
+    int AskLineCount(int& firstLine, int prompt, int helpId, int maximum);
+    void GoToLine();
+    void InsertLines(int after, int ask);
+    void DeleteLines();
+    void CopyLines();
+    void TogglePageBreak();
+    int CopyLinesFromExamples();
+    int CopyLinesToExamples();
 
     // Used by printing; completed by its own concern file (SheetWindowPrint.cpp).
     // The print dialog, then Print: its result, or 0 when the dialog was cancelled.
@@ -325,6 +342,28 @@ private:
     // Record 1 of group 1108.
     [[nodiscard]] int SaveMainRecord(RecordFile& file);
     void LoadMainRecord(const RecordFile& file);
+    // Used by the interaction with the user (SheetWindowInput.cpp, SheetWindowCommands.cpp).
+    int PressIgnored(const MouseEvt& event);
+    void PressAt(Point p);
+    void PressHeadings(Point p);
+    void ReleaseWidthDrag(Point p);
+    void EndWidthDrag();
+    void DragTo(Point p);
+    void DragCells(Point p, const CellSelection& old);
+    void DoubleClickAt(Point p);
+    int isResizeSpot(Point p, int& column) const;
+    void ChangePointerTo(Pointer* pointer);
+    void SetAutoScrollMode(int mode);
+    // A line or page event of the vertical bar of a table scaled ten lines to a position.
+    long ScrollScaledByKind(ScrollType type);
+    int DispatchCommand(int id);
+    void RunCommand(int id);
+    void WorksheetCommand(int id);
+    int CursorColumnId() const;
+    void InitMenu(Menu* menu);
+    // Used by the line commands (SheetWindowLines.cpp).
+    void RemoveLines(int first, int count);
+    void AppendExampleCopies(SheetWindow& target, int first, int count);
 
     unsigned long m_clipRegion = 0;
     int m_topLine = 0;
@@ -347,6 +386,9 @@ private:
     int m_showsInfoPanel = 0;
     WindowPlacement m_placement;
     // The cell editor joins here (owned, made with the window).
+    std::unique_ptr<CellEditor> m_editor = std::make_unique<CellEditor>(this);
+    // The repeating idle request that paces auto-scroll while it is armed.
+    int m_autoScrollRequest = 0;
     int m_buttonHeld = 0;
     int m_transient = 0;
     int m_engaged = 0;

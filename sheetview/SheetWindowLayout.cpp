@@ -35,7 +35,7 @@ int SheetWindow::CanvasBottom() const {
 
 // The editor strip, when the window has one, takes the top band of the canvas.
 int SheetWindow::GridTop() const {
-    return CanvasTop();
+    return CanvasTop() + m_editor->StripSize().Height();
 }
 
 // The information panel keeps its band below a maximised window that shows it; it has no height

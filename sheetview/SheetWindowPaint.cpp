@@ -16,6 +16,7 @@
 long SheetWindow::Expose(const ExposeEvt& event) {
     const Rectangle area = event.GetExposedArea();
     if (UpdateLineNumberWidth()) return 1;
+    m_editor->Paint();
     m_cursor.Erase();
     PaintCorner(area);
     PaintHeadings(area);

@@ -183,6 +183,7 @@ long SheetWindow::VertScroll(const ScrollEvt& event) {
         m_engaged = 1;
         return 1;
     }
+    if (LineCount() >= ScaledLineCount && event.GetType() != ScrollThumb) return ScrollScaledByKind(event.GetType());
     const int p = event.GetPosition();
     const int c = ThumbOfLine(m_topLine);
     if (p == c) return 1;

@@ -8,7 +8,10 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FontEntry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHandlers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CellEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowInput.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowCommands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp

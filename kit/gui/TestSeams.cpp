@@ -173,4 +173,8 @@ void RunDueIdleSteps() {
     kit::RunDueIdleSteps();
 }
 
+int HoldsMouseCapture(const Window& window) {
+    return KitAccess::Of(window).mouseTrapped ? 1 : 0;
+}
+
 } // namespace kit::test

@@ -159,4 +159,7 @@ void RunIdleTimer();
 // kit::MonotonicMilliseconds(): a test replaces that clock, moves it on and calls this.
 void RunDueIdleSteps();
 
+// 1 while the window holds the mouse capture (Window::MouseTrap).
+int HoldsMouseCapture(const Window& window);
+
 } // namespace kit::test

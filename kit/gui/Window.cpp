@@ -150,13 +150,11 @@ void Window::EnableHelp(int on, HelpDisplay*) {
     m_d->helpEnabled = on != 0;
 }
 
+// The capture rides on the desktop's implicit grab of a held button, which ends with the button
+// (or when a modal dialog takes the input): no explicit grab can outlive it.
 void Window::MouseTrap(int on) {
     QWidget* canvas = m_d->Canvas();
-    if (!canvas || !canvas->isVisible()) return;
-    if (on)
-        canvas->grabMouse();
-    else
-        canvas->releaseMouse();
+    m_d->mouseTrapped = on && canvas && canvas->isVisible();
 }
 
 Window* Window::GetParent() const {

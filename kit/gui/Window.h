@@ -74,7 +74,8 @@ public:
     Accel* ChangeAccel(Accel* accel);
     // F1 in this window or its children becomes a help request.
     void EnableHelp(int on, HelpDisplay* help);
-    // Mouse capture: while on, the window gets the mouse events also outside its canvas.
+    // Mouse capture: while on, the window gets the mouse events also outside its canvas. It lasts
+    // while a button is held: the release of the last button ends it too.
     void MouseTrap(int on);
     Window* GetParent() const;
 

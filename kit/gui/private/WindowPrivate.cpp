@@ -145,6 +145,7 @@ void WindowPrivate::OnMouse(QMouseEvent& mouse, EventKind kind) {
     if (kind == EvMouseButtonDn && m_frame) m_frame->Activate();
     if (kind == EvMouseButtonDn && childArea) childArea->Activate(nullptr);
     const int button = kind == EvMouseMove || kind == EvMouseDrag ? MouseNoButton : ButtonOf(mouse.button());
+    if (kind == EvMouseButtonUp && mouse.buttons() == Qt::NoButton) mouseTrapped = false;
     Send(MouseEvt(kind, Point(mouse.position().toPoint().x(), mouse.position().toPoint().y()), button,
                   ButtonsDown(mouse.buttons()), kit::KeyStateOf(mouse.modifiers())));
 }

@@ -88,6 +88,8 @@ public:
     Menu* menu = nullptr;
     Accel* accel = nullptr;
     bool helpEnabled = false;
+    // MouseTrap(1) until MouseTrap(0) or the release of the last held button.
+    bool mouseTrapped = false;
     Pointer* pointer = nullptr;
     int controlId = 0;
     // The container of child windows, for the main frame.

@@ -15,4 +15,6 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoHistoryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellEditorTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowCommandsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowMouseTest.cpp
 )

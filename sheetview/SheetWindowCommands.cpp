@@ -1,0 +1,282 @@
+// The grid window's commands, menu initialisation and window events.
+//
+// Routing of a command (menu item or accelerator key): the engaged flag is set; the cell editor
+// sees it first (while editing it takes the editing commands and commits before any other; a
+// refused commit swallows the command); then the window's table of commands; an id not in the
+// table goes on to the kit, which passes it to the frame (MainWindow::MenuCommand). Each row of
+// the table says whether the copy block ends before its action. A row whose command is not built
+// yet is consumed all the same, so that the routing stays exact.
+#include "sheetview/SheetWindow.h"
+
+#include "core/SearchRequest.h"
+#include "core/TableData.h"
+#include "kit/base/Alarm.h"
+#include "kit/gui/Menu.h"
+#include "sheetview/UndoHistory.h"
+#include "shell/MainWindow.h"
+#include "worksheet/SheetMenus.h"
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+struct CommandRow {
+    int first;
+    int last;
+    int clear;
+};
+
+// The commands the window owns, with their clear column.
+constexpr CommandRow kCommands[] = {
+    {3156, 3156, 0}, {3159, 3160, 1}, {3172, 3172, 1}, {3173, 3174, 0}, {3175, 3176, 1},
+    {3177, 3177, 0}, {3178, 3185, 1}, {3190, 3194, 0}, {3195, 3195, 1}, {3196, 3196, 0},
+    {3197, 3203, 1}, {3210, 3223, 1}, {3229, 3231, 1}, {3246, 3246, 0}, {3520, 3530, 0},
+    {3541, 3541, 0}, {3543, 3543, 0}, {3545, 3545, 1}, {3551, 3553, 0}, {3560, 3573, 0},
+};
+
+const CommandRow* FindCommand(int id) {
+    for (const CommandRow& row : kCommands)
+        if (id >= row.first && id <= row.last) return &row;
+    return nullptr;
+}
+
+enum MenuItem {
+    ItemPaste = 3156,
+    ItemUndo = 3170,
+    ItemPasteLines = 3178,
+    ItemFromExamples = 3184,
+    ItemToExamples = 3185,
+    ItemSearchNext = 3191,
+    ItemSourceLine = 3194,
+    ItemExamplesWindow = 3196
+};
+
+constexpr int SystemCloseAlarm = kit::AlarmWarning;
+
+} // namespace
+
+// ---- window events ----
+
+long SheetWindow::Dispatch(const Event& event) {
+    if (!event.isSystemClose()) return ChildAppWindow::Dispatch(event);
+    kit::SoundAlarm(SystemCloseAlarm);
+    HideSheet();
+    return 1;
+}
+
+long SheetWindow::Activate(const Event& event) {
+    ChildAppWindow::Activate(event);
+    if (MainWindow* main = GetMainWindow()) main->SetActiveSheetWindow(this);
+    Update();
+    m_selection.Show();
+    m_cursor.Reload();
+    m_cursor.Show();
+    return 1;
+}
+
+// A drag cannot go on in an inactive window, so auto-scroll ends here too.
+long SheetWindow::DeActivate(const Event& event) {
+    ChildAppWindow::DeActivate(event);
+    m_engaged = 0;
+    SetAutoScrollMode(0);
+    m_selection.Hide();
+    m_cursor.Hide();
+    m_table->RefreshKeyIndex(0);
+    if (m_examplesOfTableId != 0 && m_worksheet) m_worksheet->StoreExamples();
+    return 1;
+}
+
+long SheetWindow::FocusChange(const FocusChangeEvt& event) {
+    if (!event.isFocusGained()) m_engaged = 0;
+    return ChildAppWindow::FocusChange(event);
+}
+
+long SheetWindow::HelpRequest(const HelpRequestEvt& event) {
+    m_engaged = 1;
+    return ChildAppWindow::HelpRequest(event);
+}
+
+void SheetWindow::Show(ShowState state) {
+    const int wasHidden = !isVisible();
+    ChildAppWindow::Show(state);
+    if (wasHidden && state == ShowNormal) FitSize();
+}
+
+// The icon, accelerators and menu bar are the frame's and the worksheet's: only detached here.
+long SheetWindow::Close(const Event&) {
+    SetIcon(nullptr);
+    ChangeAccel(nullptr);
+    ChangeMenu(nullptr);
+    return 1;
+}
+
+// ---- menu initialisation ----
+
+long SheetWindow::MenuInit(const MenuInitEvt& event) {
+    Menu* bar = m_menus ? m_menus->MenuBar() : nullptr;
+    if (!bar || event.GetMenu() != bar) return ChildAppWindow::MenuInit(event);
+    InitMenu(bar);
+    return 1;
+}
+
+void SheetWindow::InitMenu(Menu* menu) {
+    MainWindow* main = GetMainWindow();
+    UndoHistory* undo = GetUndoHistory();
+    if (main) main->UpdateWorksheetMenu(menu);
+    const int ownsUndo = undo && undo->CanUndo() && undo->NewestWindow() == this && undo->NewestKind() != 0;
+    menu->EnableItem(ItemUndo, ownsUndo);
+    menu->EnableItem(ItemPasteLines, undo && undo->isPasteSourceOf(this));
+    menu->EnableItem(ItemPaste, main && main->hasCopyData());
+    menu->EnableItem(ItemSearchNext, main && main->GetSearchRequest().isFind());
+    menu->EnableItem(ItemSourceLine, m_sourceTableId != 0);
+    menu->EnableItem(ItemExamplesWindow, 0);
+    menu->EnableItem(ItemFromExamples, 0);
+    menu->EnableItem(ItemToExamples, 0);
+    if (m_table->isProtected()) return;
+    if (!m_transient) {
+        menu->EnableItem(ItemToExamples, 1);
+        menu->EnableItem(ItemExamplesWindow, 1);
+    } else if (m_examplesOfTableId != 0) {
+        menu->EnableItem(ItemFromExamples, 1);
+    }
+}
+
+// ---- commands ----
+
+long SheetWindow::MenuCommand(const MenuCommandEvt& event) {
+    m_engaged = 1;
+    if (m_editor->MenuCommand(event)) {
+        ClearCopyBlock();
+        return 1;
+    }
+    if (DispatchCommand(event.GetItemID())) return 1;
+    return ChildAppWindow::MenuCommand(event);
+}
+
+// 0 for a command that is not the window's.
+int SheetWindow::DispatchCommand(int id) {
+    const CommandRow* row = FindCommand(id);
+    if (!row) return 0;
+    if (row->clear) ClearCopyBlock();
+    if (id >= 3520 && id <= 3530) {
+        m_cursor.KeyMove(id - 3519);
+    } else if (id == 3541) {
+        m_cursor.KeyMove(CellCursor::MovePreviousCell);
+    } else if (id >= 3560 && id <= 3573) {
+        m_selection.Move(id - 3559);
+    } else {
+        RunCommand(id);
+    }
+    return 1;
+}
+
+// The commands whose rows wait for their own operations do nothing yet.
+void SheetWindow::RunCommand(int id) {
+    switch (id) {
+    case 3160:
+        PrintCommand();
+        break;
+    case 3175:
+        InsertLines(0, 1);
+        break;
+    case 3176:
+        InsertLines(1, 1);
+        break;
+    case 3177:
+        InsertLines(1, 0);
+        break;
+    case 3179:
+        CopyLines();
+        break;
+    case 3180:
+        DeleteLines();
+        break;
+    case 3183:
+        TogglePageBreak();
+        break;
+    case 3184:
+        CopyLinesFromExamples();
+        break;
+    case 3185:
+        CopyLinesToExamples();
+        break;
+    case 3193:
+        GoToLine();
+        break;
+    case 3196:
+        ShowExamples();
+        break;
+    case 3222:
+        CalcLineHeights(m_selection.TopLeft().GetLine(), m_selection.BottomRight().GetLine());
+        Refresh();
+        break;
+    case 3223:
+        CalcLineHeights(0, LineCount() - 1);
+        Refresh();
+        break;
+    case 3246:
+        AdaptWidth();
+        break;
+    case 3553:
+        ExecuteCommand();
+        break;
+    default:
+        WorksheetCommand(id);
+        break;
+    }
+}
+
+// The commands that the worksheet carries out for the window.
+void SheetWindow::WorksheetCommand(int id) {
+    if (!m_worksheet) return;
+    switch (id) {
+    case 3194:
+        m_worksheet->GoToSourceLine(this, m_cursor.GetLine());
+        break;
+    case 3195:
+        m_worksheet->SelectByValue(this, CursorColumnId(), String());
+        break;
+    case 3201:
+        m_worksheet->Union(nullptr);
+        break;
+    case 3229:
+        m_worksheet->EditBasicData();
+        if (MainWindow* main = GetMainWindow()) main->RepaintSheetBar();
+        break;
+    default:
+        break;
+    }
+}
+
+// The id of the displayed column at the cursor's position; 0 when there is none.
+int SheetWindow::CursorColumnId() const {
+    Column column;
+    return m_table->GetDisplayColumnAt(m_cursor.GetColumn(), column) ? column.GetId() : 0;
+}
+
+void SheetWindow::BarCommand(int button) {
+    switch (button) {
+    case 0:
+        if (MainWindow* main = GetMainWindow()) main->SaveWorksheet(m_worksheet);
+        break;
+    case 2:
+        // While editing the typed text goes to the worksheet's cell action; else fast copy.
+        if (m_editor->isEditing()) m_editor->CellAction();
+        break;
+    case 3:
+        InsertLines(1, 0);
+        break;
+    case 1:
+    case 4:
+        break;
+    default:
+        return;
+    }
+    ClearCopyBlock();
+}
+
+int SheetWindow::ExecuteCommand() {
+    String text = m_cursor.Value();
+    if (!CellAction(m_cursor.GetLine(), CursorColumnId(), text)) return 0;
+    m_cursor.Clamp();
+    return 1;
+}

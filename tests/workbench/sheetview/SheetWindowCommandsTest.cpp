@@ -1,0 +1,156 @@
+// Where the commands of a grid window go: its own table (with the copy block ended or kept), the
+// cell editor first while it edits, or on to the frame; the states of its menu items; the system
+// close.
+#include "kit/gui/Menu.h"
+#include "sheetview/CopyBlock.h"
+#include "sheetview/UndoHistory.h"
+#include "tests/workbench/sheetview/InteractionFixture.h"
+
+namespace {
+
+int HasCopyBlock(MainWindow& frame) {
+    return frame.GetCopyBlock() && frame.GetCopyBlock()->GetWindow() ? 1 : 0;
+}
+
+} // namespace
+
+TEST_F(InteractionTest, CommandsOutsideTheTableReachTheFrameUnchanged) {
+    InputWindow& window = MakeWindow({{1, 60}}, 3);
+    for (int id : {3609, 3170, 3600, 3611}) {
+        m_frame->commands.clear();
+        window.Command(id);
+        EXPECT_EQ(m_frame->commands, std::vector<int>{id}) << id;
+    }
+    // Keys take the same way.
+    m_frame->commands.clear();
+    kit::test::PressKey(window, VkF9);
+    EXPECT_EQ(m_frame->commands, std::vector<int>{3609});
+}
+
+// Each row: a command of the window's table, and whether it ends the copy block. Rows that wait
+// for their commands are consumed all the same.
+struct RouteCase {
+    int id;
+    int clears;
+};
+
+TEST_F(InteractionTest, TheWindowsCommandsStayHereAndEndTheCopyBlockByTheirColumn) {
+    InputWindow& window = MakeWindow({{1, 60}, {2, 60}}, 3);
+    const RouteCase cases[] = {{3156, 0}, {3159, 1}, {3160, 1}, {3172, 1}, {3173, 0}, {3174, 0},
+                               {3178, 1}, {3181, 1}, {3190, 0}, {3191, 0}, {3192, 0}, {3197, 1},
+                               {3199, 1}, {3200, 1}, {3202, 1}, {3210, 1}, {3221, 1}, {3230, 1},
+                               {3231, 1}, {3246, 0}, {3520, 0}, {3521, 0}, {3541, 0}, {3543, 0},
+                               {3545, 1}, {3551, 0}, {3552, 0}, {3560, 0}, {3573, 0}};
+    for (const RouteCase& c : cases) {
+        window.GoToCell(0, 0);
+        m_frame->SetCopyBlock(window.Selection());
+        ASSERT_TRUE(HasCopyBlock(*m_frame));
+        m_frame->commands.clear();
+        window.Command(c.id);
+        EXPECT_TRUE(m_frame->commands.empty()) << c.id;
+        EXPECT_EQ(HasCopyBlock(*m_frame), c.clears ? 0 : 1) << c.id;
+    }
+}
+
+TEST_F(InteractionTest, CursorAndBlockCommandsMoveByTheirCodes) {
+    InputWindow& window = MakeWindow({{1, 60}, {2, 60}, {3, 60}}, 5);
+    window.Command(3523); // down
+    window.Command(3520); // right
+    EXPECT_EQ(window.CursorPos(), CellPos(1, 1));
+    window.Command(3541); // previous cell
+    window.Command(3541);
+    EXPECT_EQ(window.CursorPos(), CellPos(0, 2));
+    window.Command(3563); // block down
+    EXPECT_EQ(window.Selection().TopLeft(), CellPos(0, 2));
+    EXPECT_EQ(window.Selection().BottomRight(), CellPos(1, 2));
+    window.Command(3572); // whole lines
+    EXPECT_EQ(window.Selection().isWholeLines(), 1);
+}
+
+TEST_F(InteractionTest, WhileEditingACommandCommitsFirstAndARefusedCommitSwallowsIt) {
+    InputWindow& window = MakeWindow({{1, 60, FieldFormat::Number}, {2, 60}}, 3);
+    Type(window, "x");
+    window.Command(3609);
+    EXPECT_TRUE(m_frame->commands.empty()) << "the refused value swallows the command";
+    EXPECT_EQ(window.Editor()->isEditing(), 1);
+    kit::test::PressKey(window, VkEsc);
+    Type(window, "42");
+    window.Command(3609);
+    EXPECT_EQ(m_frame->commands, std::vector<int>{3609});
+    EXPECT_EQ(Cell(window, 0, 1), "42");
+    EXPECT_EQ(window.Editor()->isEditing(), 0);
+    // Table commands go on after the commit as well.
+    Type(window, "7");
+    window.Command(3523);
+    EXPECT_EQ(Cell(window, 0, 1), "7");
+    EXPECT_EQ(window.CursorPos(), CellPos(1, 0));
+}
+
+TEST_F(InteractionTest, UndoIsEnabledOnlyInTheWindowOfTheNewestRecord) {
+    InputWindow& first = MakeWindow({{1, 60}}, 3);
+    InputWindow& second = MakeWindow({{1, 60}}, 3);
+    Menu* firstMenu = first.Menus()->MenuBar();
+    Menu* secondMenu = second.Menus()->MenuBar();
+    first.InitOwnMenu();
+    EXPECT_EQ(firstMenu->isItemEnabled(3170), 0);
+    Type(first, "a");
+    first.Command(3523);
+    first.InitOwnMenu();
+    second.InitOwnMenu();
+    EXPECT_EQ(firstMenu->isItemEnabled(3170), 1);
+    EXPECT_EQ(secondMenu->isItemEnabled(3170), 0);
+}
+
+// Each row: the window kind, the table's protection, and the three examples items.
+struct ExamplesCase {
+    const char* name;
+    int transient;
+    int examplesOf;
+    int tableProtected;
+    int fromExamples;
+    int toExamples;
+    int examplesWindow;
+};
+
+TEST_F(InteractionTest, TheExamplesItemsFollowTheWindowKindAndTheProtection) {
+    const ExamplesCase cases[] = {
+        {"ordinary", 0, 0, 0, 0, 1, 1},           {"examples window", 1, 5, 0, 1, 0, 0},
+        {"other transient", 1, 0, 0, 0, 0, 0},    {"protected ordinary", 0, 0, 1, 0, 0, 0},
+        {"protected examples", 1, 5, 1, 0, 0, 0},
+    };
+    for (const ExamplesCase& c : cases) {
+        InputWindow& window = MakeWindow({{1, 60}}, 2);
+        window.SetTransient(c.transient);
+        window.SetExamplesOfTableId(c.examplesOf);
+        window.GetTableData()->SetProtected(c.tableProtected);
+        window.InitOwnMenu();
+        Menu* menu = window.Menus()->MenuBar();
+        EXPECT_EQ(menu->isItemEnabled(3184), c.fromExamples) << c.name;
+        EXPECT_EQ(menu->isItemEnabled(3185), c.toExamples) << c.name;
+        EXPECT_EQ(menu->isItemEnabled(3196), c.examplesWindow) << c.name;
+    }
+}
+
+TEST_F(InteractionTest, TheSourceLineAndPasteItemsFollowTheirSources) {
+    InputWindow& window = MakeWindow({{1, 60}}, 4);
+    Menu* menu = window.Menus()->MenuBar();
+    window.InitOwnMenu();
+    EXPECT_EQ(menu->isItemEnabled(3194), 0);
+    EXPECT_EQ(menu->isItemEnabled(3178), 0);
+    window.SetSourceTableId(3);
+    window.Command(3572); // whole lines, then copy them as the paste source
+    window.Command(3179);
+    window.InitOwnMenu();
+    EXPECT_EQ(menu->isItemEnabled(3194), 1);
+    EXPECT_EQ(menu->isItemEnabled(3178), 1);
+}
+
+TEST_F(InteractionTest, TheSystemCloseBeepsAndHidesTheWindow) {
+    InputWindow& window = MakeWindow({{1, 60}}, 2);
+    const int alarms = kit::AlarmCount();
+    kit::test::SystemClose(window);
+    EXPECT_EQ(kit::AlarmCount(), alarms + 1);
+    EXPECT_EQ(window.isVisible(), 0);
+    window.ShowSheet(ShowNormal);
+    EXPECT_EQ(window.isVisible(), 1);
+}
