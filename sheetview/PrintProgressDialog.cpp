@@ -34,7 +34,9 @@ String PrintProgressDialog::PageLine() const {
     return String(line.c_str());
 }
 
+// A hidden dialog has nothing to draw on yet; showing it exposes it.
 void PrintProgressDialog::Paint() {
+    if (!isVisible()) return;
     const Rectangle canvas = CanvasRect();
     Brush background(StdBrushDarkGray);
     Brush* previous = ChangeBrush(&background);

@@ -106,6 +106,10 @@ int PrintingDevicePrivate::Resolution() const {
     return recording ? recording->Resolution() : printer->resolution();
 }
 
+int PrintingDevicePrivate::HorizontalResolution() const {
+    return recording ? recording->HorizontalResolution() : Resolution();
+}
+
 QSize PrintingDevicePrivate::PageSize() const {
     return recording ? recording->Size()
                      : printer->pageLayout().paintRectPixels(printer->resolution()).size();
@@ -151,7 +155,7 @@ int PrintingDevice::FontResolution() const {
 }
 
 int PrintingDevice::PelsPerMetre() const {
-    return qRound(m_d->Resolution() / kMetresPerInch);
+    return qRound(m_d->HorizontalResolution() / kMetresPerInch);
 }
 
 Dimension PrintingDevice::PageSize() const {
@@ -168,6 +172,13 @@ namespace kit::test {
 std::unique_ptr<PrintingDevice> MakeRecordingDevice(Dimension page, int dotsPerInch) {
     return std::make_unique<PrintingDevice>(
         PrintingDevicePrivate::ToRecording(QSize(page.Width(), page.Height()), dotsPerInch));
+}
+
+std::unique_ptr<PrintingDevice> MakeRecordingDevice(Dimension page, int dotsPerInchX, int dotsPerInchY) {
+    std::unique_ptr<PrintingDevice> device = MakeRecordingDevice(page, dotsPerInchY);
+    if (RecordingPage* recording = PrintingDeviceAccess::Of(*device).recording.get())
+        recording->SetHorizontalResolution(dotsPerInchX);
+    return device;
 }
 
 const PrintRecord& RecordOf(const PrintingDevice& device) {

@@ -32,7 +32,9 @@ public:
     // accepted it, 0 when cancelled.
     int SetUp(Window* parent = nullptr);
 
-    // Dots per inch, and the same resolution in dots (pels) per metre.
+    // Dots per inch, and the resolution in dots (pels) per metre; the first is the vertical
+    // resolution and the second the horizontal one, which differ only on a recording device
+    // made so.
     int FontResolution() const;
     int PelsPerMetre() const;
     // The printable area of a page, in dots.

@@ -52,6 +52,9 @@ struct PrintRecord {
 // A printing device that records its jobs instead of printing them: the printable area of a
 // page in device units and the device's resolution.
 std::unique_ptr<PrintingDevice> MakeRecordingDevice(Dimension page, int dotsPerInch);
+// The same with another horizontal resolution than the vertical one: FontResolution gives the
+// vertical dots per inch, PelsPerMetre the horizontal resolution.
+std::unique_ptr<PrintingDevice> MakeRecordingDevice(Dimension page, int dotsPerInchX, int dotsPerInchY);
 // The last job of a recording device (empty for other devices, and before the first job).
 const PrintRecord& RecordOf(const PrintingDevice& device);
 // The default printing device behaves as on a machine without printers and writes its PDF files

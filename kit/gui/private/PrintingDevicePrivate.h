@@ -24,6 +24,8 @@ public:
     // The print dialog's choice: a printer, or a PDF file.
     void TakeDialogChoice();
     int Resolution() const;
+    // The horizontal resolution: that of the recording page, else the vertical one.
+    int HorizontalResolution() const;
     QSize PageSize() const;
 
     Kind kind = SystemPrinter;

@@ -102,8 +102,9 @@ int RecordingPage::metric(PaintDeviceMetric metric) const {
     case PdmHeightMM:
         return qRound(m_size.height() * 25.4 / m_dotsPerInch);
     case PdmDpiX:
-    case PdmDpiY:
     case PdmPhysicalDpiX:
+        return HorizontalResolution();
+    case PdmDpiY:
     case PdmPhysicalDpiY:
         return m_dotsPerInch;
     case PdmDepth:

@@ -18,6 +18,9 @@ public:
     QPaintEngine* paintEngine() const override;
     QSize Size() const { return m_size; }
     int Resolution() const { return m_dotsPerInch; }
+    // The horizontal dots per inch (the vertical resolution unless set otherwise).
+    int HorizontalResolution() const { return m_dotsPerInchX > 0 ? m_dotsPerInchX : m_dotsPerInch; }
+    void SetHorizontalResolution(int dotsPerInch) { m_dotsPerInchX = dotsPerInch; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
@@ -25,5 +28,6 @@ protected:
 private:
     QSize m_size;
     int m_dotsPerInch;
+    int m_dotsPerInchX = 0;
     std::unique_ptr<QPaintEngine> m_engine;
 };

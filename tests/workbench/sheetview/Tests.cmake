@@ -14,6 +14,8 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SettingsDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoHistoryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetPrinterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellEditorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowMouseTest.cpp
