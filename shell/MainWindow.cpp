@@ -80,11 +80,6 @@ void MainWindow::SetSearchRequest(const SearchRequest& request) {
     m_lastSearch = request;
 }
 
-// The data server's answers come with the query topics; until then every request gets no data.
-IpcTopicData MainWindow::DataRequest(const IpcDataRequestEvt&) {
-    return IpcTopicData();
-}
-
 long MainWindow::QueryClose(const Event&) {
     return QueryCloseAll();
 }

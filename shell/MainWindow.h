@@ -249,6 +249,11 @@ public:
     // The font table's entry of a text style (a code outside 0..11 is style 0), made on this
     // window when missing; null while the frame has no font table.
     FontEntry* GetFontEntry(int style);
+
+    // Used by the data server's answers; completed by its own concern file (MainWindowData.cpp).
+    // The answer of a request's line and column fields over a table window, once the window is
+    // known: the cell's edit text, no data for an empty cell by line number, or an error text.
+    void AnswerCellRequest(IpcTopicData& answer, SheetWindow* window, String lineField, String columnField);
 };
 
 // 1, after sounding the warning alarm, when the event is the system menu's Close command.

@@ -12,6 +12,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowIdle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowUndo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetsDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NewWorksheetDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp

@@ -16,8 +16,17 @@
 namespace {
 
 constexpr int kMaxConnections = 8;
+constexpr std::size_t kMaxErrorReason = 160;
 
 std::string Utf8Answer(const IpcTopicData& data) {
+    if (data.isError()) {
+        // A client reads at most 512 bytes of an answer's first line; a character of the code
+        // page takes at most three bytes in UTF-8.
+        std::string reason =
+            kit::CodePageToUtf8(std::string_view(data.ErrorText()).substr(0, kMaxErrorReason));
+        std::erase_if(reason, [](char c) { return c == '\n' || c == '\r'; });
+        return kit::ipc::FormatErrorAnswer(reason);
+    }
     if (!data.hasData()) return kit::ipc::FormatNoDataAnswer();
     const std::string_view bytes(data.GetData(), data.GetLength());
     return kit::ipc::FormatDataAnswer(kit::CodePageToUtf8(bytes.substr(0, bytes.find('\0'))));

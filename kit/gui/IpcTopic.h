@@ -46,12 +46,25 @@ public:
         : m_bytes(data && length ? std::string(static_cast<const char*>(data), length) : std::string()),
           m_hasData(data && length) {}
 
+    // A refusal of the program: the server sends the text (up to its first zero byte) as the
+    // framing's ERROR answer, in UTF-8 with its line breaks removed. An error has no data.
+    static IpcTopicData Error(const char* text) {
+        IpcTopicData answer;
+        answer.m_bytes = text ? text : "";
+        answer.m_isError = true;
+        return answer;
+    }
+
     int hasData() const { return m_hasData; }
+    int isError() const { return m_isError; }
     // Null when there is no data.
     const char* GetData() const { return m_hasData ? m_bytes.data() : nullptr; }
-    unsigned long GetLength() const { return m_bytes.size(); }
+    unsigned long GetLength() const { return m_hasData ? m_bytes.size() : 0; }
+    // The text of an error; empty for any other answer.
+    const char* ErrorText() const { return m_isError ? m_bytes.c_str() : ""; }
 
 private:
     std::string m_bytes;
     bool m_hasData = false;
+    bool m_isError = false;
 };
