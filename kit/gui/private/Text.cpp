@@ -25,10 +25,13 @@ std::string FromQString(const QString& text) {
 
 QString ToMnemonicText(const char* text) {
     QString result;
+    bool marked = false;
     for (const QChar c : ToQString(text)) {
-        if (c == u'~')
-            result += u'&';
-        else if (c == u'&')
+        if (c == u'~') {
+            // Only the first '~' marks the mnemonic; a later one is not shown.
+            if (!marked) result += u'&';
+            marked = true;
+        } else if (c == u'&')
             result += QStringLiteral("&&");
         else if (c == u'\b')
             result += u'\t';

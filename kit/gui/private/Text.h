@@ -15,7 +15,7 @@ QString ToQString(const char* text, int length = -1);
 std::string FromQString(const QString& text);
 
 // A control or menu text with the program's '~' mnemonic in Qt's form ('&', with literal '&'
-// doubled). In menu texts the key hint after a 0x08 byte becomes the part after a tab, which
+// doubled; only the first '~' marks, a later one is dropped). In menu texts the key hint after a 0x08 byte becomes the part after a tab, which
 // menus show at their right edge.
 QString ToMnemonicText(const char* text);
 
