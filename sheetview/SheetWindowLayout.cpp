@@ -305,7 +305,8 @@ int SheetWindow::UpdateLineNumberWidth() {
 void SheetWindow::AdaptWidth() {
     UpdateLineNumberWidth();
     ChangePosition(Point(0, GetPosition().y));
-    int needed = GetSize().width - CanvasWidth() + VertBarWidth() + m_lineNumberWidth;
+    // One pixel more than the widths: the last column's grid line lies on its right edge.
+    int needed = GetSize().width - CanvasWidth() + VertBarWidth() + m_lineNumberWidth + 1;
     for (int i = 0; i < ColumnCount(); ++i)
         needed += ColumnWidthAt(i);
     if (MainWindow* main = GetMainWindow()) {

@@ -1,10 +1,12 @@
 // Word wrapping of the cell painters, the cut rows of printed cells and the font table's styles.
 #include "GridFixture.h"
 
+#include "kit/gui/Brush.h"
 #include "kit/gui/Font.h"
 #include "kit/gui/Printer.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
+#include "sheetview/BarRowPainter.h"
 #include "sheetview/CellPainter.h"
 #include "sheetview/FontEntry.h"
 #include "sheetview/FontTable.h"
@@ -123,6 +125,28 @@ TEST_F(GridTest, TheFontTableKeepsOneEntryPerStyleMadeOnDemand) {
     EXPECT_TRUE(fonts.Clear());
     EXPECT_EQ(fonts.Find(4), nullptr);
     EXPECT_EQ(fonts.Remove(4), 0);
+}
+
+TEST_F(GridTest, ABarRowIsFilledUnlessPlainAndOutlinedAsATab) {
+    MakeWindow({{1, 50}}, 1);
+    ToolSet& tools = *m_frame->Tools();
+    const Color red(255, 0, 0);
+    const Color window = tools.BackgroundBrush()->GetColor();
+    for (int plain : {0, 1}) {
+        Brush brush(red);
+        Brush* previous = m_window->ChangeBrush(&brush);
+        m_window->PaintRectangle(Rectangle(100, 100, 80, 30));
+        m_window->ChangeBrush(previous);
+        BarRowPainter painter(m_window.get(), &tools);
+        painter.SetPlain(plain);
+        painter.SetRect(Rectangle(110, 105, 40, 15));
+        painter.Paint();
+        EXPECT_EQ(At(120, 110), plain ? red : window) << plain;
+        EXPECT_EQ(At(110, 115), tools.TextColor()) << plain;    // left edge
+        EXPECT_EQ(At(130, 106), tools.TextColor()) << plain;    // top, one pixel down
+        EXPECT_EQ(At(110, 105), plain ? red : window) << plain; // outside the cut corner
+        EXPECT_EQ(At(155, 110), red) << plain;                  // nothing beyond the cell
+    }
 }
 
 } // namespace

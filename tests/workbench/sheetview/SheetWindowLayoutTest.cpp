@@ -106,4 +106,17 @@ TEST_F(GridTest, AWindowReachingAboveTheFrameCanvasKeepsItsBottomEdge) {
     EXPECT_EQ(w.GetSize(), Dimension(before.width, before.height - 40));
 }
 
+TEST_F(GridTest, AdaptWidthFitsTheWindowToItsColumnsAtTheLeftEdge) {
+    SheetWindow& w = MakeWindow({{1, 50}, {2, 60}, {3, 40}}, 5);
+    w.ChangePosition(Point(70, 20));
+    w.AdaptWidth();
+    const int bar = kit::SysValue(kit::SysVertScrollWidth);
+    EXPECT_EQ(w.GetPosition(), Point(0, 20));
+    EXPECT_EQ(w.CanvasRect().Width(), bar + 28 + 150 + 1);
+    EXPECT_EQ(w.LastVisibleColumn(1), 2);
+    SetColumns({{1, 500}, {2, 600}});
+    w.AdaptWidth(); // never wider than the frame's canvas
+    EXPECT_EQ(w.GetSize().width, m_frame->CanvasRect().Width());
+}
+
 } // namespace
