@@ -24,14 +24,14 @@ void AddLine(String& block, const String& text) {
 // Post-office box, town and state share one line, followed by an empty line; a state goes only
 // with a town.
 void AddTownLine(String& block, const Line& line) {
-    const String box = Cell(line, AddressesWorksheet::PoBox);
-    const String town = Cell(line, AddressesWorksheet::Town);
+    const String box = Cell(line, AddressesWorksheet::PoBoxField);
+    const String town = Cell(line, AddressesWorksheet::TownField);
     if (box.isEmpty() && town.isEmpty()) return;
     String text(box);
     if (!town.isEmpty()) {
         if (!text.isEmpty()) text += " ";
         text += town;
-        const String state = Cell(line, AddressesWorksheet::State);
+        const String state = Cell(line, AddressesWorksheet::StateField);
         if (!state.isEmpty()) {
             text += "\t";
             text += state;
@@ -45,17 +45,17 @@ void AddTownLine(String& block, const Line& line) {
 
 String AddressesWorksheet::AddressBlock(const Line& line) {
     String block;
-    AddLine(block, Cell(line, Title));
-    String name = Cell(line, Name);
-    const String surname = Cell(line, SurnameFirm);
+    AddLine(block, Cell(line, TitleField));
+    String name = Cell(line, NameField);
+    const String surname = Cell(line, SurnameFirmField);
     if (!name.isEmpty() && !surname.isEmpty()) name += " ";
     name += surname;
     AddLine(block, name);
-    AddLine(block, Cell(line, Address1));
-    AddLine(block, Cell(line, Address2));
-    AddLine(block, Cell(line, Street));
+    AddLine(block, Cell(line, Address1Field));
+    AddLine(block, Cell(line, Address2Field));
+    AddLine(block, Cell(line, StreetField));
     AddTownLine(block, line);
-    const String country = Cell(line, Country);
+    const String country = Cell(line, CountryField);
     if (!country.isEmpty()) {
         String text("(");
         text += country;

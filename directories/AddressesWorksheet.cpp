@@ -25,32 +25,32 @@ struct ColumnSpec {
 
 // View 1's order; every column is a text system column.
 constexpr ColumnSpec kColumns[] = {
-    {AddressesWorksheet::Title, 6430, 80, 250, true, false, false},
-    {AddressesWorksheet::Name, 6417, 80, 250, true, false, false},
-    {AddressesWorksheet::SurnameFirm, 6418, 80, 450, true, false, false},
-    {AddressesWorksheet::FieldColumn, 6427, 80, 400, false, true, false},
-    {AddressesWorksheet::Address1, 6426, 80, 500, true, false, false},
-    {AddressesWorksheet::Address2, 6428, 80, 500, true, true, false},
-    {AddressesWorksheet::Street, 6419, 80, 500, true, false, false},
-    {AddressesWorksheet::PoBox, 6422, 80, 150, false, false, false},
-    {AddressesWorksheet::Town, 6420, 80, 350, true, false, false},
-    {AddressesWorksheet::State, 6421, 80, 200, false, false, false},
-    {AddressesWorksheet::Country, 6423, 80, 200, false, false, false},
-    {AddressesWorksheet::Tel, 6424, 80, 300, true, false, false},
-    {AddressesWorksheet::Fax, 6425, 80, 300, true, false, false},
-    {AddressesWorksheet::Code, 6431, 80, 150, false, false, false},
+    {AddressesWorksheet::TitleField, 6430, 80, 250, true, false, false},
+    {AddressesWorksheet::NameField, 6417, 80, 250, true, false, false},
+    {AddressesWorksheet::SurnameFirmField, 6418, 80, 450, true, false, false},
+    {AddressesWorksheet::FieldField, 6427, 80, 400, false, true, false},
+    {AddressesWorksheet::Address1Field, 6426, 80, 500, true, false, false},
+    {AddressesWorksheet::Address2Field, 6428, 80, 500, true, true, false},
+    {AddressesWorksheet::StreetField, 6419, 80, 500, true, false, false},
+    {AddressesWorksheet::PoBoxField, 6422, 80, 150, false, false, false},
+    {AddressesWorksheet::TownField, 6420, 80, 350, true, false, false},
+    {AddressesWorksheet::StateField, 6421, 80, 200, false, false, false},
+    {AddressesWorksheet::CountryField, 6423, 80, 200, false, false, false},
+    {AddressesWorksheet::TelField, 6424, 80, 300, true, false, false},
+    {AddressesWorksheet::FaxField, 6425, 80, 300, true, false, false},
+    {AddressesWorksheet::CodeField, 6431, 80, 150, false, false, false},
     {DirectoryWorksheet::SelectionCodeColumn, 6403, 80, 300, false, false, true},
     {DirectoryWorksheet::ListColumnField, 6404, 1024, 700, true, true, false},
-    {AddressesWorksheet::Notes, 6429, 1024, 500, true, true, false},
+    {AddressesWorksheet::NotesField, 6429, 1024, 500, true, true, false},
 };
 
 // Label layout 1: title; name and firm; address lines; street; PO box, town and state; country.
 constexpr int kLabelFields[] = {
-    AddressesWorksheet::Title,       1010, AddressesWorksheet::Name,     1000,
-    AddressesWorksheet::SurnameFirm, 1010, AddressesWorksheet::Address1, 1010,
-    AddressesWorksheet::Address2,    1010, AddressesWorksheet::Street,   1010,
-    AddressesWorksheet::PoBox,       1000, AddressesWorksheet::Town,     1000,
-    AddressesWorksheet::State,       1010, AddressesWorksheet::Country,  1010,
+    AddressesWorksheet::TitleField,       1010, AddressesWorksheet::NameField,     1000,
+    AddressesWorksheet::SurnameFirmField, 1010, AddressesWorksheet::Address1Field, 1010,
+    AddressesWorksheet::Address2Field,    1010, AddressesWorksheet::StreetField,   1010,
+    AddressesWorksheet::PoBoxField,       1000, AddressesWorksheet::TownField,     1000,
+    AddressesWorksheet::StateField,       1010, AddressesWorksheet::CountryField,  1010,
 };
 
 struct ListSpec {
@@ -59,17 +59,17 @@ struct ListSpec {
 };
 
 constexpr ListSpec kListEntries[] = {
-    {AddressesWorksheet::Name, ""},        {1010, " "},
-    {AddressesWorksheet::SurnameFirm, ""}, {1010, "; "},
-    {AddressesWorksheet::Address1, ""},    {1010, "; "},
-    {AddressesWorksheet::Address2, ""},    {1010, "; "},
-    {AddressesWorksheet::Street, ""},      {1010, "; "},
-    {AddressesWorksheet::PoBox, ""},       {1010, " "},
-    {AddressesWorksheet::Town, ""},        {1010, "; "},
-    {AddressesWorksheet::Country, ""},     {1010, ", Phone: "},
-    {AddressesWorksheet::Tel, ""},         {1010, ", Fax: "},
-    {AddressesWorksheet::Fax, ""},         {1010, "; "},
-    {AddressesWorksheet::Notes, ""},
+    {AddressesWorksheet::NameField, ""},        {1010, " "},
+    {AddressesWorksheet::SurnameFirmField, ""}, {1010, "; "},
+    {AddressesWorksheet::Address1Field, ""},    {1010, "; "},
+    {AddressesWorksheet::Address2Field, ""},    {1010, "; "},
+    {AddressesWorksheet::StreetField, ""},      {1010, "; "},
+    {AddressesWorksheet::PoBoxField, ""},       {1010, " "},
+    {AddressesWorksheet::TownField, ""},        {1010, "; "},
+    {AddressesWorksheet::CountryField, ""},     {1010, ", Phone: "},
+    {AddressesWorksheet::TelField, ""},         {1010, ", Fax: "},
+    {AddressesWorksheet::FaxField, ""},         {1010, "; "},
+    {AddressesWorksheet::NotesField, ""},
 };
 
 } // namespace
@@ -100,12 +100,13 @@ void AddressesWorksheet::DefineColumns(ColumnList& out, int) {
 }
 
 std::unique_ptr<SheetWindow> AddressesWorksheet::CreateMainTable() {
-    return MakeMainTable(kTableTitle,
-                         {
-                             {PrintView, 6406, {Name, SurnameFirm, Town, Tel, Fax}, false},
-                             {SelectionView, 6407, {SurnameFirm, Town, SelectionCodeColumn}, false},
-                             {ListView, 6405, {SurnameFirm, ListColumnField, Tel}, true},
-                         });
+    return MakeMainTable(
+        kTableTitle,
+        {
+            {PrintView, 6406, {NameField, SurnameFirmField, TownField, TelField, FaxField}, false},
+            {SelectionView, 6407, {SurnameFirmField, TownField, SelectionCodeColumn}, false},
+            {ListView, 6405, {SurnameFirmField, ListColumnField, TelField}, true},
+        });
 }
 
 void AddressesWorksheet::SetDefaults() {

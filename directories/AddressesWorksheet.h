@@ -16,21 +16,21 @@ public:
 
     // The columns of table 100.
     enum Field {
-        Name = 1,
-        SurnameFirm = 2,
-        FieldColumn = 3,
-        Address1 = 4,
-        Address2 = 5,
-        Street = 6,
-        PoBox = 7,
-        Town = 8,
-        State = 9,
-        Country = 10,
-        Notes = 11,
-        Tel = 12,
-        Fax = 13,
-        Title = 14,
-        Code = 15,
+        NameField = 1,
+        SurnameFirmField = 2,
+        FieldField = 3,
+        Address1Field = 4,
+        Address2Field = 5,
+        StreetField = 6,
+        PoBoxField = 7,
+        TownField = 8,
+        StateField = 9,
+        CountryField = 10,
+        NotesField = 11,
+        TelField = 12,
+        FaxField = 13,
+        TitleField = 14,
+        CodeField = 15,
     };
 
     static int ClassGroup() { return AddressesGroup; }

@@ -53,7 +53,9 @@ ListColumnPlan::ListColumnPlan(const TaggedText& list, const ColumnList& view) {
         if (entry.code == ListFixedSeparator || entry.code == ListConditionalSeparator) {
             step.text = entry.text.c_str();
         } else if (!view.GetFormat(entry.code, step.format)) {
-            continue;
+            // A field the view does not have is an empty field: it writes nothing and drops
+            // a pending separator.
+            step.code = 0;
         }
         m_steps.push_back(step);
     }
@@ -73,7 +75,7 @@ void ListColumnPlan::Build(const Line& line, String& out) const {
             out += step.text;
             continue;
         }
-        const std::string_view cell = line.CellView(step.code);
+        const std::string_view cell = step.code ? line.CellView(step.code) : std::string_view();
         if (!cell.empty()) {
             value.Assign(cell.data(), static_cast<unsigned>(cell.size()));
             step.format.DisplayText(value, String());

@@ -44,7 +44,7 @@ struct ListColumnEntry {
 std::vector<ListColumnEntry> ParseListColumn(const TaggedText& list);
 
 // A definition prepared for a table view: each field entry carries the field format of its
-// column, and entries naming no column of the view are dropped.
+// column; an entry naming no column of the view is an empty field.
 class ListColumnPlan {
 public:
     ListColumnPlan(const TaggedText& list, const ColumnList& view);

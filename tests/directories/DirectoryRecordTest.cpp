@@ -1,0 +1,116 @@
+// The directory's part of the worksheet file: layouts and definition through the shell's save and
+// open, groups with one or three layouts, without record 5 or without table 100, and the
+// modified state.
+#include "DirectoryFixture.h"
+
+#include "directories/ListColumn.h"
+
+namespace {
+
+using A = AddressesWorksheet;
+
+class DirectoryRecordTest : public DirectoryTest {
+protected:
+    // The group 1113 of source's base data, then the layouts and (when given) the definition.
+    void WriteGroup(A& source, const std::vector<LabelLayout>& layouts, const TaggedText* definition) {
+        RecordFile file(PathOf("group.rec"));
+        ASSERT_EQ(file.Open(DiskFile::CreateUpdateMode, 0), 1);
+        ASSERT_EQ(file.BeginObject(Worksheet::Code), 1);
+        file.BeginLevel();
+        ASSERT_EQ(source.SaveData(file), 1);
+        for (LabelLayout layout : layouts)
+            ASSERT_EQ(layout.Save(file), 1);
+        if (definition) ASSERT_EQ(file.WriteRecord(*definition, 5), 1);
+        file.EndLevel();
+        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::EndCode), 1);
+        ASSERT_EQ(file.Close(), 1);
+    }
+    int ReadGroup(A& target) {
+        RecordFile file(PathOf("group.rec"));
+        if (!file.Open(DiskFile::ReadMode, 0) || !file.ReadRecord()) return 0;
+        const int loaded = target.Load(file);
+        (void)file.Close();
+        return loaded;
+    }
+    static LabelLayout Layout(int across, int field) {
+        LabelLayout layout;
+        layout.SetValue(LabelsAcross, across);
+        layout.AddField(field);
+        return layout;
+    }
+};
+
+TEST_F(DirectoryRecordTest, SaveAndOpenKeepLayoutsDefinitionAndListTexts) {
+    for (const bool emptyDefinition : {false, true}) {
+        A* book = NewAddresses();
+        book->Layout2().SetValue(PageTopMargin, 254);
+        book->Layout2().AddField(12);
+        if (emptyDefinition) ClearListColumn(book->ListDefinition());
+        PutLine(book, 0, {{A::NameField, "Ann"}, {51, "kept as saved"}});
+        const LabelLayout layout1 = book->Layout1(), layout2 = book->Layout2();
+        const std::string definition(book->ListDefinition().View());
+        ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+        m_frame->RemoveWorksheet(book);
+
+        auto* loaded = dynamic_cast<A*>(m_frame->LoadWorksheet(PathOf("book.ac2")));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->Layout1() == layout1);
+        EXPECT_TRUE(loaded->Layout2() == layout2);
+        EXPECT_EQ(std::string(loaded->ListDefinition().View()), definition);
+        EXPECT_EQ(Cell(loaded, 0, 51), "kept as saved");
+        EXPECT_EQ(loaded->isModified(), 0);
+        m_frame->RemoveWorksheet(loaded);
+    }
+}
+
+TEST_F(DirectoryRecordTest, FirstLayoutGroupFillsLayoutOneAndEveryLaterOneLayoutTwo) {
+    A* source = NewAddresses();
+    const struct {
+        std::vector<LabelLayout> layouts;
+        int across1, across2;
+    } cases[] = {
+        {{Layout(5, 1)}, 5, 3},
+        {{Layout(5, 1), Layout(6, 2), Layout(7, 3)}, 5, 7},
+    };
+    for (const auto& c : cases) {
+        WriteGroup(*source, c.layouts, nullptr);
+        A target(m_frame.get());
+        AppendListColumnEntry(target.ListDefinition(), 1, String());
+        ASSERT_EQ(ReadGroup(target), 1);
+        EXPECT_EQ(target.Layout1().Value(LabelsAcross), c.across1);
+        EXPECT_EQ(target.Layout2().Value(LabelsAcross), c.across2);
+        EXPECT_EQ(target.Layout2().FieldCount(), c.layouts.size() == 1 ? 0 : 1);
+        EXPECT_EQ(CountListColumnEntries(target.ListDefinition()), 1) << "no record 5: left as it was";
+        EXPECT_NE(target.MainSheet(), nullptr);
+    }
+}
+
+TEST_F(DirectoryRecordTest, GroupWithoutTheDirectoryTableResetsTheWorksheetAndFails) {
+    A empty(m_frame.get());
+    empty.SetTitle("No table");
+    TaggedText definition;
+    AppendListColumnEntry(definition, 1, String());
+    WriteGroup(empty, {Layout(5, 1)}, &definition);
+    A target(m_frame.get());
+    EXPECT_EQ(ReadGroup(target), 0);
+    EXPECT_TRUE(target.Windows().empty());
+    EXPECT_EQ(TextBytes(target.Title()), "");
+}
+
+TEST_F(DirectoryRecordTest, OnlyTableOneHundredCountsForTheModifiedState) {
+    A* book = NewAddresses();
+    std::unique_ptr<SheetWindow> selections = book->NewSheetWindow();
+    selections->SetTableId(Worksheet::SelectionsTableId);
+    SheetWindow* window = selections.get();
+    book->AddSheetWindow(std::move(selections));
+    window->SetModified(1);
+    EXPECT_EQ(book->isModified(), 0);
+
+    book->MainSheet()->SetModified(1);
+    EXPECT_EQ(book->isModified(), 1);
+    book->SetModified(0);
+    EXPECT_EQ(book->MainSheet()->isModified(), 0);
+    EXPECT_EQ(book->isModified(), 0);
+}
+
+} // namespace
