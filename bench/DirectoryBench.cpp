@@ -1,0 +1,84 @@
+// The list column of an address book on the offscreen platform: a full build of column 51 with the
+// default definition over 10,000 and 100,000 addresses. The build stores one cell per line without
+// hooks or undo and computes the line heights once, so the time per line should stay flat as the
+// table grows.
+#include "core/BaseServices.h"
+#include "core/Line.h"
+#include "core/TableData.h"
+#include "directories/AddressesWorksheet.h"
+#include "kit/gui/App.h"
+#include "resources/ProgramResources.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using A = AddressesWorksheet;
+MainWindow* g_frame = nullptr;
+// The address books of the run, one per size, gone before the frame.
+std::map<int, std::unique_ptr<A>>* g_books = nullptr;
+
+A& BookOf(int lines) {
+    std::unique_ptr<A>& book = (*g_books)[lines];
+    if (book) return *book;
+    book = std::make_unique<A>(g_frame);
+    book->CreateTables();
+    TableData& table = *book->MainSheet()->GetTableData();
+    const FieldFormat text(FieldFormat::Text);
+    for (int i = 0; i < lines; ++i) {
+        Line* line = i == 0 ? table.Lines().At(0) : table.AppendLine();
+        const std::string n = std::to_string(i);
+        (void)line->SetCell(A::NameField, String(("Ann" + n).c_str()), text);
+        (void)line->SetCell(A::SurnameFirmField, String("Lee"), text);
+        (void)line->SetCell(A::StreetField, String(("Main Street " + n).c_str()), text);
+        (void)line->SetCell(A::TownField, String("Berne"), text);
+        if (i % 2) (void)line->SetCell(A::TelField, String(("031 " + n).c_str()), text);
+        if (i % 3) (void)line->SetCell(A::NotesField, String("Met at the fair"), text);
+    }
+    return *book;
+}
+
+void ComputeListColumn(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    A& book = BookOf(lines);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(book.ComputeListColumn(book.MainSheet()));
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+BENCHMARK(ComputeListColumn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The frame writes its settings file when it closes: into a folder of the run's own.
+    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
+    if (!mkdtemp(config.data())) return 1;
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    BaseServices services(argv[0]);
+    App app(argc, argv, [](int) {});
+    RegisterProgramResources();
+    {
+        MainWindow frame;
+        frame.Show();
+        std::map<int, std::unique_ptr<A>> books;
+        g_frame = &frame;
+        g_books = &books;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_books = nullptr;
+        g_frame = nullptr;
+    }
+    std::filesystem::remove_all(config);
+    return 0;
+}
