@@ -2,15 +2,12 @@
 
 #include "core/NationalSettings.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 DelimitedFile::DelimitedFile(const String& path, char separator, int quoteAlways)
-    : ExchangeFile(path), m_separator(separator), m_quoteAlways(quoteAlways) {
-    for (std::size_t c = 0; c < 32; ++c)
-        m_special[c] = true;
-    m_special['"'] = true;
-    m_special[static_cast<unsigned char>(separator)] = true;
-}
+    : ExchangeFile(path), m_separator(separator), m_quoteAlways(quoteAlways) {}
 
 SemicolonFile::SemicolonFile(const String& path) : DelimitedFile(path, ListSeparatorChar(), 0) {}
 
@@ -77,23 +74,50 @@ int DelimitedFile::ReadLine() {
     return 1;
 }
 
-// Bytes that end a run of plain field content: control characters (removed from every field),
-// the quote and the separator.
-bool DelimitedFile::isSpecial(char c) const {
-    return m_special[static_cast<unsigned char>(c)];
+namespace {
+
+// One high bit for each byte of word that is zero, and none for the others.
+std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((word & lows) + lows) | word | lows);
 }
 
+// The end of the run of plain field content that starts at from: the first control character
+// (removed from every field), quote or separator. Eight bytes are tested at a time.
+std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, controls = 0xE0E0E0E0E0E0E0E0ULL;
+    const std::uint64_t quotes = ones * '"', separators = ones * static_cast<unsigned char>(separator);
+    std::size_t i = from;
+    for (; i + 8 <= line.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, line.data() + i, 8);
+        const std::uint64_t found =
+            ZeroBytes(word & controls) | ZeroBytes(word ^ quotes) | ZeroBytes(word ^ separators);
+        if (found) return i + static_cast<std::size_t>(__builtin_ctzll(found) / 8);
+    }
+    while (i < line.size()) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c < 32 || c == '"' || c == static_cast<unsigned char>(separator)) break;
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
 void DelimitedFile::SplitLine() {
-    m_fieldBytes.clear();
     m_fieldEnds.clear();
     const std::string_view line = m_line.View();
+    // The fields never hold more bytes than the line: they are written in place, then cut.
+    m_fieldBytes.resize(line.size());
+    char* const fields = m_fieldBytes.data();
+    std::size_t used = 0;
     bool inQuotes = false, fieldEmpty = true;
     for (std::size_t i = 0; i < line.size();) {
-        std::size_t run = i;
-        while (run < line.size() && !isSpecial(line[run]))
-            ++run;
+        const std::size_t run = PlainRunEnd(line, i, m_separator);
         if (run > i) {
-            m_fieldBytes.append(line.substr(i, run - i));
+            std::memcpy(fields + used, line.data() + i, run - i);
+            used += run - i;
             fieldEmpty = false;
             i = run;
             continue;
@@ -101,25 +125,26 @@ void DelimitedFile::SplitLine() {
         const char c = line[i++];
         if (c == '"' && inQuotes) {
             if (i < line.size() && line[i] == '"') {
-                m_fieldBytes += '"';
+                fields[used++] = '"';
                 ++i;
             } else if (i == line.size() || line[i] == m_separator) {
                 inQuotes = false;
             } else {
-                m_fieldBytes += c;
+                fields[used++] = c;
             }
         } else if (c == '"' && fieldEmpty) {
             inQuotes = true;
         } else if (c == m_separator && !inQuotes) {
-            m_fieldEnds.push_back(static_cast<unsigned>(m_fieldBytes.size()));
+            m_fieldEnds.push_back(static_cast<unsigned>(used));
             fieldEmpty = true;
             continue;
         } else if (c < 0 || c > 31) {
-            m_fieldBytes += c;
+            fields[used++] = c;
         }
         fieldEmpty = false;
     }
-    m_fieldEnds.push_back(static_cast<unsigned>(m_fieldBytes.size()));
+    m_fieldBytes.resize(used);
+    m_fieldEnds.push_back(static_cast<unsigned>(used));
     m_split = true;
 }
 

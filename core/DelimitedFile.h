@@ -5,7 +5,6 @@
 // back as it was. Lines end with CR LF; CR is ignored on reading.
 #include "core/ExchangeFile.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ private:
     // Splits the current line into its fields once, so that reading a field never rescans it.
     void SplitLine();
     bool isQuoted(std::string_view text, const ExchangeField& field) const;
-    bool isSpecial(char c) const;
     // Appends the field's text as the file writes it: quoted where it must be.
     void AppendFormatted(std::string& out, std::string_view text, const ExchangeField& field) const;
 
@@ -36,7 +34,6 @@ private:
     std::string m_lineBytes;  // the line being written
     // The fields of the current line one after the other, and where each ends.
     std::string m_fieldBytes;
-    std::array<bool, 256> m_special{}; // the bytes isSpecial names, by their value
     std::vector<unsigned> m_fieldEnds;
     bool m_split = false;
 };

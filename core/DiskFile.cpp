@@ -1,6 +1,8 @@
 #include "core/DiskFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
 #include <unistd.h>
 
@@ -9,6 +11,22 @@ namespace {
 // The reason of a failure that the C library reported; EIO when it left none.
 int SystemError() {
     return errno ? errno : EIO;
+}
+
+// Appends the bytes from begin to end without their CR bytes to out, which keeps at most max
+// bytes; whether any byte other than CR was among them.
+bool AppendWithoutCr(std::string& out, const char* begin, const char* end, std::size_t max) {
+    bool any = false;
+    while (begin < end) {
+        const auto* cr =
+            static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(end - begin)));
+        const char* runEnd = cr ? cr : end;
+        const auto run = static_cast<std::size_t>(runEnd - begin);
+        any |= run > 0;
+        out.append(begin, std::min(run, max - out.size()));
+        begin = cr ? cr + 1 : end;
+    }
+    return any;
 }
 
 } // namespace
@@ -123,27 +141,27 @@ int DiskFile::ReadString(String& out, unsigned n) {
 int DiskFile::ReadTextLine(std::string& out, std::size_t max) {
     out.clear();
     if (!m_stream) return 0;
-    // The bytes gather in a small block that is appended when full, not byte by byte.
-    char chunk[256];
-    std::size_t used = 0, kept = 0;
     bool any = false;
     errno = 0;
-    for (int c = getc_unlocked(m_stream); c != EOF; c = getc_unlocked(m_stream)) {
-        if (c == '\r') continue;
-        any = true;
-        if (c == '\n') {
-            out.append(chunk, used);
-            return 1;
+    for (;;) {
+        // The bytes the stream holds are searched for the line feed in one piece (the C library
+        // keeps its read position and buffer end in the open for its getc); getc refills.
+        char* held = m_stream->_IO_read_ptr;
+        char* heldEnd = m_stream->_IO_read_end;
+        if (held < heldEnd) {
+            auto* lineFeed =
+                static_cast<char*>(std::memchr(held, '\n', static_cast<std::size_t>(heldEnd - held)));
+            any |= AppendWithoutCr(out, held, lineFeed ? lineFeed : heldEnd, max);
+            m_stream->_IO_read_ptr = lineFeed ? lineFeed + 1 : heldEnd;
+            if (lineFeed) return 1;
+            continue;
         }
-        if (kept == max) continue;
-        ++kept;
-        chunk[used++] = static_cast<char>(c);
-        if (used == sizeof chunk) {
-            out.append(chunk, used);
-            used = 0;
-        }
+        const int c = getc_unlocked(m_stream);
+        if (c == EOF) break;
+        if (c == '\n') return 1;
+        const char byte = static_cast<char>(c);
+        any |= AppendWithoutCr(out, &byte, &byte + 1, max);
     }
-    out.append(chunk, used);
     // The end of the file, or a failure, ends the last line as it ended a byte-wise read.
     Fail(std::ferror(m_stream) ? SystemError() : 0);
     return any ? 1 : 0;

@@ -13,14 +13,20 @@ namespace {
 
 int DefaultMaxLength(int type) {
     switch (type) {
-    case FieldFormat::Text: return 80;
-    case FieldFormat::Time: return 10;
-    case FieldFormat::TrueFalse: return 5;
-    default: return 20;
+    case FieldFormat::Text:
+        return 80;
+    case FieldFormat::Time:
+        return 10;
+    case FieldFormat::TrueFalse:
+        return 5;
+    default:
+        return 20;
     }
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 bool AllDigits(std::string_view text) {
     for (char c : text)
@@ -81,7 +87,9 @@ void RemoveThousands(String& text) {
     if (thousands && thousands != decimal && thousands != '.') text.RemoveChar(thousands);
 }
 
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 bool isCalendarDate(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return false;
@@ -92,7 +100,8 @@ bool isCalendarDate(int year, int month, int day) {
 
 int Digits(std::string_view text, std::size_t from, std::size_t count) {
     int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (i < text.size() ? text[i] - '0' : 0);
+    for (std::size_t i = from; i < from + count; ++i)
+        value = value * 10 + (i < text.size() ? text[i] - '0' : 0);
     return value;
 }
 
@@ -107,8 +116,15 @@ int CheckDate(String& value) {
     if (text.size() == 6) text.insert(0, text.compare(0, 2, "30") < 0 ? "20" : "19");
     if (text.size() != 8 || !isCalendarDate(Digits(text, 0, 4), Digits(text, 4, 2), Digits(text, 6, 2)))
         return ErrorInvalidDate;
-    value.Assign(text.data(), 8);
+    // A date already in its stored form stays untouched, so that a shared text is not copied.
+    if (value.View() != text) value.Assign(text.data(), 8);
     return FieldOk;
+}
+
+// Whether a date is already stored as CheckDate stores it: eight digits of a calendar date.
+bool isStoredDate(std::string_view text) {
+    return text.size() == 8 && AllDigits(text) &&
+           isCalendarDate(Digits(text, 0, 4), Digits(text, 4, 2), Digits(text, 6, 2));
 }
 
 int CheckTime(String& value) {
@@ -154,7 +170,9 @@ int FieldFormat::NormalizeInput(String& text) const {
     if (!isKnownType()) return 0;
     if (text.Length() == 0) return 1;
     switch (m_type) {
-    case Text: text.StripControlChars(); break;
+    case Text:
+        text.StripControlChars();
+        break;
     case Number:
     case Amount: {
         RemoveThousands(text);
@@ -163,9 +181,14 @@ int FieldFormat::NormalizeInput(String& text) const {
         if (ReadThousands(text.View(), value)) text.SetNumber(value, m_decimals);
         break;
     }
-    case Date: text.ParseDate(); break;
-    case Time: text.ParseTime(); break;
-    default: break;
+    case Date:
+        text.ParseDate();
+        break;
+    case Time:
+        text.ParseTime();
+        break;
+    default:
+        break;
     }
     return 1;
 }
@@ -173,18 +196,41 @@ int FieldFormat::NormalizeInput(String& text) const {
 int FieldFormat::CheckLimits(String& value) const {
     if (value.Length() == 0) return FieldOk;
     switch (m_type) {
-    case Text: return CheckText(value);
+    case Text:
+        return CheckText(value);
     case Number:
-    case Amount: return CheckNumber(value);
-    case Date: return CheckDate(value);
-    case Time: return CheckTime(value);
+    case Amount:
+        return CheckNumber(value);
+    case Date:
+        return CheckDate(value);
+    case Time:
+        return CheckTime(value);
     case TrueFalse:
         if (value.View() == "0")
             value.Clear();
         else
             value = "1";
         return FieldOk;
-    default: return ErrorUnknownType;
+    default:
+        return ErrorUnknownType;
+    }
+}
+
+int FieldFormat::isAcceptedAsIs(std::string_view value) const {
+    if (value.empty()) return 1;
+    const bool limits = m_lowerLimit.Length() || m_upperLimit.Length();
+    switch (m_type) {
+    case Text:
+        if (m_maxLength > 0 && value.size() > static_cast<std::size_t>(m_maxLength)) return 0;
+        if (value.size() < static_cast<std::size_t>(m_minLength > 0 ? m_minLength : 0)) return 1;
+        return !m_capitals && !limits;
+    case Number:
+    case Amount:
+        return !limits && isStoredForm(value, m_decimals);
+    case Date:
+        return isStoredDate(value);
+    default:
+        return 0;
     }
 }
 
@@ -218,15 +264,22 @@ int FieldFormat::EditText(String& value) const {
     if (value.Length() == 0) return 1;
     switch (m_type) {
     case Number:
-    case Amount: value.PointToDecimal(); break;
-    case Date: value.FormatDate(EditDatePattern()); break;
+    case Amount:
+        value.PointToDecimal();
+        break;
+    case Date:
+        value.FormatDate(EditDatePattern());
+        break;
     case Time: {
         const bool thousandths = Digits(value.View(), 6, 3) != 0;
         value.FormatTime(String(thousandths ? "hh:mm:ss:iii" : "hh:mm:ss"));
         break;
     }
-    case TrueFalse: value = kit::ResourceString(StringTrue); break;
-    default: break;
+    case TrueFalse:
+        value = kit::ResourceString(StringTrue);
+        break;
+    default:
+        break;
     }
     return 1;
 }
@@ -234,26 +287,47 @@ int FieldFormat::EditText(String& value) const {
 int FieldFormat::DisplayText(String& value, const String& pattern) const {
     if (value.Length() == 0 || !isKnownType()) return 0;
     switch (m_type) {
-    case Number: value.FormatNumber(pattern); return 1;
-    case Amount: value.FormatAmount(pattern); return 1;
-    case Date: value.FormatDate(pattern); return 1;
-    case Time: value.FormatTime(pattern); return 1;
-    case TrueFalse: value = kit::ResourceString(StringTrue); return 1;
-    default: return 0;
+    case Number:
+        value.FormatNumber(pattern);
+        return 1;
+    case Amount:
+        value.FormatAmount(pattern);
+        return 1;
+    case Date:
+        value.FormatDate(pattern);
+        return 1;
+    case Time:
+        value.FormatTime(pattern);
+        return 1;
+    case TrueFalse:
+        value = kit::ResourceString(StringTrue);
+        return 1;
+    default:
+        return 0;
     }
 }
 
 int FieldFormat::ErrorTextId(int code) {
     switch (code) {
-    case ErrorUnknownType: return 3027;
-    case ErrorNoLine: return 3028;
-    case ErrorNoField: return 3029;
-    case ErrorBelowLowerLimit: return 3023;
-    case ErrorAboveUpperLimit: return 3022;
-    case ErrorInvalidDate: return 3024;
-    case ErrorNotNumeric: return 3026;
-    case ErrorInvalidTime: return 3025;
-    case ErrorLineTooLong: return 3030;
-    default: return 3010;
+    case ErrorUnknownType:
+        return 3027;
+    case ErrorNoLine:
+        return 3028;
+    case ErrorNoField:
+        return 3029;
+    case ErrorBelowLowerLimit:
+        return 3023;
+    case ErrorAboveUpperLimit:
+        return 3022;
+    case ErrorInvalidDate:
+        return 3024;
+    case ErrorNotNumeric:
+        return 3026;
+    case ErrorInvalidTime:
+        return 3025;
+    case ErrorLineTooLong:
+        return 3030;
+    default:
+        return 3010;
     }
 }

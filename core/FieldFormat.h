@@ -62,6 +62,9 @@ public:
     int NormalizeInput(String& text) const;
     // Checks and normalises a stored value in place: 0 or an error code (0 for an empty value).
     int CheckLimits(String& value) const;
+    // 1 when CheckLimits accepts the value exactly as it is, which a store can then take without
+    // a copy; 0 when only CheckLimits itself can tell (it may change or refuse the value).
+    int isAcceptedAsIs(std::string_view value) const;
     // Stored value to the text of the cell editor, in place; 0 for an unknown type.
     int EditText(String& value) const;
     // Stored value to the shown text with the column's pattern; 0 when not converted (texts,

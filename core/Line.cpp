@@ -26,7 +26,9 @@ bool isWellFormed(const TaggedText& cells) {
 
 } // namespace
 
-Line::Line(const Line& other, int position) : Line(other) { m_position = position; }
+Line::Line(const Line& other, int position) : Line(other) {
+    m_position = position;
+}
 
 void Line::SetProtection(int state) {
     if (state >= Free && state <= Locked) m_protection = static_cast<signed char>(state);
@@ -54,11 +56,16 @@ int Line::GetCell(int columnId, String& text) const {
 
 int Line::CellOperation(int columnId, const String& value, const FieldFormat& format, int operation) {
     switch (operation) {
-    case SetOperation: return SetCell(columnId, value, format);
-    case AddOperation: return AddToCell(columnId, value, format);
-    case SubtractOperation: return SubtractFromCell(columnId, value, format);
-    case ClearOperation: return ClearCell(columnId);
-    default: return 1;
+    case SetOperation:
+        return SetCell(columnId, value, format);
+    case AddOperation:
+        return AddToCell(columnId, value, format);
+    case SubtractOperation:
+        return SubtractFromCell(columnId, value, format);
+    case ClearOperation:
+        return ClearCell(columnId);
+    default:
+        return 1;
     }
 }
 
@@ -94,6 +101,17 @@ int Line::AddNumber(int columnId, long double amount, const FieldFormat& format)
 int Line::ClearCell(int columnId) {
     m_cells.RemoveTag(columnId);
     return 0;
+}
+
+void Line::TakeBuiltCells(const char* bytes, unsigned length) {
+    if (length == 0 || length >= String::Limit) {
+        m_cells.AsString().Assign(bytes, length);
+        return;
+    }
+    // A text of its own, made at its size, is taken over: one buffer, nothing copied twice.
+    String built(length + 1, 0);
+    built.Assign(bytes, length);
+    m_cells.AsString() = built;
 }
 
 int Line::RenumberCell(int columnId, int newColumnId) {

@@ -47,7 +47,8 @@ public:
     // stores the value after the format's check, AddOperation and SubtractOperation add the value
     // to the cell's number or take it away, ClearOperation empties the cell. Any other operation
     // changes nothing and gives 1.
-    [[nodiscard]] int CellOperation(int columnId, const String& value, const FieldFormat& format, int operation);
+    [[nodiscard]] int CellOperation(int columnId, const String& value, const FieldFormat& format,
+                                    int operation);
     // Checks a copy of the value (the check also normalises it) and stores it; an empty result
     // removes the cell. ErrorNoField for a column id outside 1 to 254, the check's code, or
     // ErrorLineTooLong when the line cannot grow; nothing changes unless the result is 0.
@@ -61,7 +62,7 @@ public:
     int ClearCell(int columnId);
     // Replaces every cell by a cells text built elsewhere, which must be as SetCell makes it
     // (segments of distinct column ids, none empty, no marker byte inside a content).
-    void TakeBuiltCells(const char* bytes, unsigned length) { m_cells.AsString().Assign(bytes, length); }
+    void TakeBuiltCells(const char* bytes, unsigned length);
     // Gives the cell of one column the other id, replacing a cell the other id had; 0 when the
     // line has no cell of the first id or the new id is invalid.
     int RenumberCell(int columnId, int newColumnId);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -20,6 +23,20 @@ bool isDistinctColumns(std::span<const int> columnIds) {
     return true;
 }
 
+// Whether the text holds a byte 0x00 or 0x01, tested eight bytes at a time.
+bool hasMarkerBytes(std::string_view text) {
+    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL, markers = 0xFEFEFEFEFEFEFEFEULL;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        word &= markers; // 0x00 and 0x01 become 0
+        if (~(((word & lows) + lows) | word | lows)) return true;
+    }
+    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
+                       [](char c) { return c == 0x00 || c == 0x01; });
+}
+
 } // namespace
 
 int TableData::SetCells(Line& line, std::span<const int> columnIds, std::span<String> values) {
@@ -31,6 +48,7 @@ int TableData::SetCells(Line& line, std::span<const int> columnIds, std::span<St
         return stored;
     }
     std::string cells;
+    cells.reserve(256);
     for (std::size_t i = 0; i < count; ++i)
         stored += AppendBuiltCell(cells, columnIds[i], values[i]);
     line.TakeBuiltCells(cells.data(), static_cast<unsigned>(cells.size()));
@@ -38,15 +56,21 @@ int TableData::SetCells(Line& line, std::span<const int> columnIds, std::span<St
 }
 
 // One field of the one-pass build: the hook, the column's check, and the segment; 1 when stored.
+// A value the format takes as it is goes into the segment straight from the caller's text.
 int TableData::AppendBuiltCell(std::string& cells, int columnId, String& value) {
     if (m_owner && !m_owner->ValidateInput(columnId, value)) return 0;
     const Column* column = m_viewColumns.FindColumn(columnId);
-    String checked(value);
-    int code = column ? column->GetFieldFormat().CheckLimits(checked) : static_cast<int>(ErrorNoField);
+    std::optional<String> checked; // made only for a value the check may change
+    std::string_view content = value.View();
+    int code = column ? 0 : static_cast<int>(ErrorNoField);
+    if (column && !column->GetFieldFormat().isAcceptedAsIs(content)) {
+        checked.emplace(value);
+        code = column->GetFieldFormat().CheckLimits(*checked);
+        content = checked->View();
+    }
     // The marker bytes would break the cells text; they are left out, as a store leaves them out.
     std::string cleaned;
-    std::string_view content = checked.View();
-    if (std::any_of(content.begin(), content.end(), [](char c) { return c == 0x00 || c == 0x01; })) {
+    if (hasMarkerBytes(content)) {
         cleaned.assign(content);
         std::erase_if(cleaned, [](char c) { return c == 0x00 || c == 0x01; });
         content = cleaned;

@@ -1,6 +1,6 @@
 // The four exchange formats: exact bytes written, fields read back, and whole round trips.
-#include "core/DelimitedFile.h"
 #include "core/ExchangeFile.h"
+#include "core/DelimitedFile.h"
 #include "core/FieldFormat.h"
 #include "core/FixedRecordFile.h"
 
@@ -29,7 +29,9 @@ protected:
         return s.str();
     }
     void WriteBytes(const std::string& bytes) const { std::ofstream(m_path, std::ios::binary) << bytes; }
-    std::unique_ptr<ExchangeFile> Open(int format) const { return ExchangeFile::Create(String(m_path.c_str()), format); }
+    std::unique_ptr<ExchangeFile> Open(int format) const {
+        return ExchangeFile::Create(String(m_path.c_str()), format);
+    }
     static void AddFields(ExchangeFile& file, const std::vector<FieldFormat>& formats) {
         int n = 0;
         for (const FieldFormat& f : formats) {
@@ -53,8 +55,8 @@ protected:
     std::string m_path = testing::TempDir() + "exchange-" + std::to_string(getpid()) + ".txt";
 };
 
-const std::vector<FieldFormat> kTwoTextsAndANumber = {FieldFormat(FieldFormat::Text), FieldFormat(FieldFormat::Text),
-                                                      FieldFormat(FieldFormat::Number)};
+const std::vector<FieldFormat> kTwoTextsAndANumber = {
+    FieldFormat(FieldFormat::Text), FieldFormat(FieldFormat::Text), FieldFormat(FieldFormat::Number)};
 
 TEST_F(ExchangeFileTest, CsvQuotesEveryTextButNoNumber) {
     auto file = Open(ExchangeFile::CsvFormat);
@@ -118,6 +120,24 @@ TEST_F(ExchangeFileTest, ReadsQuotedFieldsAndMissingOnes) {
     EXPECT_EQ(file->ReadLine(), 0);
 }
 
+// CR bytes anywhere are dropped and a NUL is removed as a control character; a last line of
+// nothing but CR is no line.
+TEST_F(ExchangeFileTest, CarriageReturnsAndZeroBytesInsideALine) {
+    WriteBytes(std::string("a\0b\r,c\r\r\n\r\n\r", 11));
+    auto file = Open(ExchangeFile::CsvFormat);
+    ASSERT_EQ(file->OpenForReading(), 1);
+    String text;
+    ASSERT_EQ(file->ReadLine(), 1);
+    EXPECT_EQ(file->CurrentLine().View(), std::string_view("a\0b,c", 5));
+    file->ReadField(0, text);
+    EXPECT_STREQ(text.Text(), "ab");
+    file->ReadField(1, text);
+    EXPECT_STREQ(text.Text(), "c");
+    ASSERT_EQ(file->ReadLine(), 1);
+    EXPECT_EQ(file->CurrentLine().Length(), 0u);
+    EXPECT_EQ(file->ReadLine(), 0);
+}
+
 // A line of megabytes without a line end keeps what a text holds and is skipped to its end, so
 // the line after it reads whole.
 TEST_F(ExchangeFileTest, AnOverlongLineKeepsWhatATextHolds) {
@@ -148,7 +168,8 @@ TEST_F(ExchangeFileTest, FixedWidthRecordsHaveNoLineEnd) {
 }
 
 TEST_F(ExchangeFileTest, FixedWidthFieldsAreTrimmed) {
-    WriteBytes("  ab \x01" "12345");
+    WriteBytes("  ab \x01"
+               "12345");
     auto file = Open(ExchangeFile::FixedFormat);
     FieldFormat text(FieldFormat::Text);
     text.SetMaxLength(6);
@@ -186,7 +207,8 @@ TEST_F(ExchangeFileTest, FormatsAndNames) {
 class ExchangeRoundTrip : public ExchangeFileTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ExchangeRoundTrip, ReadsBackWhatItWrote) {
-    FieldFormat name(FieldFormat::Text), amount(FieldFormat::Amount), note(FieldFormat::Text), count(FieldFormat::Number);
+    FieldFormat name(FieldFormat::Text), amount(FieldFormat::Amount), note(FieldFormat::Text),
+        count(FieldFormat::Number);
     name.SetMaxLength(300);
     amount.SetDecimals(2);
     const std::vector<FieldFormat> formats = {name, amount, note, count};
@@ -222,7 +244,8 @@ TEST_P(ExchangeRoundTrip, ReadsBackWhatItWrote) {
                 expected.Trim(0, ' ');
                 expected.Trim(1, ' ');
             }
-            EXPECT_EQ(std::string(text.Text() ? text.Text() : ""), std::string(expected.Text() ? expected.Text() : ""))
+            EXPECT_EQ(std::string(text.Text() ? text.Text() : ""),
+                      std::string(expected.Text() ? expected.Text() : ""))
                 << "format " << GetParam() << " field " << i;
         }
     }

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -151,6 +152,42 @@ TEST_F(FieldFormatTest, StoredValuesAreCheckedAsStored) {
     EXPECT_EQ(time.CheckLimits(colon), ErrorInvalidTime);
 }
 
+// A value taken as it is must be one the full check accepts without a change: every format
+// against values that are stored forms, near misses and refusals.
+TEST_F(FieldFormatTest, AValueTakenAsItIsPassesTheCheckUnchanged) {
+    std::vector<FieldFormat> formats;
+    for (int type = FieldFormat::Text; type <= FieldFormat::TrueFalse + 1; ++type)
+        for (int decimals : {0, 2}) {
+            FieldFormat f(type);
+            f.SetDecimals(decimals);
+            formats.push_back(f);
+        }
+    FieldFormat shortText(FieldFormat::Text);
+    shortText.SetMaxLength(3);
+    shortText.SetMinLength(2);
+    FieldFormat capitals(FieldFormat::Text);
+    capitals.SetCapitals(1);
+    FieldFormat limited(FieldFormat::Amount);
+    limited.SetDecimals(2);
+    limited.SetUpperLimit(String("5"));
+    formats.insert(formats.end(), {shortText, capitals, limited});
+    const char* values[] = {
+        "",         "a",        "abcd",     "Zoe",      "0",      "7",        "-7",
+        "07",       "7.00",     "-7.00",    "7.0",      "0.00",   "12.5",     "1e3",
+        "20260228", "20260229", "20240229", "00000000", "260228", "2026022a", "123456789012345678"};
+    for (const FieldFormat& format : formats) {
+        for (const char* text : values) {
+            if (!format.isAcceptedAsIs(text)) continue;
+            String value(text);
+            EXPECT_EQ(format.CheckLimits(value), 0) << format.Type() << " " << text;
+            EXPECT_EQ(value.View(), std::string_view(text)) << format.Type() << " " << text;
+        }
+    }
+    EXPECT_TRUE(formats[6].isAcceptedAsIs("20260228")); // the common stored forms do pass
+    EXPECT_TRUE(formats[5].isAcceptedAsIs("-7.00"));
+    EXPECT_FALSE(limited.isAcceptedAsIs("7.00"));
+}
+
 TEST_F(FieldFormatTest, TextLimitsAndCapitals) {
     FieldFormat text(FieldFormat::Text);
     text.SetMaxLength(5);
@@ -237,10 +274,12 @@ TEST_F(FieldFormatTest, EmptyValuesStayEmptyForEveryType) {
 
 TEST_F(FieldFormatTest, DefaultsAndMessages) {
     const int maxLengths[] = {80, 20, 20, 20, 10, 5};
-    for (int type = 0; type <= 5; ++type) EXPECT_EQ(FieldFormat(type).MaxLength(), maxLengths[type]);
-    const std::pair<int, int> messages[] = {{1, 3027}, {2, 3028}, {3, 3029}, {4, 3010}, {5, 3023}, {6, 3022},
+    for (int type = 0; type <= 5; ++type)
+        EXPECT_EQ(FieldFormat(type).MaxLength(), maxLengths[type]);
+    const std::pair<int, int> messages[] = {{1, 3027}, {2, 3028}, {3, 3029}, {4, 3010},  {5, 3023}, {6, 3022},
                                             {7, 3024}, {8, 3026}, {9, 3025}, {10, 3030}, {11, 3010}};
-    for (auto [code, id] : messages) EXPECT_EQ(FieldFormat::ErrorTextId(code), id) << code;
+    for (auto [code, id] : messages)
+        EXPECT_EQ(FieldFormat::ErrorTextId(code), id) << code;
 }
 
 } // namespace
