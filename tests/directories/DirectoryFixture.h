@@ -13,6 +13,9 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         RegisterDirectoryApplications();
+        // A frame on the screen, so that the table windows paint into a real canvas.
+        m_frame->ChangeSize(Dimension(1000, 700));
+        m_frame->Show();
     }
 
     AddressesWorksheet* NewAddresses() {
