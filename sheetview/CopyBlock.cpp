@@ -76,8 +76,10 @@ void CopyBlock::DrawFrame() {
     const Rectangle& r = m_rect;
     const int left = m_left && r.Left() > cells.Left();
     const int top = m_top && r.Top() > cells.Top();
+    const int lastLine = w.LastVisibleLine(0);
+    const int lastColumn = w.LastVisibleColumn(0);
     int y = cells.Top();
-    for (int i = w.TopLine(); i <= w.LastVisibleLine(0) && i <= m_bottomRight.GetLine(); ++i) {
+    for (int i = w.TopLine(); i <= lastLine && i <= m_bottomRight.GetLine(); ++i) {
         const int h = w.LineHeight(*w.GetTableData()->Lines().At(i));
         if (i >= m_topLeft.GetLine()) {
             if (left) m_window->DrawLine(Point(r.Left(), y + h), Point(r.Left(), y + 1));
@@ -86,7 +88,7 @@ void CopyBlock::DrawFrame() {
         y += h;
     }
     int x = cells.Left();
-    for (int c = w.LeftColumn(); c <= w.LastVisibleColumn(0) && c <= m_bottomRight.GetColumn(); ++c) {
+    for (int c = w.LeftColumn(); c <= lastColumn && c <= m_bottomRight.GetColumn(); ++c) {
         const int width = w.DisplayColumns().ColumnAt(c)->PixelWidth();
         if (c >= m_topLeft.GetColumn()) {
             if (m_bottom) m_window->DrawLine(Point(x + 1, r.Bottom()), Point(x + width, r.Bottom()));
