@@ -21,6 +21,7 @@
 #include "resources/dialogs/PrintDialogs.h"
 #include "resources/strings/PanelStrings.h"
 #include "resources/dialogs/PanelDialogs.h"
+#include "resources/images/PanelImages.h"
 #include "resources/strings/DirectoryStrings.h"
 #include "resources/dialogs/DirectoryDialogs.h"
 #include "resources/menus/DirectoryMenus.h"
@@ -48,6 +49,7 @@ void RegisterProgramResources() {
     RegisterPrintDialogs();
     RegisterPanelStrings();
     RegisterPanelDialogs();
+    RegisterPanelImages();
     RegisterDirectoryStrings();
     RegisterDirectoryDialogs();
     RegisterDirectoryMenus();

@@ -16,6 +16,7 @@ MainWindow::MainWindow() : IpcServer("LUMWIN"), m_dataTopic("DATA") {
     m_menu = new Menu(3050);
     m_accelerators = new Accel(3500);
     CreateChildren();
+    CreatePanels();
     m_menu->SetAutoUpdate(1);
     SetIcon(m_icon);
     ChangeMenu(m_menu);
@@ -36,6 +37,7 @@ MainWindow::~MainWindow() {
     RemoveAllWorksheets();
     WriteSettingsFile();
     DeleteChildren();
+    DeletePanels();
     EnableHelp(0, nullptr);
     delete m_helpDisplay;
     m_helpDisplay = nullptr;

@@ -39,11 +39,13 @@ class FontEntry;
 class FontTable;
 class HelpDisplay;
 class Icon;
+class InfoPanel;
 class Menu;
 class MessagesWindow;
 class PrintingDevice;
 class ProgressWindow;
 class RecordFile;
+class SheetBar;
 class SheetWindow;
 class ToolSet;
 class Worksheet;
@@ -254,6 +256,27 @@ public:
     // The answer of a request's line and column fields over a table window, once the window is
     // known: the cell's edit text, no data for an empty cell by line number, or an error text.
     void AnswerCellRequest(IpcTopicData& answer, SheetWindow* window, String lineField, String columnField);
+
+    // Used by the information panel and the worksheet bar; completed by its own concern file
+    // (MainWindowPanels.cpp). Both are panels of the canvas that stay above the grid windows: the
+    // bar along the top, the information panel along the bottom.
+    InfoPanel* GetInfoPanel() const { return m_infoPanel; }
+    SheetBar* GetSheetBar() const { return m_sheetBar; }
+    // Builds and deletes both panels (construction and destruction of the frame).
+    void CreatePanels();
+    void DeletePanels();
+    // Lays both out in the canvas (the frame's Move, ReSize and Show).
+    void PlacePanels();
+    // Gives both the active grid window as target (none while it is missing or minimised), and
+    // shows the information panel while that window asks for it, else hides it.
+    void TargetPanels();
+    // After a worksheet was added or removed: the bar is laid out for the new count, the
+    // information panel hidden.
+    void PanelsWorksheetsChanged();
+
+private:
+    InfoPanel* m_infoPanel = nullptr;
+    SheetBar* m_sheetBar = nullptr;
 };
 
 // 1, after sounding the warning alarm, when the event is the system menu's Close command.

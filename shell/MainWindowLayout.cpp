@@ -18,11 +18,13 @@ void MainWindow::SetActiveSheetWindow(SheetWindow* window) {
     m_activeSheet = window;
     m_activeWorksheet = window && !window->isMinimised() ? window->GetWorksheet() : nullptr;
     UpdateCaption();
+    TargetPanels();
 }
 
 // The active worksheet stays: the frame's commands still address it while its window is hidden.
 void MainWindow::SheetWindowHidden(SheetWindow* window) {
     if (window && window == m_activeSheet) m_activeSheet = nullptr;
+    TargetPanels();
 }
 
 void MainWindow::DetachSheetWindow(SheetWindow* window) {
@@ -32,20 +34,24 @@ void MainWindow::DetachSheetWindow(SheetWindow* window) {
     if (m_lastActiveSheet == window) m_lastActiveSheet = nullptr;
     if (m_activeSheet == window) m_activeSheet = nullptr;
     ForgetMessagesOf(window);
+    TargetPanels();
 }
 
 void MainWindow::Show(ShowState state) {
     ShellWindow::Show(state);
+    PlacePanels();
     if (!m_arrangeOnShow) return;
     m_arrangeOnShow = 0;
     ArrangeWindows(1);
 }
 
 long MainWindow::ReSize(const Event&) {
+    PlacePanels();
     return 1;
 }
 
 long MainWindow::Move(const Event&) {
+    PlacePanels();
     return 1;
 }
 
@@ -56,8 +62,6 @@ void MainWindow::ArrangeWindows(int style) {
     Arrange(style);
     if (messagesShown) ShowMessagesWindow();
 }
-
-void MainWindow::RepaintSheetBar() {}
 
 long MainWindow::HelpRequest(const HelpRequestEvt& event) {
     if (!m_helpDisplay) return 1;

@@ -17,6 +17,7 @@ int MainWindow::AddWorksheet(Worksheet* worksheet) {
     if (!worksheet) return 0;
     if (std::find(m_worksheets.begin(), m_worksheets.end(), worksheet) == m_worksheets.end())
         m_worksheets.push_back(worksheet);
+    PanelsWorksheetsChanged();
     return 1;
 }
 
@@ -37,6 +38,7 @@ int MainWindow::RemoveWorksheet(Worksheet* worksheet) {
     AddRecentFile(worksheet->FileName());
     delete worksheet;
     RebuildMessages();
+    PanelsWorksheetsChanged();
     return 1;
 }
 

@@ -13,6 +13,10 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowUndo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowData.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowPanels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InfoPanelCell.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InfoPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetsDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NewWorksheetDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp
