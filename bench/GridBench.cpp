@@ -2,7 +2,8 @@
 // table), at 1,000, 100,000 and 1,000,000 lines with the top line in the middle: a full paint,
 // a one-line scroll down and back up, a one-column scroll right and back left, and a go-to of a
 // far line and back. Every figure should stay flat as the table grows, and a one-line scroll
-// should cost about a tenth of a full paint.
+// should cost about a tenth of a full paint. The cells hold texts of the same lengths at every size,
+// so that only the line numbers grow with the table.
 #include "core/BaseServices.h"
 #include "core/TableData.h"
 #include "kit/base/SystemValues.h"
@@ -54,7 +55,7 @@ void FillTable(TableData& table, int lines) {
     for (int i = 0; i < lines; ++i) {
         Line* line = table.AppendLine();
         for (int id = 1; id <= kColumns; ++id)
-            (void)line->SetCell(id, String(std::to_string(i * kColumns + id).c_str()), text);
+            (void)line->SetCell(id, String(std::to_string((i % 1000) * kColumns + id).c_str()), text);
     }
 }
 
