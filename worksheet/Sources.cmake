@@ -10,6 +10,10 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPassword.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetServices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetWindows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetUnion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetLocks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetPasswordChange.cpp
 )
 
 # The password hash (PasswordHash.cpp) is libsodium's.

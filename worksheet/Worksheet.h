@@ -31,12 +31,14 @@
 #include "core/String.h"
 #include "core/WindowPlacement.h"
 #include "worksheet/WorksheetKind.h"
+#include "worksheet/TotalColumn.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class ColumnList;
+class Line;
 class Font;
 class Icon;
 class LineList;
@@ -245,6 +247,31 @@ public:
     void ClearMessages();
     // Switches the frame's "Warning messages" on, whatever the argument.
     void EnableMessageDialog(int on);
+
+    // Used by the worksheet services; completed by their own concern files (WorksheetUnion.cpp,
+    // WorksheetLocks.cpp, WorksheetTotals.cpp).
+    // The union partner the user loads: null when nothing was loaded, the kind differs (3066,
+    // the partner closed) or the warning 3118 is answered No (the partner closed); with Yes the
+    // undo history is emptied.
+    Worksheet* ChooseUnionPartner();
+    // Removes, without hooks, every line from fromLine on whose key already occurs in a line
+    // before fromLine; lines with an empty key stay. 0 for a null window or key column 0.
+    int DeleteDuplicateLines(SheetWindow* window, int fromLine, int keyColumn);
+    // Asks a range (3107) and the warning 3120, checks the dates against today (3086, 3087,
+    // 3088 at the first offending line, nothing changed), then locks the free lines of the range
+    // with today's date and time in the two stamp columns, recording undo. 1 when locked.
+    int LockLines(SheetWindow* window, int registrationDateColumn, int lockDateColumn, int lockTimeColumn);
+    // The group totals over the tree of code lines: every line whose group cell names a code adds
+    // its total columns into the first line of that code, deepest levels first. 3122 for a code
+    // that names no line, 3021 (totals left cleared) for a loop in the groups.
+    void ComputeGroupTotals(SheetWindow* window, int codeColumn, int groupColumn, const TotalColumns& totals);
+    // Empties the total columns of every line with a code, without hooks.
+    void ClearGroupTotals(SheetWindow* window, int codeColumn, const TotalColumns& totals);
+    // Adds the line's non-empty total cells into total through the detached store.
+    void AddToGroupTotal(SheetWindow* window, const Line& line, Line& total, const TotalColumns& totals);
+    // The subtotal lines (level cell a whole number 1 to 10) of a list in order, through the store
+    // path. 1 when done; 0 for a null window or when PrepareSubtotalLine stopped it.
+    int ComputeLevelSubtotals(SheetWindow* window, int levelColumn, TotalColumns totals);
 
 private:
     [[nodiscard]] int SaveBaseRecords(RecordFile& file);

@@ -8,39 +8,11 @@ std::unique_ptr<SheetWindow> Worksheet::NewSheetWindow() {
     return std::make_unique<SheetWindow>(this, m_icon.get());
 }
 
-int Worksheet::ShowSheetWindow(int tableId, int columnSetId) {
-    SheetWindow* window = FindSheetWindow(tableId);
-    if (!window) return 0;
-    if (columnSetId != 0) window->SelectColumnSet(columnSetId);
-    window->ShowSheet(ShowNormal);
-    return 1;
-}
-
-SheetWindow* Worksheet::OpenSheetWindow(int) {
-    return nullptr;
-}
-
-SheetWindow* Worksheet::OpenDerivedWindow(int, int) {
-    return nullptr;
-}
-
-int Worksheet::ChangePassword() {
-    return 0;
-}
-
 void Worksheet::SelectByLevel(SheetWindow*, int, String) {}
 
 void Worksheet::SelectByValue(SheetWindow*, int, String) {}
 
 void Worksheet::GoToSourceLine(SheetWindow*, int) {}
-
-int Worksheet::Union(Worksheet*) {
-    return 0;
-}
-
-int Worksheet::UnionTable(SheetWindow*, SheetWindow*) {
-    return 0;
-}
 
 int Worksheet::ShowExamples(SheetWindow*, const LineList&) {
     return 0;

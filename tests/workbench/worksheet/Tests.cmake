@@ -5,4 +5,5 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetRecordTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPasswordTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetMenusTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetUnionTest.cpp
 )

@@ -1,0 +1,99 @@
+// Locking lines for good: a locked line (protection 2) can be neither changed nor unlocked, and
+// carries the date and time it was locked in two stamp columns.
+//
+// Every line is checked against today before anything changes: a locked line must not carry a
+// registration or lock date in the future, and a free line of the range must not be registered
+// in the future. The first offending line is reported at its line number and the lock ends
+// without a change and without an undo record.
+#include "core/Calendar.h"
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
+#include "sheetview/SheetWindow.h"
+#include "sheetview/UndoHistory.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgressWindow.h"
+#include "worksheet/Worksheet.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr int kLockedRegistrationText = 3086;
+constexpr int kLockedLockDateText = 3087;
+constexpr int kRegistrationText = 3088;
+constexpr int kLinesToLockPrompt = 3107;
+constexpr int kLockWarningText = 3120;
+constexpr int kProductName = 3151;
+
+// Stored dates ("yyyymmdd") compare in calendar order as texts; an empty date is never later.
+bool isAfter(std::string_view date, std::string_view today) {
+    return !date.empty() && date > today;
+}
+
+// The message of the first line that forbids the lock, or 0; line receives its number.
+int FirstLockConflict(const LineList& lines, int first, int last, int registrationColumn, int lockDateColumn,
+                      std::string_view today, int& line) {
+    for (line = 0; line < lines.Count(); ++line) {
+        const Line& current = *lines.At(line);
+        const bool registeredLater = isAfter(current.CellView(registrationColumn), today);
+        if (current.Protection() == Line::Locked) {
+            if (registeredLater) return kLockedRegistrationText;
+            if (isAfter(current.CellView(lockDateColumn), today)) return kLockedLockDateText;
+        } else if (line >= first && line <= last && registeredLater) {
+            return kRegistrationText;
+        }
+    }
+    return 0;
+}
+
+// A stamp without hooks, checked by the column's format (a column the view lacks takes the
+// plain format of its kind).
+void Stamp(const TableData& table, Line& line, int columnId, const String& value, int type) {
+    if (columnId <= 0) return;
+    FieldFormat format(type);
+    table.GetFieldFormat(columnId, format);
+    (void)line.CellOperation(columnId, value, format, Line::SetOperation);
+}
+
+} // namespace
+
+int Worksheet::LockLines(SheetWindow* window, int registrationDateColumn, int lockDateColumn,
+                         int lockTimeColumn) {
+    if (!window) return 0;
+    int first = 0;
+    const int count = window->AskLineCount(first, kLinesToLockPrompt, 0, 0);
+    if (count <= 0) return 0;
+    TableData& table = *window->GetTableData();
+    const int last = std::min(first + count - 1, table.LineCount() - 1);
+    if (first < 0 || first > last) return 0;
+    if (kit::MessBox(m_owner, kit::ResourceString(kProductName), kit::ResourceString(kLockWarningText),
+                     MessBoxYesNo) != MessBoxResultYes)
+        return 0;
+    const String today = TodayText();
+    const String now = NowText();
+    int line = 0;
+    const int conflict = FirstLockConflict(table.Lines(), first, last, registrationDateColumn, lockDateColumn,
+                                           today.View(), line);
+    if (conflict) {
+        AddMessage(window, conflict, CellPos(line, -1));
+        return 0;
+    }
+    UndoHistory* undo = window->GetUndoHistory();
+    if (undo) undo->Push(UndoModifiedKind, window, window->CursorPos(), first, 0);
+    ProgressWindow progress(m_owner, last - first + 1);
+    LineList& lines = table.Lines();
+    for (int i = first; i <= last; ++i) {
+        Line& current = *lines.At(i);
+        progress.Step();
+        if (current.Protection() == Line::Locked) continue;
+        if (undo) undo->SaveLine(current, i);
+        current.SetProtection(Line::Locked);
+        Stamp(table, current, lockDateColumn, today, FieldFormat::Date);
+        Stamp(table, current, lockTimeColumn, now, FieldFormat::Time);
+    }
+    if (undo) undo->CloseRecord();
+    window->Refresh();
+    return 1;
+}

@@ -1,0 +1,59 @@
+// Changing the worksheet password: the current one is asked first, then the new one twice.
+//
+// Both entries are capitalised with the password rule before they are compared, byte for byte,
+// so that what the check at opening accepts is exactly what was typed here: "abc" and "ABC" are
+// the same password, and two entries that only the national order calls equal are not. Two empty
+// entries remove the password. Every copy of a typed text is overwritten before it is released.
+#include "kit/base/StringTable.h"
+#include "sheetview/PasswordDialog.h"
+#include "shell/MainWindow.h"
+#include "worksheet/PasswordHash.h"
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+constexpr int kInvalidPasswordText = 3064;
+constexpr int kNewPasswordPrompt = 3111;
+constexpr int kRepeatPasswordPrompt = 3112;
+
+void Wipe(String& text) {
+    for (unsigned i = 0; i < text.Length(); ++i)
+        text.SetCharAt('\0', i);
+    text.Clear();
+}
+
+// The capitals of the typed text; 0 when the prompt was cancelled.
+int AskCapitals(Window* parent, int promptId, String& capitals) {
+    PasswordDialog dialog(parent, String(kit::ResourceString(promptId)));
+    dialog.Show();
+    if (dialog.Result() != 1) return 0;
+    String typed = dialog.Text();
+    capitals = PasswordHash::Capitals(typed);
+    Wipe(typed);
+    return 1;
+}
+
+} // namespace
+
+int Worksheet::ChangePassword() {
+    if (!AskPassword()) return 0;
+    String first;
+    String second;
+    if (!AskCapitals(m_owner, kNewPasswordPrompt, first)) return 0;
+    if (!AskCapitals(m_owner, kRepeatPasswordPrompt, second)) {
+        Wipe(first);
+        return 0;
+    }
+    const bool same = first.View() == second.View();
+    Wipe(second);
+    if (!same) {
+        Wipe(first);
+        AddMessage(nullptr, kInvalidPasswordText, CellPos(-1, -1));
+        return 0;
+    }
+    const int stored = SetPassword(first);
+    Wipe(first);
+    if (!stored) return 0;
+    SetModified(1);
+    return 1;
+}

@@ -1,0 +1,94 @@
+// The union of two worksheets of one kind: every stored table of this worksheet takes the lines
+// of the other worksheet's table of the same id (UnionTable, which the applications override to
+// keep their totals), and the applications then drop the appended lines whose key already
+// existed (DeleteDuplicateLines).
+//
+// The lines arrive without hooks: neither the merge nor the removal of duplicates tells the
+// application about single lines, so an application that keeps totals recomputes them in its
+// UnionTable.
+#include "core/KeyIndex.h"
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+#include "worksheet/Worksheet.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kIncompatibleText = 3066;
+constexpr int kDeletionWarningText = 3118;
+constexpr int kProductName = 3151;
+
+} // namespace
+
+int Worksheet::Union(Worksheet* other) {
+    const int chosen = other == nullptr;
+    if (chosen) other = ChooseUnionPartner();
+    if (!other || other == this) return 0;
+    StoreExamples();
+    // The stored windows as they stand before the first merge; UnionTable may open others.
+    std::vector<SheetWindow*> targets;
+    for (const auto& window : m_windows)
+        if (!window->isTransient()) targets.push_back(window.get());
+    for (SheetWindow* target : targets)
+        if (SheetWindow* source = other->FindSheetWindow(target->TableId())) UnionTable(source, target);
+    if (chosen && m_owner) m_owner->CloseWorksheet(other);
+    return 1;
+}
+
+Worksheet* Worksheet::ChooseUnionPartner() {
+    if (!m_owner) return nullptr;
+    Worksheet* partner = m_owner->OpenWorksheet();
+    if (!partner || partner == this) return nullptr;
+    if (!(partner->Kind() == Kind())) {
+        AddMessage(nullptr, partner->FileName(), kIncompatibleText, CellPos(-1, -1));
+        m_owner->CloseWorksheet(partner);
+        return nullptr;
+    }
+    const int answer = kit::MessBox(m_owner, kit::ResourceString(kProductName),
+                                    kit::ResourceString(kDeletionWarningText), MessBoxYesNo);
+    if (answer != MessBoxResultYes) {
+        m_owner->CloseWorksheet(partner);
+        return nullptr;
+    }
+    m_owner->GetUndoHistory().Clear();
+    return partner;
+}
+
+int Worksheet::UnionTable(SheetWindow* source, SheetWindow* target) {
+    if (!source || !target) return 0;
+    TableData* table = target->GetTableData();
+    if (!table->isProtected()) table->MergeTable(*source->GetTableData());
+    target->Refresh();
+    ReloadExamples(target);
+    return 1;
+}
+
+int Worksheet::DeleteDuplicateLines(SheetWindow* window, int fromLine, int keyColumn) {
+    if (!window || keyColumn == 0) return 0;
+    TableData* table = window->GetTableData();
+    KeyIndex keys;
+    table->BuildKeyIndex(&keys, keyColumn, String());
+    const LineList& lines = table->Lines();
+    // The lines to go, found first and removed in one pass: a removal per line would move the
+    // rest of the table each time.
+    std::vector<const Line*> doomed;
+    String key;
+    for (int i = std::max(fromLine, 0); i < lines.Count(); ++i) {
+        lines.At(i)->GetCell(keyColumn, key);
+        if (key.isEmpty()) continue;
+        const int first = keys.Find(key);
+        if (first >= 0 && first < fromLine) doomed.push_back(lines.At(i));
+    }
+    if (doomed.empty()) return 1;
+    std::sort(doomed.begin(), doomed.end(), std::less<>());
+    table->Lines().DeleteIf(
+        [&](const Line& line) { return std::binary_search(doomed.begin(), doomed.end(), &line); });
+    table->SetModified(1);
+    window->Refresh();
+    return 1;
+}

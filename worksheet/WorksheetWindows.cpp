@@ -1,0 +1,66 @@
+// Table windows by table id: the windows an application opens from its stored table definitions
+// (reports, selection and form tables) and the windows derived from another table's window
+// (selections, examples, account forms). All of them are transient: they are filled by the
+// program, never saved with the worksheet and never merged by a union.
+//
+// Reopening a table id reuses its window, emptied, only when that window is transient itself: a
+// stored table of the same id holds the user's lines, which an opening must never delete, so it
+// gives null instead.
+#include "core/TableData.h"
+#include "core/ViewSet.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/WindowPlacementWindows.h"
+#include "worksheet/Worksheet.h"
+
+SheetWindow* Worksheet::OpenSheetWindow(int tableId) {
+    if (SheetWindow* existing = FindSheetWindow(tableId)) {
+        if (!existing->isTransient()) return nullptr;
+        existing->DeleteAllLines();
+        return existing;
+    }
+    const ViewSet* set = FindViewSet(tableId);
+    if (!set) return nullptr;
+    std::unique_ptr<SheetWindow> window = NewSheetWindow();
+    window->SetTableId(tableId);
+    window->GetTableData()->SetColumnSets(set->ColumnSets());
+    window->GetTableData()->SetKeyColumn(set->KeyColumn());
+    window->SetTransient(1);
+    window->SetShowsInfoPanel(set->ShowsInfoPanel());
+    window->SetEditorActive(0);
+    window->Placement() = set->Placement();
+    if (!ApplyTo(set->Placement(), *window) || window->isMaximised()) window->AdaptWidth();
+    SheetWindow* opened = window.get();
+    AddSheetWindow(std::move(window));
+    return opened;
+}
+
+SheetWindow* Worksheet::OpenDerivedWindow(int newId, int sourceId) {
+    const SheetWindow* source = FindSheetWindow(sourceId);
+    if (!source || newId == sourceId) return nullptr;
+    SheetWindow* derived = FindSheetWindow(newId);
+    if (derived) {
+        if (!derived->isTransient()) return nullptr;
+        derived->DeleteAllLines();
+    } else {
+        std::unique_ptr<SheetWindow> window = NewSheetWindow();
+        window->SetTableId(newId);
+        derived = window.get();
+        AddSheetWindow(std::move(window));
+        if (newId == SelectionsTableId) {
+            derived->Placement() = m_selectionsPlacement;
+            ApplyTo(m_selectionsPlacement, *derived);
+        }
+    }
+    derived->SetSourceTableId(sourceId);
+    derived->GetTableData()->SetColumnSets(source->GetTableData()->ColumnSets());
+    derived->SetTransient(1);
+    return derived;
+}
+
+int Worksheet::ShowSheetWindow(int tableId, int columnSetId) {
+    SheetWindow* window = FindSheetWindow(tableId);
+    if (!window) return 0;
+    if (columnSetId != 0) window->SelectColumnSet(columnSetId);
+    window->ShowSheet(ShowNormal);
+    return 1;
+}
