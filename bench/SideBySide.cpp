@@ -129,12 +129,11 @@ int Export(const TableData& table, const std::string& path) {
     CsvFile file(String(path.c_str()));
     AddFields(file);
     if (!file.OpenForWriting()) return 0;
-    String text;
+    // Each cell goes from the line to the file's line in place.
     for (int r = 0; r < table.LineCount(); ++r) {
-        for (int c = 0; c < ColumnCount; ++c) {
-            table.GetCell(r, c + 1, text);
-            file.AppendField(text);
-        }
+        const Line* line = table.Lines().At(r);
+        for (int c = 0; c < ColumnCount; ++c)
+            file.AppendFieldBytes(line->CellView(c + 1));
         if (!file.WriteLine()) return 0;
     }
     return file.Close();
@@ -256,7 +255,9 @@ int Run(const std::string& input, const std::string& work) {
 
     start = std::chrono::steady_clock::now();
     if (!Export(*table, exported)) return 1;
-    Report("export", Seconds(start), FileBytes(exported) == FileBytes(input) ? "identical" : "DIFFERENT");
+    // The time is taken before the comparison of the files, which is no part of the export.
+    const double exportSeconds = Seconds(start);
+    Report("export", exportSeconds, FileBytes(exported) == FileBytes(input) ? "identical" : "DIFFERENT");
 
     start = std::chrono::steady_clock::now();
     if (!Save(*table, records)) return 1;

@@ -13,28 +13,28 @@ SemicolonFile::SemicolonFile(const String& path) : DelimitedFile(path, ListSepar
 
 // A field holding the separator is quoted whatever its type, so that a separator that is also the
 // decimal point never splits a number; a text starting with a quote is quoted so that its quote
-// is not taken for the opening one.
-bool DelimitedFile::isQuoted(std::string_view text, const ExchangeField& field) const {
-    return text.find(m_separator) != std::string_view::npos ||
-           (!field.nonText && (m_quoteAlways || (!text.empty() && text.front() == '"')));
-}
-
+// is not taken for the opening one. Fields are short: one pass over the bytes tells both.
 void DelimitedFile::AppendFormatted(std::string& out, std::string_view text,
                                     const ExchangeField& field) const {
     if (field.nonText && text.empty()) text = "0";
-    if (!isQuoted(text, field)) {
+    bool hasSeparator = false, hasQuote = false;
+    for (const char c : text) {
+        hasSeparator |= c == m_separator;
+        hasQuote |= c == '"';
+    }
+    if (!hasSeparator && (field.nonText || (!m_quoteAlways && (text.empty() || text.front() != '"')))) {
         out.append(text);
         return;
     }
     out += '"';
-    for (std::size_t from = 0;;) {
-        const std::size_t quote = text.find('"', from);
-        out.append(
-            text.substr(from, quote == std::string_view::npos ? std::string_view::npos : quote + 1 - from));
-        if (quote == std::string_view::npos) break;
+    std::size_t from = 0;
+    for (std::size_t i = 0; hasQuote && i < text.size(); ++i) {
+        if (text[i] != '"') continue;
+        out.append(text.substr(from, i + 1 - from));
         out += '"';
-        from = quote + 1;
+        from = i + 1;
     }
+    out.append(text.substr(from));
     out += '"';
 }
 
@@ -45,20 +45,32 @@ void DelimitedFile::FormatField(String& text, const ExchangeField& field) {
 }
 
 int DelimitedFile::AppendField(const String& text) {
+    return AppendFieldBytes(text.View());
+}
+
+int DelimitedFile::AppendFieldBytes(std::string_view text) {
     static const ExchangeField unnamed;
     const ExchangeField* field = Field(m_fieldsWritten);
     if (m_fieldsWritten > 0) m_lineBytes += m_separator;
-    AppendFormatted(m_lineBytes, text.View(), field ? *field : unnamed);
+    AppendFormatted(m_lineBytes, text, field ? *field : unnamed);
     ++m_fieldsWritten;
     return 1;
 }
 
 int DelimitedFile::WriteLine() {
-    // The line is built as bytes and becomes the current line here; a text holds what fits.
+    m_fieldsWritten = 0;
+    // A line holds what a text holds; without a conversion its bytes and the line end go out
+    // in one write.
+    if (m_lineBytes.size() > String::Limit - 1) m_lineBytes.resize(String::Limit - 1);
+    if (NoConversion()) {
+        m_lineBytes += "\r\n";
+        const int written = WriteBytes(m_lineBytes.data(), static_cast<unsigned>(m_lineBytes.size()));
+        m_lineBytes.clear();
+        return written;
+    }
     m_line.Assign(m_lineBytes.data(), static_cast<unsigned>(m_lineBytes.size()));
     m_lineBytes.clear();
     ToFile();
-    m_fieldsWritten = 0;
     const int written = WriteString(m_line) && WriteNewLine();
     m_line.Clear();
     return written;

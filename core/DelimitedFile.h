@@ -20,11 +20,12 @@ public:
     [[nodiscard]] int WriteLine() override;
     void FormatField(String& text, const ExchangeField& field) override;
     int AppendField(const String& text) override;
+    // AppendField for bytes in place, such as a line's cell (Line::CellView).
+    int AppendFieldBytes(std::string_view text);
 
 private:
     // Splits the current line into its fields once, so that reading a field never rescans it.
     void SplitLine();
-    bool isQuoted(std::string_view text, const ExchangeField& field) const;
     // Appends the field's text as the file writes it: quoted where it must be.
     void AppendFormatted(std::string& out, std::string_view text, const ExchangeField& field) const;
 
