@@ -64,6 +64,7 @@ SheetWindow& TableOf(int lines) {
     table.worksheet = std::make_unique<Worksheet>(g_frame);
     table.window = table.worksheet->NewSheetWindow();
     FillTable(*table.window->GetTableData(), lines);
+    table.window->Show();
     return *table.window;
 }
 
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
     RegisterProgramResources();
     {
         MainWindow frame;
+        frame.ChangeSize(Dimension(1400, 1000));
+        frame.Show();
         frame.SetPrintingDevice(kit::test::MakeRecordingDevice(Dimension(2480, 3508), 300).release());
         std::map<int, Table> tables;
         g_frame = &frame;

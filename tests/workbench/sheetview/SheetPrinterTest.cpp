@@ -325,14 +325,15 @@ TEST_F(PrintTest, WidthsAndSideMarginsScaleByTheHorizontalUnitAndTheTopMarginByT
 
 namespace {
 
-// Clicks "~Cancel print" when page 2 starts, as the user would while the frame is disabled.
+// Clicks "~Cancel print" when page 2 of its first job starts, as the user would while the frame
+// is disabled.
 class CancellingWorksheet : public TestWorksheet {
 public:
     using TestWorksheet::TestWorksheet;
     int clicked = -1;
 
     int PageStarting(SheetPrinter* printer, int page) override {
-        if (page != 2 || !printer->GetProgressDialog()) return 1;
+        if (page != 2 || clicked != -1 || !printer->GetProgressDialog()) return 1;
         kit::test::DialogDriver driver(*printer->GetProgressDialog());
         clicked = driver.Click(PrintProgressDialog::CancelPrintId);
         return 1;
@@ -355,6 +356,9 @@ TEST_F(PrintTest, CancelPrintStopsTheJobWithoutABoxAndEnablesTheFrame) {
     EXPECT_EQ(pages.front(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_LE(pages.size(), 2u);
     if (pages.size() == 2) EXPECT_TRUE(pages.back().empty());
+    // The next job (the worksheet lets it run) prints every page.
+    EXPECT_EQ(m_window->Print(Range(1, 30000), 0), 1);
+    EXPECT_EQ(PrintedLines(), (std::vector<std::vector<int>>{{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9}}));
 }
 
 TEST_F(PrintTest, APrinterThatCannotPrintGivesOneErrorBox) {
