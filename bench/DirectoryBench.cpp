@@ -1,11 +1,14 @@
-// The list column of an address book on the offscreen platform: a full build of column 51 with the
-// default definition over 10,000 and 100,000 addresses. The build stores one cell per line without
-// hooks or undo and computes the line heights once, so the time per line should stay flat as the
-// table grows.
+// The list column of an address book on the offscreen platform, over 10,000 and 100,000
+// addresses: a full build of column 51 with the default definition (ComputeListColumn), its two
+// parts apart (the list texts with one store per line, and the grid's text rows of the lines), so
+// that the list column's own cost can be told from the grid's. Each build stores one cell per
+// line without hooks or undo and computes the line heights once; the time per line should stay
+// flat as the table grows.
 #include "core/BaseServices.h"
 #include "core/Line.h"
 #include "core/TableData.h"
 #include "directories/AddressesWorksheet.h"
+#include "directories/ListColumn.h"
 #include "kit/gui/App.h"
 #include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
@@ -54,7 +57,38 @@ void ComputeListColumn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * lines);
 }
 
+// The texts alone: the prepared definition and one store per line, without the window's view
+// switch and line heights, to tell the list column's own cost from the grid's.
+void BuildListTexts(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    A& book = BookOf(lines);
+    TableData& table = *book.MainSheet()->GetTableData();
+    const FieldFormat format(FieldFormat::Text);
+    String text;
+    for (auto _ : state) {
+        const ListColumnPlan plan(book.ListDefinition(), table.ViewColumns());
+        for (int i = 0; i < lines; ++i) {
+            Line& line = *table.Lines().At(i);
+            plan.Build(line, text);
+            benchmark::DoNotOptimize(
+                line.CellOperation(A::ListColumnField, text, format, Line::SetOperation));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+// The grid's share of a build: the text rows of every line for the line-break columns.
+void LineHeights(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    SheetWindow& window = *BookOf(lines).MainSheet();
+    for (auto _ : state)
+        window.CalcLineHeights(0, lines);
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
 BENCHMARK(ComputeListColumn)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildListTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LineHeights)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
