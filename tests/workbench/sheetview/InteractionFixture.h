@@ -156,6 +156,7 @@ protected:
             if (request.GetKind() != kit::test::ModalRequest::DialogRun) return;
             ++m_dialogs;
             kit::test::DialogDriver driver(*request.Dialog());
+            m_offered = driver.Text(ValueEntryId);
             if (answer.empty()) {
                 driver.Click(2);
                 return;
@@ -163,7 +164,7 @@ protected:
             driver.Type(ValueEntryId, answer.c_str());
             driver.Click(1);
             // A refused value keeps the dialog open: it is cancelled then.
-            if (request.Dialog()->isVisible()) driver.Click(2);
+            if (request.Dialog()->Result() == 0) driver.Click(2);
         });
     }
     int UndoSteps() { return m_frame->GetUndoHistory().StepCount(); }
@@ -176,6 +177,7 @@ protected:
 
     static constexpr int ValueEntryId = 11;
     int m_dialogs = 0;
+    std::string m_offered;
     std::unique_ptr<RecordingFrame> m_frame;
     std::unique_ptr<RecordingWorksheet> m_worksheet;
     std::vector<std::unique_ptr<InputWindow>> m_windows;
