@@ -4,7 +4,6 @@
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/WorksheetFactory.h"
 #include "worksheet/SheetMenus.h"
 
 namespace {
@@ -118,12 +117,4 @@ void AddressesWorksheet::SetDefaults() {
     ClearListColumn(ListDefinition());
     for (const ListSpec& entry : kListEntries)
         AppendListColumnEntry(ListDefinition(), entry.code, String(entry.text));
-}
-
-void RegisterDirectoryApplications() {
-    (void)RegisterWorksheetKind(AddressesWorksheet::ClassGroup(), AddressesWorksheet::ClassType(),
-                                AddressesWorksheet::ClassVersion(),
-                                [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
-                                    return std::make_unique<AddressesWorksheet>(owner);
-                                });
 }

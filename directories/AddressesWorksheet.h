@@ -50,6 +50,3 @@ public:
     // The address block of a line's cells; empty when none of the copied fields is filled.
     static String AddressBlock(const Line& line);
 };
-
-// Registers the directory applications that are built with the application factory.
-void RegisterDirectoryApplications();

@@ -6,6 +6,7 @@
 #include "core/Line.h"
 #include "core/TableData.h"
 #include "directories/AddressesWorksheet.h"
+#include "directories/DirectoryApplications.h"
 #include "sheetview/SheetWindow.h"
 
 class DirectoryTest : public FrameTest {
