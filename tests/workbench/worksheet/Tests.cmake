@@ -6,4 +6,5 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPasswordTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetMenusTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetUnionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetLocksTest.cpp
 )
