@@ -173,6 +173,14 @@ TEST_F(GridPaintTest, EachShiftedScrollLeavesTheImageOfAFreshPaintAndExposesOnly
         RepaintNow();
         EXPECT_EQ(FirstDifference(GridImage(), shifted), "") << m.move;
     }
+    // Going to a cell two lines below the view shifts the lines as well.
+    m_window->exposed.clear();
+    w.GoToCell(w.LastVisibleLine(1) + 2, 1);
+    const std::vector<Color> shifted = GridImage();
+    ASSERT_FALSE(m_window->exposed.empty());
+    EXPECT_LT(m_window->exposed.front().height, w.GridRect().height / 2);
+    RepaintNow();
+    EXPECT_EQ(FirstDifference(GridImage(), shifted), "");
 }
 
 } // namespace
