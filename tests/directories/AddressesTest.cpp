@@ -8,6 +8,7 @@
 #include "kit/gui/DexClipboard.h"
 #include "kit/gui/Event.h"
 #include "kit/gui/Menu.h"
+#include "shell/WorksheetFactory.h"
 #include "worksheet/SheetMenus.h"
 
 #include <vector>
@@ -53,6 +54,8 @@ TEST_F(AddressesTest, NewWorksheetHasOneEmptyLineViewOneAndTheAddressColumns) {
     EXPECT_EQ(table.LineCount(), 1);
     EXPECT_EQ(table.ColumnSets().CurrentId(), 1);
     EXPECT_EQ(Cell(book, 0, 51), "");
+    for (const int type : {110, 120, 130, 140, 150})
+        EXPECT_EQ(CreateWorksheet(m_frame.get(), 400, type, 100), nullptr) << "not built: " << type;
 
     const struct {
         int id;
