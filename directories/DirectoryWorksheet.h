@@ -11,7 +11,8 @@
 // An application supplies, through the four operations added here, its column set
 // (DefineColumns), its table window with the views (CreateMainTable), its defaults (title, label
 // layouts, list-column definition: SetDefaults) and its row copy (CopyRowToClipboard). The factory
-// creates only the applications, never a bare directory, so the first three are abstract.
+// creates only the applications, never a bare directory, so the first three and the menus are
+// abstract.
 //
 // Stored form, inside the worksheet's object 1113 after the base data group 1115: the label
 // layouts 1 and 2 (groups 1119) and record 5, the list-column definition as held (empty payload
@@ -70,7 +71,8 @@ public:
     // View 1 is table 100; other views as the base.
     int TableIdOfView(int view) const override;
     int isModified() const override;
-    // The directory commands 6400-6404, then the view commands.
+    // The list column (6401) and the row copy (6402); the print-merge file (6400) and the labels
+    // (6403, 6404) give 0 until they are built; any other command goes to the view commands.
     int MenuCommand(const MenuCommandEvt& event) override;
     void SetModified(int modified) override;
 
