@@ -104,7 +104,6 @@ public:
     LabelLayout& Layout2() { return m_layout2; }
     const TaggedText& ListDefinition() const { return m_listDefinition; }
     TaggedText& ListDefinition() { return m_listDefinition; }
-    void SetListDefinition(const TaggedText& definition) { m_listDefinition = definition; }
     SheetWindow* MainSheet() const { return FindSheetWindow(MainTableId); }
 
 protected:

@@ -99,7 +99,6 @@ public:
     void ClearFields() { m_fields.Clear(); }
     // Consecutive non-zero codes from tag 1.
     int FieldCount() const;
-    int FieldAt(int index) const { return m_fields.GetTagInt(index + 1); }
 
     bool operator==(const LabelLayout& other) const;
 
