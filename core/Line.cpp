@@ -104,14 +104,7 @@ int Line::ClearCell(int columnId) {
 }
 
 void Line::TakeBuiltCells(const char* bytes, unsigned length) {
-    if (length == 0 || length >= String::Limit) {
-        m_cells.AsString().Assign(bytes, length);
-        return;
-    }
-    // A text of its own, made at its size, is taken over: one buffer, nothing copied twice.
-    String built(length + 1, 0);
-    built.Assign(bytes, length);
-    m_cells.AsString() = built;
+    m_cells.AsString().AssignCompact(bytes, length);
 }
 
 int Line::RenumberCell(int columnId, int newColumnId) {
@@ -161,8 +154,9 @@ int Line::Load(RecordFile& file) {
 }
 
 void Line::LoadCells(const TaggedText& cells) {
+    // A table holds its lines' cells by the million: each in one block sized to it.
     if (isWellFormed(cells)) {
-        m_cells = cells;
+        m_cells.AsString().AssignCompact(cells.Text(), cells.Length());
         return;
     }
     // Rebuilt segment by segment: bytes before the first segment, tags that are no column id,
@@ -176,5 +170,5 @@ void Line::LoadCells(const TaggedText& cells) {
         part.Assign(content, length);
         (void)rebuilt.SetTag(tag, part);
     });
-    m_cells = rebuilt;
+    m_cells.AsString().AssignCompact(rebuilt.Text(), rebuilt.Length());
 }

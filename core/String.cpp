@@ -39,13 +39,14 @@ int StringRep::Resize(unsigned newCapacity) {
         return 1;
     }
     unsigned real = RoundedCapacity(newCapacity);
-    if (real == capacity) return 1;
+    if (real == capacity && !inlineChars) return 1;
     char* buffer = TakeTextBuffer(real);
     if (!buffer) return 0;
     const unsigned kept = Min(length, real - 1);
     if (chars) std::memcpy(buffer, chars, kept);
     buffer[kept] = 0;
-    GiveTextBuffer(chars, capacity);
+    if (!inlineChars) GiveTextBuffer(chars, capacity);
+    inlineChars = false;
     chars = buffer;
     capacity = real;
     length = kept;
@@ -53,10 +54,22 @@ int StringRep::Resize(unsigned newCapacity) {
 }
 
 void StringRep::FreeChars() {
-    GiveTextBuffer(chars, capacity);
+    if (!inlineChars) GiveTextBuffer(chars, capacity);
+    inlineChars = false;
     chars = nullptr;
     capacity = 0;
     length = 0;
+}
+
+StringRep* StringRep::WithChars(unsigned size) {
+    void* block = ::operator new(sizeof(StringRep) + size, std::nothrow);
+    if (!block) return nullptr;
+    auto* rep = new (block) StringRep;
+    rep->chars = reinterpret_cast<char*>(rep + 1);
+    rep->capacity = size;
+    rep->inlineChars = true;
+    rep->chars[0] = 0;
+    return rep;
 }
 
 // ---- construction ----------------------------------------------------------------------
@@ -189,6 +202,20 @@ void String::Assign(const char* buffer, unsigned length) {
     StoreBytes(buffer, Min(length, MaxLength()));
 }
 
+void String::AssignCompact(const char* buffer, unsigned length) {
+    const unsigned kept = buffer ? Min(length, MaxLength()) : 0;
+    StringRep* rep = kept > 0 && kept < Limit ? StringRep::WithChars(kept + 1) : nullptr;
+    if (!rep) {
+        Assign(buffer, length);
+        return;
+    }
+    std::memcpy(rep->chars, buffer, kept); // before the release: the bytes may be this text's
+    rep->chars[kept] = 0;
+    rep->length = kept;
+    Release();
+    m_rep = rep;
+}
+
 void String::StoreBytes(const char* text, unsigned length) {
     if (length < m_rep->capacity || Reserve(length + 1)) {
         std::memcpy(m_rep->chars, text, length);
@@ -243,6 +270,8 @@ void String::Clear() {
 
 std::unique_ptr<char[]> String::FreeBuffer() {
     Detach();
+    // A buffer in the record's own block cannot leave it: the text moves into one of its own.
+    if (m_rep->inlineChars && !m_rep->Resize(m_rep->capacity)) m_rep->FreeChars();
     std::unique_ptr<char[]> buffer(m_rep->chars);
     m_rep->chars = nullptr;
     m_rep->capacity = 0;

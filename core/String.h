@@ -35,6 +35,7 @@ private:
 struct StringRep : RefCounter {
     unsigned length = 0;   // characters without the terminator
     unsigned capacity = 0; // bytes of the buffer with room for the terminator; 0 without buffer
+    bool inlineChars = false; // the buffer lies in the record's own block (WithChars)
     char* chars = nullptr;
 
     StringRep() = default;
@@ -50,6 +51,13 @@ struct StringRep : RefCounter {
     int Resize(unsigned capacity);
     // Hands the buffer back to the cache (or frees it); the text becomes empty.
     void FreeChars();
+
+    // A record whose empty buffer of exactly size bytes lies in the record's own block of
+    // memory; null when memory is short. Such a buffer is never handed to the cache: a text
+    // that outgrows it moves into a buffer of its own, and the block goes with the record.
+    static StringRep* WithChars(unsigned size);
+    // Records of both kinds are freed as the one block they were made in.
+    static void operator delete(void* block) { ::operator delete(block); }
 };
 
 class String {
@@ -82,6 +90,9 @@ public:
     String& operator=(const char* text);
     // length bytes of buffer; null or 0 clears.
     void Assign(const char* buffer, unsigned length);
+    // Assign for texts kept in great numbers and seldom changed (the cells of a table's lines):
+    // the bytes lie with the text's record in one block of memory sized to them.
+    void AssignCompact(const char* buffer, unsigned length);
     String& operator+=(const String& other);
     // Copies the text of a kit entry field or static text; length 0 asks the control first.
     void AssignControlText(const TextControl& control, unsigned length);

@@ -102,8 +102,9 @@ TEST_F(StringTest, InsertCutsTheResultButKeepsTheInsertedTextInPlace) {
         const char* expected;
     };
     const Case cases[] = {
-        {"abcdef", 0, "XY", 2, "abXYcdef"}, {"abcdef", 7, "XY", 2, "abXYcde"}, {"abcdef", 4, "XYZ", 2, "abXY"},
-        {"abc", 0, "XY", 99, "abcXY"},     {"abc", 0, "", 1, "abc"},
+        {"abcdef", 0, "XY", 2, "abXYcdef"}, {"abcdef", 7, "XY", 2, "abXYcde"},
+        {"abcdef", 4, "XYZ", 2, "abXY"},    {"abc", 0, "XY", 99, "abcXY"},
+        {"abc", 0, "", 1, "abc"},
     };
     for (const Case& c : cases) {
         String s(0, c.max);
@@ -141,7 +142,8 @@ TEST_F(StringTest, SetLengthCutsOrPadsWithBlanks) {
 
 TEST_F(StringTest, AppendCharGrowsInSteps) {
     String s;
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(s.AppendChar('x', 10), 1);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(s.AppendChar('x', 10), 1);
     EXPECT_EQ(s.Length(), 100u);
     EXPECT_EQ(s.Capacity() % 64, 0u);
 }
@@ -165,6 +167,43 @@ TEST_F(StringTest, BuffersAreMultiplesOf64) {
     EXPECT_EQ(String(0u, 0u).Capacity(), 0u);
     EXPECT_EQ(String(0, 40000).MaxLength(), 32000u);
     EXPECT_EQ(String(nullptr).Capacity(), 0u);
+}
+
+// A compact text keeps its bytes in its record's block: every change that needs room, a copy
+// that changes, a freed buffer and the cache of small buffers must treat that block apart (the
+// sanitizers see a buffer freed from the middle of a block or given to the cache).
+TEST_F(StringTest, ACompactTextBehavesAsAnyTextWhenItChanges) {
+    String grown;
+    grown.AssignCompact("abc", 3);
+    EXPECT_EQ(TextBytes(grown), "abc");
+    EXPECT_EQ(grown.Capacity(), 4u); // sized to the bytes
+    String copy(grown);
+    copy += String("def"); // the shared block stays with the original
+    EXPECT_EQ(TextBytes(grown), "abc");
+    EXPECT_EQ(TextBytes(copy), "abcdef");
+    grown += String(std::string(100, 'x').c_str()); // outgrows the block
+    EXPECT_EQ(grown.Length(), 103u);
+    EXPECT_EQ(grown.Capacity() % 64, 0u);
+    String inPlace;
+    inPlace.AssignCompact("abcdef", 6);
+    inPlace.SetLength(2);
+    inPlace.Assign("xy", 2);
+    EXPECT_EQ(TextBytes(inPlace), "xy");
+    EXPECT_EQ(inPlace.Reserve(10), 1);
+    EXPECT_EQ(TextBytes(inPlace), "xy");
+    String freed;
+    freed.AssignCompact("keep", 4);
+    const auto buffer = freed.FreeBuffer();
+    EXPECT_STREQ(buffer.get(), "keep");
+    String self;
+    self.AssignCompact("self", 4);
+    self.AssignCompact(self.Text() + 1, 3); // bytes of the text itself
+    EXPECT_EQ(TextBytes(self), "elf");
+    self.AssignCompact(nullptr, 0);
+    EXPECT_EQ(self.Length(), 0u);
+    String cut(0, 3);
+    cut.AssignCompact("abcdef", 6);
+    EXPECT_EQ(TextBytes(cut), "abc");
 }
 
 class FakeControl : public TextControl {
