@@ -17,6 +17,7 @@
 #include "resources/dialogs/FrameDialogs.h"
 #include "resources/images/FrameIcon.h"
 #include "resources/strings/EditStrings.h"
+#include "resources/strings/CommandStrings.h"
 #include "resources/strings/PrintStrings.h"
 #include "resources/dialogs/PrintDialogs.h"
 #include "resources/strings/PanelStrings.h"
@@ -45,6 +46,7 @@ void RegisterProgramResources() {
     RegisterFrameDialogs();
     RegisterFrameIcon();
     RegisterEditStrings();
+    RegisterCommandStrings();
     RegisterPrintStrings();
     RegisterPrintDialogs();
     RegisterPanelStrings();

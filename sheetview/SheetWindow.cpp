@@ -227,10 +227,6 @@ void SheetWindow::ClearCopyBlock() {
     if (MainWindow* main = GetMainWindow()) main->ClearCopyBlock();
 }
 
-int SheetWindow::CopyToClipboard(const CellSelection&) {
-    return 1;
-}
-
 // ---- messages ----
 
 void SheetWindow::ReportMessage(int textId, CellPos position) {

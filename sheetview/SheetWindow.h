@@ -41,6 +41,9 @@
 #include "sheetview/CellSelection.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 class ColumnList;
 class CopyBlock;
@@ -49,6 +52,7 @@ class Icon;
 class Line;
 class LineList;
 class MainWindow;
+class SearchRequest;
 class SheetMenus;
 class TableData;
 class ToolSet;
@@ -292,6 +296,34 @@ public:
     // "Error"/"Printer"), the user cancelled or the first page lies beyond the table.
     int Print(Range pages, int selectedLinesOnly);
 
+    // Used by the grid commands; completed by their own concern files (SheetWindowClipboard.cpp,
+    // SheetWindowSearch.cpp, SheetWindowProtection.cpp, SheetWindowExchange.cpp).
+    // 1 when something was pasted: the copy block when one is set, else the clipboard's text.
+    int Paste();
+    int PasteBlock();
+    int PasteClipboardText();
+    void ClearBlock();
+    void PasteLines();
+    // 1 when the line above the block was copied into it.
+    int FastCopy();
+    void Search();
+    void SearchNext();
+    void Replace();
+    void SortLines();
+    void ExtractLines();
+    // State 1 protects, 0 unprotects.
+    void ProtectLines(int state);
+    // Style code 0 to 11 for the selected lines.
+    void SetLineStyle(int style);
+    void DefineFields();
+    void ChooseView();
+    void PageSetup();
+    void EditCellValue();
+    void ExportData();
+    void ImportData();
+    // The grid commands' part of the dispatcher: 0 for an id that is not one of them.
+    int RunGridCommand(int id);
+
 protected:
     // ---- kit event handlers ----
     long Dispatch(const Event& event) override;
@@ -364,6 +396,16 @@ private:
     // Used by the line commands (SheetWindowLines.cpp).
     void RemoveLines(int first, int count);
     void AppendExampleCopies(SheetWindow& target, int first, int count);
+    // Used by the grid commands (SheetWindowClipboard.cpp).
+    void SaveLinesForUndo(int first, int last, BusyIndicator* progress);
+    void StoreClipboardCells(const std::vector<std::vector<std::string>>& lines, CellPos top,
+                             BusyIndicator* counter);
+    // Used by the grid commands (SheetWindowSearch.cpp).
+    void SetSearchRange(SearchRequest& request) const;
+    void MoveToFound(CellPos found);
+    void FindAndShow(SearchRequest& request);
+    void ReplaceFound(const SearchRequest& request, CellPos at, UndoHistory* undo,
+                      std::unordered_set<int>& saved);
 
     unsigned long m_clipRegion = 0;
     int m_topLine = 0;

@@ -220,7 +220,7 @@ void SheetWindow::RunCommand(int id) {
         ExecuteCommand();
         break;
     default:
-        WorksheetCommand(id);
+        if (!RunGridCommand(id)) WorksheetCommand(id);
         break;
     }
 }
@@ -260,7 +260,10 @@ void SheetWindow::BarCommand(int button) {
         break;
     case 2:
         // While editing the typed text goes to the worksheet's cell action; else fast copy.
-        if (m_editor->isEditing()) m_editor->CellAction();
+        if (m_editor->isEditing())
+            m_editor->CellAction();
+        else
+            FastCopy();
         break;
     case 3:
         InsertLines(1, 0);

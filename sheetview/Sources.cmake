@@ -12,6 +12,8 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowClipboard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp

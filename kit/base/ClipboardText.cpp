@@ -32,6 +32,15 @@ std::string ClipboardTextFromUtf16(std::u16string_view text) {
     return out;
 }
 
+bool isClipboardTextOverLimit(std::u16string_view text) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isDelimiterByte(UnicodeToCodePage(InternalCodePage, NextCharacter(text, i)))) ++kept;
+        if (kept > ClipboardTextLimit) return true;
+    }
+    return false;
+}
+
 std::u16string ClipboardTextToUtf16(std::string_view text) {
     std::string clean;
     clean.reserve(text.size() < ClipboardTextLimit ? text.size() : ClipboardTextLimit);

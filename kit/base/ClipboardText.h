@@ -16,6 +16,10 @@ inline constexpr std::size_t ClipboardTextLimit = 31999;
 // of the text that can reach the limit is converted.
 std::string ClipboardTextFromUtf16(std::u16string_view text);
 
+// Whether the Unicode text holds more characters than ClipboardTextFromUtf16 keeps: a text that
+// the program would only get in part.
+bool isClipboardTextOverLimit(std::u16string_view text);
+
 // A program text for the clipboard: cleaned and cut in the same way, then converted to Unicode.
 std::u16string ClipboardTextToUtf16(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "kit/gui/DexClipboard.h"
 
 #include "kit/base/ClipboardText.h"
+#include "kit/gui/TestSeams.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -55,6 +56,16 @@ int DexClipboard::Retrieve(char* buffer, int count) {
     return copied;
 }
 
+int DexClipboard::isItemCut() {
+    QClipboard* clipboard = Clipboard();
+    if (!clipboard) return 0;
+    const QString text = clipboard->text();
+    return kit::isClipboardTextOverLimit(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                             static_cast<std::size_t>(text.size())))
+               ? 1
+               : 0;
+}
+
 int DexClipboard::Clear() {
     QClipboard* clipboard = Clipboard();
     if (!clipboard || LastMarker().isEmpty()) return 0;
@@ -75,4 +86,9 @@ int DexClipboard::Insert(const char* text) {
     data->setData(kOwnerFormat, LastMarker());
     clipboard->setMimeData(data); // the clipboard owns the data from now on
     return 1;
+}
+
+void kit::test::PutForeignClipboardText(const std::u16string& text) {
+    if (QClipboard* clipboard = Clipboard())
+        clipboard->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -15,6 +15,9 @@ public:
     // Copies at most count characters of the text item into buffer and returns how many were
     // copied; no terminating zero is written, so buffer needs room for count characters only.
     static int Retrieve(char* buffer, int count);
+    // 1 when another program's text item is longer than the limit, so that Retrieve would give
+    // only its beginning.
+    static int isItemCut();
     // Empties the clipboard when it still holds what this program put there last; the content
     // of another program stays. 1 when the clipboard was emptied.
     static int Clear();

@@ -162,4 +162,7 @@ void RunDueIdleSteps();
 // 1 while the window holds the mouse capture (Window::MouseTrap).
 int HoldsMouseCapture(const Window& window);
 
+// Puts a text on the clipboard as another program would: unmarked, uncut (DexClipboard.cpp).
+void PutForeignClipboardText(const std::u16string& text);
+
 } // namespace kit::test

@@ -19,5 +19,6 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CellEditorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowMouseTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridClipboardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLinesTest.cpp
 )

@@ -1,0 +1,184 @@
+// Search, replace, sort and extraction in the grid window.
+//
+// A search runs over a range of (line, display position) cells from a start cell that it
+// includes; TableData::FindNext gives the found cell, and the window moves there (a one-cell
+// selection and a new cursor place, brought into view). Search and search next store their
+// request as the frame's last search whether or not they found it; replace does not.
+//
+// Replace pushes one undo record before the first change and saves each changed line once,
+// before its first change. Which lines it has saved is kept in a set of its own: a mark on the
+// line would not do, since an undo play-back can leave old marks that equal a later push.
+//
+// Sort and extraction move lines out of their places, so they empty the undo history before
+// they change anything.
+#include "sheetview/SheetWindow.h"
+
+#include "core/Line.h"
+#include "core/LineList.h"
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
+#include "sheetview/ExtractionDialog.h"
+#include "sheetview/SearchDialog.h"
+#include "sheetview/SortDialog.h"
+#include "sheetview/UndoHistory.h"
+#include "sheetview/UndoRecord.h"
+#include "shell/MainWindow.h"
+
+#include <memory>
+#include <unordered_set>
+
+namespace {
+
+enum SearchMessage {
+    ProtectedCell = 3013,
+    ProtectedLines = 3015,
+    NotFound = 3018,
+    ProtectedTable = 3019,
+    ExtractionWarning = 3056,
+    ProductCaption = 3151
+};
+enum SearchResult { SearchCancelled = 0, SearchLeave = 1, SearchReplace = 2, SearchReplaceAll = 3 };
+constexpr int CounterEvery = 15;
+const CellPos NoCell(-1, -1);
+
+} // namespace
+
+// The range of a new request: the selection's corners for a selected-field-only request, else
+// the whole table.
+void SheetWindow::SetSearchRange(SearchRequest& request) const {
+    if (request.isSelectedFieldOnly()) {
+        request.RangeStart() = m_selection.TopLeft();
+        request.RangeEnd() = m_selection.BottomRight();
+        return;
+    }
+    request.RangeStart() = CellPos(0, 0);
+    request.RangeEnd() = CellPos(LineCount() - 1, ColumnCount() - 1);
+}
+
+void SheetWindow::MoveToFound(CellPos found) {
+    m_selection.Hide();
+    m_cursor.Hide();
+    m_selection.Set(found, 0, 0);
+    MakeVisible(found.GetLine(), found.GetColumn());
+    m_cursor.MoveTo(found.GetLine(), found.GetColumn());
+    m_cursor.Show();
+}
+
+// Finds from the request's start; moves there or posts the pattern as not found.
+void SheetWindow::FindAndShow(SearchRequest& request) {
+    if (m_table->FindNext(request, 0))
+        MoveToFound(request.CurrentPosition());
+    else
+        ReportMessage(request.Pattern(), NotFound, NoCell);
+    if (MainWindow* main = GetMainWindow()) main->SetSearchRequest(request);
+}
+
+void SheetWindow::Search() {
+    String text;
+    GetCellAt(m_cursor.GetLine(), m_cursor.GetColumn(), text);
+    SearchDialog dialog(this, SearchRequest(m_tableId, text, 0));
+    dialog.Show();
+    if (dialog.Result() == SearchCancelled) return;
+    SearchRequest request = dialog.GetRequest();
+    SetSearchRange(request);
+    request.StartPosition() = CellPos(m_cursor.GetLine(), m_cursor.GetColumn() + 1);
+    FindAndShow(request);
+}
+
+void SheetWindow::SearchNext() {
+    MainWindow* main = GetMainWindow();
+    if (!main) return;
+    SearchRequest request = main->GetSearchRequest();
+    if (request.isSelectedFieldOnly() && request.TableId() == m_tableId) {
+        const CellPos found = request.CurrentPosition();
+        request.StartPosition() = CellPos(found.GetLine(), found.GetColumn() + 1);
+    } else {
+        request.RangeStart() = CellPos(0, 0);
+        request.RangeEnd() = CellPos(LineCount() - 1, ColumnCount() - 1);
+        request.StartPosition() = CellPos(m_cursor.GetLine(), m_cursor.GetColumn() + 1);
+    }
+    FindAndShow(request);
+}
+
+void SheetWindow::Replace() {
+    String text;
+    GetCellAt(m_cursor.GetLine(), m_cursor.GetColumn(), text);
+    SearchDialog dialog(this, SearchRequest(m_tableId, text, 1));
+    dialog.Show();
+    int result = dialog.Result();
+    if (result == SearchCancelled) return;
+    SearchRequest request = dialog.GetRequest();
+    SetSearchRange(request);
+    request.StartPosition() = request.RangeStart();
+    request.SetChangeStep();
+    UndoHistory* undo = GetUndoHistory();
+    const int saving = undo && undo->Push(UndoModifiedKind, this, CursorPos(), m_cursor.GetLine(), 0);
+    std::unordered_set<int> saved;
+    std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
+    int found = 0;
+    while (m_table->FindNext(request, 1)) {
+        ++found;
+        if (counter) counter->Step();
+        const CellPos at = request.CurrentPosition();
+        if (result != SearchReplaceAll) {
+            MoveToFound(at);
+            dialog.SetRequest(request);
+            dialog.Show();
+            result = dialog.Result();
+            if (result == SearchCancelled) return;
+            request = dialog.GetRequest();
+        }
+        if (result != SearchLeave) ReplaceFound(request, at, saving ? undo : nullptr, saved);
+        request.StartPosition() = CellPos(at.GetLine(), at.GetColumn() + 1);
+    }
+    counter.reset();
+    if (found == 0) ReportMessage(request.Pattern(), NotFound, NoCell);
+}
+
+// One change of a replace run; the line is saved before its first change only.
+void SheetWindow::ReplaceFound(const SearchRequest& request, CellPos at, UndoHistory* undo,
+                               std::unordered_set<int>& saved) {
+    if (isCellProtected(at.GetLine(), at.GetColumn())) {
+        ReportMessage(ProtectedCell, at);
+        return;
+    }
+    if (undo && saved.insert(at.GetLine()).second)
+        undo->SaveLine(*m_table->Lines().At(at.GetLine()), at.GetLine());
+    SetCellAt(at.GetLine(), at.GetColumn(), request.NewText());
+}
+
+void SheetWindow::SortLines() {
+    SortDialog dialog(this, m_table->ViewColumns(), m_cursor.GetColumn());
+    dialog.Show();
+    if (!dialog.Result()) return;
+    m_selection.Hide();
+    m_cursor.Hide();
+    SortSpec spec;
+    dialog.GetSpec(spec);
+    if (UndoHistory* undo = GetUndoHistory()) undo->Clear();
+    m_table->SortLines(spec);
+    Refresh();
+}
+
+void SheetWindow::ExtractLines() {
+    if (m_table->isProtected()) {
+        ReportMessage(ProtectedTable, NoCell);
+        return;
+    }
+    if (LineCount() > 0 && m_table->hasProtectedLine(0, LineCount() - 1)) {
+        ReportMessage(ProtectedLines, NoCell);
+        return;
+    }
+    ExtractionDialog dialog(this, m_table->ViewColumns());
+    dialog.Show();
+    if (!dialog.Result()) return;
+    if (kit::MessBox(this, kit::ResourceString(ProductCaption), kit::ResourceString(ExtractionWarning),
+                     MessBoxYesNo | MessBoxIconError) != MessBoxResultYes)
+        return;
+    m_selection.Hide();
+    m_cursor.Hide();
+    if (UndoHistory* undo = GetUndoHistory()) undo->Clear();
+    m_table->ExtractLines(dialog.GetCriterion());
+    Refresh();
+}
