@@ -45,6 +45,19 @@ public:
         deleting.push_back(line);
         return 1;
     }
+    struct Action {
+        int line;
+        int columnId;
+        std::string text;
+        bool operator==(const Action&) const = default;
+    };
+    std::vector<Action> actions;
+    // The answer of CellAction: 1 handles the text.
+    int handlesActions = 0;
+    int CellAction(SheetWindow*, int line, int columnId, String& text) override {
+        actions.push_back({line, columnId, std::string(text.View())});
+        return handlesActions;
+    }
     int LineAdded(SheetWindow*, int line) override {
         added.push_back(line);
         return 1;

@@ -154,3 +154,27 @@ TEST_F(InteractionTest, TheSystemCloseBeepsAndHidesTheWindow) {
     window.ShowSheet(ShowNormal);
     EXPECT_EQ(window.isVisible(), 1);
 }
+
+TEST_F(InteractionTest, F6HandsTheCellOrTheTypedTextToTheWorksheet) {
+    using Action = RecordingWorksheet::Action;
+    InputWindow& window = MakeWindow({{4, 60}}, 3);
+    Put(window, 1, 4, "cell");
+    window.GoToCell(1, 0);
+    kit::test::PressKey(window, VkF6);
+    Type(window, "typed");
+    kit::test::PressKey(window, VkF6);
+    EXPECT_EQ(window.Editor()->isEditing(), 1) << "an unhandled action keeps editing";
+    m_worksheet->handlesActions = 1;
+    kit::test::PressKey(window, VkF6);
+    EXPECT_EQ(window.Editor()->isEditing(), 0);
+    EXPECT_EQ(Cell(window, 1, 4), "cell");
+    const std::vector<Action> expected = {{1, 4, "cell"}, {1, 4, "typed"}, {1, 4, "typed"}};
+    EXPECT_EQ(m_worksheet->actions, expected);
+}
+
+TEST_F(InteractionTest, F6OnAPositionWithoutAColumnPassesColumnIdZero) {
+    InputWindow& window = MakeWindow({}, 2);
+    window.Command(3553);
+    ASSERT_EQ(m_worksheet->actions.size(), 1u);
+    EXPECT_EQ(m_worksheet->actions[0].columnId, 0);
+}
