@@ -13,4 +13,5 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GeneralDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DataServerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PanelsTest.cpp
 )
