@@ -331,10 +331,16 @@ class CancellingWorksheet : public TestWorksheet {
 public:
     using TestWorksheet::TestWorksheet;
     int clicked = -1;
+    // What the progress dialog showed when the click came.
+    std::string title;
+    std::string line;
 
     int PageStarting(SheetPrinter* printer, int page) override {
-        if (page != 2 || clicked != -1 || !printer->GetProgressDialog()) return 1;
-        kit::test::DialogDriver driver(*printer->GetProgressDialog());
+        PrintProgressDialog* dialog = printer->GetProgressDialog();
+        if (page != 2 || clicked != -1 || !dialog) return 1;
+        title = dialog->Title().Text();
+        line = dialog->PageLine().Text();
+        kit::test::DialogDriver driver(*dialog);
         clicked = driver.Click(PrintProgressDialog::CancelPrintId);
         return 1;
     }
@@ -346,8 +352,11 @@ TEST_F(PrintTest, CancelPrintStopsTheJobWithoutABoxAndEnablesTheFrame) {
     auto* worksheet = new CancellingWorksheet(m_frame.get());
     m_worksheet.reset(worksheet);
     MakeTable(10, BareLayout());
+    m_window->SetTitle(String("Accounts"));
     EXPECT_EQ(m_window->Print(Range(1, 30000), 0), 0);
     EXPECT_EQ(worksheet->clicked, 1);
+    EXPECT_EQ(worksheet->title, "Accounts");
+    EXPECT_EQ(worksheet->line, "Print page2 / 3");
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(m_frame->isEnabled());
     EXPECT_EQ(Record().aborted, 1);
