@@ -161,10 +161,10 @@ int CellEditor::KeyUp(const KeyEvt&) {
     return 0;
 }
 
+// One refresh per keystroke: the worksheet hears of each typed text once.
 void CellEditor::TypeText(const String& text) {
-    Cut(0);
-    Insert(text);
-    Refresh();
+    const int removed = RemoveSelection();
+    if (!Insert(text) && removed) Refresh();
 }
 
 int CellEditor::Insert(const String& text) {
@@ -194,14 +194,24 @@ void CellEditor::Copy(int toClipboard) {
 
 void CellEditor::Cut(int toClipboard) {
     Copy(toClipboard);
-    if (!hasSelection()) return;
+    if (RemoveSelection()) Refresh();
+}
+
+int CellEditor::RemoveSelection() {
+    if (!hasSelection()) return 0;
     m_text.DeleteSpan(m_selection);
     m_caret = m_selection.start;
+    EmptySelectionAtCaret();
+    return 1;
+}
+
+void CellEditor::MoveCaret(int code) {
+    StepCaret(code);
     EmptySelectionAtCaret();
     Refresh();
 }
 
-void CellEditor::MoveCaret(int code) {
+void CellEditor::StepCaret(int code) {
     const int length = static_cast<int>(m_text.Length());
     switch (code) {
     case CaretRight:
@@ -219,15 +229,11 @@ void CellEditor::MoveCaret(int code) {
     default:
         break;
     }
-    EmptySelectionAtCaret();
-    Refresh();
 }
 
 void CellEditor::ExtendCaret(int code) {
     const int oldCaret = m_caret;
-    const Selection kept = m_selection;
-    MoveCaret(code);
-    m_selection = kept;
+    StepCaret(code);
     ExtendSelection(oldCaret);
     Refresh();
 }
@@ -328,8 +334,8 @@ void CellEditor::PasteClipboard() {
 }
 
 void CellEditor::DeleteBefore() {
-    if (hasSelection()) {
-        Cut(0);
+    if (RemoveSelection()) {
+        Refresh();
         return;
     }
     if (m_caret > 0) {
@@ -341,8 +347,8 @@ void CellEditor::DeleteBefore() {
 }
 
 void CellEditor::DeleteAt() {
-    if (hasSelection()) {
-        Cut(0);
+    if (RemoveSelection()) {
+        Refresh();
         return;
     }
     if (m_caret < static_cast<int>(m_text.Length())) m_text.DeleteSpan(Selection(m_caret, m_caret + 1));

@@ -75,6 +75,10 @@ private:
     void Copy(int toClipboard);
     void SelectedText(String& out, int count) const;
     void MoveCaret(int code);
+    // The caret moves alone: the selection and the strip stay as they are.
+    void StepCaret(int code);
+    // 1 when a selection was removed (not refreshed yet).
+    int RemoveSelection();
     void ExtendCaret(int code);
     void ExtendSelection(int oldCaret);
     int Commit();

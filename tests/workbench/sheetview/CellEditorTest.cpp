@@ -196,3 +196,14 @@ TEST_F(InteractionTest, UndoOfACommittedEditRestoresTheCell) {
     kit::test::PressKey(window, VkBackspace, KeyAlt);
     EXPECT_EQ(Cell(window, 1, 1), "old");
 }
+
+TEST_F(InteractionTest, TheWorksheetHearsOfEachEditOnce) {
+    InputWindow& window = MakeWindow({{1, 100}}, 2);
+    Type(window, "ab");
+    kit::test::PressKey(window, VkLeft, KeyShift);
+    kit::test::TypeCharacter(window, 'c');
+    kit::test::PressKey(window, VkBackspace);
+    kit::test::PressKey(window, VkEsc);
+    const std::vector<std::string> expected = {"a", "ab", "ab", "ac", "a"};
+    EXPECT_EQ(m_worksheet->edited, expected);
+}

@@ -38,6 +38,8 @@ public:
     std::vector<int> deleting;
     std::vector<int> added;
 
+    std::vector<std::string> edited;
+    void CellEdited(SheetWindow*, int, int, const String& text) override { edited.emplace_back(text.View()); }
     void CellDoubleClicked(SheetWindow*, int line, int columnId) override {
         doubleClicks.emplace_back(line, columnId);
     }
