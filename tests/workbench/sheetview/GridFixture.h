@@ -59,8 +59,6 @@ protected:
     ProbeWindow& MakeWindow(const std::vector<ColumnSpec>& columns, int lines,
                             Dimension canvas = {400, 300}) {
         m_window = std::make_unique<ProbeWindow>(m_worksheet.get(), nullptr);
-        // The grid's own geometry, without the editor strip above it.
-        m_window->SetEditorActive(0);
         m_window->SetEditorActive(0); // the grid starts at the canvas top
         SetColumns(columns);
         for (int i = 0; i < lines; ++i)
