@@ -105,8 +105,8 @@ void AddFields(CsvFile& file) {
     }
 }
 
-// An import: the fields of each file line through the detached store path into a new line, built
-// in one pass.
+// An import: the fields of each file line, in place, through the detached store path into a new
+// line, built in one pass.
 int Import(TableData& table, const std::string& path) {
     CsvFile file(String(path.c_str()));
     AddFields(file);
@@ -114,12 +114,12 @@ int Import(TableData& table, const std::string& path) {
     int ids[ColumnCount];
     for (int c = 0; c < ColumnCount; ++c)
         ids[c] = c + 1;
-    std::vector<String> texts(ColumnCount);
+    std::string_view fields[ColumnCount];
     while (file.ReadLine()) {
         auto line = std::make_unique<Line>();
         for (int c = 0; c < ColumnCount; ++c)
-            file.ReadField(c, texts[static_cast<std::size_t>(c)]);
-        table.SetCells(*line, ids, texts);
+            fields[c] = file.FieldView(c);
+        table.SetCells(*line, ids, std::span<const std::string_view>(fields));
         table.Lines().Append(std::move(line));
     }
     return file.Close();

@@ -164,8 +164,15 @@ int DelimitedFile::ReadField(int number, String& text) {
     text.Clear();
     if (!m_split) SplitLine();
     if (number < 0 || number >= static_cast<int>(m_fieldEnds.size())) return 0;
-    const std::size_t n = static_cast<std::size_t>(number);
-    const unsigned start = n == 0 ? 0 : m_fieldEnds[n - 1];
-    text.Assign(m_fieldBytes.data() + start, m_fieldEnds[n] - start);
+    const std::string_view field = FieldView(number);
+    text.Assign(field.data(), static_cast<unsigned>(field.size()));
     return 1;
+}
+
+std::string_view DelimitedFile::FieldView(int number) {
+    if (!m_split) SplitLine();
+    if (number < 0 || number >= static_cast<int>(m_fieldEnds.size())) return {};
+    const auto n = static_cast<std::size_t>(number);
+    const unsigned start = n == 0 ? 0 : m_fieldEnds[n - 1];
+    return std::string_view(m_fieldBytes).substr(start, m_fieldEnds[n] - start);
 }

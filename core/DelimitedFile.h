@@ -16,6 +16,9 @@ public:
 
     [[nodiscard]] int ReadLine() override;
     int ReadField(int number, String& text) override;
+    // The field's bytes in the current line, valid until the next line is read; empty when the
+    // line has no such field.
+    std::string_view FieldView(int number);
     using ExchangeFile::ReadField;
     [[nodiscard]] int WriteLine() override;
     void FormatField(String& text, const ExchangeField& field) override;

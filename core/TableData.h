@@ -34,6 +34,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 class SortRows;
 
@@ -91,6 +92,10 @@ public:
     // built in one pass, without a search of its cells or a new buffer per cell. The number of
     // fields stored.
     int SetCells(Line& line, std::span<const int> columnIds, std::span<String> values);
+    // SetCells for values in place, such as the fields of an exchange file's line
+    // (DelimitedFile::FieldView): a value is copied into a text only where the hook or the
+    // check needs one.
+    int SetCells(Line& line, std::span<const int> columnIds, std::span<const std::string_view> values);
     // Whole lines, without hooks or flags (the line commands call the hooks themselves).
     int PutLine(int index, const Line& line);
     Line* AppendLine();
@@ -151,6 +156,9 @@ private:
     void MarkLinesMoved() { m_keyIndexDirty = 1; }
     int UpdateKeyIndex(int force) const;
     int AppendBuiltCell(std::string& cells, int columnId, String& value);
+    int AppendBuiltCell(std::string& cells, int columnId, std::string_view value);
+    // The column's check and the segment of a value after the hook; 1 when stored.
+    int AppendCheckedCell(std::string& cells, int columnId, std::string_view value, const String* source);
     std::vector<int> SortedOrder(const SortRows& rows) const;
     // ValidateInput and CellReplacing; 0 when either refuses.
     int StoreHooks(int line, int columnId, String& value);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,16 +56,50 @@ int TableData::SetCells(Line& line, std::span<const int> columnIds, std::span<St
     return stored;
 }
 
-// One field of the one-pass build: the hook, the column's check, and the segment; 1 when stored.
-// A value the format takes as it is goes into the segment straight from the caller's text.
+int TableData::SetCells(Line& line, std::span<const int> columnIds,
+                        std::span<const std::string_view> values) {
+    const std::size_t count = std::min(columnIds.size(), values.size());
+    if (!line.Cells().isEmpty() || !isDistinctColumns(columnIds.first(count))) {
+        std::vector<String> texts(count);
+        for (std::size_t i = 0; i < count; ++i)
+            texts[i].Assign(values[i].data(), static_cast<unsigned>(values[i].size()));
+        return SetCells(line, columnIds.first(count), texts);
+    }
+    int stored = 0;
+    std::string cells;
+    cells.reserve(256);
+    for (std::size_t i = 0; i < count; ++i)
+        stored += AppendBuiltCell(cells, columnIds[i], values[i]);
+    line.TakeBuiltCells(cells.data(), static_cast<unsigned>(cells.size()));
+    return stored;
+}
+
+// One field of the one-pass build: the hook, which may change the value, then the check.
 int TableData::AppendBuiltCell(std::string& cells, int columnId, String& value) {
     if (m_owner && !m_owner->ValidateInput(columnId, value)) return 0;
+    return AppendCheckedCell(cells, columnId, value.View(), &value);
+}
+
+int TableData::AppendBuiltCell(std::string& cells, int columnId, std::string_view value) {
+    if (!m_owner) return AppendCheckedCell(cells, columnId, value, nullptr);
+    String text;
+    text.Assign(value.data(), static_cast<unsigned>(value.size()));
+    return AppendBuiltCell(cells, columnId, text);
+}
+
+// A value the format takes as it is goes into the segment straight from where it lies; one the
+// check may change is checked in a copy of its text (of source when given, with its maximum).
+int TableData::AppendCheckedCell(std::string& cells, int columnId, std::string_view value,
+                                 const String* source) {
     const Column* column = m_viewColumns.FindColumn(columnId);
     std::optional<String> checked; // made only for a value the check may change
-    std::string_view content = value.View();
+    std::string_view content = value;
     int code = column ? 0 : static_cast<int>(ErrorNoField);
     if (column && !column->GetFieldFormat().isAcceptedAsIs(content)) {
-        checked.emplace(value);
+        if (source)
+            checked.emplace(*source);
+        else
+            checked.emplace().Assign(value.data(), static_cast<unsigned>(value.size()));
         code = column->GetFieldFormat().CheckLimits(*checked);
         content = checked->View();
     }
@@ -78,7 +113,9 @@ int TableData::AppendBuiltCell(std::string& cells, int columnId, String& value) 
     if (code == 0 && !content.empty() && cells.size() + 2 + content.size() + 1 > String::Limit)
         code = ErrorLineTooLong;
     if (code != 0) {
-        ReportRefusal(value, code, CellPos(-1, -1), 0);
+        String refused;
+        refused.Assign(value.data(), static_cast<unsigned>(value.size()));
+        ReportRefusal(refused, code, CellPos(-1, -1), 0);
         return 0;
     }
     if (content.empty()) return 1;

@@ -166,6 +166,46 @@ TEST_F(TableTest, ALineBuiltInOnePassEqualsOneBuiltCellByCell) {
     }
 }
 
+// Fields stored from where they lie give the line, the count, the hook calls and the messages of
+// fields stored from texts, in a table with an owner and in one without (which checks in place).
+TEST_F(TableTest, FieldsInPlaceAreStoredAsTexts) {
+    std::mt19937 random(7);
+    const char* values[] = {"", "12.345", "-3.50", "abc", "a\x01b", "20260230", "20260228", "0", "1e2"};
+    const int columns[] = {KeyId, AmountId, DateId, NoteId, 99};
+    TableData ownerless(nullptr);
+    ownerless.PutColumnSet(StandardColumns(1));
+    ownerless.SelectColumnSet(1);
+    for (TableData* table : {m_table.get(), &ownerless}) {
+        for (int round = 0; round < 200; ++round) {
+            std::vector<int> ids;
+            std::vector<std::string_view> views;
+            std::vector<String> texts;
+            for (int n = static_cast<int>(random() % 6); n > 0; --n) {
+                ids.push_back(columns[random() % (round % 4 == 0 ? 5 : 4)]);
+                views.emplace_back(values[random() % 9]);
+                texts.emplace_back(String(std::string(views.back()).c_str()));
+            }
+            Line inPlace, fromTexts;
+            if (round % 9 == 0)
+                (void)inPlace.SetCell(KeyId, String("before"), FieldFormat(FieldFormat::Text));
+            if (round % 9 == 0) fromTexts = inPlace;
+            m_owner.calls.clear();
+            m_owner.messages.clear();
+            const int stored = table->SetCells(inPlace, ids, std::span<const std::string_view>(views));
+            const auto calls = m_owner.calls;
+            const auto messages = m_owner.messages;
+            m_owner.calls.clear();
+            m_owner.messages.clear();
+            ASSERT_EQ(stored, table->SetCells(fromTexts, ids, texts)) << "round " << round;
+            ASSERT_EQ(inPlace.Cells().View(), fromTexts.Cells().View()) << "round " << round;
+            EXPECT_EQ(calls, m_owner.calls);
+            ASSERT_EQ(messages.size(), m_owner.messages.size()) << "round " << round;
+            for (std::size_t i = 0; i < messages.size(); ++i)
+                EXPECT_EQ(messages[i].subject, m_owner.messages[i].subject);
+        }
+    }
+}
+
 class KeyIndexTest : public TableTest {};
 
 TEST_F(KeyIndexTest, DuplicatesAreReportedOnceAndTheFirstLineWins) {
@@ -240,7 +280,7 @@ TEST_F(TableRecord, RoundTripKeepsLinesExamplesColumnsAndFlags) {
 
 TEST_F(TableRecord, AFileWithoutVersionHoldsOnlyTheLines) {
     Put("group.rec", Record(TableData::Code, 0) + Record(LineList::Code, 1) + Record(Line::Code, 2) +
-                               Record(2, 3, Tag(KeyId, "K")) + End());
+                         Record(2, 3, Tag(KeyId, "K")) + End());
     FakeOwner owner;
     TableData loaded(&owner);
     ASSERT_EQ(LoadObject(loaded), 1);
