@@ -270,9 +270,9 @@ public:
     // Gives both the active grid window as target (none while it is missing or minimised), and
     // shows the information panel while that window asks for it, else hides it.
     void TargetPanels();
-    // After a worksheet was added or removed: the bar is laid out for the new count, the
-    // information panel hidden.
-    void PanelsWorksheetsChanged();
+    // After a worksheet was added or removed (removed 1): the bar is laid out for the new
+    // count; a removal hides the information panel.
+    void PanelsWorksheetsChanged(int removed);
 
 private:
     InfoPanel* m_infoPanel = nullptr;

@@ -36,8 +36,8 @@ void MainWindow::TargetPanels() {
     if (m_infoPanel->isVisible()) m_infoPanel->Hide();
 }
 
-void MainWindow::PanelsWorksheetsChanged() {
-    if (m_infoPanel && m_infoPanel->isVisible()) m_infoPanel->Hide();
+void MainWindow::PanelsWorksheetsChanged(int removed) {
+    if (removed && m_infoPanel && m_infoPanel->isVisible()) m_infoPanel->Hide();
     if (m_sheetBar) m_sheetBar->Relayout();
 }
 

@@ -17,7 +17,7 @@ int MainWindow::AddWorksheet(Worksheet* worksheet) {
     if (!worksheet) return 0;
     if (std::find(m_worksheets.begin(), m_worksheets.end(), worksheet) == m_worksheets.end())
         m_worksheets.push_back(worksheet);
-    PanelsWorksheetsChanged();
+    PanelsWorksheetsChanged(0);
     return 1;
 }
 
@@ -38,7 +38,7 @@ int MainWindow::RemoveWorksheet(Worksheet* worksheet) {
     AddRecentFile(worksheet->FileName());
     delete worksheet;
     RebuildMessages();
-    PanelsWorksheetsChanged();
+    PanelsWorksheetsChanged(1);
     return 1;
 }
 
