@@ -1,5 +1,6 @@
 // The program's main routine: the kit's application with the shell's idle step, the program's
-// resources, then the shell's own start-up, loop and shut-down (AppMain).
+// resources and the applications that are built, then the shell's own start-up, loop and shut-down (AppMain).
+#include "directories/DirectoryApplications.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/App.h"
 #include "kit/gui/MessBox.h"
@@ -22,6 +23,7 @@ void OutOfMemory() {
 
 int main(int argc, char** argv) {
     RegisterProgramResources();
+    RegisterDirectoryApplications();
     std::set_new_handler(OutOfMemory);
     App app(argc, argv, AppIdleTick);
     AppMain(app, argc, argv);
