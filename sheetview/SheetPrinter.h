@@ -69,6 +69,8 @@ public:
     int LineNumberWidth() const { return m_lineNumberWidth; }
     const PageLayout& Layout() const { return m_layout; }
     const ColumnList& Columns() const { return m_columns; }
+    SheetWindow* GetWindow() const { return m_window; }
+    MainWindow* GetMainWindow() const { return m_mainWindow; }
     int CurrentPage() const { return m_currentPage; }
     int LastPrintedLine() const { return m_lastPrinted; }
 

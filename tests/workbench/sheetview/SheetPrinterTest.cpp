@@ -364,7 +364,9 @@ TEST_F(PrintTest, CancelPrintStopsTheJobWithoutABoxAndEnablesTheFrame) {
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages.front(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_LE(pages.size(), 2u);
-    if (pages.size() == 2) EXPECT_TRUE(pages.back().empty());
+    if (pages.size() == 2) {
+        EXPECT_TRUE(pages.back().empty());
+    }
     // The next job (the worksheet lets it run) prints every page.
     EXPECT_EQ(m_window->Print(Range(1, 30000), 0), 1);
     EXPECT_EQ(PrintedLines(), (std::vector<std::vector<int>>{{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9}}));
