@@ -1,0 +1,57 @@
+// The examples window (table 1001): the example lines kept with a table, shown and edited in a
+// derived window. The window's lines are the working copy; they go back into the table's example
+// lines (StoreExamples) before the worksheet is saved, before a union and before another examples
+// window opens, and only when the user changed them. Opening or reloading the window is no
+// change, so it leaves the window unmodified.
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "sheetview/SheetWindow.h"
+#include "worksheet/Worksheet.h"
+
+namespace {
+
+constexpr int kExamplesTitle = 3154;
+
+} // namespace
+
+int Worksheet::ShowExamples(SheetWindow* window, const LineList& lines) {
+    if (!window || window->TableId() == ExamplesTableId) return 0;
+    StoreExamples();
+    // The lines may be the table's own example lines: a copy survives the reopening.
+    const LineList shown = lines;
+    SheetWindow* examples = OpenDerivedWindow(ExamplesTableId, window->TableId());
+    if (!examples) return 0;
+    examples->SetExamplesOfTableId(window->TableId());
+    examples->GetTableData()->Lines().AppendCopies(shown);
+    String title(kit::ResourceString(kExamplesTitle));
+    title += String("(");
+    title += window->Title();
+    title += String(")");
+    examples->SetTitle(title);
+    examples->Refresh();
+    examples->SetModified(0);
+    examples->GetTableData()->SetProtected(0);
+    examples->ShowSheet(ShowNormal);
+    return 1;
+}
+
+void Worksheet::ReloadExamples(SheetWindow* window) {
+    SheetWindow* examples = FindSheetWindow(ExamplesTableId);
+    if (!window || !examples || examples == window || examples->ExamplesOfTableId() != window->TableId())
+        return;
+    TableData& table = *examples->GetTableData();
+    examples->DeleteAllLines();
+    table.SetColumnSets(window->GetTableData()->ColumnSets());
+    table.Lines().AppendCopies(window->GetTableData()->ExampleLines());
+    examples->Refresh();
+    examples->SetModified(0);
+}
+
+void Worksheet::StoreExamples() {
+    SheetWindow* examples = FindSheetWindow(ExamplesTableId);
+    if (!examples || !examples->isModified()) return;
+    SheetWindow* owner = FindSheetWindow(examples->ExamplesOfTableId());
+    if (!owner || owner == examples) return;
+    owner->GetTableData()->SetExamples(examples->GetTableData()->Lines());
+    examples->SetModified(0);
+}

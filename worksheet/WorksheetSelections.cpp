@@ -1,0 +1,126 @@
+// The selections window (table 1000): the lines of a table that hold a value, or that lie up to a
+// level, copied into a derived window that remembers where each line came from, so that a double
+// click on its line header goes back to the source line.
+//
+// Selecting inside the selections window itself filters its lines in place, so selections nest,
+// and so does the title: "Selections(Selections(Accounts))".
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "sheetview/SheetWindow.h"
+#include "sheetview/ValueDialog.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgressWindow.h"
+#include "worksheet/Worksheet.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kSelectionsTitle = 3152;
+constexpr int kMatchingValuePrompt = 3153;
+constexpr int kMatchingValueHelp = 2048;
+
+using LineTest = std::function<bool(const Line&)>;
+
+// The value to select by; 0 when the prompt was cancelled.
+int AskSelectionValue(Window* parent, String& value) {
+    ValueDialog dialog(parent, String(kit::ResourceString(kMatchingValuePrompt)));
+    dialog.SetHelpId(kMatchingValueHelp);
+    dialog.Show();
+    if (dialog.Result() != 1) return 0;
+    value = dialog.Value();
+    return 1;
+}
+
+bool isAllLines(const String& value) {
+    return value.View() == "*";
+}
+
+// Whether the cell is a whole number from 1 to the level.
+bool isWithinLevel(const Line& line, int columnId, int level) {
+    String text;
+    line.GetCell(columnId, text);
+    if (text.isEmpty()) return false;
+    const long double value = text.ToReal();
+    return value == std::floor(value) && value >= 1 && value <= level;
+}
+
+// Copies of the source lines that pass the test, each knowing its source line, unprotected.
+void CopyMatchingLines(Window* parent, const LineList& source, LineList& target, const LineTest& passes) {
+    ProgressWindow progress(parent, source.Count());
+    for (int i = 0; i < source.Count(); ++i) {
+        const Line& line = *source.At(i);
+        progress.Step();
+        if (!passes(line)) continue;
+        auto copy = std::make_unique<Line>(line, 0);
+        copy->SetProtection(Line::Free);
+        copy->SetSourceLine(i);
+        target.Append(std::move(copy));
+    }
+}
+
+// Titles, refreshes, unprotects and shows the selections window.
+void ShowSelections(SheetWindow* selections, const String& sourceTitle) {
+    String title(kit::ResourceString(kSelectionsTitle));
+    title += String("(");
+    title += sourceTitle;
+    title += String(")");
+    selections->SetTitle(title);
+    selections->Refresh();
+    selections->GetTableData()->SetProtected(0);
+    selections->ShowSheet(ShowNormal);
+}
+
+} // namespace
+
+void Worksheet::SelectByValue(SheetWindow* window, int columnId, String value) {
+    if (!window || columnId <= 0) return;
+    if (value.isEmpty() && !AskSelectionValue(m_owner, value)) return;
+    const bool all = isAllLines(value);
+    const LineTest matches = [&](const Line& line) {
+        String cell;
+        line.GetCell(columnId, cell);
+        return all || cell == value;
+    };
+    if (window->TableId() == SelectionsTableId) {
+        const String title = window->Title();
+        if (!all) {
+            ProgressWindow progress(m_owner, window->LineCount());
+            window->GetTableData()->Lines().DeleteIf([&](const Line& line) {
+                progress.Step();
+                return !matches(line);
+            });
+        }
+        ShowSelections(window, title);
+        return;
+    }
+    SheetWindow* source = FindSheetWindow(window->TableId());
+    SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
+    if (!selections) return;
+    CopyMatchingLines(m_owner, source->GetTableData()->Lines(), selections->GetTableData()->Lines(), matches);
+    ShowSelections(selections, window->Title());
+}
+
+void Worksheet::SelectByLevel(SheetWindow* window, int columnId, String value) {
+    if (!window || columnId <= 0) return;
+    if (value.isEmpty() && !AskSelectionValue(m_owner, value)) return;
+    const int level = value.ToInt();
+    SheetWindow* source = FindSheetWindow(window->TableId());
+    SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
+    if (!selections) return;
+    CopyMatchingLines(m_owner, source->GetTableData()->Lines(), selections->GetTableData()->Lines(),
+                      [&](const Line& line) { return level <= 0 || isWithinLevel(line, columnId, level); });
+    ShowSelections(selections, window->Title());
+}
+
+void Worksheet::GoToSourceLine(SheetWindow* window, int line) {
+    if (!window || window->SourceTableId() == 0) return;
+    SheetWindow* source = FindSheetWindow(window->SourceTableId());
+    const Line* derived = window->GetTableData()->Lines().At(line);
+    if (!source || !derived) return;
+    const int sourceLine = derived->SourceLine();
+    if (sourceLine < 0 || sourceLine >= source->LineCount()) return;
+    source->GoToCell(sourceLine, 0);
+    source->ShowSheet(ShowNormal);
+}
