@@ -19,7 +19,6 @@ InfoPanel::InfoPanel(Window* parent)
     : DialogWindow(parent, DialogId, 0), m_font(StdFontNormal),
       m_list(this, kListId, Rectangle(0, 0, 100, 100), ListBoxPlain) {
     m_list.Hide();
-    Disable();
     m_list.ChangeSize(CanvasRect().Size());
     ChangeFont(&m_font, 0);
     m_rowHeight = static_cast<int>(TextSize("|").Height() * 1.1);
@@ -56,13 +55,10 @@ void InfoPanel::SetListMode(int on) {
     on = on ? 1 : 0;
     if (on == m_listMode) return;
     m_listMode = on;
-    if (on) {
+    if (on)
         m_list.Show();
-        Enable();
-    } else {
-        Disable();
+    else
         m_list.Hide();
-    }
     RePaint();
 }
 

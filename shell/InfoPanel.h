@@ -10,7 +10,8 @@
 // Clear, one SetCell per value, RePaint; or SetListMode(1), Clear, one AddListLine per line.
 // SetCell does not repaint; a cell outside 0..5 is ignored. Cells set in list mode are drawn
 // once the grid mode is back. A text wider than its cell is cut from its end; a right-aligned
-// cell too narrow for its text starts at its own x.
+// cell too narrow for its text starts at its own x. The panel stays enabled in both modes, so
+// that a press on it reaches it and gives the focus back to the target like a key does.
 #include "kit/gui/DialogWindow.h"
 #include "kit/gui/Font.h"
 #include "kit/gui/ListBox.h"
