@@ -8,4 +8,5 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetUnionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetLocksTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetTotalsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetSelectionsTest.cpp
 )
