@@ -39,9 +39,11 @@ void MainWindow::IdleTick(int flag) {
 }
 
 // Looks at the worksheets once per clock minute at most; a worksheet whose reminder is due is
-// asked about when it is modified, and its clock restarts either way.
+// asked about when it is modified, and its clock restarts either way. While the frame is
+// disabled (a print job runs idle steps between its pages) nothing is asked: the question comes
+// at the first step after the frame is enabled again.
 int MainWindow::CheckAutosave() {
-    if (!isAutosaveEnabled()) return 0;
+    if (!isAutosaveEnabled() || !isEnabled()) return 0;
     const std::int64_t now = static_cast<std::int64_t>(CurrentSeconds() / 60);
     if (now <= m_lastAutosaveMinute) return 0;
     m_lastAutosaveMinute = now;

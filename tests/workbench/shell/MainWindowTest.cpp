@@ -259,6 +259,25 @@ TEST_F(MainWindowTest, SaveReminderAsksAtMostOncePerMinuteAndOnlyForModifiedWork
     kit::SetMillisecondSourceForTests(nullptr);
 }
 
+TEST_F(MainWindowTest, SaveReminderWaitsWhileTheFrameIsDisabledByAPrintJob) {
+    std::uint64_t now = 10 * 60000;
+    kit::SetMillisecondSourceForTests([&] { return now; });
+    AppSettings settings = m_frame->GetSettings();
+    settings.SetAutosaveEnabled(1);
+    settings.SetAutosaveMinutes(5);
+    m_frame->ApplySettings(settings);
+    AddWorksheet("Modified")->SetModified(1);
+
+    now = 16 * 60000;
+    m_frame->Disable();
+    EXPECT_EQ(m_frame->CheckAutosave(), 0);
+    EXPECT_TRUE(Seen(ModalRequest::MessageBox).empty());
+    m_frame->Enable();
+    m_frame->CheckAutosave();
+    EXPECT_EQ(Seen(ModalRequest::MessageBox).size(), 1u);
+    kit::SetMillisecondSourceForTests(nullptr);
+}
+
 TEST_F(MainWindowTest, ActiveWorksheetFollowsItsWindowAndStaysWhileTheWindowIsHidden) {
     TestWorksheet* book = AddWorksheet("Book");
     book->SetFileName("Arch9");
