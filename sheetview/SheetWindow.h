@@ -47,6 +47,8 @@
 
 class ColumnList;
 class CopyBlock;
+class ExchangeFile;
+class ExchangeSettings;
 class FontEntry;
 class Icon;
 class Line;
@@ -406,6 +408,14 @@ private:
     void FindAndShow(SearchRequest& request);
     void ReplaceFound(const SearchRequest& request, CellPos at, UndoHistory* undo,
                       std::unordered_set<int>& saved);
+    // Used by the grid commands (SheetWindowProtection.cpp).
+    void PlaceCellDialog(Window& dialog);
+    // Used by the grid commands (SheetWindowExchange.cpp).
+    void DescribeFields(ExchangeFile& file, std::vector<int>& ids) const;
+    int AskRewrite(const String& name);
+    int WriteExchangeFile(const ExchangeSettings& settings);
+    int ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines);
+    void AppendImportedLines(const std::vector<Line>& lines);
 
     unsigned long m_clipRegion = 0;
     int m_topLine = 0;

@@ -314,6 +314,28 @@ int SheetWindow::RunGridCommand(int id) {
     case 3198:
         ExtractLines();
         return 1;
+    case 3159:
+        PageSetup();
+        return 1;
+    case 3181:
+    case 3182:
+        ProtectLines(id == 3181 ? 1 : 0);
+        return 1;
+    case 3199:
+        DefineFields();
+        return 1;
+    case 3200:
+        ChooseView();
+        return 1;
+    case 3202:
+        ExportData();
+        return 1;
+    case 3203:
+        ImportData();
+        return 1;
+    case 3543:
+        EditCellValue();
+        return 1;
     case 3551:
         FastCopy();
         return 1;
@@ -321,6 +343,9 @@ int SheetWindow::RunGridCommand(int id) {
         if (FastCopy()) m_cursor.KeyMove(CellCursor::MoveNextCell);
         return 1;
     default:
-        return 0;
+        break;
     }
+    if (id < 3210 || id > 3221) return 0;
+    SetLineStyle(id - 3210);
+    return 1;
 }

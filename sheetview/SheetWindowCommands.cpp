@@ -269,7 +269,9 @@ void SheetWindow::BarCommand(int button) {
         InsertLines(1, 0);
         break;
     case 1:
+        break;
     case 4:
+        DefineFields();
         break;
     default:
         return;

@@ -190,6 +190,7 @@ long SheetWindow::MouseButtonDblClk(const MouseEvt& event) {
     }
     // The right double click opens the cell value dialog with the cell commands.
     if (event.GetButton() == MouseLeft) DoubleClickAt(event.GetPoint());
+    if (event.GetButton() == MouseRight) EditCellValue();
     return 1;
 }
 

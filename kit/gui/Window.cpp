@@ -116,6 +116,13 @@ Rectangle Window::CanvasRect() const {
     return drawing ? Rectangle(0, 0, drawing->Bounds().width(), drawing->Bounds().height()) : Rectangle();
 }
 
+Point Window::CanvasPointOnScreen(Point p) const {
+    const QWidget* canvas = m_d->Canvas() ? m_d->Canvas() : m_d->Outer();
+    if (!canvas) return p;
+    const QPoint global = canvas->mapToGlobal(QPoint(p.x, p.y));
+    return Point(global.x(), global.y());
+}
+
 void Window::SetCaption(const char* caption) {
     if (FrameHost* frame = m_d->Frame())
         frame->SetCaption(kit::ToQString(caption));

@@ -64,6 +64,8 @@ public:
     Dimension GetSize() const;
     Rectangle WindowRect() const;
     Rectangle CanvasRect() const;
+    // A point of the canvas in screen coordinates (the point itself for a window without widgets).
+    Point CanvasPointOnScreen(Point p) const;
 
     void SetCaption(const char* caption);
     std::string GetCaption() const;

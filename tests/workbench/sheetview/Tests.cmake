@@ -20,5 +20,6 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowMouseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridClipboardTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLinesTest.cpp
 )

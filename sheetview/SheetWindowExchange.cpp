@@ -1,0 +1,188 @@
+// Export and import of the window's lines as text files in the exchange formats.
+//
+// Both commands describe the shown columns to the exchange file as fields, in display order
+// (name, width = the format's maximum length, non-text flag and value type), so a file exported
+// from a view reads back field for field into the same view. Field values are the stored texts.
+//
+// Export writes through SafeFileWriter: the lines go to a temporary file beside the target, which
+// replaces the target only when every line was written; any failure posts 3061 with the file name
+// and leaves an existing file as it was.
+//
+// Import changes the table only when the whole file was read: every record becomes a detached
+// line (its fields pass the worksheet's validation and the column checks, refusals reported),
+// and after the last record the lines are appended together, each followed by LineAdded, with
+// one undo record of the appended lines. A read error part-way posts 3033 and appends nothing.
+#include "sheetview/SheetWindow.h"
+
+#include "core/ColumnList.h"
+#include "core/DiskFile.h"
+#include "core/ExchangeFile.h"
+#include "core/ExchangeSettings.h"
+#include "core/Line.h"
+#include "core/SafeFileWriter.h"
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
+#include "sheetview/ImportExportDialog.h"
+#include "sheetview/UndoHistory.h"
+#include "sheetview/UndoRecord.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+enum ExchangeMessage {
+    FileNotFound = 3059,
+    SaveFailed = 3061,
+    RewriteQuestion = 3063,
+    ReadFailed = 3033,
+    ProtectedTable = 3019,
+    ProductCaption = 3151
+};
+constexpr int CounterEvery = 15;
+const CellPos NoCell(-1, -1);
+
+} // namespace
+
+// One field per shown column, in display order; the column ids alongside.
+void SheetWindow::DescribeFields(ExchangeFile& file, std::vector<int>& ids) const {
+    ids.clear();
+    for (int p = 0; p < ColumnCount(); ++p) {
+        Column column;
+        DisplayColumns().GetColumnAt(p, column);
+        ids.push_back(column.GetId());
+        if (file.hasPresetFields()) continue;
+        const FieldFormat& format = column.GetFieldFormat();
+        ExchangeField field;
+        field.name = column.Name();
+        field.nonText = format.isNonText();
+        field.width = format.MaxLength();
+        field.valueType = format.Type();
+        file.AddField(field);
+    }
+}
+
+int SheetWindow::AskRewrite(const String& name) {
+    if (!FileExists(name)) return 1;
+    String text(name);
+    text += String("\n\r  ");
+    text += String(kit::ResourceString(RewriteQuestion));
+    return kit::MessBox(this, kit::ResourceString(ProductCaption), text.Text(), MessBoxYesNo) ==
+           MessBoxResultYes;
+}
+
+void SheetWindow::ExportData() {
+    ImportExportDialog dialog(this, ExchangeSettings());
+    dialog.SetExportMode();
+    dialog.Show();
+    if (!dialog.Result()) return;
+    const ExchangeSettings settings = dialog.Settings();
+    const String& name = settings.FileName();
+    if (!name.isEmpty() && !AskRewrite(name)) return;
+    if (settings.Format() == 0) return;
+    if (!WriteExchangeFile(settings)) ReportMessage(name, SaveFailed, NoCell);
+}
+
+int SheetWindow::WriteExchangeFile(const ExchangeSettings& settings) {
+    if (settings.FileName().isEmpty()) return 0;
+    SafeFileWriter safe(settings.FileName());
+    if (!safe.Begin()) return 0;
+    std::unique_ptr<ExchangeFile> file = ExchangeFile::Create(safe.TemporaryPath(), settings.Format());
+    if (!file || !file->OpenForWriting()) return 0;
+    if (settings.isFileCharset()) file->SetNoConversion(0);
+    int first = 0;
+    int last = LineCount() - 1;
+    if (settings.isSelectedLinesOnly()) {
+        first = m_selection.TopLeft().GetLine();
+        last = m_selection.BottomRight().GetLine();
+    }
+    std::vector<int> ids;
+    DescribeFields(*file, ids);
+    const int byName = file->isFixedWidth() || file->hasPresetFields();
+    std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
+    String cell;
+    for (int i = first; i <= last; ++i) {
+        const Line* line = m_table->Lines().At(i);
+        for (int p = 0; p < static_cast<int>(ids.size()); ++p) {
+            cell.Clear();
+            if (line) line->GetCell(ids[static_cast<std::size_t>(p)], cell);
+            Column column;
+            DisplayColumns().GetColumnAt(p, column);
+            if (byName)
+                file->WriteField(column.Name(), cell);
+            else
+                file->AppendField(cell);
+        }
+        if (!file->WriteLine()) return 0;
+        if (counter) counter->Step();
+    }
+    return safe.Commit(*file, 0);
+}
+
+void SheetWindow::ImportData() {
+    ImportExportDialog dialog(this, ExchangeSettings());
+    dialog.Show();
+    if (!dialog.Result()) return;
+    const ExchangeSettings settings = dialog.Settings();
+    if (settings.Format() == 0) return;
+    std::unique_ptr<ExchangeFile> file = ExchangeFile::Create(settings.FileName(), settings.Format());
+    if (!file || !file->OpenForReading()) {
+        ReportMessage(settings.FileName(), FileNotFound, NoCell);
+        return;
+    }
+    if (m_table->isProtected()) {
+        ReportMessage(ProtectedTable, NoCell);
+        return;
+    }
+    if (settings.isFileCharset()) file->SetNoConversion(0);
+    std::vector<Line> lines;
+    if (!ReadExchangeLines(*file, lines)) {
+        ReportMessage(settings.FileName(), ReadFailed, NoCell);
+        return;
+    }
+    AppendImportedLines(lines);
+}
+
+// 0 on a read error before the end of the file.
+int SheetWindow::ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines) {
+    std::vector<int> ids;
+    DescribeFields(file, ids);
+    std::vector<String> names(ids.size());
+    for (int p = 0; p < static_cast<int>(ids.size()); ++p) {
+        Column column;
+        DisplayColumns().GetColumnAt(p, column);
+        names[static_cast<std::size_t>(p)] = column.Name();
+    }
+    std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
+    std::vector<int> present;
+    std::vector<String> values;
+    while (file.ReadLine()) {
+        present.clear();
+        values.clear();
+        for (std::size_t p = 0; p < ids.size(); ++p) {
+            String text;
+            if (!file.ReadField(names[p], text)) continue;
+            present.push_back(ids[p]);
+            values.push_back(text);
+        }
+        lines.emplace_back();
+        m_table->SetCells(lines.back(), present, values);
+        if (counter) counter->Step();
+    }
+    return file.ErrorCode() == 0;
+}
+
+void SheetWindow::AppendImportedLines(const std::vector<Line>& lines) {
+    const int old = LineCount();
+    int added = 0;
+    for (const Line& line : lines) {
+        if (!m_table->InsertLine(old + added, line)) break;
+        LineAdded(old + added);
+        ++added;
+    }
+    if (added > 0)
+        if (UndoHistory* undo = GetUndoHistory())
+            undo->Push(UndoInsertedKind, this, CursorPos(), old, added - 1);
+    Refresh();
+}
