@@ -18,6 +18,8 @@ TEST(MenuTest, MnemonicsAndKeyHintsAreShownTheDesktopsWay) {
     EXPECT_EQ(MenuItemText(menu, 100), "&Open...\tCtrl + F12");
     menu.AppendItem(300, "Salt & ~pepper");
     EXPECT_EQ(MenuItemText(menu, 300), "Salt && &pepper");
+    menu.AppendItem(301, "~Data ~type"); // only the first '~' marks
+    EXPECT_EQ(MenuItemText(menu, 301), "&Data type");
 }
 
 TEST(MenuTest, ItemsAreFoundByIdAlsoInsidePullDowns) {
