@@ -49,6 +49,7 @@ SheetWindow::SheetWindow(Worksheet* owner, Icon* icon)
 }
 
 SheetWindow::~SheetWindow() {
+    SetAutoScrollMode(0); // ends the window's repeating idle request
     if (isVisible()) HideSheet();
     ClearCopyBlock();
     m_table.reset();

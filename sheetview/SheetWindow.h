@@ -393,6 +393,8 @@ private:
     int DispatchCommand(int id);
     void RunCommand(int id);
     void WorksheetCommand(int id);
+    void ShowCreationData();
+    void EditWorksheetPageLayout();
     int CursorColumnId() const;
     void InitMenu(Menu* menu);
     // Used by the line commands (SheetWindowLines.cpp).

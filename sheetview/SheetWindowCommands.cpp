@@ -12,6 +12,8 @@
 #include "core/TableData.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/Menu.h"
+#include "sheetview/CreationDataDialog.h"
+#include "sheetview/PageLayoutDialog.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetMenus.h"
@@ -242,9 +244,32 @@ void SheetWindow::WorksheetCommand(int id) {
         m_worksheet->EditBasicData();
         if (MainWindow* main = GetMainWindow()) main->RepaintSheetBar();
         break;
+    case 3230:
+        ShowCreationData();
+        break;
+    case 3231:
+        EditWorksheetPageLayout();
+        break;
     default:
         break;
     }
+}
+
+// When and as what the worksheet was created, shown read-only over the main window.
+void SheetWindow::ShowCreationData() {
+    Window* parent = GetMainWindow();
+    CreationDataDialog dialog(parent ? parent : this, *m_worksheet);
+    dialog.Show();
+}
+
+// The worksheet's own page layout, edited on a copy without standard values; on OK it becomes
+// the worksheet's layout and the table counts as modified, so the change is saved.
+void SheetWindow::EditWorksheetPageLayout() {
+    PageLayoutDialog dialog(this, m_worksheet->GetPageLayout());
+    dialog.Show();
+    if (!dialog.Result()) return;
+    m_worksheet->SetPageLayout(dialog.Layout());
+    m_table->SetModified(1);
 }
 
 // The id of the displayed column at the cursor's position; 0 when there is none.
@@ -269,6 +294,7 @@ void SheetWindow::BarCommand(int button) {
         InsertLines(1, 0);
         break;
     case 1:
+        PrintCommand();
         break;
     case 4:
         DefineFields();

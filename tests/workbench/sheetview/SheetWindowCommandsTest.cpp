@@ -178,3 +178,27 @@ TEST_F(InteractionTest, F6OnAPositionWithoutAColumnPassesColumnIdZero) {
     ASSERT_EQ(m_worksheet->actions.size(), 1u);
     EXPECT_EQ(m_worksheet->actions[0].columnId, 0);
 }
+
+TEST_F(InteractionTest, TheBasicPageLayoutEditsTheWorksheetsOwnLayoutOnlyOnOk) {
+    InputWindow& window = MakeWindow({{1, 60}}, 2);
+    struct Case {
+        int button;
+        int margin;
+        int modified;
+    };
+    for (const Case& c : {Case{2, 100, 0}, Case{1, 250, 1}}) {
+        window.GetTableData()->SetModified(0);
+        int shown = 0;
+        kit::test::SetModalHandler([&](kit::test::ModalRequest& request) {
+            if (request.GetKind() != kit::test::ModalRequest::DialogRun) return;
+            ++shown;
+            kit::test::DialogDriver driver(*request.Dialog());
+            driver.Type(16, "2.5");
+            driver.Click(c.button);
+        });
+        window.Command(3231);
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(m_worksheet->GetPageLayout().Margin(PageLayout::LeftMargin), c.margin) << c.button;
+        EXPECT_EQ(window.GetTableData()->isModified(), c.modified) << c.button;
+    }
+}
