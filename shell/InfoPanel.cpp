@@ -21,8 +21,17 @@ InfoPanel::InfoPanel(Window* parent)
     m_list.Hide();
     m_list.ChangeSize(CanvasRect().Size());
     ChangeFont(&m_font, 0);
-    m_rowHeight = static_cast<int>(TextSize("|").Height() * 1.1);
-    m_characterWidth = TextSize("a").Width();
+    Measure();
+}
+
+// The panel's font is measured in the parent; before the frame is on the screen it measures
+// nothing, so placing and filling measure again until there is a row height.
+void InfoPanel::Measure() {
+    Window* measure = GetParent() ? GetParent() : this;
+    Font* previous = measure->ChangeFont(&m_font);
+    m_rowHeight = static_cast<int>(measure->TextSize("|").Height() * 1.1);
+    m_characterWidth = measure->TextSize("a").Width();
+    measure->ChangeFont(previous);
 }
 
 InfoPanel::~InfoPanel() {
@@ -31,6 +40,7 @@ InfoPanel::~InfoPanel() {
 
 void InfoPanel::SetCell(int row, int column, const InfoPanelCell& cell) {
     if (!isCellIndex(row, column)) return;
+    if (m_rowHeight <= 0) Measure();
     InfoPanelCell& stored = m_cells[row][column];
     stored = cell;
     stored.SetUsed(1);
@@ -65,6 +75,7 @@ void InfoPanel::SetListMode(int on) {
 void InfoPanel::Place() {
     Window* parent = GetParent();
     if (!parent) return;
+    if (m_rowHeight <= 0) Measure();
     const Rectangle canvas = parent->CanvasRect();
     const int height = Rows * m_rowHeight;
     ChangePosition(Point(0, std::max(0, canvas.Height() - height)));

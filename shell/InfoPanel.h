@@ -52,6 +52,7 @@ protected:
     long Expose(const ExposeEvt& event) override;
 
 private:
+    void Measure();
     void FocusTarget();
 
     Window* m_target = nullptr;

@@ -21,7 +21,7 @@ void MainWindow::DeletePanels() {
 
 void MainWindow::PlacePanels() {
     if (m_infoPanel) m_infoPanel->Place();
-    if (m_sheetBar) m_sheetBar->Place();
+    if (m_sheetBar) m_sheetBar->Relayout();
 }
 
 void MainWindow::TargetPanels() {

@@ -27,13 +27,19 @@ int isStrictlyInside(int px, int x, int width) {
 
 SheetBar::SheetBar(MainWindow* parent)
     : DialogWindow(parent, DialogId, 0), m_main(parent), m_background(StdBrushLightGray) {
-    m_unit = TextSize("123").Width();
-    m_rowHeight = TextSize("3").Height() + 2;
+    Measure();
+    ChangeBackground(&m_background);
+}
+
+// Texts are measured in the frame, whose font the bar has; before the frame is on the screen it
+// measures nothing, so the layout measures again until it has a height.
+void SheetBar::Measure() {
+    m_unit = m_main->TextSize("123").Width();
+    m_rowHeight = m_main->TextSize("3").Height() + 2;
     m_textHeight = m_rowHeight - 2;
-    m_barHeight = m_rowHeight + 1;
     m_buttonStripWidth = 6 * m_unit;
     m_nameWidth = 6 * m_unit;
-    ChangeBackground(&m_background);
+    if (m_rowsLaidOut == 0) m_barHeight = m_rowHeight + 1;
 }
 
 SheetBar::~SheetBar() {
@@ -51,6 +57,7 @@ void SheetBar::Place() {
 }
 
 void SheetBar::SetExpanded(int on) {
+    if (m_textHeight <= 0) Measure();
     m_expanded = on ? 1 : 0;
     if (!m_expanded) {
         m_barHeight = m_rowHeight + 1;

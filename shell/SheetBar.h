@@ -58,6 +58,7 @@ protected:
     long Expose(const ExposeEvt& event) override;
 
 private:
+    void Measure();
     // The cells of a worksheet's windows and of the active window's views from x on (after a gap
     // of u), as they are drawn: each u wide, none beginning beyond the right edge. x ends after
     // the last cell.
