@@ -243,3 +243,66 @@ TEST_F(GridExchangeTest, AnUnopenableImportFileIsNamed) {
     EXPECT_NE(LastMessage().find("File not found: Cannot load"), std::string::npos);
     EXPECT_EQ(UndoSteps(), 0);
 }
+
+TEST_F(GridCommandsTest, TheCellDialogStoresTheNationalDateAndShowsARefusalInStoredForm) {
+    InputWindow& w = MakeWindow({{1, 80, FieldFormat::Date}}, 2);
+    Put(w, 0, 1, "20240131");
+    w.Cursor().Reload();
+    std::string national;
+    std::string reopened;
+    Drive({[&](kit::test::DialogDriver& d) {
+               national = d.Text(11);
+               d.Click(2);
+           },
+           [&](kit::test::DialogDriver& d) {
+               d.Type(11, national.c_str());
+               d.Click(1);
+           },
+           [&](kit::test::DialogDriver& d) {
+               std::string bad = national;
+               bad.replace(bad.find("31"), 2, "35");
+               d.Type(11, bad.c_str());
+               d.Click(1);
+           },
+           [&](kit::test::DialogDriver& d) {
+               reopened = d.Text(11);
+               d.Click(2);
+           }});
+    w.Command(3543);
+    ASSERT_NE(national.find("31"), std::string::npos);
+    w.GoToCell(1, 0);
+    w.Command(3543);
+    EXPECT_EQ(Cell(w, 1, 1), "20240131");
+    w.Command(3543);
+    EXPECT_EQ(reopened, "20240135");
+    EXPECT_EQ(Cell(w, 1, 1), "20240131");
+}
+
+TEST_F(GridCommandsTest, TheCellDialogOpensWhereAndAsLargeAsItWasLeftInAnyWindow) {
+    InputWindow& first = MakeWindow({{1, 50}}, 2);
+    Point left;
+    Dimension size;
+    Point seen;
+    Dimension seenSize;
+    kit::test::SetModalHandler([&](kit::test::ModalRequest& request) {
+        DialogWindow* dialog = request.Dialog();
+        if (!dialog) return;
+        if (size.Width() == 0) {
+            size = Dimension(dialog->GetSize().Width() + 40, dialog->GetSize().Height() + 30);
+            dialog->ChangeSize(size);
+            left = Point(dialog->GetPosition().X() + 7, dialog->GetPosition().Y() + 5);
+            dialog->ChangePosition(left);
+        } else {
+            seen = dialog->GetPosition();
+            seenSize = dialog->GetSize();
+        }
+        kit::test::DialogDriver(*dialog).Click(2);
+    });
+    first.Command(3543);
+    InputWindow& second = MakeWindow({{1, 50}}, 2);
+    second.Command(3543);
+    EXPECT_EQ(seen.X(), left.X());
+    EXPECT_EQ(seen.Y(), left.Y());
+    EXPECT_EQ(seenSize.Width(), size.Width());
+    EXPECT_EQ(seenSize.Height(), size.Height());
+}
