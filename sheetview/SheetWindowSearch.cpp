@@ -90,6 +90,8 @@ void SheetWindow::SearchNext() {
     MainWindow* main = GetMainWindow();
     if (!main) return;
     SearchRequest request = main->GetSearchRequest();
+    // F3 reaches here even while the menu item is disabled: without a search there is nothing to do.
+    if (!request.isFind()) return;
     if (request.isSelectedFieldOnly() && request.TableId() == m_tableId) {
         const CellPos found = request.CurrentPosition();
         request.StartPosition() = CellPos(found.GetLine(), found.GetColumn() + 1);
