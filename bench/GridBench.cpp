@@ -1,9 +1,10 @@
 // The grid window on the offscreen platform with 40 lines of 12 columns shown (20 columns in the
 // table), at 1,000, 100,000 and 1,000,000 lines with the top line in the middle: a full paint,
 // a one-line scroll down and back up, a one-column scroll right and back left, and a go-to of a
-// far line and back. Every figure should stay flat as the table grows, and a one-line scroll
-// should cost about a tenth of a full paint. The cells hold texts of the same lengths at every size,
-// so that only the line numbers grow with the table.
+// far line and back; and the text rows of a word-wrapped column over 10,000 and 100,000 lines.
+// Every figure should stay flat as the table grows, and a one-line scroll should cost about a
+// tenth of a full paint. The cells hold texts of the same lengths at every size, so that only the
+// line numbers grow with the table.
 #include "core/BaseServices.h"
 #include "core/TableData.h"
 #include "kit/base/SystemValues.h"
@@ -117,10 +118,50 @@ void GoToFarLineAndBack(benchmark::State& state) {
     }
 }
 
+// A table of two columns, the second word-wrapped, whose notes take one, two or three rows.
+Grid& WrappedGridOf(int lines) {
+    Grid& grid = (*g_grids)[-lines];
+    if (grid.window) return grid;
+    grid.worksheet = std::make_unique<Worksheet>(g_frame);
+    grid.window = grid.worksheet->NewSheetWindow();
+    TableData& table = *grid.window->GetTableData();
+    ColumnList set;
+    set.SetId(1);
+    set.InsertColumn(Column("name", 1, FieldFormat(FieldFormat::Text), 100), -1);
+    set.InsertColumn(Column("notes", 2, FieldFormat(FieldFormat::Text), 100), -1);
+    table.PutColumnSet(set);
+    table.SelectColumnSet(1);
+    Column notes;
+    table.GetDisplayColumnAt(1, notes);
+    notes.SetPixelWidth(120);
+    notes.SetLineBreak(1);
+    table.SetDisplayColumnAt(1, notes);
+    const char* texts[] = {"Met at the fair", "Met at the fair in Berne, asked for the price list",
+                           "Calls back on Monday about the second invoice and the reminder fee of May"};
+    const FieldFormat text(FieldFormat::Text);
+    for (int i = 0; i < lines; ++i) {
+        Line* line = table.AppendLine();
+        (void)line->SetCell(1, String(("Ann " + std::to_string(i)).c_str()), text);
+        (void)line->SetCell(2, String(texts[i % 3]), text);
+    }
+    grid.window->Show();
+    return grid;
+}
+
+// The text rows of every line of the wrapped column; the time per line should stay flat.
+void CalcLineHeights(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    SheetWindow& w = *WrappedGridOf(lines).window;
+    for (auto _ : state)
+        w.CalcLineHeights(0, lines);
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
 BENCHMARK(FullPaint)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollOneLineDownAndUp)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollOneColumnRightAndLeft)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GoToFarLineAndBack)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CalcLineHeights)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -40,11 +40,12 @@ int CellPainter::TakeRow(String& row) {
     if (m_window->TextSize(row.Text(), static_cast<int>(row.Length())).Width() <= limit) return 1;
     const char* chars = row.Text();
     const unsigned length = row.Length();
+    const int* advances = m_window->ByteAdvances();
     int used = 0;
     unsigned taken = 0;
     unsigned afterBreak = 0;
     while (taken < length) {
-        const int w = m_window->TextSize(chars + taken, 1).Width();
+        const int w = advances[static_cast<unsigned char>(chars[taken])];
         if (taken == 0 && w >= limit) return 0;
         if (used + w >= limit) break;
         used += w;

@@ -107,6 +107,10 @@ public:
     void DrawRectangle(const Rectangle& area);
     // The size of a text in the selected font; length below 0 reads to the terminator.
     Dimension TextSize(const char* text, int length = -1) const;
+    // The 256 widths of the internal code page's bytes, each alone in the selected font (what
+    // TextSize gives for a one-character text), for texts measured byte by byte; the table stays
+    // valid for the run.
+    const int* ByteAdvances() const;
     // A text in the selected font and the selected pen's colour.
     void TextPrint(Point bottomLeft, const char* text);
     void Draw(const DrawObject& object);

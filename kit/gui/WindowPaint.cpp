@@ -93,6 +93,13 @@ Dimension Window::TextSize(const char* text, int length) const {
     return {size.width(), size.height()};
 }
 
+const int* Window::ByteAdvances() const {
+    if (const DrawingSurface* surface = m_d->Drawing()) return surface->ByteAdvances().data();
+    if (const QWidget* outer = m_d->Outer()) return kit::ByteAdvances(outer->font(), nullptr).data();
+    static const std::array<int, 256> none{};
+    return none.data();
+}
+
 void Window::TextPrint(Point bottomLeft, const char* text) {
     if (DrawingSurface* surface = m_d->Drawing())
         surface->Text(ToQPoint(bottomLeft), kit::ToQString(text), nullptr, nullptr);

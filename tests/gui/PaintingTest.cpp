@@ -2,6 +2,7 @@
 #include "kit/gui/Bitmap.h"
 #include "kit/gui/Brush.h"
 #include "kit/gui/DrawObject.h"
+#include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
 #include "kit/gui/TestSeams.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -142,6 +143,27 @@ TEST_F(PaintingTest, ABitmapObjectStretchesItsBitmap) {
     window.Draw(object);
     EXPECT_EQ(PixelAt(window, Point(102, 102)), kRed);
     EXPECT_EQ(PixelAt(window, Point(117, 102)), kBlue);
+}
+
+// Rows are cut byte by byte from the table: each entry must be the byte's own text width in
+// the font selected when the table is asked for, whichever font was measured before.
+TEST_F(PaintingTest, ByteAdvancesAreTheWidthsOfTheBytesInTheSelectedFont) {
+    Font small(StdFontSmall);
+    Font large(StdFamilySerif, Dimension(0, 20), "");
+    for (Font* font : {&large, &small, &large}) {
+        Font* previous = window.ChangeFont(font);
+        const int* advances = window.ByteAdvances();
+        for (int c = 1; c < 256; ++c) {
+            const char byte = static_cast<char>(c);
+            ASSERT_EQ(advances[c], window.TextSize(&byte, 1).Width()) << "byte " << c;
+        }
+        window.ChangeFont(previous);
+    }
+    EXPECT_GT(window.ByteAdvances()['W'], window.ByteAdvances()['i']);
+    kit::test::UseFixedTextMetrics(7, 14);
+    EXPECT_EQ(window.ByteAdvances()['W'], 7);
+    kit::test::UseFontTextMetrics();
+    EXPECT_GT(window.ByteAdvances()['W'], window.ByteAdvances()['i']);
 }
 
 } // namespace

@@ -74,6 +74,10 @@ QSize DrawingSurface::TextSize(const QString& text) const {
     return kit::MeasureText(CurrentFont(), text, MetricsDevice());
 }
 
+const std::array<int, 256>& DrawingSurface::ByteAdvances() const {
+    return kit::ByteAdvances(CurrentFont(), MetricsDevice());
+}
+
 void DrawingSurface::Text(QPoint bottomLeft, const QString& text, const QColor* color, const QFont* font) {
     const QFont drawFont = font ? *font : CurrentFont();
     const QSize size = kit::MeasureText(drawFont, text, MetricsDevice());

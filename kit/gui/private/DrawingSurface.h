@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <array>
 #include <optional>
 
 class Brush;
@@ -38,6 +39,8 @@ public:
     void Line(QPoint from, QPoint to);
     void Outline(const QRect& area);
     QSize TextSize(const QString& text) const;
+    // The widths of the code page's bytes alone in the selected font.
+    const std::array<int, 256>& ByteAdvances() const;
     // color and font may be null: the pen's colour and the selected font.
     void Text(QPoint bottomLeft, const QString& text, const QColor* color, const QFont* font);
     void Picture(const QRect& place, const QImage& picture);
