@@ -306,3 +306,20 @@ TEST_F(GridCommandsTest, TheCellDialogOpensWhereAndAsLargeAsItWasLeftInAnyWindow
     EXPECT_EQ(seenSize.Width(), size.Width());
     EXPECT_EQ(seenSize.Height(), size.Height());
 }
+
+TEST_F(GridExchangeTest, RefusedImportFieldsAreReportedAndTheirLinesStillArrive) {
+    InputWindow& w = MakeWindow({{1, 50}, {2, 50, FieldFormat::Number}}, 1);
+    {
+        std::ofstream file(m_path, std::ios::binary);
+        file << "fine\t12\nodd\tnot a number\n";
+    }
+    Drive({File(0)});
+    const int before = MessageCount();
+    w.Command(3203);
+    ASSERT_EQ(w.LineCount(), 3);
+    EXPECT_EQ(Cell(w, 1, 1) + "|" + Cell(w, 1, 2) + "|" + Cell(w, 2, 1) + "|" + Cell(w, 2, 2),
+              "fine|12|odd|");
+    EXPECT_GT(MessageCount(), before);
+    w.Command(3170);
+    EXPECT_EQ(w.LineCount(), 1);
+}
