@@ -38,6 +38,11 @@ int CellPainter::TakeRow(String& row) {
     row = m_text;
     m_text.Clear();
     if (m_window->TextSize(row.Text(), static_cast<int>(row.Length())).Width() <= limit) return 1;
+    return CutRow(row, limit);
+}
+
+// The cut itself, for a row known to be wider than limit.
+int CellPainter::CutRow(String& row, int limit) {
     const char* chars = row.Text();
     const unsigned length = row.Length();
     const int* advances = m_window->ByteAdvances();
@@ -60,10 +65,19 @@ int CellPainter::TakeRow(String& row) {
     return 1;
 }
 
+// A text that fits the width is measured once, without being copied into a row; a wider one is
+// not measured again before its first cut.
 int CellPainter::LinesNeeded() {
     if (m_text.isEmpty()) return 0;
-    String row;
-    int rows = 0;
+    const int limit = m_rect.Width() - 2;
+    if (limit <= 0 || m_window->TextSize(m_text.Text(), static_cast<int>(m_text.Length())).Width() <= limit) {
+        m_text.Clear();
+        return 0;
+    }
+    String row = m_text;
+    m_text.Clear();
+    int rows = CutRow(row, limit);
+    if (!rows) return 0;
     while (TakeRow(row))
         ++rows;
     m_text.Clear();

@@ -62,6 +62,9 @@ protected:
     int FormatText();
     // The x of a row of width w for the alignment (0 left, 1 right, 2 centred).
     int RowX(int w) const;
+    // Cuts row, wider than limit, after its last break character that fits (else where the width
+    // is used up) and keeps the rest as the text; 0 when not even its first character fits.
+    int CutRow(String& row, int limit);
 
     Window* m_window;
     Rectangle m_rect;
