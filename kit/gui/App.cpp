@@ -32,6 +32,8 @@ App::App(int& argc, char** argv, IdleCallback idle) : m_d(std::make_unique<AppPr
 }
 
 App::~App() {
+    // Objects left to the event loop for deletion (menus closed from their own items) go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_d->idleLoop.reset();
     g_app = nullptr;
     g_instance = nullptr;

@@ -135,6 +135,7 @@ Menu::~Menu() {
         if (d.menu == this) d.menu = nullptr;
         kit::DetachMenu(*this, *window);
     }
+    if (kit::isChoosingMenuItem()) m_d->root.release()->deleteLater();
 }
 
 int Menu::isValid() const {

@@ -2,9 +2,13 @@
 // windows, MenuInit before a pull-down opens and chosen items as commands.
 #include "kit/gui/Menu.h"
 #include "kit/gui/TestSeams.h"
+#include "kit/gui/private/KitAccess.h"
+#include "kit/gui/private/MenuPrivate.h"
 #include "tests/gui/GuiTestSupport.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -83,3 +87,35 @@ TEST_F(MenuBarTest, AnAppendedSubMenuWorksInTheBarAndLeavesItWithItsOwner) {
 }
 
 } // namespace
+
+// A window that deletes its own menu from one of its items, as a worksheet closed from its File
+// menu deletes the menus of its windows.
+class SelfClosingWindow : public AppWindow {
+public:
+    SelfClosingWindow() { ChangeMenu(menu.get()); }
+    std::unique_ptr<Menu> menu = std::make_unique<Menu>(9100);
+
+protected:
+    long MenuCommand(const MenuCommandEvt&) override {
+        ChangeMenu(nullptr);
+        menu.reset();
+        return 1;
+    }
+};
+
+TEST(MenuTest, AMenuDeletedByItsOwnChosenItemLivesOnUntilTheEventLoopRuns) {
+    SelfClosingWindow window;
+    const QPointer<QMenu> root = KitAccess::Of(*window.menu).root.get();
+    ASSERT_TRUE(kit::test::ChooseMenuItem(window, 101));
+    EXPECT_EQ(window.menu, nullptr);
+    EXPECT_FALSE(root.isNull()); // Qt still uses the chosen action when the command returns
+    kit::test::ProcessEvents(0);
+    EXPECT_TRUE(root.isNull());
+}
+
+TEST(MenuTest, AMenuDeletedOutsideAChoiceGoesAtOnce) {
+    auto menu = std::make_unique<Menu>(9100);
+    const QPointer<QMenu> root = KitAccess::Of(*menu).root.get();
+    menu.reset();
+    EXPECT_TRUE(root.isNull());
+}

@@ -12,6 +12,8 @@
 namespace kit {
 namespace {
 
+int g_choosing = 0;
+
 void Disconnect(MenuBinding& binding) {
     for (const QMetaObject::Connection& c : binding.connections)
         QObject::disconnect(c);
@@ -27,7 +29,9 @@ void ConnectItems(const QMenu& menu, WindowPrivate* window, MenuBinding& binding
         }
         if (action->isSeparator()) continue;
         binding.connections.push_back(QObject::connect(action, &QAction::triggered, [window, action] {
+            ++g_choosing;
             window->Send(MenuCommandEvt(ActionId(*action), 0));
+            --g_choosing;
         }));
         binding.connections.push_back(QObject::connect(action, &QAction::hovered, [window, action] {
             window->Send(MenuCommandEvt(ActionId(*action), 0, EvMenuSelect));
@@ -55,6 +59,10 @@ void Fill(Menu& menu, MenuBinding& binding) {
 }
 
 } // namespace
+
+bool isChoosingMenuItem() {
+    return g_choosing > 0;
+}
 
 bool hasItems(const Menu& menu) {
     return !KitAccess::Of(menu).root->actions().isEmpty();

@@ -18,5 +18,9 @@ void RebuildMenuBars(Menu& menu);
 void ShowOnBar(QMenuBar& bar, const Menu* menu, bool visible);
 // 1 when the menu's top level has an item.
 bool hasItems(const Menu& menu);
+// 1 while a chosen item's command is being handled. A menu destroyed by that command (a window
+// closing itself from its own menu) leaves its Qt menus to be deleted by the event loop, since
+// Qt goes on using the chosen action and its pull-down after the command returns.
+bool isChoosingMenuItem();
 
 } // namespace kit
