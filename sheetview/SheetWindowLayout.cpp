@@ -10,7 +10,9 @@
 #include "sheetview/GridCellPainter.h"
 #include "sheetview/ToolSet.h"
 #include "shell/DeviceUnits.h"
+#include "shell/InfoPanel.h"
 #include "shell/MainWindow.h"
+#include "shell/SheetBar.h"
 
 namespace {
 
@@ -38,10 +40,14 @@ int SheetWindow::GridTop() const {
     return CanvasTop() + m_editor->StripSize().Height();
 }
 
-// The information panel keeps its band below a maximised window that shows it; it has no height
-// of its own yet.
+// The information panel keeps its band below a maximised window that shows it: the panel lies
+// along the bottom of the frame's canvas, over the maximised window's bottom.
 int SheetWindow::GridBottom() const {
-    return CanvasBottom();
+    const MainWindow* main = GetMainWindow();
+    const InfoPanel* panel = main ? main->GetInfoPanel() : nullptr;
+    if (!panel || !m_showsInfoPanel || !isMaximised()) return CanvasBottom();
+    const int bottom = CanvasBottom() - panel->GetSize().Height();
+    return bottom > GridTop() ? bottom : GridTop();
 }
 
 Rectangle SheetWindow::GridRect() const {
@@ -259,7 +265,8 @@ long SheetWindow::ReSize(const Event&) {
 // A window whose top reaches into the worksheet bar keeps its bottom edge and ends below the bar.
 void SheetWindow::FitSize() {
     MainWindow* main = GetMainWindow();
-    const int reserved = 0; // the worksheet bar's reserved height, once the bar has one
+    const SheetBar* bar = main ? main->GetSheetBar() : nullptr;
+    const int reserved = bar ? bar->ReservedHeight() : 0;
     const Point at = GetPosition();
     const Dimension size = GetSize();
     const int room = at.y + size.height - reserved;

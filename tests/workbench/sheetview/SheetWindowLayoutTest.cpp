@@ -1,6 +1,8 @@
 // Where the grid window's parts lie: heights of lines and rows, the line-number column, hit tests
 // on boundary pixels, the visible range and the fitting of the window below the worksheet bar.
 #include "GridFixture.h"
+#include "shell/InfoPanel.h"
+#include "shell/SheetBar.h"
 
 namespace {
 
@@ -102,8 +104,23 @@ TEST_F(GridTest, AWindowReachingAboveTheFrameCanvasKeepsItsBottomEdge) {
     w.ChangePosition(Point(30, -40));
     const Dimension before = w.GetSize();
     w.FitSize();
-    EXPECT_EQ(w.GetPosition(), Point(30, 0));
-    EXPECT_EQ(w.GetSize(), Dimension(before.width, before.height - 40));
+    // It ends below the worksheet bar, which lies along the top of the frame's canvas.
+    const int bar = m_frame->GetSheetBar()->ReservedHeight();
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(w.GetPosition(), Point(30, bar));
+    EXPECT_EQ(w.GetSize(), Dimension(before.width, before.height - 40 - bar));
+}
+
+TEST_F(GridTest, OnlyAMaximisedWindowShowingTheInformationPanelLeavesItsBandFree) {
+    SheetWindow& w = MakeWindow({{1, 50}}, 5);
+    w.SetShowsInfoPanel(1);
+    EXPECT_EQ(w.GridBottom(), w.CanvasRect().Height()); // a normal window covers the panel
+    w.Show(ShowMaximised);
+    const int panel = m_frame->GetInfoPanel()->GetSize().Height();
+    ASSERT_GT(panel, 0);
+    EXPECT_EQ(w.GridBottom(), w.CanvasRect().Height() - panel);
+    w.SetShowsInfoPanel(0);
+    EXPECT_EQ(w.GridBottom(), w.CanvasRect().Height());
 }
 
 TEST_F(GridTest, AdaptWidthFitsTheWindowToItsColumnsAtTheLeftEdge) {
