@@ -4,20 +4,16 @@
 // that the list column's own cost can be told from the grid's. Each build stores one cell per
 // line without hooks or undo and computes the line heights once; the time per line should stay
 // flat as the table grows.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/Line.h"
 #include "core/TableData.h"
 #include "directories/AddressesWorksheet.h"
 #include "directories/ListColumn.h"
-#include "kit/gui/App.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,26 +89,17 @@ BENCHMARK(LineHeights)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The frame writes its settings file when it closes: into a folder of the run's own.
-    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        frame.Show();
-        std::map<int, std::unique_ptr<A>> books;
-        g_frame = &frame;
-        g_books = &books;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_books = nullptr;
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(config);
-    return 0;
+    std::map<int, std::unique_ptr<A>> books;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [&](MainWindow& frame) {
+            frame.Show();
+            g_frame = &frame;
+            g_books = &books;
+        },
+        [&] {
+            books.clear();
+            g_books = nullptr;
+            g_frame = nullptr;
+        });
 }

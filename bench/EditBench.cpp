@@ -5,20 +5,16 @@
 // should stay flat as the table grows. Deleting 100,000 whole lines from the top of 1,000,000
 // (one undo record holding them, each line told to the worksheet, one removal) should take well
 // under a second.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/TableData.h"
 #include "kit/base/VirtualKey.h"
-#include "kit/gui/App.h"
 #include "kit/gui/TestSeams.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,27 +127,18 @@ BENCHMARK(DeleteFromTheTop)->Args({1000000, 100000})->Iterations(3)->Unit(benchm
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The frame writes its settings file when it closes: into a folder of the run's own.
-    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        frame.ChangeSize(Dimension(1400, 1000));
-        frame.Show();
-        std::map<int, Grid> grids;
-        g_frame = &frame;
-        g_grids = &grids;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_grids = nullptr;
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(config);
-    return 0;
+    std::map<int, Grid> grids;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [&](MainWindow& frame) {
+            frame.ChangeSize(Dimension(1400, 1000));
+            frame.Show();
+            g_frame = &frame;
+            g_grids = &grids;
+        },
+        [&] {
+            grids.clear();
+            g_grids = nullptr;
+            g_frame = nullptr;
+        });
 }

@@ -1,10 +1,8 @@
 // Saving and loading a worksheet file of 100,000 lines of 10 columns through the frame's whole
 // writer and reader: the header, the scrambled body, the safe replacement with its backup and one
 // sync per save, and the reader's checks. The throughput is in lines per second.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/TableData.h"
-#include "kit/gui/App.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/WorksheetFactory.h"
@@ -12,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,8 +18,6 @@ namespace {
 constexpr int kColumns = 10;
 constexpr WorksheetKind kBenchKind{980, 980, 100};
 MainWindow* g_frame = nullptr;
-std::filesystem::path g_folder;
-
 class BenchWorksheet : public Worksheet {
 public:
     explicit BenchWorksheet(MainWindow* owner) : Worksheet(owner) {
@@ -34,7 +28,7 @@ public:
 };
 
 String BenchFile() {
-    return String((g_folder / "bench.ac2").string().c_str());
+    return String((BenchFolder() + "/bench.ac2").c_str());
 }
 
 Worksheet* MakeWorksheet(int lines) {
@@ -89,27 +83,14 @@ BENCHMARK(LoadWorksheetFile)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The files and the frame's settings go into a folder of the run's own.
-    std::string folder = (std::filesystem::temp_directory_path() / "lumera-frame-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return 1;
-    g_folder = folder;
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    (void)RegisterWorksheetKind(kBenchKind.group, kBenchKind.type, kBenchKind.version,
-                                [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
-                                    return std::make_unique<BenchWorksheet>(owner);
-                                });
-    {
-        MainWindow frame;
-        g_frame = &frame;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(g_folder);
-    return 0;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [](MainWindow& frame) {
+            (void)RegisterWorksheetKind(kBenchKind.group, kBenchKind.type, kBenchKind.version,
+                                        [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
+                                            return std::make_unique<BenchWorksheet>(owner);
+                                        });
+            g_frame = &frame;
+        },
+        [] { g_frame = nullptr; });
 }

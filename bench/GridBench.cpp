@@ -5,19 +5,15 @@
 // Every figure should stay flat as the table grows, and a one-line scroll should cost about a
 // tenth of a full paint. The cells hold texts of the same lengths at every size, so that only the
 // line numbers grow with the table.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/TableData.h"
 #include "kit/base/SystemValues.h"
-#include "kit/gui/App.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -166,27 +162,18 @@ BENCHMARK(CalcLineHeights)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The frame writes its settings file when it closes: into a folder of the run's own.
-    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        frame.ChangeSize(Dimension(1400, 1000));
-        frame.Show();
-        std::map<int, Grid> grids;
-        g_frame = &frame;
-        g_grids = &grids;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_grids = nullptr;
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(config);
-    return 0;
+    std::map<int, Grid> grids;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [&](MainWindow& frame) {
+            frame.ChangeSize(Dimension(1400, 1000));
+            frame.Show();
+            g_frame = &frame;
+            g_grids = &grids;
+        },
+        [&] {
+            grids.clear();
+            g_grids = nullptr;
+            g_frame = nullptr;
+        });
 }

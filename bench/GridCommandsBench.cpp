@@ -3,11 +3,9 @@
 // table (the search goes on from each match, never from line 0), and an export of the view with
 // its import back (lines built detached and appended together). Each should take about a second
 // or less; none should grow faster than the number of cells.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/TableData.h"
-#include "kit/gui/App.h"
 #include "kit/gui/TestSeams.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
@@ -15,8 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +22,6 @@ namespace {
 constexpr int kLines = 100000;
 constexpr int kColumns = 4;
 MainWindow* g_frame = nullptr;
-std::string g_folder;
-
 std::unique_ptr<SheetWindow> MakeWindow(Worksheet& worksheet) {
     std::unique_ptr<SheetWindow> window = worksheet.NewSheetWindow();
     TableData& table = *window->GetTableData();
@@ -106,7 +100,7 @@ void ReplaceAll(benchmark::State& state) {
 
 void ExportAndImport(benchmark::State& state) {
     Worksheet worksheet(g_frame);
-    const std::string path = g_folder + "/lines.txt";
+    const std::string path = BenchFolder() + "/lines.txt";
     Answer([path](kit::test::DialogDriver& d) {
         d.Type(11, path.c_str());
         d.Click(1);
@@ -133,23 +127,12 @@ BENCHMARK(ExportAndImport)->Iterations(2)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    g_folder = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
-    if (!mkdtemp(g_folder.data())) return 1;
-    setenv("XDG_CONFIG_HOME", g_folder.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        frame.ChangeSize(Dimension(1400, 1000));
-        frame.Show();
-        g_frame = &frame;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(g_folder);
-    return 0;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [](MainWindow& frame) {
+            frame.ChangeSize(Dimension(1400, 1000));
+            frame.Show();
+            g_frame = &frame;
+        },
+        [] { g_frame = nullptr; });
 }

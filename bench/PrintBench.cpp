@@ -3,12 +3,10 @@
 // 100,000 lines of five columns: the page count of the progress dialog, and a whole job. Both
 // should grow linearly with the lines: each page continues where the last one ended, line
 // heights come from the lines' text rows and the fonts are made once per style.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/TableData.h"
-#include "kit/gui/App.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetPrinter.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
@@ -16,8 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,28 +87,19 @@ BENCHMARK(FullPrint)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The frame writes its settings file when it closes: into a folder of the run's own.
-    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        frame.ChangeSize(Dimension(1400, 1000));
-        frame.Show();
-        frame.SetPrintingDevice(kit::test::MakeRecordingDevice(Dimension(2480, 3508), 300).release());
-        std::map<int, Table> tables;
-        g_frame = &frame;
-        g_tables = &tables;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_tables = nullptr;
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(config);
-    return 0;
+    std::map<int, Table> tables;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [&](MainWindow& frame) {
+            frame.ChangeSize(Dimension(1400, 1000));
+            frame.Show();
+            frame.SetPrintingDevice(kit::test::MakeRecordingDevice(Dimension(2480, 3508), 300).release());
+            g_frame = &frame;
+            g_tables = &tables;
+        },
+        [&] {
+            tables.clear();
+            g_tables = nullptr;
+            g_frame = nullptr;
+        });
 }

@@ -1,11 +1,9 @@
 // A repaint of the worksheet bar at its limits: ten open worksheets of ten windows each and an
 // active window with twenty views. The bar draws at most 10 rows and the cells that fit its
 // width, so a repaint costs the same whatever else the worksheets hold.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/ColumnList.h"
 #include "core/TableData.h"
-#include "kit/gui/App.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/InfoPanel.h"
 #include "shell/MainWindow.h"
@@ -14,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -67,25 +63,13 @@ BENCHMARK(BarRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumera-bar-bench";
-    std::filesystem::create_directories(folder);
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        frame.ChangeSize(Dimension(1024, 768));
-        frame.Show();
-        FillFrame(frame);
-        g_frame = &frame;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(folder);
-    return 0;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [](MainWindow& frame) {
+            frame.ChangeSize(Dimension(1024, 768));
+            frame.Show();
+            FillFrame(frame);
+            g_frame = &frame;
+        },
+        [] { g_frame = nullptr; });
 }

@@ -1,19 +1,15 @@
 // Saving and loading a worksheet whose one table holds 10,000 to 1,000,000 lines of 10 columns,
 // through the worksheet's own record groups (no password: no hash is computed on a save or a
 // load). The throughput, in lines per second, should stay flat as the table grows.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/RecordFile.h"
 #include "core/TableData.h"
-#include "kit/gui/App.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,7 +19,7 @@ constexpr int kColumns = 10;
 MainWindow* g_frame = nullptr;
 
 std::string BenchFile() {
-    return (std::filesystem::temp_directory_path() / "lumera-worksheet-bench.rec").string();
+    return BenchFolder() + "/worksheet-bench.rec";
 }
 
 std::unique_ptr<Worksheet> MakeWorksheet(int lines) {
@@ -87,23 +83,6 @@ BENCHMARK(LoadWorksheet)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(bench
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The frame writes its settings file when it closes: into a folder of the run's own.
-    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        g_frame = &frame;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_frame = nullptr;
-    }
-    std::filesystem::remove(BenchFile());
-    std::filesystem::remove_all(config);
-    return 0;
+    return RunFrameBenchmarks(
+        argc, argv, [](MainWindow& frame) { g_frame = &frame; }, [] { g_frame = nullptr; });
 }

@@ -3,18 +3,14 @@
 // levels deep, level subtotals over 100,000 lines and a selection by value over 1,000,000 lines.
 // Each should cost a constant time per line: a removal per line or a lookup without the key
 // index would make them quadratic.
-#include "core/BaseServices.h"
+#include "bench/FrameBench.h"
 #include "core/TableData.h"
-#include "kit/gui/App.h"
-#include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -173,23 +169,11 @@ BENCHMARK(SelectByValue)->Arg(1000000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The frame writes its settings file when it closes: into a folder of the run's own.
-    std::string config = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
-    if (!mkdtemp(config.data())) return 1;
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    BaseServices services(argv[0]);
-    App app(argc, argv, [](int) {});
-    RegisterProgramResources();
-    {
-        MainWindow frame;
-        frame.SetWarningOn(0);
-        g_frame = &frame;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_frame = nullptr;
-    }
-    std::filesystem::remove_all(config);
-    return 0;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [](MainWindow& frame) {
+            frame.SetWarningOn(0);
+            g_frame = &frame;
+        },
+        [] { g_frame = nullptr; });
 }

@@ -1,0 +1,42 @@
+#include "bench/FrameBench.h"
+
+#include "core/BaseServices.h"
+#include "kit/gui/App.h"
+#include "resources/ProgramResources.h"
+#include "shell/MainWindow.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string g_folder;
+
+} // namespace
+
+const std::string& BenchFolder() {
+    return g_folder;
+}
+
+int RunFrameBenchmarks(int argc, char** argv, const std::function<void(MainWindow&)>& setUp,
+                       const std::function<void()>& tearDown) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    g_folder = (std::filesystem::temp_directory_path() / "lumera-bench-XXXXXX").string();
+    if (!mkdtemp(g_folder.data())) return 1;
+    setenv("XDG_CONFIG_HOME", g_folder.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", g_folder.c_str(), 1);
+    {
+        BaseServices services(argv[0]);
+        App app(argc, argv, [](int) {});
+        RegisterProgramResources();
+        MainWindow frame;
+        setUp(frame);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        if (tearDown) tearDown();
+    }
+    std::filesystem::remove_all(g_folder);
+    return 0;
+}
