@@ -20,6 +20,8 @@
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr int HeaderRecordCode = 1;
@@ -33,6 +35,19 @@ int isDefaultName(const String& fileName) {
     String prefix(kit::ResourceString(3324));
     prefix.ToUpper();
     return upper.View().substr(0, prefix.Length()) == prefix.View();
+}
+
+// The name with ".ac2" added when its last component has no extension; a dot that begins or ends
+// the component does not count as one.
+String WithWorksheetExtension(const String& fileName) {
+    const std::string_view name = fileName.View();
+    const size_t slash = name.find_last_of('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const size_t dot = last.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0 && dot + 1 < last.size()) return fileName;
+    String extended(fileName);
+    extended += ".ac2";
+    return extended;
 }
 
 } // namespace
@@ -98,13 +113,14 @@ int MainWindow::SaveWorksheet(Worksheet* worksheet) {
     return WriteWorksheet(worksheet->FileName(), worksheet);
 }
 
-// The name is used as the dialog gives it. The file of another open worksheet is refused, and an
-// existing file is written only when the user says Yes.
+// A name without an extension gets ".ac2", so that the open dialog lists the file. The file of
+// another open worksheet is refused, and an existing file is written only when the user says Yes;
+// both are checked for the name the file is written under.
 int MainWindow::SaveWorksheetAs(Worksheet* worksheet) {
     if (!worksheet) return 0;
     SaveAsDialog dialog(this, "", kit::ResourceString(3322));
     if (!dialog.Show() || dialog.FileName().empty()) return 0;
-    const String fileName(dialog.FileName().c_str());
+    const String fileName = WithWorksheetExtension(String(dialog.FileName().c_str()));
     if (isOtherWorksheetFile(fileName, worksheet)) {
         SetWarningOn(1);
         ReportMessage(nullptr, fileName, 3053, CellPos(-1, -1));

@@ -269,6 +269,37 @@ TEST_F(WorksheetFilesTest, SaveAsRefusesAnotherOpenWorksheetsFileAndAsksBeforeRe
     EXPECT_NE(Seen(ModalRequest::MessageBox)[0].find(kit::ResourceString(3063)), std::string::npos);
 }
 
+TEST_F(WorksheetFilesTest, SaveAsGivesANameWithoutExtensionTheWorksheetExtension) {
+    std::filesystem::create_directory(SystemPath("dir.d"));
+    TestWorksheet* book = AddWorksheet("Book");
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"addr", "addr.ac2"},       {"BOOK.AC2", "BOOK.AC2"},
+                 {"notes.txt", "notes.txt"}, {"dir.d/plain", "dir.d/plain.ac2"},
+                 {".hidden", ".hidden.ac2"}, {"trailing.", "trailing..ac2"}};
+    for (const auto& c : cases) {
+        m_fileNames = {SystemPath(c.typed)};
+        EXPECT_EQ(m_frame->SaveWorksheetAs(book), 1) << c.typed;
+        EXPECT_EQ(book->FileName().View(), PathOf(c.written).View()) << c.typed;
+        EXPECT_TRUE(std::filesystem::exists(SystemPath(c.written))) << c.typed;
+    }
+    EXPECT_FALSE(std::filesystem::exists(SystemPath("addr")));
+    EXPECT_FALSE(std::filesystem::exists(SystemPath("dir.d/plain")));
+}
+
+TEST_F(WorksheetFilesTest, SaveAsAsksAboutReplacingTheFileUnderTheExtendedName) {
+    Put("old.ac2", "old");
+    TestWorksheet* book = AddWorksheet("Book");
+    m_fileNames = {SystemPath("old")};
+    m_answers = {MessBoxNo};
+    EXPECT_EQ(m_frame->SaveWorksheetAs(book), 0);
+    EXPECT_EQ(Get("old.ac2"), "old");
+    EXPECT_EQ(Listing(), "old.ac2");
+    ASSERT_EQ(Seen(ModalRequest::MessageBox).size(), 1u);
+    EXPECT_NE(Seen(ModalRequest::MessageBox)[0].find(SystemPath("old.ac2")), std::string::npos);
+}
+
 TEST_F(WorksheetFilesTest, DefaultNamesInAnyCaseGoThroughSaveAs) {
     TestWorksheet* book = AddWorksheet("Book");
     for (const char* name : {"Arch3", "ARCH3"}) {
