@@ -24,8 +24,8 @@ InfoPanel::InfoPanel(Window* parent)
     Measure();
 }
 
-// The panel's font is measured in the parent; before the frame is on the screen it measures
-// nothing, so placing and filling measure again until there is a row height.
+// The panel's font is measured in the parent; a parent that cannot measure gives no row height,
+// so placing and filling measure (and place) again until there is one.
 void InfoPanel::Measure() {
     Window* measure = GetParent() ? GetParent() : this;
     Font* previous = measure->ChangeFont(&m_font);
@@ -40,7 +40,7 @@ InfoPanel::~InfoPanel() {
 
 void InfoPanel::SetCell(int row, int column, const InfoPanelCell& cell) {
     if (!isCellIndex(row, column)) return;
-    if (m_rowHeight <= 0) Measure();
+    if (m_rowHeight <= 0) Place();
     InfoPanelCell& stored = m_cells[row][column];
     stored = cell;
     stored.SetUsed(1);

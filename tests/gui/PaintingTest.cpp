@@ -126,6 +126,23 @@ TEST_F(PaintingTest, TextSitsOnTheBottomLeftCornerOfItsBox) {
     EXPECT_FALSE(redIn(20, 60 - box.Height()));
 }
 
+// Windows measure their texts when they are created, before they have a canvas on the screen;
+// those sizes must be the ones the shown window draws with.
+TEST(PaintingBeforeShowTest, AWindowNotYetShownMeasuresTextsAsOnTheScreen) {
+    Font large(StdFamilySerif, Dimension(0, 20), "");
+    RecordingWindow hidden;
+    hidden.ChangeFont(&large);
+    const Dimension before = hidden.TextSize("Hg|");
+    const int* advances = hidden.ByteAdvances();
+    EXPECT_GT(before.Height(), 0);
+    EXPECT_GT(advances['W'], 0);
+    hidden.ChangeSize(Dimension(200, 150));
+    hidden.Show();
+    EXPECT_EQ(hidden.TextSize("Hg|").Height(), before.Height());
+    EXPECT_EQ(hidden.TextSize("Hg|").Width(), before.Width());
+    hidden.ChangeFont(nullptr);
+}
+
 TEST_F(PaintingTest, ScrollShiftsThePixelsOfAnArea) {
     Fill(window.CanvasRect(), kWhite);
     Fill(Rectangle(0, 40, 100, 10), kRed);

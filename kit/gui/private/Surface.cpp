@@ -68,6 +68,12 @@ void Surface::PaintScreen(QWidget& widget, const QRegion& region) {
 
 QFont Surface::DefaultFont() const { return m_widget.font(); }
 
+const QPaintDevice* Surface::MetricsDevice() const {
+    if (!m_image.isNull()) return &m_image;
+    static const QImage unsized(1, 1, QImage::Format_RGB32);
+    return &unsized;
+}
+
 QRect Surface::EffectiveClip() const {
     const QRect clip = DrawingSurface::EffectiveClip();
     return m_exposing ? clip & *m_exposing : clip;

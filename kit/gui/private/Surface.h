@@ -33,7 +33,9 @@ public:
 protected:
     QPainter* BeginPainting() override;
     void EndPainting(QPainter& painter) override;
-    const QPaintDevice* MetricsDevice() const override { return &m_image; }
+    // The backing image; before the canvas has a size, an image of the same resolution, so that
+    // texts measured while the window is built have the sizes they are drawn with.
+    const QPaintDevice* MetricsDevice() const override;
     QFont DefaultFont() const override;
     void Touched(const QRect& area) override;
     // During Expose, drawing is clipped to the exposed area as well.

@@ -174,6 +174,22 @@ TEST_F(PanelsTest, TheActiveWindowTargetsThePanelsAndAsksForTheInformationPanel)
     EXPECT_EQ(Bar().ActiveWindow(), nullptr);
 }
 
+// With the fonts' own metrics, as on a display: the frame measures its panels while it is built,
+// before it is on the screen, and they must still have their text heights.
+using PanelsWithFontsTest = FrameTest;
+
+TEST_F(PanelsWithFontsTest, PanelsBuiltBeforeTheFrameIsShownHaveTheirTextHeights) {
+    InfoPanel& panel = *m_frame->GetInfoPanel();
+    const int rowHeight = panel.RowHeight();
+    EXPECT_GT(rowHeight, 8);
+    EXPECT_GT(panel.CharacterWidth(), 2);
+    EXPECT_GT(m_frame->GetSheetBar()->RowHeight(), 8);
+    m_frame->ChangeSize(Dimension(800, 600));
+    m_frame->Show();
+    EXPECT_EQ(panel.RowHeight(), rowHeight);
+    EXPECT_EQ(panel.GetSize().Height(), InfoPanel::Rows * rowHeight);
+}
+
 TEST_F(PanelsTest, BarHeightFollowsTheOpenWorksheets) {
     const int h = kTextHeight + 2;
     EXPECT_EQ(Bar().RowHeight(), h);
