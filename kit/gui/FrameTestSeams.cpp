@@ -90,6 +90,20 @@ int CanUserResize(const Window& window) {
     return outer && outer->minimumSize() != outer->maximumSize();
 }
 
+int HasWindowFrame(const Window& window) {
+    const QWidget* outer = KitAccess::Of(window).Outer();
+    if (!outer) return 0;
+    const Qt::WindowFlags flags = outer->window()->windowFlags();
+    return !(flags & Qt::FramelessWindowHint) && (flags & Qt::WindowType_Mask) != Qt::SplashScreen;
+}
+
+Rectangle ScreenPlace(const Window& window) {
+    const QWidget* outer = KitAccess::Of(window).Outer();
+    if (!outer) return {};
+    const QRect place = outer->window()->geometry();
+    return Rectangle(place.x(), place.y(), place.width(), place.height());
+}
+
 std::vector<std::string> ShownMenuBars(Window& window) {
     QWidget* outer = KitAccess::Of(window).Outer();
     std::vector<std::pair<int, std::string>> bars;

@@ -148,6 +148,10 @@ std::string ShownCaption(const Window& child);
 std::vector<std::string> TitleButtons(const Window& child);
 // 0 when the desktop is told that the user cannot resize the window (its size is the program's).
 int CanUserResize(const Window& window);
+// 1 when the desktop is asked to draw a title bar and border around the window's top level.
+int HasWindowFrame(const Window& window);
+// The place of the window's top level on the screen, without the desktop's frame.
+Rectangle ScreenPlace(const Window& window);
 // The titles of each menu bar shown in the top level window that holds the window, top to
 // bottom ("&File|&Windows").
 std::vector<std::string> ShownMenuBars(Window& window);

@@ -46,8 +46,11 @@ void DialogPrivate::Build(Window* parent, bool panel) {
     else if (parent && KitAccess::Of(*parent).Outer())
         parentWidget = KitAccess::Of(*parent).Outer()->window();
     auto* canvas = new CanvasWidget(*this, parentWidget);
+    // A window template without a caption is a banner: a frameless panel over its owner.
     if (panel)
         canvas->setProperty(kPanelProperty, true);
+    else if (m_resource && m_resource->title && !*m_resource->title)
+        canvas->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     else
         canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     kit::KeepUsable(*canvas);
@@ -105,8 +108,12 @@ void DialogPrivate::PlaceOnFirstShow() {
     if (m_shown || !widget->isWindow()) return;
     m_shown = true;
     if (widget->pos() != QPoint(0, 0)) return;
+    // A maximised owner may not have its final geometry from the desktop yet: it will fill its
+    // screen's free area.
     const QWidget* over = widget->parentWidget() ? widget->parentWidget()->window() : nullptr;
-    const QRect area = over ? over->geometry() : QApplication::primaryScreen()->availableGeometry();
+    const QScreen* screen = over ? over->screen() : QApplication::primaryScreen();
+    const bool overFills = over && (over->isMaximized() || over->isFullScreen());
+    const QRect area = over && !overFills ? over->geometry() : screen->availableGeometry();
     widget->move(area.center() - widget->rect().center());
 }
 

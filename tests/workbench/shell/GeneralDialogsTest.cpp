@@ -117,4 +117,20 @@ TEST_F(GeneralDialogsTest, TheBannerEndsOnAnyKeyAndDrawsItsPictureInTheLeftThird
     EXPECT_EQ(m_run.Run(info, [](DialogDriver& d) { d.Click(1); }), 1);
 }
 
+// The start-up banner is a frameless panel centred over its owner, and centred on the screen's
+// free area over an owner that is maximised (its geometry may still be the restored one).
+TEST_F(GeneralDialogsTest, TheBannerIsAFramelessPanelCentredOverItsOwner) {
+    m_parent.ChangePosition(Point(100, 80));
+    m_parent.ChangeSize(Dimension(600, 400));
+    m_parent.Show();
+    InfoBanner banner(&m_parent, 0);
+    banner.Show(ShowNormal);
+    EXPECT_EQ(kit::test::HasWindowFrame(banner), 0);
+    const Rectangle owner = kit::test::ScreenPlace(m_parent);
+    const Rectangle place = kit::test::ScreenPlace(banner);
+    EXPECT_NEAR(place.Left() + place.Width() / 2, owner.Left() + owner.Width() / 2, 1);
+    EXPECT_NEAR(place.Top() + place.Height() / 2, owner.Top() + owner.Height() / 2, 1);
+    EXPECT_EQ(kit::test::HasWindowFrame(m_parent), 1);
+}
+
 } // namespace
