@@ -184,3 +184,21 @@ TEST_F(GridPaintTest, EachShiftedScrollLeavesTheImageOfAFreshPaintAndExposesOnly
 }
 
 } // namespace
+
+// With the editor strip shown, the headings lie whole below it: their frame and text are drawn
+// in the heading row under the strip, and the strip's band holds neither.
+TEST_F(GridPaintTest, TheHeadingsLieWholeBelowTheEditorStrip) {
+    SheetWindow& w = MakeWindow({{1, 60}, {2, 60}}, 5);
+    w.SetEditorActive(1);
+    RepaintNow();
+    const int top = w.GridTop();
+    ASSERT_GT(top, 0);
+    const Rectangle heading = w.ColumnRect(0);
+    EXPECT_EQ(heading.Top(), top);
+    EXPECT_EQ(At(heading.Left() + 3, top + 3), kFace);
+    EXPECT_EQ(At(heading.Right(), top + 5), WindowText());
+    EXPECT_TRUE(
+        Contains(Rectangle(heading.Left() + 2, top + 2, heading.width - 4, w.RowHeight() - 3), WindowText()))
+        << "the heading text is drawn in its row";
+    EXPECT_FALSE(Contains(Rectangle(heading.Left() + 2, 0, heading.width - 4, top - 2), kFace));
+}
