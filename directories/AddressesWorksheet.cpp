@@ -12,7 +12,7 @@ constexpr int kWorksheetTitle = 6415;
 constexpr int kTableTitle = 6416;
 constexpr int kBasicName = 3155;
 
-struct ColumnSpec {
+struct ColumnDefinition {
     int id;
     int titleId;
     int maxLength;
@@ -23,7 +23,7 @@ struct ColumnSpec {
 };
 
 // View 1's order; every column is a text system column.
-constexpr ColumnSpec kColumns[] = {
+constexpr ColumnDefinition kColumns[] = {
     {AddressesWorksheet::TitleField, 6430, 80, 250, true, false, false},
     {AddressesWorksheet::NameField, 6417, 80, 250, true, false, false},
     {AddressesWorksheet::SurnameFirmField, 6418, 80, 450, true, false, false},
@@ -86,13 +86,13 @@ std::unique_ptr<SheetMenus> AddressesWorksheet::CreateMenus() {
 void AddressesWorksheet::DefineColumns(ColumnList& out, int) {
     out = ColumnList(String(kit::ResourceString(kBasicName)));
     out.SetId(BasicView);
-    for (const ColumnSpec& spec : kColumns) {
+    for (const ColumnDefinition& definition : kColumns) {
         FieldFormat format(FieldFormat::Text);
-        format.SetMaxLength(spec.maxLength);
-        format.SetCapitals(spec.capitals);
-        Column column(kit::ResourceString(spec.titleId), spec.id, format, spec.width);
-        column.SetLineBreak(spec.lineBreak);
-        column.SetVisible(!spec.hidden);
+        format.SetMaxLength(definition.maxLength);
+        format.SetCapitals(definition.capitals);
+        Column column(kit::ResourceString(definition.titleId), definition.id, format, definition.width);
+        column.SetLineBreak(definition.lineBreak);
+        column.SetVisible(!definition.hidden);
         column.SetSystem(1);
         out.CreateColumn(column);
     }

@@ -94,7 +94,7 @@ SheetWindow* DirectoryWorksheet::CommandWindow() const {
 }
 
 std::unique_ptr<SheetWindow> DirectoryWorksheet::MakeMainTable(int titleId,
-                                                               const std::vector<ViewSpec>& views) {
+                                                               const std::vector<ViewDefinition>& views) {
     std::unique_ptr<SheetWindow> window = NewSheetWindow();
     window->SetTableId(MainTableId);
     window->SetTitle(String(kit::ResourceString(titleId)));
@@ -104,15 +104,15 @@ std::unique_ptr<SheetWindow> DirectoryWorksheet::MakeMainTable(int titleId,
     DefineColumns(basic, AmountDecimals());
     basic.SetId(BasicView);
     (void)table->PutColumnSet(basic);
-    for (const ViewSpec& spec : views) {
+    for (const ViewDefinition& definition : views) {
         ColumnList view(basic);
-        view.SetId(spec.id);
-        view.SetName(String(kit::ResourceString(spec.nameId)), 1);
+        view.SetId(definition.id);
+        view.SetName(String(kit::ResourceString(definition.nameId)), 1);
         for (int position = 0; position < view.Count(); ++position)
             view.ColumnAt(position)->SetVisible(0);
-        for (std::size_t i = 0; i < spec.visible.size(); ++i) {
-            view.SetVisible(spec.visible[i], 1);
-            if (spec.moveToFront) view.MoveColumn(spec.visible[i], static_cast<int>(i));
+        for (std::size_t i = 0; i < definition.visible.size(); ++i) {
+            view.SetVisible(definition.visible[i], 1);
+            if (definition.moveToFront) view.MoveColumn(definition.visible[i], static_cast<int>(i));
         }
         (void)table->PutColumnSet(view);
     }

@@ -112,13 +112,13 @@ protected:
     SheetWindow* CommandWindow() const;
     // Fills the views 2-4 of a table window made from view 1: the visible columns of each view in
     // the order given (views 2 and 3 keep view 1's order, view 4 moves its columns to the front).
-    struct ViewSpec {
+    struct ViewDefinition {
         int id;
         int nameId;
         std::vector<int> visible;
         bool moveToFront;
     };
-    std::unique_ptr<SheetWindow> MakeMainTable(int titleId, const std::vector<ViewSpec>& views);
+    std::unique_ptr<SheetWindow> MakeMainTable(int titleId, const std::vector<ViewDefinition>& views);
 
 private:
     LoadStep LoadRecord(RecordFile& file, int& layoutsRead);

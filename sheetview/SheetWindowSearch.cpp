@@ -156,10 +156,10 @@ void SheetWindow::SortLines() {
     if (!dialog.Result()) return;
     m_selection.Hide();
     m_cursor.Hide();
-    SortSpec spec;
-    dialog.GetSpec(spec);
+    SortSpec order;
+    dialog.GetSpec(order);
     if (UndoHistory* undo = GetUndoHistory()) undo->Clear();
-    m_table->SortLines(spec);
+    m_table->SortLines(order);
     Refresh();
 }
 

@@ -37,12 +37,12 @@ void SortDialog::Fill(int firstKeyEntry) {
     }
 }
 
-void SortDialog::GetSpec(SortSpec& spec) const {
+void SortDialog::GetSpec(SortSpec& order) const {
     for (int key = 0; key < Keys; ++key) {
         int id = -1;
         const int entry = m_keyLists[key]->GetCurrentIndex();
         if (entry > 0 && !m_columns.GetIdAt(entry - 1, id)) id = -1;
-        spec.SetKey(key, id, m_ascending[key]->GetCheck());
+        order.SetKey(key, id, m_ascending[key]->GetCheck());
     }
 }
 

@@ -26,7 +26,7 @@ public:
     void Fill(int firstKeyEntry);
     // Keys 1 to 3 (indexes 0 to 2) and their directions; an unused key is -1. The fourth key
     // stays as the caller constructed it.
-    void GetSpec(SortSpec& spec) const;
+    void GetSpec(SortSpec& order) const;
 
 protected:
     long ButtonClick(const ControlEvt& event) override;

@@ -9,7 +9,7 @@ namespace {
 
 using Cells = std::map<int, std::string>;
 
-struct ColumnSpec {
+struct ColumnDefinition {
     int id;
     const char* name;
     int type;
@@ -22,11 +22,11 @@ protected:
         RegisterCoreStrings();
     }
 
-    static std::unique_ptr<TableData> Table(const std::vector<ColumnSpec>& columns) {
+    static std::unique_ptr<TableData> Table(const std::vector<ColumnDefinition>& columns) {
         auto table = std::make_unique<TableData>(nullptr);
         ColumnList set;
         set.SetId(1);
-        for (const ColumnSpec& c : columns)
+        for (const ColumnDefinition& c : columns)
             set.InsertColumn(Column(c.name, c.id, FieldFormat(c.type), 100), -1);
         table->PutColumnSet(set);
         table->SelectColumnSet(1);
@@ -62,7 +62,7 @@ constexpr int N = FieldFormat::Number;
 TEST_F(TableMergeTest, SourceColumnsMeetTheTargetsByIdThenByName) {
     const struct {
         const char* name;
-        std::vector<ColumnSpec> target, source;
+        std::vector<ColumnDefinition> target, source;
         Cells sourceCells;
         std::vector<int> mergedIds;
         Cells appendedCells;
@@ -130,7 +130,7 @@ TEST_F(TableMergeTest, ACopyNeverTakesAnIdThatASourceCellUses) {
 }
 
 TEST_F(TableMergeTest, WithoutAFreeIdTheColumnsCellsAreLeftOut) {
-    std::vector<ColumnSpec> full{{1, "KEY", T}};
+    std::vector<ColumnDefinition> full{{1, "KEY", T}};
     std::vector<std::string> names;
     for (int id = ColumnList::FirstUserId; id <= ColumnList::LastUserId; ++id)
         names.push_back("C" + std::to_string(id));

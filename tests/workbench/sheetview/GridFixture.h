@@ -30,7 +30,7 @@ protected:
     }
 };
 
-struct ColumnSpec {
+struct ColumnDefinition {
     int id;
     int width;
     int type = FieldFormat::Text;
@@ -56,7 +56,7 @@ protected:
     }
 
     // A shown window of the given canvas size with the columns and lines (cells empty).
-    ProbeWindow& MakeWindow(const std::vector<ColumnSpec>& columns, int lines,
+    ProbeWindow& MakeWindow(const std::vector<ColumnDefinition>& columns, int lines,
                             Dimension canvas = {400, 300}) {
         m_window = std::make_unique<ProbeWindow>(m_worksheet.get(), nullptr);
         m_window->SetEditorActive(0); // the grid starts at the canvas top
@@ -72,12 +72,12 @@ protected:
         RepaintNow();
         return *m_window;
     }
-    void SetColumns(const std::vector<ColumnSpec>& columns) {
+    void SetColumns(const std::vector<ColumnDefinition>& columns) {
         ColumnList set(String("View"));
         set.SetId(1);
-        for (const ColumnSpec& spec : columns) {
-            const std::string name = "C" + std::to_string(spec.id);
-            set.InsertColumn(Column(name.c_str(), spec.id, FieldFormat(spec.type), 0), -1);
+        for (const ColumnDefinition& definition : columns) {
+            const std::string name = "C" + std::to_string(definition.id);
+            set.InsertColumn(Column(name.c_str(), definition.id, FieldFormat(definition.type), 0), -1);
         }
         ColumnSetList sets;
         sets.Put(set);

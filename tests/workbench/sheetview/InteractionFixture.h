@@ -132,11 +132,11 @@ protected:
     static void SetColumns(InputWindow& window, const std::vector<InputColumn>& columns) {
         ColumnList set(String("View"));
         set.SetId(1);
-        for (const InputColumn& spec : columns) {
-            const std::string name = "C" + std::to_string(spec.id);
-            FieldFormat format(spec.type);
-            format.SetMaxLength(spec.maxLength);
-            set.InsertColumn(Column(name.c_str(), spec.id, format, 0), -1);
+        for (const InputColumn& definition : columns) {
+            const std::string name = "C" + std::to_string(definition.id);
+            FieldFormat format(definition.type);
+            format.SetMaxLength(definition.maxLength);
+            set.InsertColumn(Column(name.c_str(), definition.id, format, 0), -1);
         }
         ColumnSetList sets;
         sets.Put(set);

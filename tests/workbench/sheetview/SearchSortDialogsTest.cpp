@@ -194,15 +194,15 @@ TEST_F(SearchSortDialogsTest, TheSortDialogPreselectsTheCursorColumnAndReadsBack
     EXPECT_EQ(ascending, 0);
     EXPECT_EQ(descending, 1);
     EXPECT_EQ(okWithoutKey, 0) << "OK without a first key does nothing";
-    SortSpec spec;
-    spec.SetKey(3, 99, 1);
-    dialog.GetSpec(spec);
-    EXPECT_EQ(spec.KeyColumn(0), 14);
-    EXPECT_FALSE(spec.isAscending(0));
-    EXPECT_EQ(spec.KeyColumn(1), -1);
-    EXPECT_EQ(spec.KeyColumn(2), 11);
-    EXPECT_TRUE(spec.isAscending(2));
-    EXPECT_EQ(spec.KeyColumn(3), 99) << "the fourth key stays as constructed";
+    SortSpec order;
+    order.SetKey(3, 99, 1);
+    dialog.GetSpec(order);
+    EXPECT_EQ(order.KeyColumn(0), 14);
+    EXPECT_FALSE(order.isAscending(0));
+    EXPECT_EQ(order.KeyColumn(1), -1);
+    EXPECT_EQ(order.KeyColumn(2), 11);
+    EXPECT_TRUE(order.isAscending(2));
+    EXPECT_EQ(order.KeyColumn(3), 99) << "the fourth key stays as constructed";
 }
 
 TEST_F(SearchSortDialogsTest, TheExtractionDialogBuildsTheCriterionAsChosen) {
