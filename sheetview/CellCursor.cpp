@@ -3,6 +3,7 @@
 #include "core/TableData.h"
 #include "kit/gui/Brush.h"
 #include "kit/gui/Pen.h"
+#include "sheetview/CellStep.h"
 #include "sheetview/GridCellPainter.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
@@ -163,54 +164,19 @@ void CellCursor::PageMove(int down) {
 void CellCursor::KeyMove(int code) {
     int line = GetLine();
     int column = GetColumn();
-    const int lines = m_window->LineCount();
-    const int columns = m_window->ColumnCount();
     switch (code) {
-    case MoveRight:
-        if (column < columns - 1) ++column;
-        break;
-    case MoveLeft:
-        if (column > 0) --column;
-        break;
-    case MoveUp:
-        if (line > 0) --line;
-        break;
-    case MoveDown:
-        if (line < lines - 1) ++line;
-        break;
     case MovePageUp:
         PageMove(0);
         return;
     case MovePageDown:
         PageMove(1);
         return;
-    case MoveHome:
-        column = 0;
-        break;
-    case MoveEnd:
-        column = columns - 1;
-        break;
-    case MoveFirstCell:
-        line = 0;
-        column = 0;
-        break;
-    case MoveLastCell:
-        line = lines - 1;
-        column = columns - 1;
-        break;
     case MoveNextCell:
         if (!NextCell(line, column)) return;
         break;
-    case MovePreviousCell:
-        if (column > 0)
-            --column;
-        else if (line > 0) {
-            --line;
-            column = columns - 1;
-        }
-        break;
     default:
-        return;
+        if (!StepCell(code, line, column, m_window->LineCount(), m_window->ColumnCount())) return;
+        break;
     }
     if (line != GetLine() || column != GetColumn()) m_window->GoToCell(line, column);
 }

@@ -1,6 +1,7 @@
 #include "sheetview/CellSelection.h"
 
 #include "core/TableData.h"
+#include "sheetview/CellStep.h"
 #include "sheetview/SheetWindow.h"
 
 namespace {
@@ -189,18 +190,6 @@ void CellSelection::Move(int code) {
     const int lines = WindowLines();
     const int columns = WindowColumns();
     switch (code) {
-    case MoveRight:
-        if (column < columns - 1) ++column;
-        break;
-    case MoveLeft:
-        if (column > 0) --column;
-        break;
-    case MoveUp:
-        if (line > 0) --line;
-        break;
-    case MoveDown:
-        if (line < lines - 1) ++line;
-        break;
     case MovePageUp:
     case MovePageDown: {
         const int top =
@@ -210,41 +199,12 @@ void CellSelection::Move(int code) {
         m_window->RepaintAll();
         return;
     }
-    case MoveHome:
-        column = 0;
-        break;
-    case MoveEnd:
-        column = columns - 1;
-        break;
-    case MoveFirstCell:
-        line = 0;
-        column = 0;
-        break;
-    case MoveLastCell:
-        line = lines - 1;
-        column = columns - 1;
-        break;
-    case MoveNextCell:
-        if (column < columns - 1)
-            ++column;
-        else if (line < lines - 1) {
-            ++line;
-            column = 0;
-        }
-        break;
-    case MovePreviousCell:
-        if (column > 0)
-            --column;
-        else if (line > 0) {
-            --line;
-            column = columns - 1;
-        }
-        break;
     case MoveWholeLines:
     case MoveWholeColumns:
         return MakeWhole(code == MoveWholeLines, old);
     default:
-        return;
+        if (!StepCell(code, line, column, lines, columns)) return;
+        break;
     }
     if (line == m_current.GetLine() && column == m_current.GetColumn()) return;
     m_window->Cursor().Hide();

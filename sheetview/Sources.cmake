@@ -4,6 +4,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/UndoRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellCursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellSelection.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CellStep.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CopyBlock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontEntry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontTable.cpp
