@@ -1,11 +1,10 @@
 #include "core/SafeFileWriter.h"
 
 #include "FileFixture.h"
+#include "tests/FileSizeLimit.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,27 +23,6 @@ protected:
         if (!file.WriteString(String(content.c_str()))) return 0;
         return safe.Commit(file, keepBackup);
     }
-};
-
-// A limit on the size of files this process writes, as a full disk would set it; a write beyond
-// it fails with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int);
 };
 
 TEST_F(SafeFileWriterTest, ANewFileIsWrittenWithoutBackupOrLeftovers) {

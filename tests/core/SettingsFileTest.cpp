@@ -1,14 +1,13 @@
 // The user's settings and the settings file: the stored bytes, reading damaged files, a save that
 // fails half way, and the recent-files list.
 #include "RecordFixture.h"
+#include "tests/FileSizeLimit.h"
 
 #include "core/AppSettings.h"
 #include "core/SettingsFile.h"
 #include "resources/strings/ShellStrings.h"
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -126,27 +125,6 @@ TEST_F(SettingsFileTest, UnknownAndDeeperRecordsAreReadPast) {
     EXPECT_EQ(content.messagesWindow.Width(), 30);
     EXPECT_EQ(content.mainWindow.Width(), 0); // no frame placement: nothing to apply
 }
-
-// A limit on the size of files this process writes, as a full disk would set it; a write beyond
-// it fails with EFBIG instead of raising SIGXFSZ (the limit binds the superuser too).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int);
-};
 
 TEST_F(SettingsFileTest, ASaveThatFailsHalfWayLeavesThePreviousFileAsItWas) {
     const SettingsFile file(PathOf("LUMW1.INI"));

@@ -1,15 +1,15 @@
 // Worksheet files of the frame: the saved layout, backups, saves that fail without touching the
 // file, and loads of damaged, foreign and questioned files that add nothing to the open list.
 #include "FrameFixture.h"
+#include "tests/FileSizeLimit.h"
 
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
 #include "shell/WorksheetFactory.h"
 
-#include <csignal>
 #include <filesystem>
+#include <memory>
 #include <random>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,22 +87,15 @@ TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorkshee
         std::function<void()> after;
     };
     const std::string folder = SystemPath("book.ac2");
+    std::unique_ptr<FileSizeLimit> limit;
     const std::vector<Case> cases = {
         {"read-only file", "(Permission denied)", true, [&] { chmod(folder.c_str(), 0444); },
          [&] { chmod(folder.c_str(), 0644); }},
         {"read-only folder", "(Permission denied)", true, [&] { chmod(m_dir.c_str(), 0555); },
          [&] { chmod(m_dir.c_str(), 0755); }},
         {"disk full", "(File too large)", false,
-         [&] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit limit{static_cast<rlim_t>(Get("book.ac2").size() + 40), RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &limit);
-         },
-         [&] {
-             rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-             setrlimit(RLIMIT_FSIZE, &unlimited);
-             std::signal(SIGXFSZ, SIG_DFL);
-         }},
+         [&] { limit = std::make_unique<FileSizeLimit>(Get("book.ac2").size() + 40); },
+         [&] { limit.reset(); }},
     };
     for (const Case& c : cases) {
         if (c.needsNonRoot && isSuperUser()) continue;
