@@ -1,9 +1,13 @@
 #include "bench/FrameBench.h"
 
 #include "core/BaseServices.h"
+#include "core/ColumnList.h"
+#include "core/TableData.h"
 #include "kit/gui/App.h"
 #include "resources/ProgramResources.h"
+#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
+#include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -39,4 +43,24 @@ int RunFrameBenchmarks(int argc, char** argv, const std::function<void(MainWindo
     }
     std::filesystem::remove_all(g_folder);
     return 0;
+}
+
+void AddBenchTable(Worksheet& worksheet, int lines, int columns) {
+    std::unique_ptr<SheetWindow> window = worksheet.NewSheetWindow();
+    window->SetTableId(1);
+    TableData& table = *window->GetTableData();
+    ColumnList set;
+    set.SetId(1);
+    for (int id = 1; id <= columns; ++id)
+        set.InsertColumn(Column(("c" + std::to_string(id)).c_str(), id, FieldFormat(FieldFormat::Text), 100),
+                         -1);
+    table.PutColumnSet(set);
+    table.SelectColumnSet(1);
+    const FieldFormat text(FieldFormat::Text);
+    for (int i = 0; i < lines; ++i) {
+        Line* line = table.AppendLine();
+        for (int id = 1; id <= columns; ++id)
+            (void)line->SetCell(id, String(std::to_string(i * columns + id).c_str()), text);
+    }
+    worksheet.AddSheetWindow(std::move(window));
 }

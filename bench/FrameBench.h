@@ -6,6 +6,7 @@
 #include <string>
 
 class MainWindow;
+class Worksheet;
 
 // Runs the benchmarks of the program with one frame. `setUp` prepares the frame (size, printing
 // device, kinds, globals) before they run; `tearDown` lets go of what the benchmarks made before
@@ -15,3 +16,7 @@ int RunFrameBenchmarks(int argc, char** argv, const std::function<void(MainWindo
 
 // The run's own folder while the benchmarks run.
 const std::string& BenchFolder();
+
+// Gives the worksheet one table window (table id 1) of `lines` lines of `columns` text cells,
+// each holding a number of its own.
+void AddBenchTable(Worksheet& worksheet, int lines, int columns);

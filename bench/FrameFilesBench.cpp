@@ -2,8 +2,6 @@
 // writer and reader: the header, the scrambled body, the safe replacement with its backup and one
 // sync per save, and the reader's checks. The throughput is in lines per second.
 #include "bench/FrameBench.h"
-#include "core/TableData.h"
-#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
@@ -33,23 +31,7 @@ String BenchFile() {
 
 Worksheet* MakeWorksheet(int lines) {
     auto* worksheet = new BenchWorksheet(g_frame);
-    std::unique_ptr<SheetWindow> window = worksheet->NewSheetWindow();
-    window->SetTableId(1);
-    TableData& table = *window->GetTableData();
-    ColumnList set;
-    set.SetId(1);
-    for (int id = 1; id <= kColumns; ++id)
-        set.InsertColumn(Column(("c" + std::to_string(id)).c_str(), id, FieldFormat(FieldFormat::Text), 100),
-                         -1);
-    table.PutColumnSet(set);
-    table.SelectColumnSet(1);
-    const FieldFormat text(FieldFormat::Text);
-    for (int i = 0; i < lines; ++i) {
-        Line* line = table.AppendLine();
-        for (int id = 1; id <= kColumns; ++id)
-            (void)line->SetCell(id, String(std::to_string(i * kColumns + id).c_str()), text);
-    }
-    worksheet->AddSheetWindow(std::move(window));
+    AddBenchTable(*worksheet, lines, kColumns);
     g_frame->AddWorksheet(worksheet);
     return worksheet;
 }

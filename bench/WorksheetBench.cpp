@@ -3,8 +3,6 @@
 // load). The throughput, in lines per second, should stay flat as the table grows.
 #include "bench/FrameBench.h"
 #include "core/RecordFile.h"
-#include "core/TableData.h"
-#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
@@ -24,23 +22,7 @@ std::string BenchFile() {
 
 std::unique_ptr<Worksheet> MakeWorksheet(int lines) {
     auto worksheet = std::make_unique<Worksheet>(g_frame);
-    std::unique_ptr<SheetWindow> window = worksheet->NewSheetWindow();
-    window->SetTableId(1);
-    TableData& table = *window->GetTableData();
-    ColumnList set;
-    set.SetId(1);
-    for (int id = 1; id <= kColumns; ++id)
-        set.InsertColumn(Column(("c" + std::to_string(id)).c_str(), id, FieldFormat(FieldFormat::Text), 100),
-                         -1);
-    table.PutColumnSet(set);
-    table.SelectColumnSet(1);
-    const FieldFormat text(FieldFormat::Text);
-    for (int i = 0; i < lines; ++i) {
-        Line* line = table.AppendLine();
-        for (int id = 1; id <= kColumns; ++id)
-            (void)line->SetCell(id, String(std::to_string(i * kColumns + id).c_str()), text);
-    }
-    worksheet->AddSheetWindow(std::move(window));
+    AddBenchTable(*worksheet, lines, kColumns);
     return worksheet;
 }
 
