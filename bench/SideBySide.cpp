@@ -114,12 +114,9 @@ int Import(TableData& table, const std::string& path) {
     int ids[ColumnCount];
     for (int c = 0; c < ColumnCount; ++c)
         ids[c] = c + 1;
-    std::string_view fields[ColumnCount];
     while (file.ReadLine()) {
         auto line = std::make_unique<Line>();
-        for (int c = 0; c < ColumnCount; ++c)
-            fields[c] = file.FieldView(c);
-        table.SetCells(*line, ids, std::span<const std::string_view>(fields));
+        table.SetCells(*line, ids, file.Fields());
         table.Lines().Append(std::move(line));
     }
     return file.Close();

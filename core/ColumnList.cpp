@@ -103,6 +103,11 @@ Column* ColumnList::FindColumn(int id) { return ColumnAt(IndexOf(id)); }
 
 const Column* ColumnList::FindColumn(int id) const { return ColumnAt(IndexOf(id)); }
 
+const Column* ColumnList::FindColumn(int id, int likelyPosition) const {
+    const Column* column = ColumnAt(likelyPosition);
+    return column && column->GetId() == id ? column : FindColumn(id);
+}
+
 int ColumnList::FindPosition(int id, int& position) const {
     const int index = IndexOf(id);
     if (index < 0) return 0;

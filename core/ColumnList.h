@@ -68,6 +68,9 @@ public:
     // ---- by id ----
     Column* FindColumn(int id);
     const Column* FindColumn(int id) const;
+    // FindColumn trying the position first, so that a walk through the columns in their order
+    // finds each at once.
+    const Column* FindColumn(int id, int likelyPosition) const;
     int FindPosition(int id, int& position) const;
     int GetColumn(int id, Column& out) const;
     int GetFormat(int id, FieldFormat& out) const;

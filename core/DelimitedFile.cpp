@@ -2,6 +2,7 @@
 
 #include "core/NationalSettings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -88,91 +89,100 @@ int DelimitedFile::ReadLine() {
 
 namespace {
 
-// One high bit for each byte of word that is zero, and none for the others.
-std::uint64_t ZeroBytes(std::uint64_t word) {
-    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL;
-    return ~(((word & lows) + lows) | word | lows);
-}
-
-// The end of the run of plain field content that starts at from: the first control character
-// (removed from every field), quote or separator. Eight bytes are tested at a time.
-std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, controls = 0xE0E0E0E0E0E0E0E0ULL;
-    const std::uint64_t quotes = ones * '"', separators = ones * static_cast<unsigned char>(separator);
+// The first position from `from` on that holds the stop byte or a control character (which every
+// field leaves out), or the line's size; eight bytes are tested at a time.
+std::size_t StopOrControl(std::string_view line, std::size_t from, char stop) {
+    constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL, ones = 0x0101010101010101ULL,
+                            controls = 0xE0E0E0E0E0E0E0E0ULL;
+    const std::uint64_t stops = ones * static_cast<unsigned char>(stop);
+    const auto zeroBytes = [](std::uint64_t word) { return ~(((word & lows) + lows) | word | lows); };
     std::size_t i = from;
     for (; i + 8 <= line.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, line.data() + i, 8);
-        const std::uint64_t found =
-            ZeroBytes(word & controls) | ZeroBytes(word ^ quotes) | ZeroBytes(word ^ separators);
+        const std::uint64_t found = zeroBytes(word & controls) | zeroBytes(word ^ stops);
         if (found) return i + static_cast<std::size_t>(__builtin_ctzll(found) / 8);
     }
-    while (i < line.size()) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (c < 32 || c == '"' || c == static_cast<unsigned char>(separator)) break;
+    while (i < line.size() && line[i] != stop && static_cast<unsigned char>(line[i]) >= 32)
         ++i;
-    }
     return i;
 }
 
 } // namespace
 
 void DelimitedFile::SplitLine() {
-    m_fieldEnds.clear();
+    m_fields.clear();
+    m_fieldBytes.clear();
     const std::string_view line = m_line.View();
-    // The fields never hold more bytes than the line: they are written in place, then cut.
-    m_fieldBytes.resize(line.size());
-    char* const fields = m_fieldBytes.data();
-    std::size_t used = 0;
+    m_fieldBytes.reserve(line.size());
+    // A line of n separators has n + 1 fields; each field ends at a separator or the line end.
+    for (std::size_t i = 0; i <= line.size();)
+        i = SplitField(line, i) + 1;
+    m_split = true;
+}
+
+// A field in quotes that closes before the separator, or one without quotes, holds its content
+// as it lies, unless it has a control character: then, and for doubled or stray quotes, the
+// byte-wise way gives the content.
+std::size_t DelimitedFile::SplitField(std::string_view line, std::size_t from) {
+    if (from < line.size() && line[from] == '"') {
+        const std::size_t close = StopOrControl(line, from + 1, '"');
+        const std::size_t end = close + 1;
+        if (close == line.size() || line[close] != '"' || (end < line.size() && line[end] != m_separator))
+            return RewriteField(line, from);
+        m_fields.emplace_back(line.data() + from + 1, close - from - 1);
+        return end;
+    }
+    const std::size_t end = StopOrControl(line, from, m_separator);
+    if (end < line.size() && line[end] != m_separator) return RewriteField(line, from);
+    m_fields.emplace_back(line.data() + from, end - from);
+    return end;
+}
+
+std::size_t DelimitedFile::RewriteField(std::string_view line, std::size_t from) {
+    const std::size_t start = m_fieldBytes.size();
     bool inQuotes = false, fieldEmpty = true;
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t run = PlainRunEnd(line, i, m_separator);
-        if (run > i) {
-            std::memcpy(fields + used, line.data() + i, run - i);
-            used += run - i;
-            fieldEmpty = false;
-            i = run;
-            continue;
-        }
-        const char c = line[i++];
+    std::size_t i = from;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == m_separator && !inQuotes) break;
+        ++i;
         if (c == '"' && inQuotes) {
             if (i < line.size() && line[i] == '"') {
-                fields[used++] = '"';
+                m_fieldBytes += '"';
                 ++i;
             } else if (i == line.size() || line[i] == m_separator) {
                 inQuotes = false;
             } else {
-                fields[used++] = c;
+                m_fieldBytes += c;
             }
         } else if (c == '"' && fieldEmpty) {
             inQuotes = true;
-        } else if (c == m_separator && !inQuotes) {
-            m_fieldEnds.push_back(static_cast<unsigned>(used));
-            fieldEmpty = true;
-            continue;
         } else if (c < 0 || c > 31) {
-            fields[used++] = c;
+            m_fieldBytes += c;
         }
         fieldEmpty = false;
     }
-    m_fieldBytes.resize(used);
-    m_fieldEnds.push_back(static_cast<unsigned>(used));
-    m_split = true;
+    m_fields.push_back(std::string_view(m_fieldBytes).substr(start));
+    return i;
 }
 
 int DelimitedFile::ReadField(int number, String& text) {
     text.Clear();
     if (!m_split) SplitLine();
-    if (number < 0 || number >= static_cast<int>(m_fieldEnds.size())) return 0;
+    if (number < 0 || number >= static_cast<int>(m_fields.size())) return 0;
     const std::string_view field = FieldView(number);
     text.Assign(field.data(), static_cast<unsigned>(field.size()));
     return 1;
 }
 
+std::span<const std::string_view> DelimitedFile::Fields() {
+    if (!m_split) SplitLine();
+    return m_fields;
+}
+
 std::string_view DelimitedFile::FieldView(int number) {
     if (!m_split) SplitLine();
-    if (number < 0 || number >= static_cast<int>(m_fieldEnds.size())) return {};
-    const auto n = static_cast<std::size_t>(number);
-    const unsigned start = n == 0 ? 0 : m_fieldEnds[n - 1];
-    return std::string_view(m_fieldBytes).substr(start, m_fieldEnds[n] - start);
+    if (number < 0 || number >= static_cast<int>(m_fields.size())) return {};
+    return m_fields[static_cast<std::size_t>(number)];
 }

@@ -5,7 +5,9 @@
 // back as it was. Lines end with CR LF; CR is ignored on reading.
 #include "core/ExchangeFile.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DelimitedFile : public ExchangeFile {
@@ -19,6 +21,8 @@ public:
     // The field's bytes in the current line, valid until the next line is read; empty when the
     // line has no such field.
     std::string_view FieldView(int number);
+    // Every field of the current line in place, valid until the next line is read.
+    std::span<const std::string_view> Fields();
     using ExchangeFile::ReadField;
     [[nodiscard]] int WriteLine() override;
     void FormatField(String& text, const ExchangeField& field) override;
@@ -29,6 +33,12 @@ public:
 private:
     // Splits the current line into its fields once, so that reading a field never rescans it.
     void SplitLine();
+    // The field that starts at from, taken in place when it needs no change; the position of
+    // the separator or the line end behind it.
+    std::size_t SplitField(std::string_view line, std::size_t from);
+    // The field that starts at from, read byte by byte into the rewritten fields: quotes
+    // opened and closed, doubled quotes made single, control characters left out.
+    std::size_t RewriteField(std::string_view line, std::size_t from);
     // Appends the field's text as the file writes it: quoted where it must be.
     void AppendFormatted(std::string& out, std::string_view text, const ExchangeField& field) const;
 
@@ -36,9 +46,10 @@ private:
     int m_quoteAlways;
     std::string m_readBuffer; // the bytes of the line being read, kept for the next line
     std::string m_lineBytes;  // the line being written
-    // The fields of the current line one after the other, and where each ends.
+    // The fields of the current line: most lie in the line itself, the rest in m_fieldBytes,
+    // which is reserved to the line's size so that no view into it moves.
+    std::vector<std::string_view> m_fields;
     std::string m_fieldBytes;
-    std::vector<unsigned> m_fieldEnds;
     bool m_split = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/BufferCache.h"
 #include "kit/base/TextControl.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <new>
@@ -25,7 +26,7 @@ void StringRep::Allocate(unsigned size) {
     capacity = 0;
     chars = nullptr;
     if (size == 0) return;
-    unsigned real = RoundedCapacity(size);
+    unsigned real = RoundedCapacity(Min(size, String::Limit));
     chars = TakeTextBuffer(real);
     if (!chars) return;
     capacity = real;
@@ -93,11 +94,12 @@ String::String(const String& other) : m_rep(other.m_rep), m_maxLength(other.MaxL
 
 String::String(const char* text) : m_rep(new StringRep) {
     if (!text) return;
-    const auto length = static_cast<unsigned>(std::strlen(text));
+    const auto length = static_cast<unsigned>(std::min<std::size_t>(std::strlen(text), Limit - 1));
     m_rep->Allocate(length + 1);
     if (!m_rep->chars) return;
-    std::memcpy(m_rep->chars, text, length + 1);
-    m_rep->length = length;
+    std::memcpy(m_rep->chars, text, length);
+    m_rep->chars[length] = 0;
+    m_rep->length = static_cast<unsigned short>(length);
 }
 
 String::~String() { Release(); }

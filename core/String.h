@@ -31,11 +31,13 @@ private:
     std::atomic<int> m_count{1};
 };
 
-// The shared character buffer of one or more String objects.
+// The shared character buffer of one or more String objects. A table holds one record per line,
+// so the record is kept to 16 bytes: a buffer never exceeds the limit of 32000 bytes, and length
+// and capacity fit into 15 bits each.
 struct StringRep : RefCounter {
-    unsigned length = 0;   // characters without the terminator
-    unsigned capacity = 0; // bytes of the buffer with room for the terminator; 0 without buffer
-    bool inlineChars = false; // the buffer lies in the record's own block (WithChars)
+    unsigned short length = 0;        // characters without the terminator
+    unsigned short capacity : 15 = 0; // bytes of the buffer with the terminator; 0 without buffer
+    unsigned short inlineChars : 1 = 0; // the buffer lies in the record's own block (WithChars)
     char* chars = nullptr;
 
     StringRep() = default;
@@ -59,6 +61,7 @@ struct StringRep : RefCounter {
     // Records of both kinds are freed as the one block they were made in.
     static void operator delete(void* block) { ::operator delete(block); }
 };
+static_assert(sizeof(StringRep) == 16);
 
 class String {
 public:

@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 
+class CellsBuilder;
 class SortRows;
 
 class TableData : public PersistentObject {
@@ -155,10 +156,15 @@ private:
     void ReportText(const String& subject, int messageId, CellPos position) const;
     void MarkLinesMoved() { m_keyIndexDirty = 1; }
     int UpdateKeyIndex(int force) const;
-    int AppendBuiltCell(std::string& cells, int columnId, String& value);
-    int AppendBuiltCell(std::string& cells, int columnId, std::string_view value);
-    // The column's check and the segment of a value after the hook; 1 when stored.
-    int AppendCheckedCell(std::string& cells, int columnId, std::string_view value, const String* source);
+    // One field of the one-pass build, the position of the field among the view columns
+    // guessed; 1 when stored.
+    int AppendBuiltCell(CellsBuilder& cells, int columnId, int likelyPosition, String& value);
+    int AppendBuiltCell(CellsBuilder& cells, int columnId, int likelyPosition, std::string_view value);
+    // The column's check and the segment of a value after the hook.
+    int AppendCheckedCell(CellsBuilder& cells, const Column* column, std::string_view value,
+                          const String* source);
+    int AppendChangedCell(CellsBuilder& cells, const Column* column, std::string_view value,
+                          const String* source);
     std::vector<int> SortedOrder(const SortRows& rows) const;
     // ValidateInput and CellReplacing; 0 when either refuses.
     int StoreHooks(int line, int columnId, String& value);

@@ -4,8 +4,9 @@
 // one SetCell per field, which gives the same cells.
 #include "core/TableData.h"
 
+#include "core/CellsBuilder.h"
+
 #include <algorithm>
-#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -16,26 +17,33 @@ namespace {
 
 // Whether the fields name distinct columns that a line can hold.
 bool isDistinctColumns(std::span<const int> columnIds) {
-    std::bitset<256> seen;
+    std::uint64_t seen[4] = {};
     for (int id : columnIds) {
-        if (!TaggedText::isValidTag(id) || seen.test(static_cast<std::size_t>(id))) return false;
-        seen.set(static_cast<std::size_t>(id));
+        if (!TaggedText::isValidTag(id)) return false;
+        const std::uint64_t bit = std::uint64_t{1} << (id % 64);
+        if (seen[id / 64] & bit) return false;
+        seen[id / 64] |= bit;
     }
     return true;
 }
 
-// Whether the text holds a byte 0x00 or 0x01, tested eight bytes at a time.
+// Whether the text holds a byte 0x00 or 0x01, tested eight bytes at a time; the last eight bytes
+// of a text that is not a multiple of eight long are tested as one word.
 bool hasMarkerBytes(std::string_view text) {
     constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FULL, markers = 0xFEFEFEFEFEFEFEFEULL;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, 8);
+    const auto hasZeroByte = [](std::uint64_t word) {
         word &= markers; // 0x00 and 0x01 become 0
-        if (~(((word & lows) + lows) | word | lows)) return true;
+        return ~(((word & lows) + lows) | word | lows) != 0;
+    };
+    if (text.size() < 8)
+        return std::any_of(text.begin(), text.end(), [](char c) { return c == 0x00 || c == 0x01; });
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (hasZeroByte(word)) return true;
     }
-    return std::any_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
-                       [](char c) { return c == 0x00 || c == 0x01; });
+    std::memcpy(&word, text.data() + text.size() - 8, 8);
+    return hasZeroByte(word);
 }
 
 } // namespace
@@ -48,11 +56,10 @@ int TableData::SetCells(Line& line, std::span<const int> columnIds, std::span<St
             stored += SetCell(line, columnIds[i], values[i], Line::SetOperation);
         return stored;
     }
-    std::string cells;
-    cells.reserve(256);
+    CellsBuilder cells;
     for (std::size_t i = 0; i < count; ++i)
-        stored += AppendBuiltCell(cells, columnIds[i], values[i]);
-    line.TakeBuiltCells(cells.data(), static_cast<unsigned>(cells.size()));
+        stored += AppendBuiltCell(cells, columnIds[i], static_cast<int>(i), values[i]);
+    cells.MoveInto(line);
     return stored;
 }
 
@@ -66,33 +73,42 @@ int TableData::SetCells(Line& line, std::span<const int> columnIds,
         return SetCells(line, columnIds.first(count), texts);
     }
     int stored = 0;
-    std::string cells;
-    cells.reserve(256);
+    CellsBuilder cells;
     for (std::size_t i = 0; i < count; ++i)
-        stored += AppendBuiltCell(cells, columnIds[i], values[i]);
-    line.TakeBuiltCells(cells.data(), static_cast<unsigned>(cells.size()));
+        stored += AppendBuiltCell(cells, columnIds[i], static_cast<int>(i), values[i]);
+    cells.MoveInto(line);
     return stored;
 }
 
-// One field of the one-pass build: the hook, which may change the value, then the check.
-int TableData::AppendBuiltCell(std::string& cells, int columnId, String& value) {
+// The hook may change the value before the check.
+int TableData::AppendBuiltCell(CellsBuilder& cells, int columnId, int likelyPosition, String& value) {
     if (m_owner && !m_owner->ValidateInput(columnId, value)) return 0;
-    return AppendCheckedCell(cells, columnId, value.View(), &value);
+    return AppendCheckedCell(cells, m_viewColumns.FindColumn(columnId, likelyPosition), value.View(), &value);
 }
 
-int TableData::AppendBuiltCell(std::string& cells, int columnId, std::string_view value) {
-    if (!m_owner) return AppendCheckedCell(cells, columnId, value, nullptr);
+int TableData::AppendBuiltCell(CellsBuilder& cells, int columnId, int likelyPosition, std::string_view value) {
+    if (!m_owner) return AppendCheckedCell(cells, m_viewColumns.FindColumn(columnId, likelyPosition), value, nullptr);
     String text;
     text.Assign(value.data(), static_cast<unsigned>(value.size()));
-    return AppendBuiltCell(cells, columnId, text);
+    return AppendBuiltCell(cells, columnId, likelyPosition, text);
 }
 
-// A value the format takes as it is goes into the segment straight from where it lies; one the
-// check may change is checked in a copy of its text (of source when given, with its maximum).
-int TableData::AppendCheckedCell(std::string& cells, int columnId, std::string_view value,
+// A value the format takes as it is goes into the segment straight from where it lies.
+int TableData::AppendCheckedCell(CellsBuilder& cells, const Column* column, std::string_view value,
                                  const String* source) {
-    const Column* column = m_viewColumns.FindColumn(columnId);
-    std::optional<String> checked; // made only for a value the check may change
+    if (!column || !column->GetFieldFormat().isAcceptedAsIs(value) || hasMarkerBytes(value) ||
+        !cells.Fits(value.size()))
+        return AppendChangedCell(cells, column, value, source);
+    if (!value.empty()) cells.Append(column->GetId(), value);
+    return 1;
+}
+
+// A value the check may change is checked in a copy of its text (of source when given, with its
+// maximum); the marker bytes, which would break the cells text, are left out as a store leaves
+// them out.
+int TableData::AppendChangedCell(CellsBuilder& cells, const Column* column, std::string_view value,
+                                 const String* source) {
+    std::optional<String> checked;
     std::string_view content = value;
     int code = column ? 0 : static_cast<int>(ErrorNoField);
     if (column && !column->GetFieldFormat().isAcceptedAsIs(content)) {
@@ -103,24 +119,19 @@ int TableData::AppendCheckedCell(std::string& cells, int columnId, std::string_v
         code = column->GetFieldFormat().CheckLimits(*checked);
         content = checked->View();
     }
-    // The marker bytes would break the cells text; they are left out, as a store leaves them out.
     std::string cleaned;
     if (hasMarkerBytes(content)) {
         cleaned.assign(content);
         std::erase_if(cleaned, [](char c) { return c == 0x00 || c == 0x01; });
         content = cleaned;
     }
-    if (code == 0 && !content.empty() && cells.size() + 2 + content.size() + 1 > String::Limit)
-        code = ErrorLineTooLong;
+    if (code == 0 && !content.empty() && !cells.Fits(content.size())) code = ErrorLineTooLong;
     if (code != 0) {
         String refused;
         refused.Assign(value.data(), static_cast<unsigned>(value.size()));
         ReportRefusal(refused, code, CellPos(-1, -1), 0);
         return 0;
     }
-    if (content.empty()) return 1;
-    cells += '\x01';
-    cells += static_cast<char>(columnId + 1);
-    cells.append(content);
+    if (!content.empty()) cells.Append(column->GetId(), content);
     return 1;
 }

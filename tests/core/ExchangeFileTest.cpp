@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -118,6 +119,68 @@ TEST_F(ExchangeFileTest, ReadsQuotedFieldsAndMissingOnes) {
     file->ReadField(0, text);
     EXPECT_STREQ(text.Text(), "last");
     EXPECT_EQ(file->ReadLine(), 0);
+}
+
+// The reading rules applied to a whole line byte by byte: a quote opens at the start of a field,
+// closes before the separator or the line end, is kept single when doubled and kept when stray;
+// control characters are left out, also inside quotes.
+std::vector<std::string> SplitByteWise(std::string_view line, char separator) {
+    std::vector<std::string> fields(1);
+    bool inQuotes = false, fieldEmpty = true;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i++];
+        if (c == '"' && inQuotes) {
+            if (i < line.size() && line[i] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (i == line.size() || line[i] == separator) {
+                inQuotes = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"' && fieldEmpty) {
+            inQuotes = true;
+        } else if (c == separator && !inQuotes) {
+            fields.emplace_back();
+            fieldEmpty = true;
+            continue;
+        } else if (static_cast<unsigned char>(c) > 31) {
+            fields.back() += c;
+        }
+        fieldEmpty = false;
+    }
+    return fields;
+}
+
+// Fields taken in place where they need no change and rewritten where they do read as the
+// byte-wise rules read them, on random lines of quotes, separators, controls and letters.
+TEST_F(ExchangeFileTest, FieldsReadAsTheByteWiseRulesReadThem) {
+    std::mt19937 random(5);
+    for (const int format : {ExchangeFile::CsvFormat, ExchangeFile::TabFormat}) {
+        const char separator = format == ExchangeFile::CsvFormat ? ',' : '\t';
+        const std::string alphabet = std::string("ab \"\"\x02\xE9,;") + separator + separator;
+        std::vector<std::string> lines;
+        std::string bytes;
+        for (int n = 0; n < 2000; ++n) {
+            std::string line;
+            for (int k = static_cast<int>(random() % 40); k > 0; --k)
+                line += alphabet[random() % alphabet.size()];
+            bytes += line + "\n";
+            lines.push_back(line);
+        }
+        WriteBytes(bytes);
+        auto file = Open(format);
+        ASSERT_EQ(file->OpenForReading(), 1);
+        auto& delimited = dynamic_cast<DelimitedFile&>(*file);
+        for (const std::string& line : lines) {
+            ASSERT_EQ(file->ReadLine(), 1);
+            const std::vector<std::string> expected = SplitByteWise(line, separator);
+            const auto fields = delimited.Fields();
+            ASSERT_EQ(fields.size(), expected.size()) << line;
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                EXPECT_EQ(fields[f], expected[f]) << line << " field " << f;
+        }
+    }
 }
 
 // CR bytes anywhere are dropped and a NUL is removed as a control character; a last line of

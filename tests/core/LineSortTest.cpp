@@ -113,7 +113,7 @@ TEST_F(LineSortTest, GivesExactlyTheOrderOfTheGappedExchangeSort) {
 // A random text of letters with and without accents in both cases, digits, blanks and signs,
 // often sharing a long start with others, so that the sort keys' prefixes are often equal.
 std::string RandomText(std::mt19937& random) {
-    static const std::string alphabet = "aAbBzZ\xE4\xC4\xE9\xC9\xDF\xE5\xF8\xFE09 -.,_\x01";
+    static const std::string alphabet = "aAbBzZ\xE4\xC4\xE9\xC9\xDF\xE5\xF8\xFE" "09 -.,_\x01";
     static const char* starts[] = {"", "Account ", "account ", "Acc\xF6unt "};
     std::string text = starts[random() % 4];
     for (int n = static_cast<int>(random() % 6); n > 0; --n)
