@@ -20,3 +20,7 @@ long double RoundDecimal(long double value, int decimals);
 // there is no number) and returns the value (0 without number). "inf", "nan" and hexadecimal
 // forms are not numbers.
 long double ParseDecimalPrefix(std::string_view text, std::size_t& used);
+
+// The integer at the start of text in base 10, after blanks and a sign, limited to the range of
+// int; 0 when there is none.
+int ParseIntPrefix(std::string_view text);

@@ -1,5 +1,7 @@
 #include "core/TaggedText.h"
 
+#include "core/NumberText.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -117,11 +119,7 @@ std::string_view TaggedText::TagViewAfter(int tag, unsigned& hint) const {
     return std::string_view(p + s.start + 2, s.end - s.start - 2);
 }
 
-int TaggedText::GetTagInt(int tag) const {
-    String content;
-    GetTag(tag, content);
-    return content.ToInt();
-}
+int TaggedText::GetTagInt(int tag) const { return ParseIntPrefix(TagView(tag)); }
 
 int TaggedText::SetTag(int tag, const String& text) {
     if (!isValidTag(tag)) return ErrorBadTag;

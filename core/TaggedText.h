@@ -9,6 +9,8 @@
 // content bytes 0x00 and 0x01 would break the framing: SetTag removes them from what it is given.
 #include "core/String.h"
 
+#include <cstring>
+
 class TaggedText : public String {
 public:
     static constexpr int FirstTag = 1;
@@ -78,8 +80,8 @@ template <class Visit> void TaggedText::ForEachSegment(Visit visit) const {
             continue;
         }
         const int tag = static_cast<unsigned char>(p[i + 1]) - 1;
-        unsigned end = i + 2;
-        while (end < length && p[end] != 0x01) ++end;
+        const auto* next = static_cast<const char*>(std::memchr(p + i + 2, 0x01, length - i - 2));
+        const unsigned end = next ? static_cast<unsigned>(next - p) : length;
         visit(tag, p + i + 2, end - i - 2);
         i = end;
     }

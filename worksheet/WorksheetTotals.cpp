@@ -91,7 +91,9 @@ namespace {
 GroupTree AssignLevels(Worksheet& worksheet, SheetWindow* window, const KeyIndex& codes, int groupColumn) {
     const LineList& lines = window->GetTableData()->Lines();
     const int count = lines.Count();
-    GroupTree tree{std::vector<int>(count, 0), std::vector<int>(count, -1)};
+    GroupTree tree;
+    tree.level.assign(count, 0);
+    tree.totalLine.assign(count, -1);
     std::vector<char> looked(count, 0);
     String group;
     for (int pass = 1;; ++pass) {
