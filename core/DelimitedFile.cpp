@@ -2,7 +2,6 @@
 
 #include "core/NationalSettings.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
