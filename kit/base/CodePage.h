@@ -24,11 +24,19 @@ unsigned char UnicodeToCodePage(int codePage, char32_t character);
 // Translates length bytes from one page to another into out, which has room for outSize bytes;
 // the result is zero-terminated. Returns 0 (out untouched) when a page is unknown or out is too
 // small for the text and its terminator, else 1.
-int TranslateCodePage(int fromPage, int toPage, const char* text, std::size_t length, char* out, std::size_t outSize);
+int TranslateCodePage(int fromPage, int toPage, const char* text, std::size_t length, char* out,
+                      std::size_t outSize);
 
-// Conversions between a page and UTF-8. Invalid UTF-8 sequences become '?'.
+// Conversions between a page and UTF-8. Only well-formed UTF-8 is read as characters: each
+// ill-formed sequence (a lone continuation byte, a lead byte that no character has, an overlong
+// form, a surrogate, a character beyond U+10FFFF, a sequence cut short) becomes one '?', like a
+// character that the page lacks, and the byte that broke it starts the next sequence.
 std::string CodePageToUtf8(std::string_view text, int codePage = InternalCodePage);
 std::string Utf8ToCodePage(std::string_view utf8, int codePage = InternalCodePage);
+
+// 1 when bytes are well-formed UTF-8 throughout (the empty text is), the same rule by which
+// Utf8ToCodePage reads characters.
+int isWellFormedUtf8(std::string_view bytes);
 
 // Conversions between a page and UTF-16, for the display side.
 std::u16string CodePageToUtf16(std::string_view text, int codePage = InternalCodePage);

@@ -18,48 +18,6 @@ bool isForbiddenControl(unsigned char byte) {
     return (byte < 0x20 && byte != '\t') || byte == 0x7F;
 }
 
-bool isContinuation(unsigned char byte, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return byte >= low && byte <= high;
-}
-
-// The length of the well-formed UTF-8 sequence at the front of bytes (not empty), 0 when it is
-// none: a lone continuation byte, a lead byte that no character has, an overlong form, a
-// surrogate, a character beyond U+10FFFF, or a sequence cut short. The ranges of the second byte
-// are what shuts out the overlong forms and surrogates.
-std::size_t SequenceLength(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || !isContinuation(static_cast<unsigned char>(bytes[1]), low, high)) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!isContinuation(static_cast<unsigned char>(bytes[i]))) return 0;
-    return length;
-}
-
-bool isWellFormedUtf8(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::size_t length = SequenceLength(bytes);
-        if (length == 0) return false;
-        bytes.remove_prefix(length);
-    }
-    return true;
-}
-
 // Appends bytes of input up to a line feed to line; true when the line feed was reached (it is
 // taken from input but not appended).
 bool TakeLine(std::string_view& input, std::string& line) {

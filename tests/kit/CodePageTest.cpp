@@ -6,7 +6,8 @@ namespace {
 
 std::string AllBytes() {
     std::string bytes;
-    for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        bytes += static_cast<char>(b);
     return bytes;
 }
 
@@ -38,7 +39,53 @@ TEST(CodePage, CharactersOutsideThePageBecomeQuestionMarks) {
     EXPECT_EQ(kit::Utf8ToCodePage("\xF0\x9F\x98\x80"), "?");               // outside the BMP
     EXPECT_EQ(kit::Utf8ToCodePage("\xC3"), "?");                           // broken sequence
     EXPECT_EQ(kit::Utf16ToCodePage(std::u16string(u"\U0001F600x")), "?x"); // surrogate pair
+    // A lone surrogate is one '?' and leaves the unit after it alone.
+    EXPECT_EQ(kit::Utf16ToCodePage(std::u16string{char16_t(0xD800), u'/'}), "?/");
+    EXPECT_EQ(kit::Utf16ToCodePage(std::u16string{u'a', char16_t(0xDC00)}), "a?");
 }
+
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    int wellFormed;
+    std::string internal; // the text in the internal page
+};
+
+class Utf8Decoding : public testing::TestWithParam<Utf8Case> {};
+
+// Text from the clipboard and from files is UTF-8 from outside: only a well-formed sequence may
+// give a character, so an overlong or otherwise ill-formed form cannot slip a character ('/',
+// a quote, a control byte) past a check made on the bytes.
+TEST_P(Utf8Decoding, ReadsOnlyWellFormedSequencesAsCharacters) {
+    const Utf8Case& c = GetParam();
+    EXPECT_EQ(kit::isWellFormedUtf8(c.bytes), c.wellFormed);
+    EXPECT_EQ(kit::Utf8ToCodePage(c.bytes), c.internal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8Decoding,
+    testing::Values(
+        Utf8Case{"Empty", "", 1, ""}, Utf8Case{"Ascii", "a/\"", 1, "a/\""},
+        Utf8Case{"TwoBytesLowest", "\xC2\xA0", 1, "\xA0"},
+        Utf8Case{"BeforeTheSurrogates", "\xED\x9F\xBF", 1, "?"},
+        Utf8Case{"AfterTheSurrogates", "\xEE\x80\x80", 1, "?"},
+        Utf8Case{"TheReplacementItself", "\xEF\xBF\xBD", 1, "?"},
+        Utf8Case{"HighestCharacter", "\xF4\x8F\xBF\xBF", 1, "?"},
+        // Overlong forms of '/', '"', NUL and U+FFFF: each byte that cannot begin or continue
+        // the sequence is its own '?', and none of them gives the character.
+        Utf8Case{"OverlongSlash", "a\xC0\xAF", 0, "a??"}, Utf8Case{"OverlongQuote", "\xC0\xA2", 0, "??"},
+        Utf8Case{"OverlongNul", "\xC0\x80x", 0, "??x"}, Utf8Case{"OverlongDelete", "\xC1\xBF", 0, "??"},
+        Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", 0, "???"},
+        Utf8Case{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", 0, "????"},
+        Utf8Case{"Surrogate", "\xED\xA0\x80", 0, "???"},
+        Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", 0, "????"},
+        Utf8Case{"LeadBeyondUnicode", "\xF5\x80\x80\x80", 0, "????"},
+        Utf8Case{"NoCharacterHasThisLead", "\xFEx\xFF", 0, "?x?"},
+        Utf8Case{"LoneContinuation", "\x80\xBF", 0, "??"},
+        // A sequence cut short is one '?', and the byte that cut it is read on its own.
+        Utf8Case{"CutAtTheEnd", "x\xE2\x82", 0, "x?"}, Utf8Case{"CutByASlash", "\xF0\x9F\x98/", 0, "?/"},
+        Utf8Case{"CutByALead", "\xE2\xC3\xA9", 0, "?\xE9"}),
+    [](const testing::TestParamInfo<Utf8Case>& info) { return info.param.name; });
 
 TEST(CodePage, TranslatesBetweenPages) {
     char out[8];
