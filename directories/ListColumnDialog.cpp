@@ -63,13 +63,8 @@ void ListColumnDialog::ShowPreview() {
 
 long ListColumnDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
+    if (EndOnOkOrCancel(event)) return 1;
     switch (event.GetControlID()) {
-    case 1:
-        EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
     case kAddColumn:
         AddSelectedColumn();
         break;

@@ -40,21 +40,12 @@ int BasicDataDialog::ReadBack() {
 
 long BasicDataDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case 1:
-        if (ReadBack())
-            EndDlg(1);
-        else
-            kit::SoundAlarm(kit::AlarmWarning);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
-    case 11:
-        ShowHelp(static_cast<unsigned long>(m_introductionHelpId));
-        break;
-    default:
-        break;
-    }
+    const int isOkOrCancel = EndOnOkOrCancel(event, [this] {
+        if (ReadBack()) return 1;
+        kit::SoundAlarm(kit::AlarmWarning);
+        return 0;
+    });
+    if (isOkOrCancel) return 1;
+    if (event.GetControlID() == 11) ShowHelp(static_cast<unsigned long>(m_introductionHelpId));
     return 1;
 }

@@ -42,17 +42,10 @@ void CellValueDialog::ReadText() {
 
 long CellValueDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case 1:
+    EndOnOkOrCancel(event, [this] {
         ReadText();
-        if (Accept()) EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
-    default:
-        break;
-    }
+        return Accept();
+    });
     return 1;
 }
 

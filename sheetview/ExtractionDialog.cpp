@@ -42,19 +42,10 @@ void ExtractionDialog::ReadBack() {
 
 long ExtractionDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case 1:
+    const int isOkOrCancel = EndOnOkOrCancel(event, [this] {
         ReadBack();
-        EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
-    case 13:
-        m_ignoreCase.SetCheck(!m_ignoreCase.GetCheck());
-        break;
-    default:
-        break;
-    }
+        return 1;
+    });
+    if (!isOkOrCancel && event.GetControlID() == 13) Toggle(m_ignoreCase);
     return 1;
 }

@@ -81,9 +81,7 @@ long FieldViewsDialog::ButtonClick(const ControlEvt& event) {
     const int position = m_list.GetCurrentIndex();
     const int id = position >= 0 ? m_views.GetIdAt(position) : 0;
     const int button = event.GetControlID();
-    if (button == 1) EndDlg(1);
-    if (button == 2) EndDlg(0);
-    if (id <= 0) return 1;
+    if (EndOnOkOrCancel(event) || id <= 0) return 1;
     switch (button) {
     case 15:
         m_views.Select(id);

@@ -118,13 +118,8 @@ void FieldsDialog::EditPageFormat() {
 long FieldsDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
     TakeSelected();
+    if (EndOnOkOrCancel(event)) return 1;
     switch (event.GetControlID()) {
-    case 1:
-        EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
     case 16:
         EditAttributes();
         break;

@@ -14,10 +14,6 @@ constexpr int kImportHelp = 2081;
 constexpr int kExportHelp = 2080;
 constexpr int kExportCaption = 3610;
 
-void Toggle(CheckBox& box) {
-    box.SetCheck(!box.GetCheck());
-}
-
 } // namespace
 
 ImportExportDialog::ImportExportDialog(Window* parent, const ExchangeSettings& settings)
@@ -61,13 +57,8 @@ void ImportExportDialog::Browse() {
 
 long ImportExportDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
+    if (EndOnOkOrCancel(event)) return 1;
     switch (event.GetControlID()) {
-    case 1:
-        EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
     case 14:
         Browse();
         break;

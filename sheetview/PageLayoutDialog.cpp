@@ -85,15 +85,12 @@ void PageLayoutDialog::ResetToStandard() {
 
 long PageLayoutDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
+    if (EndOnOkOrCancel(event)) return 1;
     const int id = event.GetControlID();
-    if (id == 1) {
-        EndDlg(1);
-    } else if (id == 2) {
-        EndDlg(0);
-    } else if (id == kStandardValues) {
+    if (id == kStandardValues) {
         ResetToStandard();
     } else if (const int part = PartOf(id); part >= 0) {
-        m_parts[part]->SetCheck(!m_parts[part]->GetCheck());
+        Toggle(*m_parts[part]);
     }
     return 1;
 }

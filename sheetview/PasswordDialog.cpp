@@ -40,16 +40,10 @@ void PasswordDialog::ReadText() {
 
 long PasswordDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case 1:
+    // Every text is accepted, the empty one too.
+    EndOnOkOrCancel(event, [this] {
         ReadText();
-        EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
-    default:
-        break;
-    }
+        return 1;
+    });
     return 1;
 }

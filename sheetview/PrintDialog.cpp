@@ -29,21 +29,17 @@ Range PrintDialog::PageRange() const {
 
 long PrintDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case 1: {
+    const int isOkOrCancel = EndOnOkOrCancel(event, [this] {
+        // A last page before the first is refused with the warning alarm.
         const Range pages = PageRange();
-        if (pages.High() > 0 && pages.High() < pages.Low()) {
-            kit::SoundAlarm(kit::AlarmWarning);
-            break;
-        }
-        EndDlg(1);
-        break;
-    }
-    case 2:
-        EndDlg(0);
-        break;
+        if (pages.High() <= 0 || pages.High() >= pages.Low()) return 1;
+        kit::SoundAlarm(kit::AlarmWarning);
+        return 0;
+    });
+    if (isOkOrCancel) return 1;
+    switch (event.GetControlID()) {
     case SelectedLinesId:
-        m_selectedLines.SetCheck(!m_selectedLines.GetCheck());
+        Toggle(m_selectedLines);
         break;
     case SetUpId:
         SetUpDevice();

@@ -29,10 +29,6 @@ std::string Label(int id) {
     return text;
 }
 
-void Toggle(CheckBox& box) {
-    box.SetCheck(!box.GetCheck());
-}
-
 } // namespace
 
 SearchDialog::SearchDialog(Window* parent, const SearchRequest& request)

@@ -18,10 +18,6 @@ int ReadNumber(const Edit& entry) {
     return ControlText(entry).ToInt();
 }
 
-void Toggle(CheckBox& box) {
-    box.SetCheck(!box.GetCheck());
-}
-
 } // namespace
 
 SetupDialog::SetupDialog(Window* parent, const AppSettings& settings)
@@ -63,14 +59,12 @@ int SetupDialog::Validate() {
 
 long SetupDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case 1:
+    const int isOkOrCancel = EndOnOkOrCancel(event, [this] {
         ReadBack();
-        if (Validate()) EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
+        return Validate();
+    });
+    if (isOkOrCancel) return 1;
+    switch (event.GetControlID()) {
     case 13:
         Toggle(m_backup);
         break;

@@ -48,15 +48,9 @@ void SortDialog::GetSpec(SortSpec& order) const {
 
 long SortDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
+    // OK needs a first key; without one nothing happens.
+    if (EndOnOkOrCancel(event, [this] { return m_keyLists[0]->GetCurrentIndex() > 0 ? 1 : 0; })) return 1;
     const int id = event.GetControlID();
-    if (id == 1) {
-        if (m_keyLists[0]->GetCurrentIndex() > 0) EndDlg(1);
-        return 1;
-    }
-    if (id == 2) {
-        EndDlg(0);
-        return 1;
-    }
     const int ascendingKey = id - kFirstAscending;
     const int descendingKey = id - kFirstDescending;
     if (ascendingKey >= 0 && ascendingKey < Keys) {

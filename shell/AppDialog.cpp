@@ -41,6 +41,14 @@ long AppDialog::ButtonClick(const ControlEvt& event) {
     return 1;
 }
 
+int AppDialog::EndOnOkOrCancel(const ControlEvt& event) {
+    return EndOnOkOrCancel(event, [] { return 1; });
+}
+
+void AppDialog::Toggle(CheckBox& box) {
+    box.SetCheck(!box.GetCheck());
+}
+
 long AppDialog::HelpRequest(const HelpRequestEvt&) {
     ShowDialogHelp();
     return 1;

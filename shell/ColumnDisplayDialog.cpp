@@ -81,21 +81,16 @@ Column ColumnDisplayDialog::GetColumn() {
 
 long ColumnDisplayDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
+    if (EndOnOkOrCancel(event)) return 1;
     switch (event.GetControlID()) {
-    case 1:
-        EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
     case 22:
-        m_lineBreak.SetCheck(!m_lineBreak.GetCheck());
+        Toggle(m_lineBreak);
         break;
     case 23:
-        m_protected.SetCheck(!m_protected.GetCheck());
+        Toggle(m_protected);
         break;
     case 24:
-        m_visible.SetCheck(!m_visible.GetCheck());
+        Toggle(m_visible);
         break;
     default:
         break;

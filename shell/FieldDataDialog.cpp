@@ -83,18 +83,7 @@ Column FieldDataDialog::GetColumn() {
 
 long FieldDataDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case 1:
-        EndDlg(1);
-        break;
-    case 2:
-        EndDlg(0);
-        break;
-    case 24:
-        m_capitals.SetCheck(!m_capitals.GetCheck());
-        break;
-    default:
-        break;
-    }
+    if (EndOnOkOrCancel(event)) return 1;
+    if (event.GetControlID() == 24) Toggle(m_capitals);
     return 1;
 }

@@ -107,10 +107,7 @@ void NewWorksheetDialog::ReadSelection() {
 long NewWorksheetDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
     ReadSelection();
-    if (event.GetControlID() == 1)
-        EndDlg(1);
-    else if (event.GetControlID() == 2)
-        EndDlg(0);
+    EndOnOkOrCancel(event);
     return 1;
 }
 

@@ -40,14 +40,12 @@ void RoundUpDialog::ReadBack() {
 
 long RoundUpDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    switch (event.GetControlID()) {
-    case OkId:
+    const int isOkOrCancel = EndOnOkOrCancel(event, [this] {
         ReadBack();
-        EndDlg(1);
-        break;
-    case CancelId:
-        EndDlg(0);
-        break;
+        return 1;
+    });
+    if (isOkOrCancel) return 1;
+    switch (event.GetControlID()) {
     case NearestId:
         CheckMode(0);
         break;
