@@ -1,5 +1,6 @@
-// The shell's general dialogs driven as the user would: help from "~?", the message dialog's
-// results, the rounding dialog with national separators, the banner and the information box.
+// The shell's general dialogs driven as the user would: help from "~?", how the dialog base ends
+// a dialog on OK and Cancel, the message dialog's results, the rounding dialog with national separators, the
+// banner and the information box.
 #include "../../core/ServicesFixture.h"
 #include "../sheetview/DialogRun.h"
 
@@ -10,6 +11,8 @@
 #include "shell/MessageDialog.h"
 #include "shell/RoundUpDialog.h"
 
+#include <vector>
+
 namespace {
 
 using kit::test::DialogDriver;
@@ -19,6 +22,62 @@ protected:
     AppWindow m_parent;
     DialogRun m_run;
 };
+
+// A dialog on the value prompt's template whose OK gets a fixed answer; it counts the questions
+// and notes, click by click, whether the base took the button (1) or left it to the dialog (0).
+class AnsweringDialog : public AppDialog {
+public:
+    AnsweringDialog(Window* parent, int answer) : AppDialog(parent, 4023, 1), m_answer(answer) {}
+
+    int asked = 0;
+    std::vector<int> taken;
+
+protected:
+    long ButtonClick(const ControlEvt& event) override {
+        AppDialog::ButtonClick(event);
+        taken.push_back(EndOnOkOrCancel(event, [this] {
+            ++asked;
+            return m_answer;
+        }));
+        return 1;
+    }
+
+private:
+    int m_answer;
+};
+
+TEST_F(GeneralDialogsTest, OkEndsWithOneOnlyWhenAcceptedAndCancelEndsWithZeroWithoutAsking) {
+    struct Case {
+        const char* name;
+        int answer;
+        std::vector<int> clicks;
+        int asked;
+        std::vector<int> taken;
+        std::vector<int> resultAfter;
+    };
+    const Case cases[] = {
+        {"accepted OK", 1, {1}, 1, {1}, {1}},
+        {"refused OK, then Cancel", 0, {1, 2}, 1, {1, 1}, {0, 0}},
+        {"Cancel", 1, {2}, 0, {1}, {0}},
+        {"help, then OK", 1, {3, 1}, 1, {0, 1}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnsweringDialog dialog(&m_parent, c.answer);
+        std::vector<int> resultAfter;
+        EXPECT_EQ(m_run.Run(dialog,
+                            [&](DialogDriver& d) {
+                                for (int id : c.clicks) {
+                                    d.Click(id);
+                                    resultAfter.push_back(dialog.Result());
+                                }
+                            }),
+                  c.resultAfter.back());
+        EXPECT_EQ(dialog.asked, c.asked);
+        EXPECT_EQ(dialog.taken, c.taken);
+        EXPECT_EQ(resultAfter, c.resultAfter);
+    }
+}
 
 TEST_F(GeneralDialogsTest, HelpShowsTheDialogsPanelAndTheDialogStaysOpen) {
     RoundUpDialog rounding(&m_parent, RoundUp());
