@@ -25,7 +25,9 @@
 // drawn and exposes only the uncovered strip.
 //
 // The vertical scroll bar maps one position to one line below 30000 lines and to ten lines from
-// 30000 lines on (thumb = top line / 10, position p = top line 10 p).
+// 30000 lines on (thumb = top line / 10, position p = top line 10 p). The thumbs are as long as
+// the part shown: the lines that fit the cells (in positions, so divided by ten from 30000 lines
+// on) and the columns that fit them.
 //
 // Hooks. The table's store and line hooks (TableOwner) and the cursor's CursorMoved reach the
 // worksheet's virtual operations with this window as their first argument.
@@ -244,6 +246,10 @@ public:
     // The vertical position of the thumb for a top line, and the top line of a position.
     int ThumbOfLine(int line) const;
     int LineOfThumb(int position) const;
+    // The thumb sizes in bar positions: the lines (scaled as the range is) and the columns that
+    // fit the cells from the top line and the left column on.
+    int VertThumbSize() const { return m_vertBar.GetThumbSize(); }
+    int HorizThumbSize() const { return m_horizBar.GetThumbSize(); }
 
     // ---- mouse interaction steps (SheetWindowInput.cpp) ----
     // One auto-repeat step of a selection dragged outside the cells; 0 when none is armed.
@@ -373,6 +379,11 @@ private:
     void ShiftAndExpose(const Rectangle& area, int dx, int dy);
     int ShiftLinesBy(int from, int to);
     int ShiftColumnsBy(int from, int to);
+    // The lines whose bottom edge stays inside the cells from the top line on (at least 1); past
+    // the last line the room left counts in lines of the last line's height.
+    int LinesThatFit() const;
+    // Both thumbs sized to what the cells show; run with every range, scroll or geometry change.
+    void UpdateThumbSizes();
     // Record 1 of group 1108.
     [[nodiscard]] int SaveMainRecord(RecordFile& file);
     void LoadMainRecord(const RecordFile& file);

@@ -14,11 +14,34 @@ int SheetWindow::LineOfThumb(int position) const {
     return LineCount() >= ScaledLineCount ? position * LineScale : position;
 }
 
+int SheetWindow::LinesThatFit() const {
+    const int room = LinesAreaHeight();
+    int used = 0;
+    int count = 0;
+    int h = 0;
+    for (int i = m_topLine; i < LineCount(); ++i) {
+        h = LineHeight(*LineAt(i));
+        if (used + h >= room) return count > 0 ? count : 1;
+        used += h;
+        ++count;
+    }
+    if (h > 0 && room > used) count += (room - used - 1) / h;
+    return count > 0 ? count : 1;
+}
+
+// Line heights differ, so the vertical size follows the top line; the cells' size changes with
+// every layout, which updates the horizontal range and with it both sizes.
+void SheetWindow::UpdateThumbSizes() {
+    m_vertBar.SetThumbSize(ThumbOfLine(LinesThatFit()));
+    m_horizBar.SetThumbSize(LastVisibleColumn(1) - m_leftColumn + 1);
+}
+
 void SheetWindow::SetTopLine(int line) {
     if (line > LineCount() - 1) line = LineCount() - 1;
     if (line < 0) line = 0;
     m_topLine = line;
     m_vertBar.SetThumbPos(ThumbOfLine(line));
+    UpdateThumbSizes();
 }
 
 void SheetWindow::SetLeftColumn(int position) {
@@ -27,12 +50,14 @@ void SheetWindow::SetLeftColumn(int position) {
     if (position < 0) position = 0;
     m_leftColumn = position;
     m_horizBar.SetThumbPos(position);
+    UpdateThumbSizes();
 }
 
 void SheetWindow::UpdateVerticalRange() {
     const int last = LineCount() > 0 ? LineCount() - 1 : 0;
     m_vertBar.SetRange(Range(0, ThumbOfLine(last)));
     m_vertBar.SetThumbPos(ThumbOfLine(m_topLine));
+    UpdateThumbSizes();
 }
 
 // The range ends at the first position from which all remaining columns fit the cells' width.
@@ -49,6 +74,7 @@ void SheetWindow::UpdateHorizontalRange() {
     m_horizBar.SetRange(Range(0, high));
     if (m_leftColumn > high) m_leftColumn = high;
     m_horizBar.SetThumbPos(m_leftColumn);
+    UpdateThumbSizes();
 }
 
 void SheetWindow::ExposeNow(const Rectangle& area) {
@@ -183,7 +209,8 @@ long SheetWindow::VertScroll(const ScrollEvt& event) {
         m_engaged = 1;
         return 1;
     }
-    if (LineCount() >= ScaledLineCount && event.GetType() != ScrollThumb) return ScrollScaledByKind(event.GetType());
+    if (LineCount() >= ScaledLineCount && event.GetType() != ScrollThumb)
+        return ScrollScaledByKind(event.GetType());
     const int p = event.GetPosition();
     const int c = ThumbOfLine(m_topLine);
     if (p == c) return 1;

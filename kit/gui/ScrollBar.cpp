@@ -44,3 +44,8 @@ int ScrollBar::GetThumbPos() const {
 void ScrollBar::SetThumbSize(int positions) {
     if (QScrollBar* bar = BarOf(*this)) bar->setPageStep(std::max(positions, 1));
 }
+
+int ScrollBar::GetThumbSize() const {
+    const QScrollBar* bar = BarOf(*this);
+    return bar ? bar->pageStep() : 0;
+}

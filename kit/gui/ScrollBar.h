@@ -12,8 +12,11 @@ public:
     Range GetRange() const;
     void SetThumbPos(int position);
     int GetThumbPos() const;
-    // The size of the thumb, in positions (one page).
+    // The size of the thumb, in positions (one page), at least 1. It draws the thumb only: the
+    // range and the positions the thumb can take stay as they are, so the thumb still reaches
+    // High, and a page event asks for the position one thumb size on (limited to the range).
     void SetThumbSize(int positions);
+    int GetThumbSize() const;
 
 protected:
     using Control::Control;

@@ -76,6 +76,28 @@ TEST(InputTest, AScrollBarReportsThePositionAskedForAndStaysUntilTheWindowMovesI
     EXPECT_EQ(bar.GetRange(), Range(0, 99));
 }
 
+// The thumb's size draws the page only: the last position stays reachable, and a page event near
+// the end asks for that position.
+TEST(InputTest, AScrollBarThumbAsLongAsAPageStillReachesTheLastPosition) {
+    MouseWindow window;
+    VertScrollBar bar(&window, 10, Rectangle(0, 0, 16, 100));
+    bar.SetRange(Range(0, 99));
+    bar.SetThumbSize(30);
+    EXPECT_EQ(bar.GetThumbSize(), 30);
+    bar.SetThumbPos(99);
+    EXPECT_EQ(bar.GetThumbPos(), 99);
+    bar.SetThumbPos(80);
+    bar.Show();
+    kit::test::DialogDriver driver(window);
+    driver.Scroll(10, ScrollPageForward);
+    driver.Scroll(10, ScrollPageBack);
+    EXPECT_EQ(window.scrolls,
+              (std::vector<std::pair<ScrollType, int>>{{ScrollPageForward, 99}, {ScrollPageBack, 50}}));
+    EXPECT_EQ(bar.GetRange(), Range(0, 99));
+    bar.SetThumbSize(0);
+    EXPECT_EQ(bar.GetThumbSize(), 1);
+}
+
 TEST(InputTest, EnterInAListBoxOfAWindowIsTheListsDoubleClick) {
     MouseWindow window;
     ListBox list(&window, 10, Rectangle(0, 0, 100, 100));

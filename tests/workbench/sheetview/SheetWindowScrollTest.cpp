@@ -1,6 +1,6 @@
-// The scroll bars of the grid window and its cell interface: thumbs of long tables, moves at the
-// ends, column thumbs, going to a far cell, titles, stores on the cursor cell, appended lines and
-// the refresh after lines went away.
+// The scroll bars of the grid window and its cell interface: thumbs of long tables, thumb sizes,
+// moves at the ends, column thumbs, going to a far cell, titles, stores on the cursor cell, appended lines
+// and the refresh after lines went away.
 #include "GridFixture.h"
 
 namespace {
@@ -36,6 +36,80 @@ TEST_F(GridScrollTest, FromThirtyThousandLinesAPositionStandsForTenLines) {
     EXPECT_EQ(m_window->TopLine(), 12340);
     ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, 2999));
     EXPECT_EQ(m_window->TopLine(), 29990);
+}
+
+// The whole lines shown from the top line on.
+int WholeLinesShown(const SheetWindow& w) {
+    return w.LastVisibleLine(1) - w.TopLine() + 1;
+}
+
+TEST_F(GridScrollTest, TheVerticalThumbIsAsLongAsTheLinesThatFit) {
+    SheetWindow& w = MakeWindow({{1, 50}}, 1000, {400, 600});
+    const int fit = WholeLinesShown(w);
+    ASSERT_GT(fit, 30);
+    EXPECT_EQ(w.VertThumbSize(), fit);
+    w.SetTopLine(999); // the room below the last line counts as lines of its height
+    EXPECT_EQ(w.VertThumbSize(), fit);
+    for (int i = 500; i < 600; ++i)
+        w.Lines().At(i)->SetTextRows(3);
+    w.SetTopLine(500);
+    EXPECT_EQ(w.VertThumbSize(), WholeLinesShown(w));
+    EXPECT_LT(w.VertThumbSize(), fit / 2);
+    // A lower window shows fewer lines.
+    const Dimension size = w.GetSize();
+    w.SetTopLine(0);
+    w.ChangeSize(Dimension(size.width, size.height - 300));
+    EXPECT_EQ(w.VertThumbSize(), WholeLinesShown(w));
+    EXPECT_LT(w.VertThumbSize(), fit);
+    // From 30000 lines on a position stands for ten lines, and so does the thumb.
+    SheetWindow& big = MakeWindow({{1, 50}}, 30000, {400, 600});
+    EXPECT_EQ(big.VertThumbSize(), fit / SheetWindow::LineScale);
+}
+
+TEST_F(GridScrollTest, TheHorizontalThumbIsAsLongAsTheColumnsThatFit) {
+    // 357 pixels for the cells: three columns from column 0, the wide one alone, two at the end.
+    SheetWindow& w = MakeWindow({{1, 80}, {2, 80}, {3, 80}, {4, 300}, {5, 80}, {6, 80}}, 5);
+    ASSERT_EQ(Driver().ScrollRange(SheetWindow::HorizScrollBarId).High(), 4);
+    const struct {
+        int left;
+        int thumb;
+    } cases[] = {{0, 3}, {3, 1}, {4, 2}};
+    for (const auto& c : cases) {
+        w.SetLeftColumn(c.left);
+        EXPECT_EQ(w.HorizThumbSize(), c.thumb) << c.left;
+    }
+    const Dimension size = w.GetSize();
+    w.SetLeftColumn(0);
+    w.ChangeSize(Dimension(size.width + 80, size.height));
+    EXPECT_EQ(w.HorizThumbSize(), 3);
+    w.ChangeSize(Dimension(size.width + 200, size.height));
+    EXPECT_EQ(w.HorizThumbSize(), 4);
+}
+
+// With the thumb as long as a page, page steps and a drag still reach the last line and the
+// first one again, ten lines to a position or one.
+TEST_F(GridScrollTest, PagesAndTheThumbStillReachBothEnds) {
+    const struct {
+        int lines;
+        int start;
+    } cases[] = {{1000, 900}, {30005, 29900}};
+    for (const auto& c : cases) {
+        SheetWindow& w = MakeWindow({{1, 50}}, c.lines);
+        Engage();
+        w.SetTopLine(c.start);
+        for (int i = 0; i < 20; ++i)
+            Driver().Scroll(SheetWindow::VertScrollBarId, ScrollPageForward);
+        EXPECT_EQ(w.TopLine(), c.lines - 1) << c.lines;
+        EXPECT_EQ(VertThumb(), Driver().ScrollRange(SheetWindow::VertScrollBarId).High()) << c.lines;
+        w.SetTopLine(c.lines - c.start);
+        for (int i = 0; i < 20; ++i)
+            Driver().Scroll(SheetWindow::VertScrollBarId, ScrollPageBack);
+        EXPECT_EQ(w.TopLine(), 0) << c.lines;
+        const int high = Driver().ScrollRange(SheetWindow::VertScrollBarId).High();
+        ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, high));
+        EXPECT_EQ(w.TopLine(), w.LineOfThumb(high)) << c.lines;
+        EXPECT_GE(w.TopLine(), c.lines - SheetWindow::LineScale) << c.lines;
+    }
 }
 
 TEST_F(GridScrollTest, ALineDownAtTheLastLineMovesNothing) {
