@@ -77,8 +77,13 @@ void CellEditor::SetActive(int on) {
 void CellEditor::Refresh() {
     Paint();
     if (!m_editing) return;
-    m_window->Cursor().ShowEditText(m_text);
+    ShowInCursor();
     m_window->CellEdited(m_position.GetLine(), m_column.GetId(), m_text);
+}
+
+void CellEditor::ShowInCursor() {
+    if (!m_shown || !m_editing || !(m_window->CursorPos() == m_position)) return;
+    m_window->Cursor().ShowEditText(m_text);
 }
 
 void CellEditor::Paint() {

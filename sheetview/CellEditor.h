@@ -16,9 +16,9 @@
 //   one keeps editing and swallows it (result 1). Esc gives the loaded text back; a handled F6
 //   ends editing as well.
 // Each refresh while editing shows the text in the cursor cell and tells the worksheet
-// (SheetWindow::CellEdited). The text holds at most 255 characters, and at most the column's
-// maximum length when that is set: an insertion that would pass it inserts nothing.
-// While the strip is not shown (SetActive(0)) the editor takes nothing and draws nothing.
+// (SheetWindow::CellEdited); each expose of the window shows it there again. The text holds at most 255
+// characters, and at most the column's maximum length when that is set: an insertion that would pass it
+// inserts nothing. While the strip is not shown (SetActive(0)) the editor takes nothing and draws nothing.
 #include "core/CellPos.h"
 #include "core/Column.h"
 #include "core/String.h"
@@ -42,6 +42,9 @@ public:
     // The cell's stored text, its column and position; nothing while editing or not shown.
     void Load(const String& text, const Column& column, CellPos pos, int isProtected);
     void Paint();
+    // While editing, the typed text in the cursor cell, wherever that cell now lies; the window's
+    // expose calls it after drawing the cursor, so a repaint keeps the edit on screen.
+    void ShowInCursor();
     // 1 when the key was taken (a character typed into the text).
     int KeyDown(const KeyEvt& key);
     int KeyUp(const KeyEvt& key);

@@ -1,5 +1,6 @@
 // The grid window's expose: the corner, the headings, the line numbers, the cells and the scroll
-// corner, then the copy-block mark, the selection mark and the cursor. One painter serves each
+// corner, then the copy-block mark, the selection mark and the cursor, which shows the typed text
+// while the editor edits its cell (so a resize in mid-edit keeps the edit). One painter serves each
 // part; lines and columns are visited from the top line and the left column only while they lie
 // in the exposed area, and those that end before it are skipped.
 #include "sheetview/SheetWindow.h"
@@ -32,6 +33,7 @@ void SheetWindow::PaintMarks() {
     if (block && block->GetWindow() == this) block->DrawMark();
     m_selection.DrawMark();
     m_cursor.Draw();
+    m_editor->ShowInCursor();
 }
 
 void SheetWindow::PaintCorner(const Rectangle& area) {

@@ -207,3 +207,40 @@ TEST_F(InteractionTest, TheWorksheetHearsOfEachEditOnce) {
     const std::vector<std::string> expected = {"a", "ab", "ab", "ac", "a"};
     EXPECT_EQ(m_worksheet->edited, expected);
 }
+
+namespace {
+
+// The pixels inside the cursor frame of a cell, row by row.
+std::vector<Color> CellImage(const InputWindow& window, CellPos pos) {
+    Rectangle r;
+    if (!window.CellRect(pos, r)) return {};
+    std::vector<Color> pixels;
+    for (int y = r.Top() + 2; y < r.Bottom() - 1; ++y)
+        for (int x = r.Left() + 2; x < r.Right() - 1; ++x)
+            pixels.push_back(kit::test::PixelAt(window, {x, y}));
+    return pixels;
+}
+
+} // namespace
+
+// A repaint in mid-edit, whole after maximising or shifted by a scroll, keeps the typed text in
+// the cursor cell wherever the cell now lies, and the stored text comes back only with Esc.
+TEST_F(InteractionTest, ARepaintInMidEditKeepsTheTypedTextInTheCursorCell) {
+    InputWindow& window = MakeWindow({{1, 100}, {2, 100}}, 40);
+    for (int line = 0; line < 40; ++line)
+        Put(window, line, 1, "stored");
+    window.GoToCell(3, 0);
+    Type(window, "typed");
+    const std::vector<Color> typed = CellImage(window, CellPos(3, 0));
+    window.Show(ShowMaximised);
+    window.RePaint();
+    window.Update();
+    EXPECT_EQ(CellImage(window, CellPos(3, 0)), typed);
+    window.SendVertScroll(ScrollLineForward, 2);
+    ASSERT_EQ(window.TopLine(), 2);
+    EXPECT_EQ(CellImage(window, CellPos(3, 0)), typed);
+    EXPECT_EQ(Str(window.Editor()->Text()), "typed");
+    kit::test::PressKey(window, VkEsc);
+    EXPECT_NE(CellImage(window, CellPos(3, 0)), typed);
+    EXPECT_EQ(CellImage(window, CellPos(3, 0)), CellImage(window, CellPos(4, 0)));
+}
