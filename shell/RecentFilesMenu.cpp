@@ -18,7 +18,8 @@ void UpdateRecentFilesMenu(const AppSettings& settings, Menu* menu) {
     for (int i = 0; i < AppSettings::RecentFileCount; ++i) {
         const String file = settings.RecentFile(i);
         if (file.isEmpty()) continue;
-        const std::string text = "~" + std::to_string(i + 1) + " " + std::string(file.View());
+        std::string text = "~";
+        text.append(std::to_string(i + 1)).append(1, ' ').append(file.View());
         inserted += menu->InsertItem(FirstFileId + i, text.c_str(), QuitId);
     }
     if (inserted) (void)menu->InsertSeparator(SeparatorId, QuitId);
