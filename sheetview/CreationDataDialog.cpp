@@ -8,12 +8,6 @@ namespace {
 constexpr int kCreationDataDialog = 4025;
 constexpr int kCreationDataHelp = 2112;
 
-void ShowNumber(StaticText& control, int number) {
-    String text;
-    text.SetNumber(number, 0);
-    control.SetText(TextOf(text));
-}
-
 } // namespace
 
 CreationDataDialog::CreationDataDialog(Window* parent, const Worksheet& worksheet)

@@ -8,12 +8,6 @@ constexpr int kSetupDialog = 4032;
 constexpr int kSetupHelp = 2030;
 constexpr const char* kDefaultMinutes = "10";
 
-void ShowNumber(Edit& entry, int number) {
-    String text;
-    text.SetNumber(number, 0);
-    entry.SetText(TextOf(text));
-}
-
 int ReadNumber(const Edit& entry) {
     return ControlText(entry).ToInt();
 }

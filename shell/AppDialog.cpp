@@ -1,12 +1,21 @@
 #include "shell/AppDialog.h"
 
 #include "kit/base/StringTable.h"
+#include "kit/gui/Edit.h"
+#include "kit/gui/StaticText.h"
+#include "sheetview/DialogTexts.h"
 
 namespace {
 
 // The program's help file and the topic of its index page.
 constexpr int kHelpFileString = 3320;
 constexpr int kHelpIndexString = 3321;
+
+String WholeNumberText(int number) {
+    String text;
+    text.SetNumber(number, 0);
+    return text;
+}
 
 } // namespace
 
@@ -47,6 +56,14 @@ int AppDialog::EndOnOkOrCancel(const ControlEvt& event) {
 
 void AppDialog::Toggle(CheckBox& box) {
     box.SetCheck(!box.GetCheck());
+}
+
+void AppDialog::ShowNumber(Edit& entry, int number) {
+    entry.SetText(TextOf(WholeNumberText(number)));
+}
+
+void AppDialog::ShowNumber(StaticText& text, int number) {
+    text.SetText(TextOf(WholeNumberText(number)));
 }
 
 long AppDialog::HelpRequest(const HelpRequestEvt&) {

@@ -18,6 +18,9 @@
 #include "kit/gui/HelpDisplay.h"
 #include "kit/gui/PushButton.h"
 
+class Edit;
+class StaticText;
+
 class AppDialog : public DialogWindow {
 public:
     // modal: 1 for a modal dialog, 0 for a modeless one.
@@ -48,6 +51,9 @@ protected:
 
     // Turns a check box's state over, as a click on it asks.
     static void Toggle(CheckBox& box);
+    // Writes a whole number into an entry field or a static text.
+    static void ShowNumber(Edit& entry, int number);
+    static void ShowNumber(StaticText& text, int number);
 
 private:
     // The help button is destroyed first, then the help display, then the kit dialog.

@@ -13,12 +13,6 @@ constexpr int kFieldDataHelp = 2093;
 // The type names in the order of the value types 0 to 5.
 constexpr int kTypeTexts[] = {3253, 3254, 3255, 3256, 3258, 3257};
 
-void ShowNumber(Edit& entry, int value) {
-    String text;
-    text.SetNumber(value, 0);
-    entry.SetText(TextOf(text));
-}
-
 } // namespace
 
 FieldDataDialog::FieldDataDialog(Window* parent, const Column& column, int isNew)
