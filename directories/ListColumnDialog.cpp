@@ -4,6 +4,7 @@
 #include "directories/ListColumn.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"
+#include "sheetview/ColumnNameList.h"
 #include "sheetview/DialogTexts.h"
 
 namespace {
@@ -34,8 +35,7 @@ ListColumnDialog::ListColumnDialog(Window* parent, ColumnList* columns, const Ta
 
 void ListColumnDialog::FillFieldList() {
     m_fields.Clear();
-    for (int position = 0; m_columns && position < m_columns->Count(); ++position)
-        m_fields.AddString(TextOf(m_columns->ColumnAt(position)->Name()));
+    if (m_columns) ColumnNameList(m_fields, *m_columns, 0).Fill();
 }
 
 void ListColumnDialog::Append(int code, const String& text) {
@@ -44,10 +44,9 @@ void ListColumnDialog::Append(int code, const String& text) {
 }
 
 void ListColumnDialog::AddSelectedColumn() {
-    const int index = m_fields.GetCurrentIndex();
-    const Column* column = m_columns && index >= 0 ? m_columns->ColumnAt(index) : nullptr;
-    if (!column || column->GetId() == 0) return;
-    Append(column->GetId(), String());
+    const int id = m_columns ? ColumnNameList(m_fields, *m_columns, 0).ChosenId(0) : 0;
+    if (id == 0) return;
+    Append(id, String());
 }
 
 void ListColumnDialog::AddSeparator(int code) {

@@ -1,6 +1,6 @@
 #include "sheetview/ExtractionDialog.h"
 
-#include "core/Column.h"
+#include "sheetview/ColumnNameList.h"
 #include "sheetview/DialogTexts.h"
 
 namespace {
@@ -14,9 +14,7 @@ ExtractionDialog::ExtractionDialog(Window* parent, const ColumnList& columns)
     : AppDialog(parent, kExtractionDialog, 1), m_field(this, 10), m_operator(this, 11), m_value(this, 12),
       m_ignoreCase(this, 13), m_ok(this, 1), m_cancel(this, 2), m_columns(columns) {
     SetHelpId(kExtractionHelp);
-    m_field.AddString("");
-    for (int position = 0; position < m_columns.Count(); ++position)
-        m_field.AddString(TextOf(m_columns.ColumnAt(position)->Name()));
+    ColumnNameList(m_field, m_columns, 1).Fill();
     for (int op = Criterion::NoOperator; op <= Criterion::LastOperator; ++op)
         m_operator.AddString(TextOf(Criterion::OperatorText(op)));
     ShowCriterion();
@@ -30,10 +28,7 @@ void ExtractionDialog::ShowCriterion() {
 }
 
 void ExtractionDialog::ReadBack() {
-    int columnId = 0;
-    const int entry = m_field.GetCurrentIndex();
-    if (entry > 0 && !m_columns.GetIdAt(entry - 1, columnId)) columnId = 0;
-    m_criterion.SetColumnId(columnId);
+    m_criterion.SetColumnId(ColumnNameList(m_field, m_columns, 1).ChosenId(0));
     const int op = m_operator.GetCurrentIndex();
     m_criterion.SetOperator(op > 0 ? op : Criterion::NoOperator);
     m_criterion.SetValue(ControlText(m_value));

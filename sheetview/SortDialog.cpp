@@ -1,7 +1,6 @@
 #include "sheetview/SortDialog.h"
 
-#include "core/Column.h"
-#include "sheetview/DialogTexts.h"
+#include "sheetview/ColumnNameList.h"
 
 namespace {
 
@@ -26,12 +25,8 @@ SortDialog::SortDialog(Window* parent, const ColumnList& columns, int cursorPosi
 
 void SortDialog::Fill(int firstKeyEntry) {
     for (int key = 0; key < Keys; ++key) {
-        ComboBox& list = *m_keyLists[key];
-        list.Clear();
-        list.AddString("");
-        for (int position = 0; position < m_columns.Count(); ++position)
-            list.AddString(TextOf(m_columns.ColumnAt(position)->Name()));
-        list.SetCurrentIndex(key == 0 ? firstKeyEntry : 0);
+        ColumnNameList(*m_keyLists[key], m_columns, 1).Fill();
+        m_keyLists[key]->SetCurrentIndex(key == 0 ? firstKeyEntry : 0);
         m_ascending[key]->SetCheck(1);
         m_descending[key]->SetCheck(0);
     }
@@ -39,9 +34,7 @@ void SortDialog::Fill(int firstKeyEntry) {
 
 void SortDialog::GetSpec(SortSpec& order) const {
     for (int key = 0; key < Keys; ++key) {
-        int id = -1;
-        const int entry = m_keyLists[key]->GetCurrentIndex();
-        if (entry > 0 && !m_columns.GetIdAt(entry - 1, id)) id = -1;
+        const int id = ColumnNameList(*m_keyLists[key], m_columns, 1).ChosenId(-1);
         order.SetKey(key, id, m_ascending[key]->GetCheck());
     }
 }

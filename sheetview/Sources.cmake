@@ -42,6 +42,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SearchDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SetupDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColumnNameList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetPrinter.cpp
