@@ -24,7 +24,10 @@ int DirectoryWorksheet::ComputeListColumn() {
 }
 
 // Each line receives one direct store, without hooks or undo; the definition is prepared once
-// and the line heights are computed once, after the last line.
+// and the line heights are computed once, after the last line, for the columns of the list view.
+// The progress windows paint the grid while the lines are still being built, so the window is
+// refreshed once more after the heights: it then shows, and its cursor and scroll range follow,
+// the heights that a save stores with the lines.
 int DirectoryWorksheet::ComputeListColumn(SheetWindow* window) {
     if (!window) return 0;
     TableData& table = *window->GetTableData();
@@ -44,6 +47,7 @@ int DirectoryWorksheet::ComputeListColumn(SheetWindow* window) {
     }
     ShowSheetWindow(window->TableId(), ListView);
     window->CalcLineHeights(0, count);
+    window->Refresh();
     if (progress) progress->Hide();
     return 1;
 }

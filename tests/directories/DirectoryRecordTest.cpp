@@ -1,9 +1,13 @@
 // The directory's part of the worksheet file: layouts and definition through the shell's save and
-// open, groups with one or three layouts, without record 5 or without table 100, and the
-// modified state.
+// open, the row heights of a built list column as shown and as reopened, groups with one or three
+// layouts, without record 5 or without table 100, and the modified state.
 #include "DirectoryFixture.h"
 
 #include "directories/ListColumn.h"
+#include "kit/base/Color.h"
+#include "kit/gui/TestSeams.h"
+
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,54 @@ TEST_F(DirectoryRecordTest, SaveAndOpenKeepLayoutsDefinitionAndListTexts) {
         EXPECT_EQ(loaded->isModified(), 0);
         m_frame->RemoveWorksheet(loaded);
     }
+}
+
+// The grid as the user sees it once the pending paints are done: the pixels down the line numbers
+// and down the first column (where the cursor stands), and the text-row counts of the lines.
+struct ShownRows {
+    std::vector<Color> strip;
+    std::vector<int> rows;
+    bool operator==(const ShownRows&) const = default;
+};
+
+ShownRows Shown(SheetWindow& window) {
+    kit::test::ProcessEvents(0);
+    ShownRows shown;
+    const Rectangle lines = window.LinesRect();
+    for (const int x : {2, window.LineNumberWidth() + 3})
+        for (int y = lines.Top(); y < lines.Top() + 120 && y < lines.Bottom(); ++y)
+            shown.strip.push_back(kit::test::PixelAt(window, Point(x, y)));
+    for (int line = 0; line < window.LineCount(); ++line)
+        shown.rows.push_back(window.Lines().At(line)->TextRows());
+    return shown;
+}
+
+TEST_F(DirectoryRecordTest, BuiltListColumnShowsItsRowHeightsAndReopensAsShown) {
+    A* book = NewAddresses();
+    PutLine(book, 0,
+            {{A::NameField, "Bartholomew"},
+             {A::SurnameFirmField, "Kimberley-Smith"},
+             {A::Address1Field, "Riverside Office Park"},
+             {A::StreetField, "Long Mountain Road 12"},
+             {A::TownField, "Basel"}});
+    PutLine(book, 1, {{A::NameField, "Ann"}});
+    PutLine(book, 2, {{A::NameField, "Cy"}, {A::NotesField, std::string(70, 'n').c_str()}});
+    SheetWindow& window = *book->MainSheet();
+    window.ShowSheet(ShowNormal);
+    kit::test::ProcessEvents(0);
+    ASSERT_EQ(book->ComputeListColumn(), 1);
+    const ShownRows built = Shown(window);
+    ASSERT_GT(built.rows[0], 1);
+    EXPECT_EQ(built.rows[1], 0);
+    window.RepaintAll();
+    EXPECT_TRUE(Shown(window) == built) << "the grid shows the heights just built";
+
+    ASSERT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+    m_frame->RemoveWorksheet(book);
+    auto* loaded = dynamic_cast<A*>(m_frame->LoadWorksheet(PathOf("book.ac2")));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Table(loaded).ColumnSets().CurrentId(), 4);
+    EXPECT_TRUE(Shown(*loaded->MainSheet()) == built) << "reopened as it was saved";
 }
 
 TEST_F(DirectoryRecordTest, FirstLayoutGroupFillsLayoutOneAndEveryLaterOneLayoutTwo) {
