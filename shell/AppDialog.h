@@ -10,8 +10,8 @@
 // reads Result and the dialog's accessors, and destroys it.
 //
 // A dialog that edits a copy ends on its "~OK" (1) and "~Cancel" (2) buttons through
-// EndOnOkOrCancel, and switches its check boxes with Toggle: the kit's check boxes do not
-// switch themselves.
+// EndOnOkOrCancel, switches its check boxes with Toggle (the kit's check boxes do not switch
+// themselves) and writes whole numbers into its controls with ShowNumber.
 #include "kit/base/ResID.h"
 #include "kit/gui/CheckBox.h"
 #include "kit/gui/DialogWindow.h"
