@@ -58,7 +58,9 @@ void AppWindow::EnableSysMenu(int on) {
 
 ShellWindow::ShellWindow() {
     WindowPrivate& d = KitAccess::Of(*this);
-    d.childArea = std::make_unique<ChildArea>(d, static_cast<TopFrame*>(d.Frame())->Bar());
+    auto* frame = static_cast<TopFrame*>(d.Frame());
+    d.childArea = std::make_unique<ChildArea>(d, frame->Bar());
+    frame->TakeMainFramePlace();
     // The frame's own canvas is the desk the child windows lie on.
     d.GetSurface()->SetDefaultBackground(QApplication::palette().color(QPalette::Dark));
 }

@@ -3,7 +3,8 @@
 // application windows (ChildAppWindow) and the panels of the program (dialogs of the panel
 // style). One child at a time is active: its title is highlighted, its menu shows in the frame's
 // one menu bar (the frame's own menu while no child with a menu is active) and it gets the keys;
-// a click on the frame's own canvas leaves no child active.
+// a click on the frame's own canvas leaves no child active. Until the program moves or sizes it,
+// the frame takes most of the screen's free area, centred.
 #include "kit/gui/AppWindow.h"
 
 enum ArrangeStyleNumber { ArrangeStyleIcons = 0, ArrangeStyleCascade = 1, ArrangeStyleSideBySide = 2 };

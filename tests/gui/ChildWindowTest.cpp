@@ -5,6 +5,8 @@
 #include "kit/gui/TestSeams.h"
 #include "tests/gui/GuiTestSupport.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,6 +235,28 @@ TEST_F(ChildWindowTest, ALongCaptionIsCutBeforeTheTitleButtonsInEveryState) {
     first.EnableMinBox(0);
     first.Show(ShowNormal);
     EXPECT_EQ(kit::test::TitleButtons(first), (Buttons{"maximise", "close"}));
+}
+
+// The main frame's first place, before the program gives it one from its settings: most of the
+// screen's free area and centred on it, not a small window in a corner.
+TEST(MainFramePlaceTest, AFrameNotYetPlacedTakesMostOfTheFreeAreaCentred) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Frame frame;
+    frame.Show();
+    const Rectangle place = kit::test::ScreenPlace(frame);
+    EXPECT_GE(place.Width(), area.width() * 3 / 4);
+    EXPECT_GE(place.Height(), area.height() * 3 / 4);
+    EXPECT_LE(place.Width(), area.width());
+    EXPECT_LE(place.Height(), area.height());
+    // Within the desktop's frame around the window.
+    EXPECT_NEAR(place.Left() + place.Width() / 2, area.center().x(), 4);
+    EXPECT_NEAR(place.Top() + place.Height() / 2, area.center().y(), 4);
+    Frame placed;
+    placed.ChangePosition(Point(10, 20));
+    placed.ChangeSize(Dimension(500, 400));
+    placed.Show();
+    EXPECT_EQ(placed.GetPosition(), Point(10, 20));
+    EXPECT_EQ(kit::test::ScreenPlace(placed).Width(), 500);
 }
 
 TEST_F(ChildWindowTest, CascadeSideBySideAndIcons) {

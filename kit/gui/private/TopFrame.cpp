@@ -5,10 +5,12 @@
 #include "kit/gui/private/MenuBinding.h"
 #include "kit/gui/private/WindowPrivate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TopFrameWidget::TopFrameWidget(WindowPrivate& window) : m_window(&window) {}
@@ -41,6 +43,18 @@ TopFrame::TopFrame(WindowPrivate& window) : m_window(&window), m_widget(new TopF
     layout->addWidget(canvas, 1);
     m_widget->resize(640, 480);
     window.SetWidgets(m_widget, canvas, true);
+}
+
+// Seven eighths of each side leave the desktop's frame room around the window and a strip of
+// the desktop visible, as a main window that is not maximised shows.
+void TopFrame::TakeMainFramePlace() {
+    const QScreen* screen = QApplication::primaryScreen();
+    if (!screen || m_widget->isVisible()) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size(area.width() * 7 / 8, area.height() * 7 / 8);
+    m_widget->resize(size);
+    m_widget->move(area.x() + (area.width() - size.width()) / 2,
+                   area.y() + (area.height() - size.height()) / 2);
 }
 
 void TopFrame::Detach() {

@@ -37,6 +37,9 @@ public:
     void SetDecoration(FrameDecoration decoration, bool on) override;
     void MenuChanged() override;
     QMenuBar& Bar() const { return *m_menuBar; }
+    // The desktop's first place for a main frame, until the program places it itself: most of
+    // the free area of the screen (without the desktop's panels), centred on it.
+    void TakeMainFramePlace();
     void Show(ShowState state) override;
     void Hide() override;
     bool isMinimised() const override;
