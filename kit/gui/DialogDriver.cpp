@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -180,6 +181,21 @@ int DialogDriver::Current(int id) const {
     if (const auto* list = qobject_cast<const QListWidget*>(widget)) return list->currentRow();
     if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentIndex();
     return -1;
+}
+
+// A label's size hint is its text in its font with the label's margins; a word-wrapping one is
+// measured by the height its lines take at the label's width.
+std::vector<std::string> CutStaticTexts(const Window& window) {
+    std::vector<std::string> cut;
+    const QWidget* canvas = KitAccess::Of(window).Canvas();
+    if (!canvas) return cut;
+    for (const QLabel* label : canvas->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty()) continue;
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width();
+        if (!fits) cut.push_back(label->property(kTextProperty).toByteArray().toStdString());
+    }
+    return cut;
 }
 
 } // namespace kit::test

@@ -105,6 +105,11 @@ private:
     Window& m_window;
 };
 
+// The static texts of a window holding controls (a dialog built from its template) that their
+// controls show cut, in the font they are drawn in: a one-line text wider than its control, or a
+// word-wrapping one whose lines need more height than it has. Each as given ('~' included).
+std::vector<std::string> CutStaticTexts(const Window& window);
+
 void UseFixedTextMetrics(int characterWidth, int textHeight);
 void UseFontTextMetrics();
 

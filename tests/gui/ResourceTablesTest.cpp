@@ -3,8 +3,10 @@
 // share an id or an image whose rows do not match its size.
 #include "kit/base/Resources.h"
 #include "kit/base/VirtualKey.h"
+#include "kit/gui/DialogWindow.h"
 #include "kit/gui/Icon.h"
 #include "kit/gui/Menu.h"
+#include "kit/gui/TestSeams.h"
 #include "resources/ProgramResources.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,15 @@ TEST(ResourceTablesTest, DialogControlsHaveTheirOwnIdsAndLieInsideTheDialog) {
             EXPECT_LE(c.place.Bottom(), resource.size.Height()) << "control " << c.id;
         }
         EXPECT_LE(defaults, 1);
+    });
+}
+
+// Measured in the font the dialog draws them in, so that a template whose label is too narrow
+// for its text (or a layout that gives controls less room than their dialog units) shows here.
+TEST(ResourceTablesTest, EveryStaticTextOfEveryDialogShowsWhole) {
+    Registry().Dialogs().ForEach([](const DialogResource& resource) {
+        DialogWindow dialog(nullptr, ResID(resource.id), 1);
+        EXPECT_EQ(kit::test::CutStaticTexts(dialog), std::vector<std::string>()) << "dialog " << resource.id;
     });
 }
 

@@ -96,10 +96,15 @@ int TextDescent(const QFont& font, const QPaintDevice* device) {
     return MetricsOn(font, device).descent();
 }
 
+// The average advance of the 52 letters, rounded: the width that dialog templates are drawn
+// for. The font's own average (over all its glyphs, narrow punctuation included) is smaller
+// than that of running text, and would cut the labels that the templates size for their texts.
 QSize AverageCharacter(const QFont& font) {
     if (g_fixed.on) return {g_fixed.characterWidth, g_fixed.textHeight};
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const QFontMetrics metrics(font);
-    return {metrics.averageCharWidth(), metrics.height()};
+    const int count = static_cast<int>(letters.size());
+    return {(metrics.horizontalAdvance(letters) + count / 2) / count, metrics.height()};
 }
 
 } // namespace kit

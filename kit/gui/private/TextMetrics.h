@@ -21,7 +21,8 @@ QSize MeasureText(const QFont& font, const QString& text, const QPaintDevice* de
 const std::array<int, 256>& ByteAdvances(const QFont& font, const QPaintDevice* device);
 // The descender of a font: the distance from the baseline to the bottom of the text box.
 int TextDescent(const QFont& font, const QPaintDevice* device);
-// The average character width and the character height that dialog units are based on.
+// The average character width (that of the letters) and the character height that dialog units
+// are based on.
 QSize AverageCharacter(const QFont& font);
 
 } // namespace kit
