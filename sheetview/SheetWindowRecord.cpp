@@ -1,10 +1,13 @@
 // Group 1108 of a grid window: record 1 (tag 1 table id, 2 title, 3 shows-info-panel flag,
 // 4 auto-calculate flag; zeros and empty texts are not written), the placement group 1117, an
-// empty record 2 and the table's group 1107. Unknown records are skipped when reading.
+// empty record 2 and the table's group 1107. Unknown records are skipped when reading. The
+// placement is read from the window as it stands when it is saved, so that the worksheet puts
+// the window back there when the file is opened again.
 #include "sheetview/SheetWindow.h"
 
 #include "core/RecordFields.h"
 #include "core/TableData.h"
+#include "shell/WindowPlacementWindows.h"
 
 int SheetWindow::SaveMainRecord(RecordFile& file) {
     TaggedText& record = file.RecordBuffer();
@@ -16,6 +19,7 @@ int SheetWindow::SaveMainRecord(RecordFile& file) {
 }
 
 int SheetWindow::Save(RecordFile& file) {
+    (void)ReadFrom(m_placement, *this);
     return SaveGroup(file, Code, [this](RecordFile& f) {
         return SaveMainRecord(f) && m_placement.Save(f) && f.WriteRecord(TaggedText(), 2) && m_table->Save(f);
     });

@@ -98,7 +98,10 @@ TEST_F(GridRecordTest, ARoundTripKeepsTheWindowAndItsCells) {
     auto saved = FilledWindow();
     saved->SetShowsInfoPanel(1);
     saved->SetAutoCalculate(0);
-    saved->Placement().SetPosition(20, 30);
+    // The placement stored is where the window stands, not what the placement held before.
+    saved->Placement().SetPosition(1, 1);
+    saved->ChangePosition(Point(20, 30));
+    saved->ChangeSize(Dimension(300, 200));
     auto loaded = NewWindow();
     ASSERT_TRUE(RoundTrip(*saved, *loaded));
     EXPECT_EQ(loaded->TableId(), 100);
@@ -106,6 +109,9 @@ TEST_F(GridRecordTest, ARoundTripKeepsTheWindowAndItsCells) {
     EXPECT_EQ(loaded->ShowsInfoPanel(), 1);
     EXPECT_EQ(loaded->isAutoCalculate(), 0);
     EXPECT_EQ(loaded->Placement().X(), 20);
+    EXPECT_EQ(loaded->Placement().Y(), 30);
+    EXPECT_EQ(loaded->Placement().Width(), 300);
+    EXPECT_EQ(loaded->Placement().Height(), 200);
     EXPECT_EQ(loaded->LineCount(), 2);
     String cell;
     EXPECT_TRUE(loaded->GetCell(1, 1, cell));
