@@ -43,7 +43,9 @@ TEST_F(GridTest, TakeRowBreaksAfterTheLastBreakCharacterOrInsideAWord) {
         painter.SetText(String(c.text));
         String row;
         EXPECT_EQ(painter.TakeRow(row), c.delivered) << c.name;
-        if (c.delivered) EXPECT_EQ(Text(row), c.row) << c.name;
+        if (c.delivered) {
+            EXPECT_EQ(Text(row), c.row) << c.name;
+        }
         EXPECT_EQ(Text(painter.GetText()), c.rest) << c.name;
         painter.SetText(String(c.text));
         EXPECT_EQ(painter.LinesNeeded(), c.rowsNeeded) << c.name;
@@ -91,7 +93,9 @@ TEST_F(GridTest, PrintedRowsAreCutToTheCellWidth) {
         ASSERT_EQ(record.pages.size(), 1u);
         ASSERT_EQ(record.pages[0].Texts(), std::vector<std::string>{c.printed}) << c.alignment;
         for (const auto& item : record.pages[0].items)
-            if (item.kind == kit::test::PrintedItem::Text) EXPECT_EQ(item.from.x, c.x) << c.alignment;
+            if (item.kind == kit::test::PrintedItem::Text) {
+                EXPECT_EQ(item.from.x, c.x) << c.alignment;
+            }
     }
 }
 
