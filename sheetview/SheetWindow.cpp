@@ -179,6 +179,12 @@ void SheetWindow::Refresh() {
     m_cursor.MoveTo(m_cursor.GetLine(), m_cursor.GetColumn());
 }
 
+void SheetWindow::RefreshAfterDialog() {
+    Refresh();
+    m_selection.Show();
+    m_cursor.Show();
+}
+
 void SheetWindow::RepaintCell(int line, int position) {
     if (m_cursor.GetLine() == line && m_cursor.GetColumn() == position) m_cursor.Reload();
     Rectangle cell;

@@ -118,6 +118,10 @@ public:
     // After the lines changed: modified, at least one line, selection, copy block and cursor
     // clamped, the grid repainted, the ranges recomputed, the top line kept inside.
     void Refresh();
+    // Refresh after a command's dialog, which hid the selection and the cursor: they are shown
+    // again at once, since the window stays active while a modal dialog runs and no activation
+    // follows the dialog to show them.
+    void RefreshAfterDialog();
     void RepaintCell(int line, int position) override;
     void RepaintCells();
     // Scrolls the cell into view and puts the cursor and a one-cell selection there; 1.

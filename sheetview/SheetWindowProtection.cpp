@@ -118,7 +118,7 @@ void SheetWindow::DefineFields() {
         m_worksheet->FieldsRedefined(this, dialog.Columns());
         m_worksheet->StoreTableDefinition(this);
     }
-    Refresh();
+    RefreshAfterDialog();
 }
 
 void SheetWindow::ChooseView() {
@@ -132,7 +132,7 @@ void SheetWindow::ChooseView() {
     if (m_worksheet) m_worksheet->SetModified(1);
     m_table->SetColumnSets(dialog.ColumnSets());
     if (m_worksheet) m_worksheet->StoreTableDefinition(this);
-    Refresh();
+    RefreshAfterDialog();
     if (MainWindow* main = GetMainWindow()) main->RepaintSheetBar();
 }
 

@@ -160,7 +160,7 @@ void SheetWindow::SortLines() {
     dialog.GetSpec(order);
     if (UndoHistory* undo = GetUndoHistory()) undo->Clear();
     m_table->SortLines(order);
-    Refresh();
+    RefreshAfterDialog();
 }
 
 void SheetWindow::ExtractLines() {
@@ -182,5 +182,5 @@ void SheetWindow::ExtractLines() {
     m_cursor.Hide();
     if (UndoHistory* undo = GetUndoHistory()) undo->Clear();
     m_table->ExtractLines(dialog.GetCriterion());
-    Refresh();
+    RefreshAfterDialog();
 }

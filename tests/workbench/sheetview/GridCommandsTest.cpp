@@ -278,6 +278,19 @@ TEST_F(GridCommandsTest, TheCellDialogStoresTheNationalDateAndShowsARefusalInSto
     EXPECT_EQ(Cell(w, 1, 1), "20240131");
 }
 
+// The window stays active while a command's dialog runs, so the command itself shows the
+// selection and the cursor again once its dialog ended with OK.
+TEST_F(GridCommandsTest, SortExtractFieldsAndViewsShowTheCursorAgainAfterTheirDialog) {
+    for (const int command : {3197, 3198, 3199, 3200}) {
+        InputWindow& window = MakeWindow({{1, 50}, {2, 50}}, 3);
+        Drive({[](kit::test::DialogDriver& d) { d.Click(1); }});
+        window.Command(command);
+        EXPECT_EQ(m_next, 1u) << command;
+        EXPECT_TRUE(window.Cursor().isShown()) << command;
+        EXPECT_TRUE(window.Selection().isShown()) << command;
+    }
+}
+
 TEST_F(GridCommandsTest, TheCellDialogOpensWhereAndAsLargeAsItWasLeftInAnyWindow) {
     InputWindow& first = MakeWindow({{1, 50}}, 2);
     Point left;
