@@ -7,6 +7,7 @@
 #include "kit/gui/SessionEnd.h"
 #include "shell/InfoBanner.h"
 #include "shell/MainWindow.h"
+#include "worksheet/Worksheet.h"
 
 #include <cstdint>
 #include <string>
@@ -58,6 +59,9 @@ int AppMain(App& app, int argc, char** argv) {
     g_mainWindow->StartUp(argc > 1 && argv[1] ? String(argv[1]) : String());
     g_mainWindow->Show(ShowNormal);
     g_mainWindow->SetFocus();
+    // A worksheet named on the command line was loaded before the frame showed, so no window of
+    // it could take the focus then: its window takes it now, as a window opened later would.
+    if (g_mainWindow->WorksheetCount() > 0) g_mainWindow->Worksheets().back()->FocusWindow();
     OpenBanner(*g_mainWindow);
     if (g_beforeLoopHook) g_beforeLoopHook(*g_mainWindow);
     app.Run();

@@ -47,7 +47,9 @@ TEST_F(AddressBookJourneyTest, NewTypeBuildCopySaveAndOpenAgain) {
         const char* town;
     } people[] = {{"Ann", "Lee", "Berne"}, {"Bo", "Kim", "Basel"}, {"Cy", "Ode", "Chur"}};
     for (int line = 0; line < 3; ++line) {
-        if (line > 0) ASSERT_EQ(window.AppendLine(), 1);
+        if (line > 0) {
+            ASSERT_EQ(window.AppendLine(), 1);
+        }
         ASSERT_EQ(window.SetCell(line, A::NameField, String(people[line].name), 0), 1);
         ASSERT_EQ(window.SetCell(line, A::SurnameFirmField, String(people[line].surname), 0), 1);
         ASSERT_EQ(window.SetCell(line, A::TownField, String(people[line].town), 0), 1);

@@ -24,7 +24,9 @@ protected:
         ASSERT_EQ(source.SaveData(file), 1);
         for (LabelLayout layout : layouts)
             ASSERT_EQ(layout.Save(file), 1);
-        if (definition) ASSERT_EQ(file.WriteRecord(*definition, 5), 1);
+        if (definition) {
+            ASSERT_EQ(file.WriteRecord(*definition, 5), 1);
+        }
         file.EndLevel();
         ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::EndCode), 1);
         ASSERT_EQ(file.Close(), 1);
