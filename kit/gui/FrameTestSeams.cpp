@@ -97,6 +97,14 @@ int HasWindowFrame(const Window& window) {
     return !(flags & Qt::FramelessWindowHint) && (flags & Qt::WindowType_Mask) != Qt::SplashScreen;
 }
 
+int OffersMinimiseOrMaximise(const Window& window) {
+    const QWidget* outer = KitAccess::Of(window).Outer();
+    if (!outer) return 0;
+    // Without the customising hint the desktop draws its default buttons, whatever else is set.
+    const Qt::WindowFlags flags = outer->window()->windowFlags();
+    return !(flags & Qt::CustomizeWindowHint) || (flags & Qt::WindowMinMaxButtonsHint) ? 1 : 0;
+}
+
 Rectangle ScreenPlace(const Window& window) {
     const QWidget* outer = KitAccess::Of(window).Outer();
     if (!outer) return {};

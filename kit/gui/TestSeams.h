@@ -155,6 +155,8 @@ std::vector<std::string> TitleButtons(const Window& child);
 int CanUserResize(const Window& window);
 // 1 when the desktop is asked to draw a title bar and border around the window's top level.
 int HasWindowFrame(const Window& window);
+// 1 when the desktop may offer to minimise or maximise the window's top level.
+int OffersMinimiseOrMaximise(const Window& window);
 // The place of the window's top level on the screen, without the desktop's frame.
 Rectangle ScreenPlace(const Window& window);
 // The titles of each menu bar shown in the top level window that holds the window, top to

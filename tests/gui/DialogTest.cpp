@@ -103,8 +103,9 @@ TEST_F(DialogTest, TheDefaultButtonIsDrawnAsSuchAndMovesWhereTheProgramPutsIt) {
     EXPECT_EQ(dialog.record.clicks, std::vector<int>{3});
 }
 
-TEST_F(DialogTest, ADialogKeepsItsTemplatesSizeUnlessTheTemplateGivesASizingBorder) {
+TEST_F(DialogTest, ADialogKeepsItsTemplatesSizeUnlessItHasASizingBorderAndCannotBeMinimised) {
     EXPECT_FALSE(kit::test::CanUserResize(dialog));
+    EXPECT_FALSE(kit::test::OffersMinimiseOrMaximise(dialog));
     dialog.ChangeSize(Dimension(400, 300)); // the program still sizes it
     EXPECT_EQ(dialog.GetSize(), Dimension(400, 300));
     EXPECT_FALSE(kit::test::CanUserResize(dialog));

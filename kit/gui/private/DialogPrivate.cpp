@@ -52,7 +52,10 @@ void DialogPrivate::Build(Window* parent, bool panel) {
     else if (m_resource && m_resource->title && !*m_resource->title)
         canvas->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     else
-        canvas->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        // Title and close button only: a minimised modal dialog would leave its disabled owner
+        // with nothing to click.
+        canvas->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint);
     kit::KeepUsable(*canvas);
     canvas->setFocusPolicy(Qt::ClickFocus);
     canvas->hide();
