@@ -10,6 +10,7 @@
 #include "sheetview/FontEntry.h"
 #include "sheetview/ToolSet.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowPlacementWindows.h"
 #include "worksheet/SheetMenus.h"
 #include "worksheet/Worksheet.h"
 
@@ -226,6 +227,7 @@ int SheetWindow::SelectColumnSet(int id) {
 }
 
 void SheetWindow::SavePlacement(ViewSet& set) {
+    (void)ReadFrom(m_placement, *this);
     set.SetPlacement(m_placement);
     set.SetTableId(m_tableId);
 }

@@ -78,6 +78,24 @@ TEST_F(WorksheetTest, StoreTableDefinitionCopiesTheColumnSetsIntoTheViewSetOfThe
     EXPECT_EQ(worksheet->ViewSets()[1]->ColumnSets().Count(), 0);
 }
 
+// A window opened from a stored definition is not saved itself: its definition takes the place
+// and size the window stands at when the worksheet is saved.
+TEST_F(WorksheetTest, AViewSetTakesThePlaceItsWindowStandsAt) {
+    auto worksheet = NewWorksheet();
+    SheetWindow* window = AddWindow(*worksheet, 7, "A");
+    ViewSet* set = AddViewSet(*worksheet, 7, "X");
+    window->Placement().SetPosition(1, 2); // a placement the window has since left
+    window->ChangePosition(Point(30, 40));
+    window->ChangeSize(Dimension(320, 210));
+    window->SavePlacement(*set);
+    const WindowPlacement stored = set->Placement();
+    EXPECT_EQ(stored.X(), 30);
+    EXPECT_EQ(stored.Y(), 40);
+    EXPECT_EQ(stored.Width(), 320);
+    EXPECT_EQ(stored.Height(), 210);
+    EXPECT_EQ(set->TableId(), 7);
+}
+
 TEST_F(WorksheetTest, WindowsAreFoundByTableIdAndByTitleInAnyCase) {
     auto worksheet = NewWorksheet();
     SheetWindow* first = AddWindow(*worksheet, 5, "journal");
