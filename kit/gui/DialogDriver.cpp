@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,24 @@ std::vector<std::string> CutStaticTexts(const Window& window) {
         if (!fits) cut.push_back(label->property(kTextProperty).toByteArray().toStdString());
     }
     return cut;
+}
+
+// Group boxes frame the controls inside them and are left out; a control hidden from the start
+// (shown instead of another one in some state of the dialog) is compared too, since it is drawn
+// where its template puts it.
+std::vector<std::string> OverlappingControls(const Window& window) {
+    std::vector<std::string> pairs;
+    const QWidget* canvas = KitAccess::Of(window).Canvas();
+    if (!canvas) return pairs;
+    std::vector<const QWidget*> controls;
+    for (const QWidget* widget : canvas->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<const QGroupBox*>(widget)) controls.push_back(widget);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                pairs.push_back(controls[i]->property(kTextProperty).toByteArray().toStdString() + " / " +
+                                controls[j]->property(kTextProperty).toByteArray().toStdString());
+    return pairs;
 }
 
 } // namespace kit::test

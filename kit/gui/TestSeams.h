@@ -110,6 +110,10 @@ private:
 // word-wrapping one whose lines need more height than it has. Each as given ('~' included).
 std::vector<std::string> CutStaticTexts(const Window& window);
 
+// The pairs of controls of a window built from a template whose places overlap (group boxes
+// aside), each as "text / text" in the texts the controls were given.
+std::vector<std::string> OverlappingControls(const Window& window);
+
 void UseFixedTextMetrics(int characterWidth, int textHeight);
 void UseFontTextMetrics();
 

@@ -96,6 +96,16 @@ TEST(ResourceTablesTest, EveryStaticTextOfEveryDialogShowsWhole) {
     });
 }
 
+// As drawn, so that a drop-down list whose template height counts its list does not cover the
+// controls below it.
+TEST(ResourceTablesTest, NoTwoControlsOfADialogOverlap) {
+    Registry().Dialogs().ForEach([](const DialogResource& resource) {
+        DialogWindow dialog(nullptr, ResID(resource.id), 1);
+        EXPECT_EQ(kit::test::OverlappingControls(dialog), std::vector<std::string>())
+            << "dialog " << resource.id;
+    });
+}
+
 void CheckImage(const ImageResource& image) {
     SCOPED_TRACE("image " + std::to_string(image.id));
     ASSERT_EQ(static_cast<int>(image.rows.size()), image.size.Height());

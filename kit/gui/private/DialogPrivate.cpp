@@ -20,11 +20,22 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 QRect ToPixels(const Rectangle& units, QSize unit) {
     return QRect(units.Left() * unit.width() / 4, units.Top() * unit.height() / 8,
                  units.Width() * unit.width() / 4, units.Height() * unit.height() / 8);
+}
+
+// A drop-down list's template height counts the list it drops down; the closed control is one
+// field high at the top of that room, so that it covers none of the controls drawn below it.
+QRect PlaceOf(const DialogControl& control, const QWidget& widget, QSize unit) {
+    QRect place = ToPixels(control.place, unit);
+    if (control.kind == ComboBoxControl)
+        place.setHeight(std::min(place.height(), widget.sizeHint().height()));
+    return place;
 }
 
 } // namespace
@@ -78,7 +89,7 @@ void DialogPrivate::AddControls(const DialogResource& resource, QSize unit) {
     std::vector<QWidget*> inOrder;
     for (const DialogControl& c : resource.controls) {
         QWidget* widget = kit::MakeControlWidget(c.kind, c.id, c.text, c.style, Canvas(), *this);
-        widget->setGeometry(ToPixels(c.place, unit));
+        widget->setGeometry(PlaceOf(c, *widget, unit));
         widget->setVisible(!(c.style & StyleHidden));
         widget->setEnabled(!(c.style & StyleDisabled));
         kit::MarkDefault(*widget, (c.style & StyleDefault) != 0);
