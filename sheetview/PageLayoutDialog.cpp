@@ -21,14 +21,16 @@ int PartOf(int controlId) {
 } // namespace
 
 PageLayoutDialog::PageLayoutDialog(Window* parent, const PageLayout& layout)
-    : AppDialog(parent, kPageLayoutDialog, 1), m_text1(this, 11), m_text2(this, 13), m_margins(this, 14),
-      m_printout(this, 31), m_standardValues(this, kStandardValues), m_ok(this, 1), m_cancel(this, 2),
-      m_layout(layout) {
+    : AppDialog(parent, kPageLayoutDialog, 1), m_label1(this, 10), m_text1(this, 11), m_label2(this, 12),
+      m_text2(this, 13), m_margins(this, 14), m_printout(this, 31), m_standardValues(this, kStandardValues),
+      m_ok(this, 1), m_cancel(this, 2), m_layout(layout) {
     for (int side = 0; side < PageLayout::SideCount; ++side)
         m_marginEntries[side] = std::make_unique<Edit>(this, kMarginIds[side]);
     for (int part = 0; part < PageLayout::PrintPartCount; ++part)
         m_parts[part] = std::make_unique<CheckBox>(this, kPartIds[part]);
+    m_label1.Hide();
     m_text1.Hide();
+    m_label2.Hide();
     m_text2.Hide();
     m_standardValues.Hide();
     ShowLayout();
@@ -37,7 +39,9 @@ PageLayoutDialog::PageLayoutDialog(Window* parent, const PageLayout& layout)
 
 void PageLayoutDialog::SetStandard(const PageLayout& standard) {
     m_standard = standard;
+    m_label1.Show();
     m_text1.Show();
+    m_label2.Show();
     m_text2.Show();
     m_standardValues.Show();
 }

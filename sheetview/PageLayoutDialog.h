@@ -13,6 +13,7 @@
 #include "kit/gui/Edit.h"
 #include "kit/gui/GroupBox.h"
 #include "kit/gui/PushButton.h"
+#include "kit/gui/StaticText.h"
 #include "shell/AppDialog.h"
 
 #include <array>
@@ -35,7 +36,10 @@ private:
     void ReadLayout();
     void ResetToStandard();
 
+    // The header entries and their labels are shown together, only with a standard layout.
+    StaticText m_label1;
     Edit m_text1;
+    StaticText m_label2;
     Edit m_text2;
     GroupBox m_margins;
     std::array<std::unique_ptr<Edit>, PageLayout::SideCount> m_marginEntries;

@@ -199,6 +199,16 @@ std::vector<std::string> CutStaticTexts(const Window& window) {
     return cut;
 }
 
+std::vector<std::string> LabelsOfHiddenControls(const Window& window) {
+    std::vector<std::string> labels;
+    const QWidget* canvas = KitAccess::Of(window).Canvas();
+    if (!canvas) return labels;
+    for (const QLabel* label : canvas->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly))
+        if (!label->isHidden() && label->buddy() && label->buddy()->isHidden())
+            labels.push_back(label->property(kTextProperty).toByteArray().toStdString());
+    return labels;
+}
+
 // Group boxes frame the controls inside them and are left out; a control hidden from the start
 // (shown instead of another one in some state of the dialog) is compared too, since it is drawn
 // where its template puts it.

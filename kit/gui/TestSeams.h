@@ -114,6 +114,10 @@ std::vector<std::string> CutStaticTexts(const Window& window);
 // aside), each as "text / text" in the texts the controls were given.
 std::vector<std::string> OverlappingControls(const Window& window);
 
+// The labels left showing beside a control that is hidden (the control a label's mnemonic
+// leads to), each as given ('~' included).
+std::vector<std::string> LabelsOfHiddenControls(const Window& window);
+
 void UseFixedTextMetrics(int characterWidth, int textHeight);
 void UseFontTextMetrics();
 
@@ -129,6 +133,9 @@ void TypeCharacter(Window& window, int character, int keys = 0);
 // kind: EvMouseButtonDn, EvMouseButtonUp, EvMouseButtonDblClk, EvMouseMove; point in canvas
 // pixels; for a move, button is the button held (or MouseNoButton).
 void SendMouse(Window& window, EventKind kind, Point point, int button, int keys = 0);
+// A turn of the mouse wheel over a point of the canvas, in notches: above 0 towards the end of the
+// content (down, or right with across 1), below 0 back.
+void SendWheel(Window& window, Point point, int notches, int across = 0);
 
 // The text of a menu item as the menu shows it, in UTF-8 ("&Open...\tCtrl+F12").
 std::string MenuItemText(const Menu& menu, int id);

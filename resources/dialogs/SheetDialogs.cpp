@@ -74,9 +74,9 @@ constexpr DialogControl kImportExport[] = {
 };
 
 constexpr DialogControl kPageLayout[] = {
-    {kLabel, StaticTextControl, "Header ~1", StyleNone, {8, 8, 44, 10}},
+    {10, StaticTextControl, "Header ~1", StyleNone, {8, 8, 44, 10}},
     {11, EntryFieldControl, "", StyleNone, {56, 6, 192, 12}},
-    {kLabel, StaticTextControl, "Header ~2", StyleNone, {8, 24, 44, 10}},
+    {12, StaticTextControl, "Header ~2", StyleNone, {8, 24, 44, 10}},
     {13, EntryFieldControl, "", StyleNone, {56, 22, 192, 12}},
     {14, GroupBoxControl, "Margins", StyleNone, {8, 40, 112, 76}},
     {kLabel, StaticTextControl, "~Left", StyleNone, {14, 54, 40, 10}},

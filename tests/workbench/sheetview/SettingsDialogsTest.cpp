@@ -157,6 +157,7 @@ TEST_F(SettingsDialogsTest, TheBasicLayoutHasNoHeadersAndKeepsTheOtherTexts) {
     int headersVisible = -1, standardVisible = -1;
     run.Run(dialog, [&](DialogDriver& d) {
         headersVisible = d.isVisible(11) || d.isVisible(13);
+        EXPECT_EQ(kit::test::LabelsOfHiddenControls(dialog), std::vector<std::string>());
         standardVisible = d.isVisible(44);
         d.Click(42); // grid off
         d.Click(41); // line numbers on
@@ -179,7 +180,8 @@ TEST_F(SettingsDialogsTest, StandardValuesKeepTheTypedHeadersAndResetTheRest) {
     std::string margin;
     int gridChecked = -1;
     run.Run(dialog, [&](DialogDriver& d) {
-        EXPECT_TRUE(d.isVisible(11));
+        EXPECT_TRUE(d.isVisible(10) && d.isVisible(11) && d.isVisible(12) && d.isVisible(13));
+        EXPECT_EQ(kit::test::LabelsOfHiddenControls(dialog), std::vector<std::string>());
         d.Type(11, "new left");
         d.Type(13, "new right");
         d.Type(18, "9");
