@@ -83,10 +83,14 @@ Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
         return nullptr;
     }
     m_loadOutcome = LoadNotWorksheet;
+    SheetWindow* activeBefore = m_activeSheet;
     Worksheet* worksheet = ReadWithBusyText(file, fileName);
     if (!worksheet) {
         ReportLoadFailure(fileName);
+        // No window of the failed file stays active; the window that was active before the load
+        // still shows as active, so it stays the one the frame's commands go to.
         SetActiveSheetWindow(nullptr);
+        if (activeBefore && isOpenSheetWindow(activeBefore)) SetActiveSheetWindow(activeBefore);
         UpdateCaption();
         return nullptr;
     }

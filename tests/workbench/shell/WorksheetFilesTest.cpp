@@ -5,6 +5,7 @@
 
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
+#include "sheetview/SheetWindow.h"
 #include "shell/WorksheetFactory.h"
 
 #include <filesystem>
@@ -189,6 +190,30 @@ TEST_F(WorksheetFilesTest, FilesThatAreNoWorksheetOrOfAnUnknownKindLoadNothing) 
     EXPECT_EQ(Get("x.txt"), "Date,Amount\n2026-01-01,12.50\n");
     EXPECT_NE(Messages().back().find("\"" + SystemPath("missing.ac2") + "\" "), std::string::npos);
     EXPECT_NE(Messages().back().find("(No such file or directory)"), std::string::npos);
+}
+
+// The window that shows as active after a failed open must still take the frame's commands:
+// before, the frame forgot it and Save, Close and the worksheet's menu did nothing.
+TEST_F(WorksheetFilesTest, FailedLoadLeavesTheActiveWorksheetActive) {
+    const std::string saved = SavedBook();
+    Put("cut.ac2", saved.substr(0, saved.size() / 2));
+    TestWorksheet* open = AddWorksheet("Open");
+    open->SetFileName("Arch7");
+    std::unique_ptr<SheetWindow> created = open->NewSheetWindow();
+    SheetWindow* window = created.get();
+    open->AddSheetWindow(std::move(created));
+    m_frame->Show();
+    window->ShowSheet(ShowNormal);
+    m_frame->SetActiveSheetWindow(window);
+
+    EXPECT_EQ(m_frame->LoadWorksheet(PathOf("cut.ac2")), nullptr);
+    EXPECT_EQ(m_frame->ActiveSheet(), window);
+    EXPECT_EQ(m_frame->ActiveWorksheet(), open);
+    EXPECT_EQ(m_frame->GetCaption(), "Open [Arch7]");
+
+    m_frame->RemoveWorksheet(open);
+    EXPECT_EQ(m_frame->LoadWorksheet(PathOf("cut.ac2")), nullptr);
+    EXPECT_EQ(m_frame->ActiveWorksheet(), nullptr);
 }
 
 TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
