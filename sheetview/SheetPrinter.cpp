@@ -13,6 +13,7 @@
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -40,6 +41,16 @@ String NumberText(int number) {
 int TextWidth(const Window& surface, const String& text) {
     if (text.isEmpty()) return 0;
     return surface.TextSize(text.Text(), static_cast<int>(text.Length())).Width();
+}
+
+// The text cut at its end to at most width dots; empty when not even one character fits.
+String FittedText(const Window& surface, const String& text, int width) {
+    String fitted(text);
+    unsigned length = fitted.Length();
+    while (length > 0 && surface.TextSize(fitted.Text(), static_cast<int>(length)).Width() > width)
+        --length;
+    fitted.SetLength(length);
+    return fitted;
 }
 
 } // namespace
@@ -260,12 +271,21 @@ void SheetPrinter::PrintHeading(int page) {
 }
 
 // Text number at the left edge and text number + 1 at the right edge of the row below top.
+// Texts too long for the row never leave the margins nor print over each other: the left one is
+// cut at Right, the right one starts one blank after the left one at the earliest and is cut at
+// Right.
 void SheetPrinter::PrintHeadingRow(int number, int top) {
     const int baseline = top + m_baseHeight;
-    const String& left = m_layout.Text(number);
-    const String& right = m_layout.Text(number + 1);
-    if (!left.isEmpty()) TextPrint(Point(PrintLeft(), baseline), left.Text());
-    if (!right.isEmpty()) TextPrint(Point(PrintRight() - TextWidth(*this, right), baseline), right.Text());
+    const String left = FittedText(*this, m_layout.Text(number), PrintRight() - PrintLeft());
+    int leftEnd = PrintLeft();
+    if (!left.isEmpty()) {
+        TextPrint(Point(PrintLeft(), baseline), left.Text());
+        leftEnd += TextWidth(*this, left) + TextWidth(*this, String(" "));
+    }
+    const String& full = m_layout.Text(number + 1);
+    const int x = std::max(leftEnd, PrintRight() - TextWidth(*this, full));
+    const String right = FittedText(*this, full, PrintRight() - x);
+    if (!right.isEmpty()) TextPrint(Point(x, baseline), right.Text());
 }
 
 void SheetPrinter::PrintColumnHeadings(int top) {

@@ -252,6 +252,24 @@ TEST_F(PrintHeadingTest, EachRowGoesWithItsFlag) {
     EXPECT_EQ(FindText(PrintPageOne(layout), "13:45:01")->from.x, 0);
 }
 
+// A header longer than the row used to start left of the page and print over the left text.
+TEST_F(PrintHeadingTest, TooLongHeaderTextsStayInsideTheMarginsAndBesideEachOther) {
+    PageLayout layout = FullHeading();
+    layout.SetText(1, String("Left"));
+    layout.SetText(2, String(std::string(60, 'R').c_str()));
+    layout.SetText(5, String(std::string(70, 'W').c_str()));
+    const kit::test::PrintedPage& page = PrintPageOne(layout);
+
+    const kit::test::PrintedItem* right = FindText(page, std::string(52, 'R'));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->from, Point(4 * 7 + 7, 30));
+    const kit::test::PrintedItem* left = FindText(page, std::string(57, 'W'));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->from, Point(0, 40));
+    EXPECT_EQ(FindText(page, "T6"), nullptr);
+    EXPECT_NE(FindText(page, "T4"), nullptr);
+}
+
 TEST_F(PrintTest, WorksheetHeadersReplaceTheViewsTexts3And4) {
     PageLayout layout = BareLayout();
     layout.SetPrinted(PageLayout::WorksheetHeader, 1);
