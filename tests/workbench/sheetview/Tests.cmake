@@ -8,6 +8,7 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowScrollTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandDialogsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandHelpTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FieldsDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SearchSortDialogsTest.cpp
@@ -22,4 +23,5 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GridClipboardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLinesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditProbeTest.cpp
 )
