@@ -7,6 +7,7 @@
 #include "sheetview/FontTable.h"
 #include "sheetview/ToolSet.h"
 #include "shell/MessagesWindow.h"
+#include "shell/WindowPlacementWindows.h"
 
 #include <algorithm>
 
@@ -64,8 +65,16 @@ void MainWindow::ShowMessagesWindow() {
     if (m_messagesWindow) m_messagesWindow->Show(ShowNormal);
 }
 
+// The frame may have become smaller since the window was placed, also in an earlier session: the
+// window is brought inside the canvas first, so that the user sees what was asked for.
 void MainWindow::FocusMessagesWindow() {
     if (!m_messagesWindow) return;
+    WindowPlacement placement;
+    ReadFrom(placement, *m_messagesWindow);
+    if (placement.State() == WindowPlacement::NormalState) {
+        placement.FitInto(CanvasRect().Size());
+        ApplyTo(placement, *m_messagesWindow);
+    }
     if (m_messagesWindow->isVisible())
         m_messagesWindow->SetFocus();
     else

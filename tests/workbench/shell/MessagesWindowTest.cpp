@@ -138,6 +138,28 @@ TEST_F(MessagesTest, TheSystemCloseHidesTheWindowWithoutAlarm) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Y"}));
 }
 
+// A window placed for a bigger frame (in an earlier session, say) used to show below the
+// canvas, out of sight, when the user asked for it.
+TEST_F(MessagesTest, WindowMessagesBringsTheWindowInsideTheFrame) {
+    m_frame->Show();
+    m_frame->ChangeSize(Dimension(600, 400));
+    for (const int shown : {0, 1}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        m_messages->ChangePosition(Point(20, 900));
+        m_messages->ChangeSize(Dimension(1000, 74));
+        if (shown)
+            m_messages->Show();
+        else
+            m_messages->Hide();
+        m_frame->Command(3244);
+        const Dimension canvas = m_frame->CanvasRect().Size();
+        const Point at = m_messages->GetPosition();
+        const Dimension size = m_messages->GetSize();
+        EXPECT_EQ(m_messages->isVisible(), 1);
+        EXPECT_EQ(Rectangle(at, size), Rectangle(0, canvas.height - 74, canvas.width, 74));
+    }
+}
+
 TEST_F(MessagesTest, ItsMenuIsTheFramesWithTheWarningSwitchAndRecentFiles) {
     Put("Books.ac2", "x");
     AppSettings settings = m_frame->GetSettings();
