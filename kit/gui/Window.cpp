@@ -11,11 +11,13 @@
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/MenuBinding.h"
 #include "kit/gui/private/OwnedWindows.h"
+#include "kit/gui/private/Surface.h"
 #include "kit/gui/private/Text.h"
 #include "kit/gui/private/ToolData.h"
 #include "kit/gui/private/WindowPrivate.h"
 
 #include <QApplication>
+#include <QRegion>
 #include <utility>
 
 Window::Window() : m_d(std::make_unique<WindowPrivate>(*this)) {}
@@ -80,8 +82,30 @@ int Window::isMaximised() const {
     return m_d->Frame() && m_d->Frame()->isMaximised();
 }
 
+namespace {
+
+// A control that moves or shrinks uncovers part of the canvas it sits on; as with the desktop's
+// own child windows, that part is exposed to the canvas's window, which drew nothing there while
+// the control covered it.
+void ExposeUncovered(WindowPrivate& d, const QRect& before) {
+    const QWidget* outer = d.Outer();
+    Window* parent = d.Parent();
+    if (!outer || outer->isHidden() || !parent) return;
+    WindowPrivate& holder = KitAccess::Of(*parent);
+    Surface* surface = holder.GetSurface();
+    if (!surface || outer->parentWidget() != holder.Canvas()) return;
+    for (const QRect& r : QRegion(before) - QRegion(outer->geometry()))
+        surface->Invalidate(r);
+}
+
+} // namespace
+
 void Window::ChangePosition(Point position) {
-    if (QWidget* outer = m_d->Outer()) outer->move(position.X(), position.Y());
+    QWidget* outer = m_d->Outer();
+    if (!outer) return;
+    const QRect before = outer->geometry();
+    outer->move(position.X(), position.Y());
+    ExposeUncovered(*m_d, before);
 }
 
 Point Window::GetPosition() const {
@@ -93,10 +117,12 @@ void Window::ChangeSize(Dimension size) {
     QWidget* outer = m_d->Outer();
     if (!outer) return;
     const QSize pixels(std::max(size.Width(), 0), std::max(size.Height(), 0));
+    const QRect before = outer->geometry();
     if (outer->property(kit::kFixedSizeProperty).toBool())
         outer->setFixedSize(pixels);
     else
         outer->resize(pixels);
+    ExposeUncovered(*m_d, before);
 }
 
 Dimension Window::GetSize() const {

@@ -4,6 +4,7 @@
 #include "kit/gui/DrawObject.h"
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
+#include "kit/gui/ScrollBar.h"
 #include "kit/gui/TestSeams.h"
 #include "tests/gui/GuiTestSupport.h"
 
@@ -36,6 +37,25 @@ protected:
 
     RecordingWindow window;
 };
+
+// The window drew nothing under the control, so what the control leaves must be drawn now.
+TEST_F(PaintingTest, TheAreaAControlLeavesWhenItMovesOrShrinksIsExposed) {
+    VertScrollBar bar(&window, 10, Rectangle(150, 0, 16, 100));
+    bar.Show();
+    window.Update();
+    window.record.exposed.clear();
+    bar.ChangePosition(Point(170, 0));
+    window.Update();
+    EXPECT_EQ(window.record.exposed, std::vector<Rectangle>{Rectangle(150, 0, 16, 100)});
+    window.record.exposed.clear();
+    bar.ChangeSize(Dimension(16, 60));
+    window.Update();
+    EXPECT_EQ(window.record.exposed, std::vector<Rectangle>{Rectangle(170, 60, 16, 40)});
+    window.record.exposed.clear();
+    bar.ChangeSize(Dimension(16, 80)); // growing covers more and uncovers nothing
+    window.Update();
+    EXPECT_TRUE(window.record.exposed.empty());
+}
 
 TEST_F(PaintingTest, DrawingOutsideExposeReachesTheImageAtOnce) {
     Fill(Rectangle(10, 10, 20, 5), kRed);
