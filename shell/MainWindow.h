@@ -219,6 +219,8 @@ private:
     // it was visible.
     int PlaceMessagesWindow();
     void ShowMessagesWindow();
+    // Moves and cuts the messages window into the canvas, unless it is minimised.
+    void FitMessagesWindow();
 
     Menu* m_menu = nullptr;
     Accel* m_accelerators = nullptr;
@@ -245,6 +247,7 @@ private:
     std::uint64_t m_autosaveWake = 0;
     // Set by a start-up without stored placements: the first Show arranges the children again.
     int m_arrangeOnShow = 0;
+    int m_fitMessagesOnShow = 0;
 
 public:
     // Used by the grid window; completed by its own concern file.

@@ -69,16 +69,20 @@ void MainWindow::ShowMessagesWindow() {
 // window is brought inside the canvas first, so that the user sees what was asked for.
 void MainWindow::FocusMessagesWindow() {
     if (!m_messagesWindow) return;
-    WindowPlacement placement;
-    ReadFrom(placement, *m_messagesWindow);
-    if (placement.State() == WindowPlacement::NormalState) {
-        placement.FitInto(CanvasRect().Size());
-        ApplyTo(placement, *m_messagesWindow);
-    }
+    FitMessagesWindow();
     if (m_messagesWindow->isVisible())
         m_messagesWindow->SetFocus();
     else
         m_messagesWindow->Show(ShowNormal);
+}
+
+void MainWindow::FitMessagesWindow() {
+    if (!m_messagesWindow) return;
+    WindowPlacement placement;
+    ReadFrom(placement, *m_messagesWindow);
+    if (placement.State() != WindowPlacement::NormalState) return;
+    placement.FitInto(CanvasRect().Size());
+    ApplyTo(placement, *m_messagesWindow);
 }
 
 int MainWindow::isBackupEnabled() const {

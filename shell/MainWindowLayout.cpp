@@ -40,6 +40,10 @@ void MainWindow::DetachSheetWindow(SheetWindow* window) {
 void MainWindow::Show(ShowState state) {
     ShellWindow::Show(state);
     PlacePanels();
+    if (m_fitMessagesOnShow) {
+        m_fitMessagesOnShow = 0;
+        FitMessagesWindow();
+    }
     if (!m_arrangeOnShow) return;
     m_arrangeOnShow = 0;
     ArrangeWindows(1);

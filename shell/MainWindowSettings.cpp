@@ -22,11 +22,16 @@ int MainWindow::ReadSettingsFile() {
     frame.FitInto(ScreenSize());
     ApplyTo(frame, *this);
     if (!m_messagesWindow) return 1;
-    // Kept inside the frame (its size: the canvas follows the frame's new size only later).
+    // Kept inside the frame's size now and inside its canvas once the frame shows: the canvas
+    // follows the frame's new size only then.
     WindowPlacement messages = content.messagesWindow;
     messages.FitInto(GetSize());
     ApplyTo(messages, *m_messagesWindow);
     ApplyVisibility(messages, *m_messagesWindow);
+    if (isVisible())
+        FitMessagesWindow();
+    else
+        m_fitMessagesOnShow = 1;
     return 1;
 }
 

@@ -74,6 +74,20 @@ TEST_F(SettingsWindowsTest, TheMessagesWindowTakesItsPlacementAndVisibility) {
     EXPECT_EQ(messages->isVisible(), 1);
 }
 
+// Fitted into the frame's size alone, the bottom of a restored strip used to lie under the
+// frame's lower edge, below the canvas, with its messages out of sight.
+TEST_F(SettingsWindowsTest, TheRestoredMessagesWindowLiesInsideTheCanvasOnceTheFrameShows) {
+    ASSERT_EQ(Read(Header() + Placement(1, 10, 10, 600, 400, 1) + Placement(2, 0, 380, 900, 74, 1) + End()),
+              1);
+    MessagesWindow* messages = m_frame->GetMessagesWindow();
+    m_frame->Show();
+    const Dimension canvas = m_frame->CanvasRect().Size();
+    ASSERT_LT(canvas.height, 400);
+    EXPECT_EQ(Rectangle(messages->GetPosition(), messages->GetSize()),
+              Rectangle(0, canvas.height - 74, canvas.width, 74));
+    EXPECT_EQ(messages->isVisible(), 1);
+}
+
 TEST_F(SettingsWindowsTest, AWrongHeaderChangesNothing) {
     EXPECT_EQ(Read(Record(1114, 0) + Record(1, 0, Tag(1, "SETUP") + Tag(2, "2") + Tag(3, "1")) +
                    Settings(Tag(30, "Arial")) + End()),
