@@ -2,6 +2,7 @@
 
 #include "kit/base/StringTable.h"
 #include "sheetview/DialogTexts.h"
+#include "sheetview/ShowInfoBox.h"
 
 namespace {
 
@@ -9,6 +10,10 @@ constexpr int kColumnDisplayDialog = 4037;
 constexpr int kColumnDisplayHelp = 2092;
 constexpr int kFirstAlignmentText = 3250; // Left, Right, Center by alignment code
 constexpr int kAlignmentCount = 3;
+// Widths in tenths of a millimetre: a column is at most 100 cm wide, so that the pixel widths of
+// a view add up within an int and no column is laid out to the left of its start.
+constexpr int kMaxWidth = 10000;
+constexpr int kWidthRefused = 3606;
 // The national letters of year, month and day: the first characters of these strings.
 constexpr int kYearLetter = 1004, kMonthLetter = 1005, kDayLetter = 1006;
 
@@ -79,9 +84,16 @@ Column ColumnDisplayDialog::GetColumn() {
     return m_column;
 }
 
+int ColumnDisplayDialog::AcceptWidth() {
+    const int width = ControlText(m_width).ReadCentimetres();
+    if (width >= 0 && width <= kMaxWidth) return 1;
+    ShowInfoBox(this, kWidthRefused);
+    return 0;
+}
+
 long ColumnDisplayDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);
-    if (EndOnOkOrCancel(event)) return 1;
+    if (EndOnOkOrCancel(event, [this] { return AcceptWidth(); })) return 1;
     switch (event.GetControlID()) {
     case 22:
         Toggle(m_lineBreak);

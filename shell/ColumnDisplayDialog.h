@@ -2,11 +2,12 @@
 // The display columns dialog (dialog 4037 "Display columns"): how one field is shown, on a copy
 // of its column: heading, description, display format, width, alignment, line break, protection
 // and visibility. Protocol: construct with the column, Show; on result 1 take GetColumn. The
-// dialog checks nothing; the caller and the column do.
+// dialog checks the width only; the caller and the column check the rest.
 //
 // The field name is shown only. A date column's format is shown with the national date letters
 // (strings 1004 to 1006, year, month and day) in place of y, m and d, and read back into y, m
-// and d. A fixed protection disables the protected check box.
+// and d. A fixed protection disables the protected check box. OK refuses a width below 0 or
+// above 100 cm with a message and leaves the dialog open.
 #include "core/Column.h"
 #include "kit/gui/CheckBox.h"
 #include "kit/gui/ComboBox.h"
@@ -29,6 +30,8 @@ protected:
 
 private:
     void Fill();
+    // 1 when the typed width lies within 0 to 100 cm; otherwise shows why and gives 0.
+    int AcceptWidth();
 
     Edit m_name;
     Edit m_heading;

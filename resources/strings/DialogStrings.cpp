@@ -16,10 +16,11 @@ const kit::StringEntry kDialogStrings[] = {
     // The limits line of the range prompt.
     {3550, "Min :"},
     {3551, "Max :"},
-    // Refusals of the views and fields dialogs, and the name of an erased field.
+    // Refusals of the views, fields and display columns dialogs, and the name of an erased field.
     {3600, "System view: cannot delete"},
     {3601, "Sytem field: cannot delete"},
     {3605, "- - - -"},
+    {3606, "Column width: from 0 to 100 cm"},
     // The caption of the import dialog in export mode.
     {3610, "Data export"},
 };

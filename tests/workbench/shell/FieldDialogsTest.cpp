@@ -75,6 +75,35 @@ TEST_F(FieldDialogsTest, DisplayDialogReadsItsControlsButNotTheName) {
     EXPECT_EQ(read.Width(), column.Width());
 }
 
+// A negative width laid the columns out to the left of their start; a huge one let the pixel
+// widths of a view overflow.
+TEST_F(FieldDialogsTest, DisplayDialogTakesOnlyWidthsFromZeroToAHundredCentimetres) {
+    struct Case {
+        const char* typed;
+        int width; // -1: refused
+    };
+    const Case cases[] = {{"-5", -1}, {"-0.01", -1}, {"100.01", -1}, {"1e30", -1},
+                          {"0", 0},   {"2.5", 250},  {"100", 10000}};
+    for (const Case& c : cases) {
+        ColumnDisplayDialog dialog(&m_parent, DateColumn());
+        DialogRun run;
+        const int result = run.Run(dialog, [&](DialogDriver& d) {
+            d.Type(19, c.typed);
+            d.Click(1);
+            if (dialog.Result() != 1) d.Click(2);
+        });
+        if (c.width < 0) {
+            EXPECT_EQ(result, 0) << c.typed;
+            ASSERT_EQ(run.boxes.size(), 1u) << c.typed;
+            EXPECT_EQ(run.boxes[0].Text(), "Column width: from 0 to 100 cm");
+            continue;
+        }
+        EXPECT_EQ(result, 1) << c.typed;
+        EXPECT_TRUE(run.boxes.empty()) << c.typed;
+        EXPECT_EQ(dialog.GetColumn().Width(), c.width) << c.typed;
+    }
+}
+
 TEST_F(FieldDialogsTest, LengthsAndDecimalsAreWholeNumbersWithinInt) {
     struct Case {
         const char* typed;
