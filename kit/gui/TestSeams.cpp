@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace kit {
 namespace {
@@ -114,6 +115,16 @@ void SendMouse(Window& window, EventKind kind, Point point, int button, int keys
     const Qt::MouseButtons held = kind == EvMouseButtonUp ? Qt::NoButton : Qt::MouseButtons(QtButton(button));
     QMouseEvent event(MouseType(kind), local, canvas->mapToGlobal(local), changed, held,
                       ToQtKey(VkNone, 'a', keys).modifiers);
+    QApplication::sendEvent(canvas, &event);
+}
+
+void SendWheel(Window& window, Point point, int notches, int across) {
+    QWidget* canvas = KitAccess::Of(window).Canvas();
+    if (!canvas) return;
+    const QPointF local(point.X(), point.Y());
+    const QPoint turn = across ? QPoint(-120 * notches, 0) : QPoint(0, -120 * notches);
+    QWheelEvent event(local, canvas->mapToGlobal(local), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
 }
 

@@ -5,8 +5,11 @@
 #include "kit/gui/private/WindowPrivate.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 CanvasWidget::CanvasWidget(WindowPrivate& window, QWidget* parent) : QWidget(parent), m_window(&window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -59,6 +62,20 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     if (m_window) m_window->OnMouse(*event, event->buttons() ? EvMouseDrag : EvMouseMove);
+}
+
+// The wheel over the canvas turns the window's own scroll bar (a turn across, that of the other
+// direction), so that the window scrolls as it does for the bar's own steps; a window without
+// such a bar lets the wheel go on to its parent.
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+    const Qt::Orientation orientation =
+        event->angleDelta().y() == 0 && event->angleDelta().x() != 0 ? Qt::Horizontal : Qt::Vertical;
+    for (QScrollBar* bar : findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (bar->orientation() != orientation || !bar->isVisible() || !bar->isEnabled()) continue;
+        QCoreApplication::sendEvent(bar, event);
+        return;
+    }
+    event->ignore();
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {

@@ -152,3 +152,19 @@ TEST_F(InteractionTest, ALineUpNearTheTopOfAScaledTableMovesOneLine) {
     bar.Scroll(SheetWindow::VertScrollBarId, ScrollLineForward);
     EXPECT_EQ(window.TopLine(), 29999);
 }
+
+// The wheel turned over the cells scrolled nothing: only a wheel over the bar itself moved it.
+TEST_F(InteractionTest, TheWheelOverTheCellsScrollsTheLinesAndAcrossTheColumns) {
+    InputWindow& window = MakeWindow({{1, 150}, {2, 150}, {3, 150}, {4, 150}}, 100);
+    const Point over = InCell(window, 2, 1);
+    kit::test::SendWheel(window, over, 2);
+    const int down = window.TopLine();
+    EXPECT_GT(down, 0);
+    EXPECT_EQ(kit::test::DialogDriver(window).ThumbPosition(SheetWindow::VertScrollBarId), down);
+    kit::test::SendWheel(window, over, -1);
+    EXPECT_LT(window.TopLine(), down);
+    EXPECT_GT(window.TopLine(), 0);
+    kit::test::SendWheel(window, over, 1, 1);
+    EXPECT_GT(window.LeftColumn(), 0);
+    EXPECT_EQ(window.CursorPos(), CellPos(0, 0)) << "the wheel moves the view, not the cursor";
+}

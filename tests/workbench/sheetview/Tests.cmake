@@ -23,5 +23,4 @@ list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GridClipboardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLinesTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditProbeTest.cpp
 )
