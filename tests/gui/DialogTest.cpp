@@ -14,6 +14,7 @@
 #include "tests/gui/GuiTestSupport.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -138,6 +139,24 @@ TEST_F(DialogTest, TheDialogsAndBoxesOfADisabledWindowStayUsable) {
     EXPECT_EQ(boxEnabled, 1);
     frame.Enable();
     EXPECT_FALSE(DialogDriver(disabledByProgram).Click(1));
+}
+
+// Pressed as the desktop delivers it, through the shortcut map.
+TEST(DialogMnemonicTest, AGroupBoxMnemonicFocusesTheControlThatFollowsIt) {
+    RecordingDialog groups(nullptr, 9004, 0);
+    ComboBox first(&groups, 21);
+    ComboBox second(&groups, 22);
+    groups.Show();
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == "Groups") window = top;
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    first.SetFocus();
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(second.hasFocus());
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(first.hasFocus());
 }
 
 TEST_F(DialogTest, EnterInAListBoxReportsTheListNotTheDefaultButton) {

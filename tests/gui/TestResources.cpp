@@ -19,10 +19,19 @@ constexpr DialogControl kDialogControls[] = {
     {3, PushButtonControl, "~?", StyleNone, {48, 90, 40, 14}},
 };
 
+// Group boxes whose mnemonics lead to the list that follows each.
+constexpr DialogControl kGroupControls[] = {
+    {65535, GroupBoxControl, "~First", StyleNone, {4, 4, 70, 30}},
+    {21, ComboBoxControl, "", StyleNone, {8, 14, 60, 12}},
+    {65535, GroupBoxControl, "~Second", StyleNone, {80, 4, 70, 30}},
+    {22, ComboBoxControl, "", StyleNone, {84, 14, 60, 12}},
+};
+
 constexpr DialogResource kDialogs[] = {
     {9001, "Test dialog", DialogFrame, {160, 110}, kDialogControls},
     {9002, "", DialogPanel, {80, 40}, {}},
     {9003, "Sizable", DialogSizingBorder, {80, 40}, {}},
+    {9004, "Groups", DialogFrame, {160, 40}, kGroupControls},
 };
 
 constexpr MenuEntry kMenu[] = {

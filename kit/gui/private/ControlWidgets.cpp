@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -32,6 +33,21 @@ protected:
 private:
     WindowPrivate& m_holder;
     int m_id;
+};
+
+// A group box of a template frames controls that are its siblings, not its children, so its
+// mnemonic leads to the control that follows it in the template, as a label's does.
+class MnemonicGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    QPointer<QWidget> buddy;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || !buddy) return QGroupBox::event(event);
+        buddy->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
 };
 
 } // namespace
@@ -161,7 +177,7 @@ static QWidget* MakeWidget(ControlKind kind, int id, const char* text, int style
     case ComboBoxControl:
         return MakeComboBox(id, parent, holder);
     case GroupBoxControl:
-        return new QGroupBox(ToMnemonicText(text), parent);
+        return new MnemonicGroupBox(ToMnemonicText(text), parent);
     case VertScrollBarControl:
         return MakeScrollBar(Qt::Vertical, id, parent, holder);
     case HorizScrollBarControl:
@@ -180,10 +196,13 @@ QWidget* MakeControlWidget(ControlKind kind, int id, const char* text, int style
 void ConnectLabels(const std::vector<QWidget*>& widgets) {
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(widgets[i]);
-        if (!label || !label->text().contains(u'&')) continue;
+        auto* box = dynamic_cast<MnemonicGroupBox*>(widgets[i]);
+        const QString text = label ? label->text() : box ? box->title() : QString();
+        if (!text.contains(u'&')) continue;
         for (std::size_t j = i + 1; j < widgets.size(); ++j) {
             if (qobject_cast<QLabel*>(widgets[j]) || qobject_cast<QGroupBox*>(widgets[j])) continue;
-            label->setBuddy(widgets[j]);
+            if (label) label->setBuddy(widgets[j]);
+            if (box) box->buddy = widgets[j];
             break;
         }
     }
