@@ -118,13 +118,13 @@ void SendMouse(Window& window, EventKind kind, Point point, int button, int keys
     QApplication::sendEvent(canvas, &event);
 }
 
-void SendWheel(Window& window, Point point, int notches, int across) {
+void SendWheel(Window& window, Point point, int notches, int across, int keys) {
     QWidget* canvas = KitAccess::Of(window).Canvas();
     if (!canvas) return;
     const QPointF local(point.X(), point.Y());
     const QPoint turn = across ? QPoint(-120 * notches, 0) : QPoint(0, -120 * notches);
-    QWheelEvent event(local, canvas->mapToGlobal(local), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(local, canvas->mapToGlobal(local), QPoint(), turn, Qt::NoButton,
+                      ToQtKey(VkNone, 'a', keys).modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
 }
 

@@ -134,8 +134,8 @@ void TypeCharacter(Window& window, int character, int keys = 0);
 // pixels; for a move, button is the button held (or MouseNoButton).
 void SendMouse(Window& window, EventKind kind, Point point, int button, int keys = 0);
 // A turn of the mouse wheel over a point of the canvas, in notches: above 0 towards the end of the
-// content (down, or right with across 1), below 0 back.
-void SendWheel(Window& window, Point point, int notches, int across = 0);
+// content (down, or right with across 1), below 0 back; keys are KeyState bits.
+void SendWheel(Window& window, Point point, int notches, int across = 0, int keys = 0);
 
 // The text of a menu item as the menu shows it, in UTF-8 ("&Open...\tCtrl+F12").
 std::string MenuItemText(const Menu& menu, int id);

@@ -64,15 +64,22 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     if (m_window) m_window->OnMouse(*event, event->buttons() ? EvMouseDrag : EvMouseMove);
 }
 
-// The wheel over the canvas turns the window's own scroll bar (a turn across, that of the other
-// direction), so that the window scrolls as it does for the bar's own steps; a window without
-// such a bar lets the wheel go on to its parent.
+// The wheel over the canvas turns the window's own scroll bar, so that the window scrolls as it
+// does for the bar's own steps: a turn across, or a turn with Shift held as desktop spreadsheets
+// have it, turns the horizontal bar. A window without such a bar lets the wheel go on to its parent.
 void CanvasWidget::wheelEvent(QWheelEvent* event) {
-    const Qt::Orientation orientation =
-        event->angleDelta().y() == 0 && event->angleDelta().x() != 0 ? Qt::Horizontal : Qt::Vertical;
+    QPoint turn = event->angleDelta();
+    Qt::KeyboardModifiers keys = event->modifiers();
+    if ((keys & Qt::ShiftModifier) && turn.x() == 0) {
+        turn = QPoint(turn.y(), 0);
+        keys &= ~Qt::ShiftModifier;
+    }
+    const Qt::Orientation orientation = turn.y() == 0 && turn.x() != 0 ? Qt::Horizontal : Qt::Vertical;
     for (QScrollBar* bar : findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
         if (bar->orientation() != orientation || !bar->isVisible() || !bar->isEnabled()) continue;
-        QCoreApplication::sendEvent(bar, event);
+        QWheelEvent forwarded(event->position(), event->globalPosition(), event->pixelDelta(), turn,
+                              event->buttons(), keys, event->phase(), event->inverted());
+        QCoreApplication::sendEvent(bar, &forwarded);
         return;
     }
     event->ignore();

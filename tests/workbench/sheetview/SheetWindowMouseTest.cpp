@@ -155,7 +155,8 @@ TEST_F(InteractionTest, ALineUpNearTheTopOfAScaledTableMovesOneLine) {
 
 // The wheel turned over the cells scrolled nothing: only a wheel over the bar itself moved it.
 TEST_F(InteractionTest, TheWheelOverTheCellsScrollsTheLinesAndAcrossTheColumns) {
-    InputWindow& window = MakeWindow({{1, 150}, {2, 150}, {3, 150}, {4, 150}}, 100);
+    InputWindow& window =
+        MakeWindow({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}, {7, 100}, {8, 100}}, 100);
     const Point over = InCell(window, 2, 1);
     kit::test::SendWheel(window, over, 2);
     const int down = window.TopLine();
@@ -165,6 +166,11 @@ TEST_F(InteractionTest, TheWheelOverTheCellsScrollsTheLinesAndAcrossTheColumns) 
     EXPECT_LT(window.TopLine(), down);
     EXPECT_GT(window.TopLine(), 0);
     kit::test::SendWheel(window, over, 1, 1);
-    EXPECT_GT(window.LeftColumn(), 0);
+    const int across = window.LeftColumn();
+    EXPECT_GT(across, 0);
+    const int top = window.TopLine();
+    kit::test::SendWheel(window, over, 1, 0, KeyShift);
+    EXPECT_GT(window.LeftColumn(), across) << "Shift turns the wheel across";
+    EXPECT_EQ(window.TopLine(), top);
     EXPECT_EQ(window.CursorPos(), CellPos(0, 0)) << "the wheel moves the view, not the cursor";
 }
