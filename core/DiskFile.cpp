@@ -138,6 +138,30 @@ int DiskFile::ReadString(String& out, unsigned n) {
     return 0;
 }
 
+int DiskFile::ReadStringUpTo(String& out, unsigned n) {
+    out.Clear();
+    if (!m_stream || n == 0) return 0;
+    if (n >= String::Limit || n > out.MaxLength()) {
+        Fail(EOVERFLOW);
+        return 0;
+    }
+    if (!ReserveLineBuffer(n)) {
+        Fail(ENOMEM);
+        return 0;
+    }
+    errno = 0;
+    const std::size_t count = fread_unlocked(m_lineBuffer.get(), 1, n, m_stream);
+    if (count == 0) {
+        Fail(std::ferror(m_stream) ? SystemError() : 0);
+        return 0;
+    }
+    out.Assign(m_lineBuffer.get(), static_cast<unsigned>(count));
+    if (out.Length() == count) return 1;
+    out.Clear();
+    Fail(ENOMEM);
+    return 0;
+}
+
 int DiskFile::ReadTextLine(std::string& out, std::size_t max) {
     out.clear();
     if (!m_stream) return 0;

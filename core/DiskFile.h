@@ -59,6 +59,10 @@ public:
     // than n, or more than a String holds, is a failure: out stays empty and the hook runs. A
     // closed file gives 0 without the hook.
     [[nodiscard]] int ReadString(String& out, unsigned n);
+    // Reads at most n bytes into out (out is cleared first): the n bytes, or those left before
+    // the end of the file. 1 when at least one byte was read; 0 at the end of the file or on a
+    // failure (after the hook), also for a text longer than a String holds.
+    [[nodiscard]] int ReadStringUpTo(String& out, unsigned n);
     // One byte; c becomes 0 when none can be read.
     [[nodiscard]] int ReadChar(char& c);
     // Writes the characters without terminator; an empty text writes nothing and gives 1.

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-FixedRecordFile::FixedRecordFile(const String& path) : ExchangeFile(path) { m_fixedWidth = 1; }
+FixedRecordFile::FixedRecordFile(const String& path) : ExchangeFile(path) {
+    m_fixedWidth = 1;
+}
 
 void FixedRecordFile::FitLineToWidth() {
     const unsigned width = static_cast<unsigned>(m_totalWidth);
@@ -36,10 +38,13 @@ int FixedRecordFile::WriteLine() {
     return written;
 }
 
+// A last record cut short (trailing blanks stripped by an editor, say) is still a record: its
+// missing places read as blanks, so its fields are not lost.
 int FixedRecordFile::ReadLine() {
     // A record of no width would be read forever.
     if (m_totalWidth <= 0) return 0;
-    const int read = ReadString(m_line, static_cast<unsigned>(m_totalWidth));
+    const int read = ReadStringUpTo(m_line, static_cast<unsigned>(m_totalWidth));
+    if (read) FitLineToWidth();
     FromFile();
     return read;
 }

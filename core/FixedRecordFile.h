@@ -8,6 +8,8 @@ class FixedRecordFile : public ExchangeFile {
 public:
     explicit FixedRecordFile(const String& path);
 
+    // The next record of the total width; a last record cut short is filled up with blanks.
+    // 0 at the end of the file.
     [[nodiscard]] int ReadLine() override;
     int ReadField(int number, String& text) override;
     using ExchangeFile::ReadField;

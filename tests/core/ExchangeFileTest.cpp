@@ -251,6 +251,27 @@ TEST_F(ExchangeFileTest, FixedWidthFieldsAreTrimmed) {
     EXPECT_EQ(file->ReadLine(), 0); // a short record is the end
 }
 
+// An editor that strips the trailing blanks of the file used to make the last record vanish.
+TEST_F(ExchangeFileTest, ALastFixedWidthRecordCutShortIsReadWithBlanks) {
+    WriteBytes("ab    12345"
+               "cd    9");
+    auto file = Open(ExchangeFile::FixedFormat);
+    FieldFormat text(FieldFormat::Text);
+    text.SetMaxLength(6);
+    FieldFormat number(FieldFormat::Number);
+    number.SetMaxLength(5);
+    AddFields(*file, {text, number});
+    ASSERT_EQ(file->OpenForReading(), 1);
+    ASSERT_EQ(file->ReadLine(), 1);
+    ASSERT_EQ(file->ReadLine(), 1);
+    String field;
+    EXPECT_EQ(file->ReadField(0, field), 1);
+    EXPECT_STREQ(field.Text(), "cd");
+    EXPECT_EQ(file->ReadField(1, field), 1);
+    EXPECT_STREQ(field.Text(), "9");
+    EXPECT_EQ(file->ReadLine(), 0);
+}
+
 TEST_F(ExchangeFileTest, FormatsAndNames) {
     RegisterCoreStrings();
     EXPECT_EQ(ExchangeFile::Create(String(m_path.c_str()), 0), nullptr);
