@@ -417,6 +417,10 @@ private:
     void AppendExampleCopies(SheetWindow& target, int first, int count);
     // Used by the grid commands (SheetWindowClipboard.cpp).
     void SaveLinesForUndo(int first, int last, BusyIndicator* progress);
+    // The selection's mark and the cursor, hidden before a paste and shown after it, the cursor
+    // drawn over the mark.
+    void HideMarks();
+    void ShowMarks();
     void StoreClipboardCells(const std::vector<std::vector<std::string>>& lines, CellPos top,
                              BusyIndicator* counter);
     // Used by the grid commands (SheetWindowSearch.cpp).

@@ -102,14 +102,14 @@ int SheetWindow::PasteBlock() {
     CopyBlock* block = GetCopyBlock();
     if (!block || !block->isEnabled() || !block->GetWindow()) return 0;
     const CellSelection source(*block);
-    m_selection.Hide();
+    HideMarks();
     CellSelection target(m_selection);
     const int refusal = !target.FitsIn(source)       ? BlocksDoNotMatch
                         : target.hasProtectedCells() ? ProtectedBlock
                                                      : 0;
     if (refusal) {
         ReportMessage(refusal, NoCell);
-        m_selection.Show();
+        ShowMarks();
         return 0;
     }
     const CellPos from = source.TopLeft();
@@ -138,7 +138,7 @@ int SheetWindow::PasteBlock() {
     progress.reset();
     m_selection.Clamp();
     m_cursor.Clamp();
-    m_selection.Show();
+    ShowMarks();
     return 1;
 }
 
@@ -165,7 +165,7 @@ int SheetWindow::PasteClipboardText() {
         ReportMessage(ProtectedBlock, NoCell);
         return 0;
     }
-    m_selection.Hide();
+    HideMarks();
     m_selection.Set(top, 0, 0);
     m_selection.Extend(bottom);
     std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
@@ -174,8 +174,20 @@ int SheetWindow::PasteClipboardText() {
     counter.reset();
     m_selection.Clamp();
     m_cursor.Clamp();
-    m_selection.Show();
+    ShowMarks();
     return 1;
+}
+
+// The cursor goes with the selection's mark: drawn after it, so that the cursor cell shows as
+// it does everywhere else, whatever the stores painted meanwhile.
+void SheetWindow::HideMarks() {
+    m_selection.Hide();
+    m_cursor.Hide();
+}
+
+void SheetWindow::ShowMarks() {
+    m_selection.Show();
+    m_cursor.Show();
 }
 
 // Empty cells (also after their control characters are gone) leave the table's cells as they are.

@@ -183,3 +183,46 @@ TEST_F(GridClipboardTest, PastedLinesArriveFreeBeforeTheSelectionEveryTime) {
     EXPECT_EQ(w.GetTableData()->Lines().At(2)->Protection(), Line::Free);
     EXPECT_EQ(m_worksheet->added.size(), 4u);
 }
+
+// The paste showed its block over a cursor already drawn, so the cursor cell stood inverted with a
+// white frame unlike every other cursor cell; the image must be the one a full repaint gives.
+TEST_F(GridClipboardTest, APastedBlockLeavesTheCursorDrawnOverItsMark) {
+    InputWindow& w = Grid(6);
+    Fill(w, {{"a", "b", "c"}, {"d", "e", "f"}});
+    w.RePaint();
+    w.GoToCell(3, 0);
+    w.Selection().Hide();
+    w.Selection().Set(CellPos(0, 0), 0, 0);
+    w.Selection().Extend(CellPos(1, 1));
+    w.Selection().Show();
+    w.Command(3173);
+    const struct {
+        const char* name;
+        CellPos at;
+        int copyBlock;
+    } pastes[] = {{"copy block", {3, 0}, 1}, {"clipboard text", {3, 1}, 0}};
+    for (const auto& paste : pastes) {
+        if (!paste.copyBlock) {
+            w.Command(3545);
+            DexClipboard::Insert("x\ty\nz\tw");
+        }
+        w.GoToCell(paste.at.GetLine(), paste.at.GetColumn());
+        m_worksheet->paintsEachStore = 1;
+        w.Command(3156);
+        m_worksheet->paintsEachStore = 0;
+        w.Update();
+        const Rectangle grid = w.GridRect();
+        std::vector<Color> shown;
+        for (int y = grid.Top(); y < grid.Bottom(); ++y)
+            for (int x = grid.Left(); x < grid.Right(); ++x)
+                shown.push_back(kit::test::PixelAt(w, {x, y}));
+        w.RePaint();
+        w.Update();
+        int differing = 0;
+        for (int y = grid.Top(), i = 0; y < grid.Bottom(); ++y)
+            for (int x = grid.Left(); x < grid.Right(); ++x, ++i)
+                differing += !(shown[static_cast<std::size_t>(i)] == kit::test::PixelAt(w, {x, y}));
+        EXPECT_EQ(differing, 0) << paste.name;
+        EXPECT_EQ(w.Selection().BottomRight(), CellPos(4, paste.at.GetColumn() + 1)) << paste.name;
+    }
+}

@@ -64,6 +64,13 @@ public:
         added.push_back(line);
         return 1;
     }
+    // 1 brings every stored cell to the window's image at once, as a busy window repainting during
+    // a long command does.
+    int paintsEachStore = 0;
+    int CellStored(SheetWindow* window, int line, int columnId) override {
+        if (paintsEachStore) window->Update();
+        return TestWorksheet::CellStored(window, line, columnId);
+    }
 };
 
 class InputWindow : public SheetWindow {
