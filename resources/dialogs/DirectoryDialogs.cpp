@@ -25,18 +25,19 @@ constexpr DialogControl kListColumn[] = {
     {30, EntryFieldControl, "", StyleNone, {148, 18, 144, 12}},
     {70, PushButtonControl, "OK  se~parator", StyleNone, {148, 36, 144, 14}},
     {80, PushButtonControl, "OK if next is not ~empty", StyleNone, {148, 56, 144, 14}},
-    {13, GroupBoxControl, "View on list column", StyleNone, {6, 160, 292, 64}},
-    {20, StaticTextControl, "", StyleWordWrap, {12, 172, 280, 30}},
-    {50, PushButtonControl, "Delete a~ll", StyleNone, {12, 206, 70, 14}},
-    {40, PushButtonControl, "~Delete last field", StyleNone, {88, 206, 90, 14}},
-    {1, PushButtonControl, "~OK", StyleDefault, {6, 232, 50, 14}},
-    {2, PushButtonControl, "~Cancel", StyleNone, {62, 232, 50, 14}},
-    {3, PushButtonControl, "~?", StyleNone, {118, 232, 30, 14}},
+    // Five rows of preview: a preset definition with a few more fields still shows whole.
+    {13, GroupBoxControl, "View on list column", StyleNone, {6, 160, 292, 84}},
+    {20, StaticTextControl, "", StyleWordWrap, {12, 172, 280, 50}},
+    {50, PushButtonControl, "Delete a~ll", StyleNone, {12, 226, 70, 14}},
+    {40, PushButtonControl, "~Delete last field", StyleNone, {88, 226, 90, 14}},
+    {1, PushButtonControl, "~OK", StyleDefault, {6, 252, 50, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {62, 252, 50, 14}},
+    {3, PushButtonControl, "~?", StyleNone, {118, 252, 30, 14}},
 };
 
 constexpr DialogResource kDirectoryDialogs[] = {
     {6400, "Basic worksheet data", DialogFrame, {272, 66}, kDirectoryData},
-    {6415, "Select fields for list column", DialogFrame, {304, 252}, kListColumn},
+    {6415, "Select fields for list column", DialogFrame, {304, 272}, kListColumn},
 };
 
 } // namespace

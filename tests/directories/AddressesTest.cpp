@@ -209,6 +209,28 @@ TEST_F(AddressesTest, ListColumnDialogEditsACopyAndOkRebuildsTheColumn) {
     EXPECT_EQ(CountListColumnEntries(book->ListDefinition()), 3);
 }
 
+// The preset definition with the remaining fields appended behind labelled separators: the
+// whole definition stays readable in the preview.
+TEST_F(AddressesTest, ListColumnPreviewShowsALongDefinitionWhole) {
+    A* book = NewAddresses();
+    std::vector<std::string> cut = {"not run"};
+    m_onDialog = [&](DialogWindow& dialog) {
+        kit::test::DialogDriver driver(dialog);
+        const std::pair<int, const char*> added[] = {
+            {0, ", Title: "}, {3, ", Field: "}, {9, ", State: "}, {13, ", Code: "}, {14, ", Selection: "}};
+        for (const auto& [field, separator] : added) {
+            driver.Type(30, separator);
+            driver.Click(80);
+            driver.Select(10, field);
+            driver.Click(60);
+        }
+        cut = kit::test::CutStaticTexts(dialog);
+        driver.Click(2);
+    };
+    EXPECT_EQ(Command(book, 6401), 0);
+    EXPECT_EQ(cut, std::vector<std::string>());
+}
+
 TEST_F(AddressesTest, ListColumnDialogCancelKeepsTheDefinitionAndTheColumn) {
     A* book = NewAddresses();
     PutLine(book, 0, {{A::NameField, "Ann"}});
