@@ -14,6 +14,8 @@
 #include "tests/gui/GuiTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -157,6 +159,26 @@ TEST(DialogMnemonicTest, AGroupBoxMnemonicFocusesTheControlThatFollowsIt) {
     EXPECT_TRUE(second.hasFocus());
     QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(first.hasFocus());
+}
+
+// As the desktop's word-breaking texts, which grow downwards from their first row.
+TEST(DialogWrapTest, AWordWrappingTextStartsAtTheTopOfItsControl) {
+    RecordingDialog wrapping(nullptr, 9005, 0);
+    wrapping.Show();
+    QLabel* label = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == "Wrapping") label = top->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    const QImage image = label->grab().toImage();
+    int firstInked = -1;
+    for (int y = 0; y < image.height() && firstInked < 0; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                firstInked = y;
+                break;
+            }
+    ASSERT_GE(firstInked, 0);
+    EXPECT_LT(firstInked, image.height() / 4);
 }
 
 TEST_F(DialogTest, EnterInAListBoxReportsTheListNotTheDefaultButton) {

@@ -27,11 +27,17 @@ constexpr DialogControl kGroupControls[] = {
     {22, ComboBoxControl, "", StyleNone, {84, 14, 60, 12}},
 };
 
+// A word-wrapping text in a control five rows high.
+constexpr DialogControl kWrapControls[] = {
+    {31, StaticTextControl, "Short text", StyleWordWrap, {4, 4, 100, 50}},
+};
+
 constexpr DialogResource kDialogs[] = {
     {9001, "Test dialog", DialogFrame, {160, 110}, kDialogControls},
     {9002, "", DialogPanel, {80, 40}, {}},
     {9003, "Sizable", DialogSizingBorder, {80, 40}, {}},
     {9004, "Groups", DialogFrame, {160, 40}, kGroupControls},
+    {9005, "Wrapping", DialogFrame, {110, 60}, kWrapControls},
 };
 
 constexpr MenuEntry kMenu[] = {

@@ -94,13 +94,16 @@ QWidget* MakeMultiLineEntry(int id, int style, QWidget* parent, WindowPrivate& h
     return entry;
 }
 
+// A word-wrapping text starts at the top of its control, as the desktop's word-breaking static
+// texts do; a one-line text is centred in its height.
 QWidget* MakeStatic(const char* text, int style, QWidget* parent) {
     auto* label = new QLabel(ToMnemonicText(text), parent);
-    label->setWordWrap(style & StyleWordWrap);
+    const bool wraps = style & StyleWordWrap;
+    label->setWordWrap(wraps);
     label->setAlignment((style & StyleRight    ? Qt::AlignRight
                          : style & StyleCenter ? Qt::AlignHCenter
                                                : Qt::AlignLeft) |
-                        Qt::AlignVCenter);
+                        (wraps ? Qt::AlignTop : Qt::AlignVCenter));
     return label;
 }
 
