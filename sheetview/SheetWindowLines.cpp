@@ -32,6 +32,9 @@ enum LineHelp { GoToHelp = 2070, InsertHelp = 2043, DeleteHelp = 2045, CopyHelp 
 constexpr int ProtectedTableMessage = 3019;
 constexpr int ProtectedLinesMessage = 3015;
 constexpr unsigned PromptLimit = 128;
+// The most lines one insertion makes: a count typed by mistake (a hundred million lines would
+// take gigabytes and end the program) is refused as any count outside the dialog's limits is.
+constexpr int MaxInsertedLines = 1000000;
 
 const CellPos NoCell(-1, -1);
 
@@ -92,7 +95,7 @@ void SheetWindow::InsertLines(int after, int ask) {
     int first = m_selection.TopLeft().GetLine();
     int count = 1;
     if (ask)
-        count = AskLineCount(first, after ? AddPrompt : InsertPrompt, InsertHelp, -1);
+        count = AskLineCount(first, after ? AddPrompt : InsertPrompt, InsertHelp, MaxInsertedLines);
     else if (m_selection.isWholeLines())
         count = m_selection.LineCount();
     if (count <= 0) return;

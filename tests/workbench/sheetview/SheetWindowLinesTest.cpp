@@ -85,12 +85,17 @@ TEST_F(LinesTest, TheDeleteCountDialogOffersTheSelectionAndTakesOnlyCountsToTheE
     }
 }
 
-TEST_F(LinesTest, InsertCountsHaveNoUpperLimit) {
+TEST_F(LinesTest, InsertCountsGoPastTheLinesThereButNotPastAMillion) {
     InputWindow& window = MakeLines();
     AnswerDialogs("12");
     window.Command(3175);
     EXPECT_EQ(window.LineCount(), 17);
     EXPECT_EQ(Cell(window, 12, 1), "a");
+    for (const char* answer : {"1000001", "100000000", "1e30"}) {
+        AnswerDialogs(answer);
+        window.Command(3176);
+        EXPECT_EQ(window.LineCount(), 17) << answer;
+    }
 }
 
 TEST_F(LinesTest, DeleteTellsTheWorksheetEachLineInPlaceAndUndoPutsThemBack) {
