@@ -120,42 +120,36 @@ int DiskFile::ReserveLineBuffer(unsigned n) {
 int DiskFile::ReadString(String& out, unsigned n) {
     out.Clear();
     if (n == 0) return 1;
-    if (!m_stream) return 0;
-    // A text longer than a String can hold is refused before anything is read.
-    if (n >= String::Limit || n > out.MaxLength()) {
-        Fail(EOVERFLOW);
-        return 0;
-    }
-    if (!ReserveLineBuffer(n)) {
-        Fail(ENOMEM);
-        return 0;
-    }
+    if (!m_stream || !PrepareTextRead(out, n)) return 0;
     if (!ReadBytes(m_lineBuffer.get(), n)) return 0;
-    out.Assign(m_lineBuffer.get(), n);
-    if (out.Length() == n) return 1;
-    out.Clear();
-    Fail(ENOMEM);
-    return 0;
+    return TakeTextRead(out, n);
 }
 
 int DiskFile::ReadStringUpTo(String& out, unsigned n) {
     out.Clear();
-    if (!m_stream || n == 0) return 0;
-    if (n >= String::Limit || n > out.MaxLength()) {
-        Fail(EOVERFLOW);
-        return 0;
-    }
-    if (!ReserveLineBuffer(n)) {
-        Fail(ENOMEM);
-        return 0;
-    }
+    if (!m_stream || n == 0 || !PrepareTextRead(out, n)) return 0;
     errno = 0;
     const std::size_t count = fread_unlocked(m_lineBuffer.get(), 1, n, m_stream);
     if (count == 0) {
         Fail(std::ferror(m_stream) ? SystemError() : 0);
         return 0;
     }
-    out.Assign(m_lineBuffer.get(), static_cast<unsigned>(count));
+    return TakeTextRead(out, static_cast<unsigned>(count));
+}
+
+// A text longer than a String can hold is refused before anything is read.
+int DiskFile::PrepareTextRead(const String& out, unsigned n) {
+    if (n >= String::Limit || n > out.MaxLength()) {
+        Fail(EOVERFLOW);
+        return 0;
+    }
+    if (ReserveLineBuffer(n)) return 1;
+    Fail(ENOMEM);
+    return 0;
+}
+
+int DiskFile::TakeTextRead(String& out, unsigned count) {
+    out.Assign(m_lineBuffer.get(), count);
     if (out.Length() == count) return 1;
     out.Clear();
     Fail(ENOMEM);

@@ -99,6 +99,11 @@ protected:
 private:
     // Grows the line buffer so that it holds more than n bytes.
     int ReserveLineBuffer(unsigned n);
+    // The line buffer made ready for a text of n bytes; 0, with the failure set, when a text
+    // cannot hold them or memory is short.
+    int PrepareTextRead(const String& out, unsigned n);
+    // The count bytes of the line buffer into out; 0, with the failure set, when memory is short.
+    int TakeTextRead(String& out, unsigned count);
 
     int m_errorCode = 0;
     int m_systemError = 0;

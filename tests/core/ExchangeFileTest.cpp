@@ -53,6 +53,17 @@ protected:
         }
     }
 
+    // A fixed-width file of a text six places wide and a number five places wide.
+    std::unique_ptr<ExchangeFile> OpenTextAndNumber() const {
+        auto file = Open(ExchangeFile::FixedFormat);
+        FieldFormat text(FieldFormat::Text);
+        text.SetMaxLength(6);
+        FieldFormat number(FieldFormat::Number);
+        number.SetMaxLength(5);
+        AddFields(*file, {text, number});
+        return file;
+    }
+
     std::string m_path = testing::TempDir() + "exchange-" + std::to_string(getpid()) + ".txt";
 };
 
@@ -233,12 +244,7 @@ TEST_F(ExchangeFileTest, FixedWidthRecordsHaveNoLineEnd) {
 TEST_F(ExchangeFileTest, FixedWidthFieldsAreTrimmed) {
     WriteBytes("  ab \x01"
                "12345");
-    auto file = Open(ExchangeFile::FixedFormat);
-    FieldFormat text(FieldFormat::Text);
-    text.SetMaxLength(6);
-    FieldFormat number(FieldFormat::Number);
-    number.SetMaxLength(5);
-    AddFields(*file, {text, number});
+    auto file = OpenTextAndNumber();
     ASSERT_EQ(file->OpenForReading(), 1);
     ASSERT_EQ(file->ReadLine(), 1);
     String field;
@@ -255,12 +261,7 @@ TEST_F(ExchangeFileTest, FixedWidthFieldsAreTrimmed) {
 TEST_F(ExchangeFileTest, ALastFixedWidthRecordCutShortIsReadWithBlanks) {
     WriteBytes("ab    12345"
                "cd    9");
-    auto file = Open(ExchangeFile::FixedFormat);
-    FieldFormat text(FieldFormat::Text);
-    text.SetMaxLength(6);
-    FieldFormat number(FieldFormat::Number);
-    number.SetMaxLength(5);
-    AddFields(*file, {text, number});
+    auto file = OpenTextAndNumber();
     ASSERT_EQ(file->OpenForReading(), 1);
     ASSERT_EQ(file->ReadLine(), 1);
     ASSERT_EQ(file->ReadLine(), 1);
