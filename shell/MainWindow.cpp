@@ -59,7 +59,10 @@ void MainWindow::SetPrintingDevice(PrintingDevice* device) {
     m_printingDevice = device;
 }
 
+// The worksheet bar names the worksheets as the caption does (by header or file name), so it is
+// repainted with it.
 void MainWindow::UpdateCaption() {
+    RepaintSheetBar();
     if (m_activeWorksheet) {
         SetCaption(m_activeWorksheet->Caption().Text());
         return;

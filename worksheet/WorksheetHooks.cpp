@@ -61,6 +61,7 @@ int Worksheet::EditBasicData() {
     SetModified(1);
     SetHeader1(dialog.Header1());
     SetHeader2(dialog.Header2());
+    UpdateCaption(); // the worksheet bar names a worksheet by its first header
     return result;
 }
 

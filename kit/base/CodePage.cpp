@@ -192,4 +192,8 @@ std::string Utf16ToCodePage(std::u16string_view text, int codePage) {
     return out;
 }
 
+int isCodePageText(std::u16string_view text, int codePage) {
+    return CodePageToUtf16(Utf16ToCodePage(text, codePage), codePage) == text ? 1 : 0;
+}
+
 } // namespace kit

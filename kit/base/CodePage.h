@@ -41,5 +41,8 @@ int isWellFormedUtf8(std::string_view bytes);
 // Conversions between a page and UTF-16, for the display side.
 std::u16string CodePageToUtf16(std::string_view text, int codePage = InternalCodePage);
 std::string Utf16ToCodePage(std::u16string_view text, int codePage = InternalCodePage);
+// 1 when every character of the text has a place in the page, so that Utf16ToCodePage gives it
+// back whole (a '?' of its own counts; one for a character the page lacks does not).
+int isCodePageText(std::u16string_view text, int codePage = InternalCodePage);
 
 } // namespace kit

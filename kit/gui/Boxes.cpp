@@ -1,6 +1,7 @@
 // Message boxes, information boxes and file dialogs: modal runs answered by the user, or by a
 // test's modal handler.
 #include "kit/gui/FileDialog.h"
+#include "kit/base/CodePage.h"
 #include "kit/gui/MessBox.h"
 #include "kit/gui/TestSeams.h"
 #include "kit/gui/Window.h"
@@ -17,9 +18,23 @@ namespace {
 
 using kit::test::ModalRequest;
 
+constexpr const char* kUnkeptNameText =
+    "This name holds characters that file names of this program cannot keep. Choose another name.";
+
 QWidget* ParentWidget(Window* parent) {
     if (!parent || !KitAccess::Of(*parent).Outer()) return nullptr;
     return KitAccess::Of(*parent).Outer()->window();
+}
+
+// The desktop's open or save-as dialog, opened on the initial name; the name chosen, empty on
+// Cancel. Qt's own dialog on every desktop: its filter matches the extension in any case ("*.ac2"
+// lists BOOK.AC2 too), which the desktops' native dialogs do not all do.
+QString AskDesktop(QWidget* parent, const QString& filter, bool save, const QString& initial) {
+    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
+    if (save)
+        return QFileDialog::getSaveFileName(parent, QString(), initial, filter, nullptr,
+                                            options | QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getOpenFileName(parent, QString(), initial, filter, nullptr, options);
 }
 
 // The answer of a box that the user leaves with Esc.
@@ -117,16 +132,17 @@ int FileDialog::Show() {
         m_fileName = request.FileName();
         return !m_fileName.empty();
     }
-    const QString filter = kit::ToQString(DesktopFilter(m_filter));
-    const QString initial = kit::ToQString(m_initialName);
-    // Qt's own dialog on every desktop: its filter matches the extension in any case ("*.ac2"
-    // lists BOOK.AC2 too), which the desktops' native dialogs do not all do.
-    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
-    const QString name =
-        m_save ? QFileDialog::getSaveFileName(ParentWidget(m_parent), QString(), initial, filter, nullptr,
-                                              options | QFileDialog::DontConfirmOverwrite)
-               : QFileDialog::getOpenFileName(ParentWidget(m_parent), QString(), initial, filter, nullptr,
-                                              options);
-    m_fileName = kit::FromQString(name);
-    return !m_fileName.empty();
+    QString name = kit::ToQString(m_initialName);
+    // The program keeps file names in its code page: a name with a character the page lacks
+    // would come back with '?' in its place and name another file, so it is refused and asked
+    // again, in the folder the user had reached.
+    for (;;) {
+        name = AskDesktop(ParentWidget(m_parent), kit::ToQString(DesktopFilter(m_filter)), m_save, name);
+        m_fileName = kit::FromQString(name);
+        const std::u16string_view utf16(reinterpret_cast<const char16_t*>(name.utf16()),
+                                        static_cast<std::size_t>(name.size()));
+        if (name.isEmpty() || kit::isCodePageText(utf16)) return !m_fileName.empty();
+        kit::MessBox(m_parent, m_save ? "Save As" : "Open", kUnkeptNameText, MessBoxOk | MessBoxIconError);
+    }
 }
+

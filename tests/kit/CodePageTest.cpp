@@ -44,6 +44,15 @@ TEST(CodePage, CharactersOutsideThePageBecomeQuestionMarks) {
     EXPECT_EQ(kit::Utf16ToCodePage(std::u16string{u'a', char16_t(0xDC00)}), "a?");
 }
 
+// File names are kept in the page: a name with a character it lacks would name another file.
+TEST(CodePage, TellsWhetherATextHasAPlaceInThePage) {
+    EXPECT_TRUE(kit::isCodePageText(u"/home/eva/M\u00fcller \u20ac?.ac2"));
+    EXPECT_TRUE(kit::isCodePageText(u""));
+    EXPECT_FALSE(kit::isCodePageText(u"/home/eva/\u65e5\u672c.ac2"));
+    EXPECT_FALSE(kit::isCodePageText(u"\u0141\u00f3d\u017a"));
+    EXPECT_FALSE(kit::isCodePageText(u"\U0001F600"));
+}
+
 struct Utf8Case {
     const char* name;
     std::string bytes;

@@ -1,5 +1,6 @@
 // Worksheet files of the frame: the saved layout, backups, saves that fail without touching the
 // file, and loads of damaged, foreign and questioned files that add nothing to the open list.
+#include "shell/SheetBar.h"
 #include "FrameFixture.h"
 #include "tests/FileSizeLimit.h"
 
@@ -304,6 +305,29 @@ TEST_F(WorksheetFilesTest, SaveAsGivesANameWithoutExtensionTheWorksheetExtension
     }
     EXPECT_FALSE(std::filesystem::exists(SystemPath("addr")));
     EXPECT_FALSE(std::filesystem::exists(SystemPath("dir.d/plain")));
+}
+
+// A worksheet without a header is named by its file in the worksheet bar: after Save as the
+// bar shows the new name as a fresh paint of it would.
+TEST_F(WorksheetFilesTest, SaveAsShowsTheNewNameInTheWorksheetBar) {
+    m_frame->Show(ShowNormal);
+    TestWorksheet* book = AddWorksheet("Book");
+    SheetBar& bar = *m_frame->GetSheetBar();
+    const auto image = [&bar] {
+        bar.Update();
+        std::vector<Color> pixels;
+        for (int y = 0; y < bar.GetSize().Height(); ++y)
+            for (int x = 0; x < bar.GetSize().Width(); ++x)
+                pixels.push_back(kit::test::PixelAt(bar, Point(x, y)));
+        return pixels;
+    };
+    m_fileNames = {SystemPath("a-much-longer-name.ac2")};
+    const std::vector<Color> before = image();
+    ASSERT_EQ(m_frame->SaveWorksheetAs(book), 1);
+    const std::vector<Color> shown = image();
+    bar.RePaint();
+    EXPECT_TRUE(shown == image());
+    EXPECT_TRUE(shown != before);
 }
 
 TEST_F(WorksheetFilesTest, SaveAsAsksAboutReplacingTheFileUnderTheExtendedName) {
