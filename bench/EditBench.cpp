@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -23,13 +22,6 @@ namespace {
 
 constexpr int kShownLines = 30;
 constexpr int kColumnWidth = 120;
-MainWindow* g_frame = nullptr;
-
-struct Grid {
-    std::unique_ptr<Worksheet> worksheet;
-    std::unique_ptr<SheetWindow> window;
-};
-std::map<int, Grid>* g_grids = nullptr;
 
 // One text column, so that Enter goes to the next line.
 void FillTable(TableData& table, int lines) {
@@ -62,10 +54,10 @@ std::unique_ptr<SheetWindow> MakeWindow(Worksheet& worksheet, int lines) {
     return window;
 }
 
-Grid& GridOf(int lines) {
-    Grid& grid = (*g_grids)[lines];
+BenchGrid& GridOf(int lines) {
+    BenchGrid& grid = BenchGrids()[lines];
     if (grid.window) return grid;
-    grid.worksheet = std::make_unique<Worksheet>(g_frame);
+    grid.worksheet = std::make_unique<Worksheet>(&BenchFrame());
     grid.window = MakeWindow(*grid.worksheet, lines);
     return grid;
 }
@@ -105,7 +97,7 @@ void TypeAndEnter(benchmark::State& state) {
 void DeleteFromTheTop(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const int count = static_cast<int>(state.range(1));
-    Worksheet worksheet(g_frame);
+    Worksheet worksheet(&BenchFrame());
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<SheetWindow> w = MakeWindow(worksheet, lines);
@@ -115,7 +107,7 @@ void DeleteFromTheTop(benchmark::State& state) {
         w->DeleteLines();
         state.PauseTiming();
         w.reset();
-        g_frame->GetUndoHistory().Clear();
+        BenchFrame().GetUndoHistory().Clear();
         state.ResumeTiming();
     }
 }
@@ -127,18 +119,5 @@ BENCHMARK(DeleteFromTheTop)->Args({1000000, 100000})->Iterations(3)->Unit(benchm
 } // namespace
 
 int main(int argc, char** argv) {
-    std::map<int, Grid> grids;
-    return RunFrameBenchmarks(
-        argc, argv,
-        [&](MainWindow& frame) {
-            frame.ChangeSize(Dimension(1400, 1000));
-            frame.Show();
-            g_frame = &frame;
-            g_grids = &grids;
-        },
-        [&] {
-            grids.clear();
-            g_grids = nullptr;
-            g_frame = nullptr;
-        });
+    return RunGridBenchmarks(argc, argv);
 }

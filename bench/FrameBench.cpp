@@ -16,6 +16,8 @@
 namespace {
 
 std::string g_folder;
+MainWindow* g_frame = nullptr;
+std::map<int, BenchGrid>* g_grids = nullptr;
 
 } // namespace
 
@@ -63,4 +65,29 @@ void AddBenchTable(Worksheet& worksheet, int lines, int columns) {
             (void)line->SetCell(id, String(std::to_string(i * columns + id).c_str()), text);
     }
     worksheet.AddSheetWindow(std::move(window));
+}
+
+int RunGridBenchmarks(int argc, char** argv) {
+    std::map<int, BenchGrid> grids;
+    return RunFrameBenchmarks(
+        argc, argv,
+        [&](MainWindow& frame) {
+            frame.ChangeSize(Dimension(1400, 1000));
+            frame.Show();
+            g_frame = &frame;
+            g_grids = &grids;
+        },
+        [&] {
+            grids.clear();
+            g_grids = nullptr;
+            g_frame = nullptr;
+        });
+}
+
+MainWindow& BenchFrame() {
+    return *g_frame;
+}
+
+std::map<int, BenchGrid>& BenchGrids() {
+    return *g_grids;
 }

@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -24,15 +23,6 @@ constexpr int kColumns = 20;
 constexpr int kShownLines = 40;
 constexpr int kShownColumns = 12;
 constexpr int kColumnWidth = 80;
-MainWindow* g_frame = nullptr;
-
-struct Grid {
-    std::unique_ptr<Worksheet> worksheet;
-    std::unique_ptr<SheetWindow> window;
-};
-// The grids of the run, made once per table size (filling a million lines takes longer than the
-// figures) and gone before the frame.
-std::map<int, Grid>* g_grids = nullptr;
 
 void FillTable(TableData& table, int lines) {
     ColumnList set;
@@ -56,10 +46,10 @@ void FillTable(TableData& table, int lines) {
     }
 }
 
-Grid& GridOf(int lines) {
-    Grid& grid = (*g_grids)[lines];
+BenchGrid& GridOf(int lines) {
+    BenchGrid& grid = BenchGrids()[lines];
     if (grid.window) return grid;
-    grid.worksheet = std::make_unique<Worksheet>(g_frame);
+    grid.worksheet = std::make_unique<Worksheet>(&BenchFrame());
     grid.window = grid.worksheet->NewSheetWindow();
     SheetWindow& w = *grid.window;
     w.SetEditorActive(0);
@@ -115,10 +105,10 @@ void GoToFarLineAndBack(benchmark::State& state) {
 }
 
 // A table of two columns, the second word-wrapped, whose notes take one, two or three rows.
-Grid& WrappedGridOf(int lines) {
-    Grid& grid = (*g_grids)[-lines];
+BenchGrid& WrappedGridOf(int lines) {
+    BenchGrid& grid = BenchGrids()[-lines];
     if (grid.window) return grid;
-    grid.worksheet = std::make_unique<Worksheet>(g_frame);
+    grid.worksheet = std::make_unique<Worksheet>(&BenchFrame());
     grid.window = grid.worksheet->NewSheetWindow();
     TableData& table = *grid.window->GetTableData();
     ColumnList set;
@@ -162,18 +152,5 @@ BENCHMARK(CalcLineHeights)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
-    std::map<int, Grid> grids;
-    return RunFrameBenchmarks(
-        argc, argv,
-        [&](MainWindow& frame) {
-            frame.ChangeSize(Dimension(1400, 1000));
-            frame.Show();
-            g_frame = &frame;
-            g_grids = &grids;
-        },
-        [&] {
-            grids.clear();
-            g_grids = nullptr;
-            g_frame = nullptr;
-        });
+    return RunGridBenchmarks(argc, argv);
 }
