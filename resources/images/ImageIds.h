@@ -1,0 +1,18 @@
+#pragma once
+// The names of the icons, bitmaps and pointers (the images stand in resources/images/*.cpp under
+// the same numbers; icons, bitmaps and pointers share one id space).
+//
+// To add an image: put it in the table of its part and its name here, in the section of its
+// range, in the order of the ids. A name is kIcon, kBitmap or kPointer followed by whose or what
+// it is (kIconDirectory). One number, one name: code and tests use the name, never the number.
+
+// ---- 1000-1099: the shell and the grid ----
+constexpr int kIconFrame = 1000;
+constexpr int kIconMessages = 1001;
+constexpr int kPointerColumnResize = 1002;
+constexpr int kBitmapBanner = 1003;
+constexpr int kBitmapBarCompact = 1005;  // the worksheet bar's buttons, compact mode
+constexpr int kBitmapBarExpanded = 1006; // and expanded mode
+
+// ---- 6400-6499: the directories ----
+constexpr int kIconDirectory = 6401;
