@@ -67,9 +67,9 @@ int DirectoryWorksheet::MenuCommand(const MenuCommandEvt& event) {
         return EditListColumn() ? ComputeListColumn() : 0;
     case CopyRowCommand:
         return CopyRowToClipboard();
-    // The print-merge file and the label printing come with their own commands; until then
-    // their menu items stay disabled.
     case PrintMergeCommand:
+        return CreatePrintMergeFile();
+    // Label printing comes with its own commands; until then its items stay disabled.
     case Labels1Command:
     case Labels2Command:
         return 0;

@@ -28,6 +28,8 @@
 
 #include <vector>
 
+class DiskFile;
+
 class DirectoryWorksheet : public Worksheet {
 public:
     static constexpr int DirectoryGroup = 400;
@@ -71,8 +73,8 @@ public:
     // View 1 is table 100; other views as the base.
     int TableIdOfView(int view) const override;
     int isModified() const override;
-    // The list column (6401) and the row copy (6402); the print-merge file (6400) and the labels
-    // (6403, 6404) give 0 until they are built; any other command goes to the view commands.
+    // The print-merge file (6400), the list column (6401), the row copy (6402) and the labels
+    // (6403, 6404); any other command goes to the view commands.
     int MenuCommand(const MenuCommandEvt& event) override;
     void SetModified(int modified) override;
 
@@ -89,6 +91,16 @@ public:
     // The menus of the table windows: the worksheet's menu bar with the application's submenu
     // (menu resource menuId under the text of string titleId).
     std::unique_ptr<SheetMenus> AppendMenu(int menuId, int titleId);
+
+    // ---- print-merge file (DirectoryPrintMerge.cpp) ----
+    // Asks for a file name ("*.txt") and writes the print-merge file of the active table window
+    // (table 100 when the active window is not one of this worksheet's); an existing file only
+    // after the rewrite question. 1 when written; 0 when cancelled, refused or failed (a failure
+    // posts 3061 with the file name and leaves an existing file as it was).
+    int CreatePrintMergeFile();
+    // Appends the data lines of the window's table to the open file, one line per table line;
+    // 1, or 0 at the first failed write.
+    [[nodiscard]] int WritePrintMergeLines(DiskFile& file, SheetWindow* window);
 
     // ---- list column (DirectoryWorksheetList.cpp) ----
     // Dialog 6415 on the columns of the active table window's view and a copy of the definition;

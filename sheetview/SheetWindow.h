@@ -433,7 +433,6 @@ private:
     void PlaceCellDialog(Window& dialog);
     // Used by the grid commands (SheetWindowExchange.cpp).
     void DescribeFields(ExchangeFile& file, std::vector<int>& ids) const;
-    int AskRewrite(const String& name);
     int WriteExchangeFile(const ExchangeSettings& settings);
     int ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines);
     void AppendImportedLines(const std::vector<Line>& lines);

@@ -22,8 +22,8 @@
 #include "core/SafeFileWriter.h"
 #include "core/TableData.h"
 #include "kit/base/StringTable.h"
-#include "kit/gui/MessBox.h"
 #include "sheetview/ImportExportDialog.h"
+#include "sheetview/RewriteQuestion.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
 
@@ -35,10 +35,8 @@ namespace {
 enum ExchangeMessage {
     FileNotFound = 3059,
     SaveFailed = 3061,
-    RewriteQuestion = 3063,
     ReadFailed = 3033,
-    ProtectedTable = 3019,
-    ProductCaption = 3151
+    ProtectedTable = 3019
 };
 constexpr int CounterEvery = 15;
 const CellPos NoCell(-1, -1);
@@ -63,15 +61,6 @@ void SheetWindow::DescribeFields(ExchangeFile& file, std::vector<int>& ids) cons
     }
 }
 
-int SheetWindow::AskRewrite(const String& name) {
-    if (!FileExists(name)) return 1;
-    String text(name);
-    text += String("\n\r  ");
-    text += String(kit::ResourceString(RewriteQuestion));
-    return kit::MessBox(this, kit::ResourceString(ProductCaption), text.Text(), MessBoxYesNo) ==
-           MessBoxResultYes;
-}
-
 void SheetWindow::ExportData() {
     ImportExportDialog dialog(this, ExchangeSettings());
     dialog.SetExportMode();
@@ -79,7 +68,7 @@ void SheetWindow::ExportData() {
     if (!dialog.Result()) return;
     const ExchangeSettings settings = dialog.Settings();
     const String& name = settings.FileName();
-    if (!name.isEmpty() && !AskRewrite(name)) return;
+    if (!name.isEmpty() && !AskRewrite(this, name)) return;
     if (settings.Format() == 0) return;
     if (!WriteExchangeFile(settings)) ReportMessage(name, SaveFailed, NoCell);
 }

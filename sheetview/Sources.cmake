@@ -17,6 +17,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowProtection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowExchange.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RewriteQuestion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp

@@ -54,8 +54,7 @@ TEST_F(AddressesTest, NewWorksheetHasOneEmptyLineViewOneAndTheAddressColumns) {
     EXPECT_EQ(table.LineCount(), 1);
     EXPECT_EQ(table.ColumnSets().CurrentId(), 1);
     EXPECT_EQ(Cell(book, 0, 51), "");
-    for (const int type : {110, 120, 130, 140, 150})
-        EXPECT_EQ(CreateWorksheet(m_frame.get(), 400, type, 100), nullptr) << "not built: " << type;
+    EXPECT_EQ(CreateWorksheet(m_frame.get(), 400, 110, 100), nullptr) << "no bare directory";
 
     const struct {
         int id;
@@ -117,12 +116,12 @@ TEST_F(AddressesTest, ViewsShowTheirColumnsInOrderAndHoldEveryColumn) {
     EXPECT_EQ(AllIds(table.GetColumnSet(3)), basicOrder);
 }
 
-TEST_F(AddressesTest, MenuHoldsTheCommandsWithPrintMergeAndLabelsDisabled) {
+TEST_F(AddressesTest, MenuHoldsTheCommandsWithLabelsDisabled) {
     A* book = NewAddresses();
     std::unique_ptr<SheetMenus> menus = book->CreateMenus();
     ASSERT_NE(menus->SubMenu1(), nullptr);
     const Menu& sub = *menus->SubMenu1();
-    for (const auto& [id, enabled] : {std::pair{6402, 1}, {6400, 0}, {6401, 1}, {6403, 0}, {6404, 0}}) {
+    for (const auto& [id, enabled] : {std::pair{6402, 1}, {6400, 1}, {6401, 1}, {6403, 0}, {6404, 0}}) {
         EXPECT_EQ(sub.hasItem(id), 1) << id;
         EXPECT_EQ(sub.isItemEnabled(id), enabled) << id;
     }

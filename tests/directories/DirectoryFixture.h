@@ -25,6 +25,12 @@ protected:
         EXPECT_NE(addresses, nullptr);
         return addresses;
     }
+    // A new directory of the kind (group 400) from the factory.
+    DirectoryWorksheet* NewDirectory(int type) {
+        auto* directory = dynamic_cast<DirectoryWorksheet*>(m_frame->NewWorksheetOfKind(400, type, 100));
+        EXPECT_NE(directory, nullptr) << type;
+        return directory;
+    }
     static TableData& Table(DirectoryWorksheet* worksheet) { return *worksheet->MainSheet()->GetTableData(); }
     // Stores the cells into line index of table 100 directly, appending lines as needed.
     static void PutLine(DirectoryWorksheet* worksheet, int index,
