@@ -4,8 +4,10 @@
 #include "core/SortSpec.h"
 #include "core/TableData.h"
 #include "directories/DirectoryColumns.h"
+#include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgressWindow.h"
@@ -13,36 +15,34 @@
 
 namespace {
 
+constexpr int kIfNext = ListConditionalSeparator;
+
 using B = BillListWorksheet;
 
-constexpr int kWorksheetTitle = 6480;
-constexpr int kTableTitle = 6481;
-constexpr int kUnpaidBillsName = 6482;
-constexpr int kSelectionsTitle = 3152;
-constexpr int kSelectionsTable = 1000;
+constexpr int kSelectionsTable = 1000; // the worksheet's selections table
 constexpr int kText = FieldFormat::Text;
 constexpr int kDate = FieldFormat::Date;
 constexpr int kAmount = FieldFormat::Amount;
 
 constexpr DirectoryColumn kColumns[] = {
-    {B::NumberField, 6483, kText, 80, 200, true, false, false},
-    {B::DateField, 6484, kDate, 0, 180, false, false, false},
-    {B::ClientCodeField, 6485, kText, 80, 250, true, false, false},
-    {B::ClientField, 6486, kText, 80, 350, true, false, false},
-    {B::ObjectField, 6487, kText, 80, 450, true, false, false},
-    {B::ExpiringDateField, 6488, kDate, 0, 300, false, false, false},
-    {B::AmountField, 6489, kAmount, 0, 300, true, false, false},
-    {B::PaymentDateField, 6490, kDate, 0, 300, false, false, false},
-    {B::CodeField, 6491, kText, 80, 250, false, true, false},
-    {DirectoryWorksheet::SelectionCodeColumn, 6403, kText, 80, 300, true, false, true},
-    {DirectoryWorksheet::ListColumnField, 6404, kText, 1024, 700, true, true, false},
-    {B::NotesField, 6492, kText, 1024, 500, true, true, false},
+    {B::NumberField, kStrBillNumber, kText, 80, 200, true, false, false},
+    {B::DateField, kStrBillDate, kDate, 0, 180, false, false, false},
+    {B::ClientCodeField, kStrBillClientCode, kText, 80, 250, true, false, false},
+    {B::ClientField, kStrBillClient, kText, 80, 350, true, false, false},
+    {B::ObjectField, kStrBillObject, kText, 80, 450, true, false, false},
+    {B::ExpiringDateField, kStrBillExpiringDate, kDate, 0, 300, false, false, false},
+    {B::AmountField, kStrBillAmount, kAmount, 0, 300, true, false, false},
+    {B::PaymentDateField, kStrBillPaymentDate, kDate, 0, 300, false, false, false},
+    {B::CodeField, kStrBillCode, kText, 80, 250, false, true, false},
+    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
+    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {B::NotesField, kStrBillNotes, kText, 1024, 500, true, true, false},
 };
 
 constexpr ListEntrySpec kListEntries[] = {
-    {B::NumberField, ""},       {1010, "; "}, {B::ClientCodeField, ""}, {1010, "; "},
-    {B::ObjectField, ""},       {1010, "; "}, {B::ExpiringDateField, ""}, {1010, "; "},
-    {B::AmountField, ""},       {1010, "; "}, {B::PaymentDateField, ""},
+    {B::NumberField, ""}, {kIfNext, "; "}, {B::ClientCodeField, ""},   {kIfNext, "; "},
+    {B::ObjectField, ""}, {kIfNext, "; "}, {B::ExpiringDateField, ""}, {kIfNext, "; "},
+    {B::AmountField, ""}, {kIfNext, "; "}, {B::PaymentDateField, ""},
 };
 
 bool isUnpaid(const Line& line) {
@@ -82,20 +82,23 @@ void BillListWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
 
 std::unique_ptr<SheetWindow> BillListWorksheet::CreateMainTable() {
     return MakeMainTable(
-        kTableTitle,
+        kStrBillListTableTitle,
         {
-            {PrintView, 6406, {NumberField, ClientCodeField, ClientField, ObjectField}, false},
-            {SelectionView, 6407, {NumberField, ClientField, ObjectField, SelectionCodeColumn}, false},
-            {ListView, 6405, {ClientField, ListColumnField}, true},
+            {PrintView, kStrPrintViewName, {NumberField, ClientCodeField, ClientField, ObjectField}, false},
+            {SelectionView,
+             kStrSelectionViewName,
+             {NumberField, ClientField, ObjectField, SelectionCodeColumn},
+             false},
+            {ListView, kStrListViewName, {ClientField, ListColumnField}, true},
             {UnpaidBillsView,
-             kUnpaidBillsName,
+             kStrUnpaidBillsViewName,
              {NumberField, ClientField, ObjectField, ExpiringDateField, AmountField},
              false},
         });
 }
 
 void BillListWorksheet::SetDefaults() {
-    SetTitle(String(kit::ResourceString(kWorksheetTitle)));
+    SetTitle(String(kit::ResourceString(kStrBillListWorksheetTitle)));
     SetListDefinition(ListDefinition(), kListEntries);
 }
 
@@ -103,7 +106,7 @@ int BillListWorksheet::SelectUnpaidBills() {
     SheetWindow* source = MainSheet();
     SheetWindow* selections = source ? OpenDerivedWindow(kSelectionsTable, MainTableId) : nullptr;
     if (!selections) return 0;
-    String title(kit::ResourceString(kSelectionsTitle));
+    String title(kit::ResourceString(kStrSelectionsTitle));
     title += String("(");
     title += source->Title();
     title += String(")");

@@ -9,12 +9,10 @@
 
 namespace {
 
-template <typename Kind>
-void Register() {
-    (void)RegisterWorksheetKind(Kind::ClassGroup(), Kind::ClassType(), Kind::ClassVersion(),
-                                [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
-                                    return std::make_unique<Kind>(owner);
-                                });
+template <typename Kind> void Register() {
+    (void)RegisterWorksheetKind(
+        Kind::ClassGroup(), Kind::ClassType(), Kind::ClassVersion(),
+        [](MainWindow* owner) -> std::unique_ptr<Worksheet> { return std::make_unique<Kind>(owner); });
 }
 
 } // namespace

@@ -5,11 +5,9 @@
 #include "directories/LabelLayout.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 
 namespace {
-
-constexpr int kBasicName = 3155;
-
 FieldFormat FormatOf(const DirectoryColumn& definition, int amountDecimals) {
     FieldFormat format(definition.type);
     if (definition.type == FieldFormat::Text && definition.maxLength > 0)
@@ -22,7 +20,7 @@ FieldFormat FormatOf(const DirectoryColumn& definition, int amountDecimals) {
 } // namespace
 
 void DefineDirectoryColumns(ColumnList& out, std::span<const DirectoryColumn> columns, int amountDecimals) {
-    out = ColumnList(String(kit::ResourceString(kBasicName)));
+    out = ColumnList(String(kit::ResourceString(kStrBasicViewName)));
     out.SetId(DirectoryWorksheet::BasicView);
     for (const DirectoryColumn& definition : columns) {
         Column column(kit::ResourceString(definition.titleId), definition.id,

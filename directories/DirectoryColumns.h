@@ -15,7 +15,7 @@ struct DirectoryColumn {
     int maxLength; // texts only; 0 keeps the type's default
     int width;     // tenths of a millimetre
     bool lineBreak;
-    bool hidden;   // hidden in view 1
+    bool hidden; // hidden in view 1
     bool capitals;
 };
 

@@ -16,6 +16,7 @@
 #include "core/TableData.h"
 #include "directories/DirectoryWorksheet.h"
 #include "kit/gui/FileDialog.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/RewriteQuestion.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kSaveFailed = 3061;
 constexpr const char* kFilter = "*.txt";
 const CellPos kNoCell(-1, -1);
 
@@ -79,7 +79,7 @@ int DirectoryWorksheet::CreatePrintMergeFile() {
     written = written && safe.Commit(file, 0);
     if (!written) {
         (void)file.Close();
-        AddMessage(window, name, kSaveFailed, kNoCell);
+        AddMessage(window, name, kStrSaveFailed, kNoCell);
     }
     return written;
 }

@@ -3,43 +3,48 @@
 #include "core/Line.h"
 #include "core/TableData.h"
 #include "directories/DirectoryColumns.h"
+#include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/DexClipboard.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/DialogTexts.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetMenus.h"
 
 namespace {
 
+constexpr int kIfNext = ListConditionalSeparator;
+
+constexpr int kSpace = LabelLayout::SpaceCode;
+constexpr int kReturn = LabelLayout::ReturnCode;
+
 using D = DocumentStoreWorksheet;
 
-constexpr int kWorksheetTitle = 6435;
-constexpr int kTableTitle = 6436;
 constexpr int kText = FieldFormat::Text;
 constexpr int kDate = FieldFormat::Date;
 
 constexpr DirectoryColumn kColumns[] = {
-    {D::DocNumberField, 6437, kText, 80, 250, true, false, false},
-    {D::ClientNameField, 6438, kText, 80, 250, true, false, false},
-    {D::DocNameField, 6439, kText, 80, 450, true, false, false},
-    {D::DateField, 6440, kDate, 0, 150, false, false, false},
-    {D::PlaceField, 6441, kText, 80, 300, true, false, false},
-    {D::StoreNumberField, 6442, kText, 80, 300, true, false, false},
-    {D::CodeField, 6443, kText, 80, 250, false, false, false},
-    {DirectoryWorksheet::SelectionCodeColumn, 6403, kText, 80, 300, true, false, true},
-    {DirectoryWorksheet::ListColumnField, 6404, kText, 1024, 700, true, true, false},
-    {D::NotesField, 6444, kText, 1024, 500, true, false, false},
+    {D::DocNumberField, kStrDocumentNumber, kText, 80, 250, true, false, false},
+    {D::ClientNameField, kStrDocumentClientName, kText, 80, 250, true, false, false},
+    {D::DocNameField, kStrDocumentName, kText, 80, 450, true, false, false},
+    {D::DateField, kStrDocumentDate, kDate, 0, 150, false, false, false},
+    {D::PlaceField, kStrDocumentPlace, kText, 80, 300, true, false, false},
+    {D::StoreNumberField, kStrDocumentStoreNumber, kText, 80, 300, true, false, false},
+    {D::CodeField, kStrDocumentCode, kText, 80, 250, false, false, false},
+    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
+    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {D::NotesField, kStrDocumentNotes, kText, 1024, 500, true, false, false},
 };
 
 constexpr int kLabelFields[] = {
-    D::DocNameField, 1010, D::DocNumberField,   1000, D::ClientNameField, 1010,
-    D::PlaceField,   1010, D::StoreNumberField, 1010,
+    D::DocNameField, kReturn, D::DocNumberField,   kSpace,  D::ClientNameField, kReturn,
+    D::PlaceField,   kReturn, D::StoreNumberField, kReturn,
 };
 
 constexpr ListEntrySpec kListEntries[] = {
-    {D::DocNameField, ""},    {1010, "; "}, {D::DocNumberField, ""}, {1010, "; "},
-    {D::ClientNameField, ""}, {1010, "; "}, {D::PlaceField, ""},     {1010, "; "},
-    {D::StoreNumberField, ""},
+    {D::DocNameField, ""}, {kIfNext, "; "},          {D::DocNumberField, ""},
+    {kIfNext, "; "},       {D::ClientNameField, ""}, {kIfNext, "; "},
+    {D::PlaceField, ""},   {kIfNext, "; "},          {D::StoreNumberField, ""},
 };
 
 constexpr int kCopiedFields[] = {D::DocNumberField, D::ClientNameField, D::DocNameField,
@@ -62,16 +67,20 @@ void DocumentStoreWorksheet::DefineColumns(ColumnList& out, int amountDecimals) 
 }
 
 std::unique_ptr<SheetWindow> DocumentStoreWorksheet::CreateMainTable() {
-    return MakeMainTable(kTableTitle,
-                         {
-                             {PrintView, 6406, {ClientNameField, DocNameField, DateField}, false},
-                             {SelectionView, 6407, {ClientNameField, DocNameField, SelectionCodeColumn}, false},
-                             {ListView, 6405, {ClientNameField, ListColumnField}, true},
-                         });
+    return MakeMainTable(
+        kStrDocumentStoreTableTitle,
+        {
+            {PrintView, kStrPrintViewName, {ClientNameField, DocNameField, DateField}, false},
+            {SelectionView,
+             kStrSelectionViewName,
+             {ClientNameField, DocNameField, SelectionCodeColumn},
+             false},
+            {ListView, kStrListViewName, {ClientNameField, ListColumnField}, true},
+        });
 }
 
 void DocumentStoreWorksheet::SetDefaults() {
-    SetTitle(String(kit::ResourceString(kWorksheetTitle)));
+    SetTitle(String(kit::ResourceString(kStrDocumentStoreWorksheetTitle)));
     SetLabelDefaults(Layout1(), Layout2(), kLabelFields);
     SetListDefinition(ListDefinition(), kListEntries);
 }

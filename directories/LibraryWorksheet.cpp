@@ -1,39 +1,43 @@
 #include "directories/LibraryWorksheet.h"
 
 #include "directories/DirectoryColumns.h"
+#include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetMenus.h"
 
 namespace {
 
+constexpr int kIfNext = ListConditionalSeparator;
+
+constexpr int kReturn = LabelLayout::ReturnCode;
+
 using L = LibraryWorksheet;
 
-constexpr int kWorksheetTitle = 6450;
-constexpr int kTableTitle = 6451;
 constexpr int kText = FieldFormat::Text;
 
 constexpr DirectoryColumn kColumns[] = {
-    {L::CodeField, 6452, kText, 80, 250, true, false, false},
-    {L::AuthorField, 6453, kText, 80, 400, true, false, false},
-    {L::TitleField, 6454, kText, 80, 450, true, false, false},
-    {L::InField, 6455, kText, 80, 300, true, false, false},
-    {L::EditorField, 6456, kText, 80, 350, true, false, false},
-    {L::YearField, 6457, kText, 80, 150, false, false, false},
-    {L::LocationField, 6458, kText, 80, 250, true, false, false},
-    {DirectoryWorksheet::SelectionCodeColumn, 6403, kText, 80, 300, true, false, true},
-    {DirectoryWorksheet::ListColumnField, 6404, kText, 1024, 700, true, true, false},
-    {L::NotesField, 6460, kText, 1024, 500, true, false, false},
+    {L::CodeField, kStrBookCode, kText, 80, 250, true, false, false},
+    {L::AuthorField, kStrBookAuthor, kText, 80, 400, true, false, false},
+    {L::TitleField, kStrBookTitle, kText, 80, 450, true, false, false},
+    {L::InField, kStrBookIn, kText, 80, 300, true, false, false},
+    {L::EditorField, kStrBookEditor, kText, 80, 350, true, false, false},
+    {L::YearField, kStrBookYear, kText, 80, 150, false, false, false},
+    {L::LocationField, kStrBookLocation, kText, 80, 250, true, false, false},
+    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
+    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {L::NotesField, kStrBookNotes, kText, 1024, 500, true, false, false},
 };
 
 constexpr int kLabelFields[] = {
-    L::CodeField,   1010, L::AuthorField, 1010, L::TitleField, 1010,
-    L::EditorField, 1010, L::YearField,   1010,
+    L::CodeField, kReturn,        L::AuthorField, kReturn,      L::TitleField,
+    kReturn,      L::EditorField, kReturn,        L::YearField, kReturn,
 };
 
 constexpr ListEntrySpec kListEntries[] = {
-    {L::CodeField, ""},  {1010, "; "}, {L::AuthorField, ""}, {1010, "; "}, {L::TitleField, ""},
-    {1010, "; "},        {L::EditorField, ""}, {1010, "; "}, {L::YearField, ""},
+    {L::CodeField, ""}, {kIfNext, "; "},      {L::AuthorField, ""}, {kIfNext, "; "},    {L::TitleField, ""},
+    {kIfNext, "; "},    {L::EditorField, ""}, {kIfNext, "; "},      {L::YearField, ""},
 };
 
 } // namespace
@@ -53,16 +57,19 @@ void LibraryWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
 }
 
 std::unique_ptr<SheetWindow> LibraryWorksheet::CreateMainTable() {
-    return MakeMainTable(kTableTitle,
+    return MakeMainTable(kStrLibraryTableTitle,
                          {
-                             {PrintView, 6406, {AuthorField, TitleField, EditorField}, false},
-                             {SelectionView, 6407, {AuthorField, TitleField, EditorField, SelectionCodeColumn}, false},
-                             {ListView, 6405, {AuthorField, ListColumnField}, true},
+                             {PrintView, kStrPrintViewName, {AuthorField, TitleField, EditorField}, false},
+                             {SelectionView,
+                              kStrSelectionViewName,
+                              {AuthorField, TitleField, EditorField, SelectionCodeColumn},
+                              false},
+                             {ListView, kStrListViewName, {AuthorField, ListColumnField}, true},
                          });
 }
 
 void LibraryWorksheet::SetDefaults() {
-    SetTitle(String(kit::ResourceString(kWorksheetTitle)));
+    SetTitle(String(kit::ResourceString(kStrLibraryWorksheetTitle)));
     SetLabelDefaults(Layout1(), Layout2(), kLabelFields);
     SetListDefinition(ListDefinition(), kListEntries);
 }

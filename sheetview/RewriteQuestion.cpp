@@ -3,19 +3,13 @@
 #include "core/DiskFile.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
-
-namespace {
-
-constexpr int kRewriteQuestion = 3063;
-constexpr int kProductCaption = 3151;
-
-} // namespace
+#include "resources/strings/StringIds.h"
 
 int AskRewrite(Window* parent, const String& name) {
     if (!FileExists(name)) return 1;
     String text(name);
     text += String("\n\r  ");
-    text += String(kit::ResourceString(kRewriteQuestion));
-    return kit::MessBox(parent, kit::ResourceString(kProductCaption), text.Text(), MessBoxYesNo) ==
+    text += String(kit::ResourceString(kStrRewriteQuestion));
+    return kit::MessBox(parent, kit::ResourceString(kStrProductName), text.Text(), MessBoxYesNo) ==
            MessBoxResultYes;
 }

@@ -15,6 +15,10 @@ constexpr int kMenuFrame = 3050;     // the main frame's menu bar, also the mess
 constexpr int kMenuWorksheet = 3051; // the grid windows' menu bar
 constexpr int kAccelGrid = 3500;     // the keys of the frame and the grid windows
 constexpr int kMenuAddresses = 6410; // the address book's menu
+constexpr int kMenuDocumentStore = 6415;
+constexpr int kMenuLibrary = 6420;
+constexpr int kMenuToDo = 6425;
+constexpr int kMenuBillList = 6430;
 
 // ---- 3000-3167: the program and its files ----
 constexpr int kCmdAbout = 3000;
@@ -118,3 +122,4 @@ constexpr int kCmdListColumn = 6401;
 constexpr int kCmdCopyRow = 6402;
 constexpr int kCmdLabels1 = 6403;
 constexpr int kCmdLabels2 = 6404;
+constexpr int kCmdUnpaidBills = 6410;

@@ -75,7 +75,8 @@ protected:
     static std::string ListText(DirectoryWorksheet* directory, int index) {
         String text;
         const TableData& table = Table(directory);
-        ListColumnPlan(directory->ListDefinition(), table.ViewColumns()).Build(*table.Lines().At(index), text);
+        ListColumnPlan(directory->ListDefinition(), table.ViewColumns())
+            .Build(*table.Lines().At(index), text);
         return TextBytes(text);
     }
     static std::string Clipboard() {
@@ -104,7 +105,8 @@ TEST_F(DirectoryKindsTest, EachKindHasItsColumnsViewsMenuAndDefaults) {
         for (int position = 0; position < basic.Count(); ++position) {
             const Column& column = *basic.ColumnAt(position);
             EXPECT_EQ(TextBytes(column.Name()), kind.names[static_cast<std::size_t>(position)]);
-            const bool hidden = std::find(kind.hidden.begin(), kind.hidden.end(), column.GetId()) != kind.hidden.end();
+            const bool hidden =
+                std::find(kind.hidden.begin(), kind.hidden.end(), column.GetId()) != kind.hidden.end();
             EXPECT_EQ(column.isVisible(), hidden ? 0 : 1) << kind.names[static_cast<std::size_t>(position)];
             EXPECT_EQ(column.isSystem(), 1);
         }
@@ -178,7 +180,8 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
     ASSERT_NE(bills, nullptr);
     using B = BillListWorksheet;
     PutLine(bills, 0, {{B::NumberField, "A"}, {B::ExpiringDateField, "20260301"}});
-    PutLine(bills, 1, {{B::NumberField, "B"}, {B::ExpiringDateField, "20260101"}, {B::PaymentDateField, "20260110"}});
+    PutLine(bills, 1,
+            {{B::NumberField, "B"}, {B::ExpiringDateField, "20260101"}, {B::PaymentDateField, "20260110"}});
     PutLine(bills, 2, {{B::NumberField, "C"}, {B::ExpiringDateField, "20260201"}});
     PutLine(bills, 3, {});
     const auto numbers = [](SheetWindow* window) {

@@ -32,8 +32,9 @@ protected:
     }
 };
 
-const char kAddressHeader[] = "TITLE\tNAME\tSURNAME_FIRM\tFIELD\tADDRESS1\tADDRESS2\tSTREET\tPO_BOX\tTOWN\tSTATE\t"
-                              "COUNTRY\tTEL\tFAX\tCODE\tSELECTION_CODE\tNOTES\r\n";
+const char kAddressHeader[] =
+    "TITLE\tNAME\tSURNAME_FIRM\tFIELD\tADDRESS1\tADDRESS2\tSTREET\tPO_BOX\tTOWN\tSTATE\t"
+    "COUNTRY\tTEL\tFAX\tCODE\tSELECTION_CODE\tNOTES\r\n";
 
 TEST_F(PrintMergeTest, ANewAddressBookGivesTheHeaderAndALineOfTabs) {
     AddressesWorksheet* book = NewAddresses();
@@ -61,15 +62,17 @@ TEST_F(PrintMergeTest, DatesAndAmountsAreWrittenInTheirStoredForm) {
              {BillListWorksheet::NumberField, "17"},
              {BillListWorksheet::AmountField, "1234.50"}});
     ASSERT_EQ(Export(bills), 1);
-    EXPECT_EQ(Get("out/merge.txt"),
-              "NUMBER\tDATE\tCLIENT_CODE\tCLIENT\tOBJECT\tEXPIRING_DATE\tAMOUNT\tPAYMENT_DATE\tCODE\tSELECTION_CODE\t"
-              "NOTES\r\n17\t20260305\t\t\t\t\t1234.50\t\t\t\t\r\n");
+    EXPECT_EQ(Get("out/merge.txt"), "NUMBER\tDATE\tCLIENT_CODE\tCLIENT\tOBJECT\tEXPIRING_"
+                                    "DATE\tAMOUNT\tPAYMENT_DATE\tCODE\tSELECTION_CODE\t"
+                                    "NOTES\r\n17\t20260305\t\t\t\t\t1234.50\t\t\t\t\r\n");
 }
 
 TEST_F(PrintMergeTest, TheActiveSelectionsTableGivesOnlyTheSelectedLines) {
     auto* bills = dynamic_cast<BillListWorksheet*>(NewDirectory(150));
-    PutLine(bills, 0, {{BillListWorksheet::NumberField, "paid"}, {BillListWorksheet::PaymentDateField, "20260101"}});
-    PutLine(bills, 1, {{BillListWorksheet::NumberField, "open"}, {BillListWorksheet::ExpiringDateField, "20260101"}});
+    PutLine(bills, 0,
+            {{BillListWorksheet::NumberField, "paid"}, {BillListWorksheet::PaymentDateField, "20260101"}});
+    PutLine(bills, 1,
+            {{BillListWorksheet::NumberField, "open"}, {BillListWorksheet::ExpiringDateField, "20260101"}});
     ASSERT_EQ(bills->SelectUnpaidBills(), 1);
     ASSERT_EQ(m_frame->ActiveSheet(), bills->FindSheetWindow(1000));
     ASSERT_EQ(Export(bills), 1);
@@ -98,7 +101,6 @@ TEST_F(PrintMergeTest, CancelRefusalAndFailuresLeaveTheDiskAsItWas) {
     EXPECT_NE(Messages().back().find("merge.txt"), std::string::npos);
     EXPECT_EQ(Get("out/merge.txt"), "old bytes");
     EXPECT_EQ(OutListing(), "merge.txt") << "no temporary file stays";
-
 }
 
 TEST_F(PrintMergeTest, AReadOnlyFolderPostsTheFailureAndKeepsTheOldFile) {
