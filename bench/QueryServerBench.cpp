@@ -2,7 +2,8 @@
 // answers. However many requests the client sends, the bytes of answers the server holds for it
 // stay within the connection's cap plus one answer; the counters show the most it held, the cap,
 // and how many requests it served before it stopped reading. Answers of 250 bytes (a cell), of
-// 64 KiB and of 1 MiB (the largest a DATA answer may be) are tried.
+// 64 KiB and of 1 MiB (the largest a DATA answer may be) are tried. A second benchmark times a
+// good client's answer while many others trickle and reconnect.
 #include "kit/base/IpcConnectionDeadline.h"
 #include "kit/base/IpcEndpoint.h"
 #include "kit/gui/App.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/socket.h>
+#include <vector>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -100,6 +102,53 @@ BENCHMARK(BM_NeverReadingClient)
     ->Arg(1 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Sixteen clients that trickle one byte of a request at a time and reconnect at once when they
+// are cut off, while a good client asks: each iteration is one good request and its answer, so
+// the time per iteration is how long a good client waits (well below a second).
+void BM_AnswerWhileOthersTrickle(benchmark::State& state) {
+    FixedAnswerServer server(250);
+    if (!server.isValid()) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    std::vector<int> tricklers(16, -1);
+    auto round = [&tricklers] {
+        for (int& fd : tricklers) {
+            char buffer[64];
+            if (fd >= 0 && recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) == 0) {
+                close(fd);
+                fd = -1;
+            }
+            if (fd < 0) fd = ConnectNonBlocking();
+            if (fd >= 0) send(fd, "D", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        kit::test::ProcessEvents(1);
+    };
+    for (int i = 0; i < 20; ++i)
+        round();
+    long answered = 0;
+    for (auto _ : state) {
+        const int fd = ConnectNonBlocking();
+        send(fd, "DATA\tx\n", 7, MSG_NOSIGNAL);
+        for (int tries = 0; tries < 100000; ++tries) {
+            round();
+            char buffer[512];
+            const ssize_t count = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (count == 0) break;
+            if (count > 0 && buffer[0] == 'D') {
+                ++answered;
+                break;
+            }
+        }
+        close(fd);
+    }
+    for (const int fd : tricklers)
+        if (fd >= 0) close(fd);
+    state.counters["answered"] = static_cast<double>(answered);
+}
+
+BENCHMARK(BM_AnswerWhileOthersTrickle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -44,6 +44,8 @@ public:
     void Enter(Phase phase, std::uint64_t now);
 
     Phase phase() const { return m_phase; }
+    // When the phase began: a full server closes the connection whose phase began first.
+    std::uint64_t Since() const { return m_since; }
     // The moment the connection is to be cut.
     std::uint64_t Deadline() const;
     int isExpired(std::uint64_t now) const { return now >= Deadline() ? 1 : 0; }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kMaxConnections = 8;
+constexpr std::size_t kMaxConnections = 8;
 constexpr std::size_t kMaxErrorReason = 160;
 
 std::string Utf8Answer(const IpcTopicData& data) {
@@ -49,12 +49,15 @@ private:
     bool Register(const std::string& name);
     void Accept();
     void Refuse(QLocalSocket* socket, std::string_view reason);
+    bool MakeRoom(std::size_t admittedNow);
     std::string Answer(const std::string& line);
 
     IpcServer& m_owner;
     std::unique_ptr<kit::ipc::InstanceLock> m_lock;
     QLocalServer m_server;
-    int m_connections = 0;
+    // The connections that hold a place, the earliest admitted first; an evicted one leaves at
+    // once, while it is still being taken down.
+    std::vector<IpcConnection*> m_open;
 };
 
 IpcServerPrivate::IpcServerPrivate(IpcServer& owner, const char* serviceName) : m_owner(owner) {
@@ -62,7 +65,7 @@ IpcServerPrivate::IpcServerPrivate(IpcServer& owner, const char* serviceName) : 
     connect(&m_server, &QLocalServer::newConnection, this, [this] { Accept(); });
 }
 
-// The connections (the children) go first, while the count they keep is still there.
+// The connections (the children) go first, while the list they leave is still there.
 IpcServerPrivate::~IpcServerPrivate() {
     const QObjectList connections = children();
     qDeleteAll(connections);
@@ -81,22 +84,41 @@ bool IpcServerPrivate::Register(const std::string& name) {
     return m_server.listen(socketPath);
 }
 
+// A connection admitted in this round has not yet had the chance to send its request, so only
+// those admitted before it may give way to a newcomer.
 void IpcServerPrivate::Accept() {
+    std::size_t admittedNow = 0;
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         if (!kit::ipc::isPeerUser(static_cast<int>(socket->socketDescriptor()), getuid())) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        if (m_connections >= kMaxConnections) {
+        if (m_open.size() >= kMaxConnections && !MakeRoom(admittedNow)) {
             Refuse(socket, kit::ipc::ReasonBusy);
             continue;
         }
         auto* connection = new IpcConnection(
             socket, [this](const std::string& line) { return Answer(line); }, this);
-        ++m_connections;
-        connect(connection, &QObject::destroyed, this, [this] { --m_connections; });
+        m_open.push_back(connection);
+        ++admittedNow;
+        connect(connection, &QObject::destroyed, this, [this, connection] { std::erase(m_open, connection); });
     }
+}
+
+// Clients of the same user that trickle their requests or idle and reconnect at once must not
+// keep the server shut: the connection that has waited longest for a complete request (or idled
+// or stalled longest) is closed to admit the next one.
+bool IpcServerPrivate::MakeRoom(std::size_t admittedNow) {
+    const auto candidates = m_open.end() - static_cast<std::ptrdiff_t>(std::min(admittedNow, m_open.size()));
+    const auto oldest = std::min_element(m_open.begin(), candidates, [](const IpcConnection* a, const IpcConnection* b) {
+        return a->PhaseSince() < b->PhaseSince();
+    });
+    if (oldest == candidates) return false;
+    IpcConnection* victim = *oldest;
+    m_open.erase(oldest);
+    victim->Evict(kit::ipc::FormatErrorAnswer(kit::ipc::ReasonBusy));
+    return true;
 }
 
 void IpcServerPrivate::Refuse(QLocalSocket* socket, std::string_view reason) {

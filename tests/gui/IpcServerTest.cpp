@@ -240,32 +240,99 @@ TEST_F(IpcServerTest, ASocketLeftByAnEndedServerIsReplaced) {
     EXPECT_EQ(RunClient({"DATA", "2"}).status, 0);
 }
 
-TEST_F(IpcServerTest, ConnectionsBeyondTheBoundAreTurnedAway) {
+// The clock stands still while the server takes each step, so the order in which the
+// connections began to wait is the test's own.
+TEST_F(IpcServerTest, AFullServerClosesTheConnectionThatWaitedLongestToAdmitTheNext) {
+    std::uint64_t now = 1000;
+    kit::SetMillisecondSourceForTests([&now] { return now; });
     CellServer server;
     ASSERT_TRUE(server.isValid());
     std::vector<int> held;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
+        now += 10;
         held.push_back(Connect());
-    const int extra = Connect();
-    EXPECT_EQ(ReadAnswer(extra), "ERROR busy\n");
-    EXPECT_TRUE(WaitForClose(extra));
-    close(extra);
-
-    // A held connection is served as usual, and a place that is freed is taken again.
+        kit::test::ProcessEvents(5);
+    }
+    // The first one asks and idles anew; the second begins a request; the third idles longest.
+    now = 2000;
     ASSERT_EQ(send(held[0], "DATA\tnone\n", 10, 0), 10);
     EXPECT_EQ(ReadAnswer(held[0]), "NODATA\n");
-    close(held[0]);
-    std::string answer = "ERROR busy\n";
-    for (int attempt = 0; attempt < 100 && answer == "ERROR busy\n"; ++attempt) {
-        if (attempt) close(held[0]);
-        kit::test::ProcessEvents(5); // the server notices the closed connection
-        held[0] = Connect();
-        ASSERT_EQ(send(held[0], "DATA\tempty\n", 11, 0), 11);
-        answer = ReadAnswer(held[0]);
-    }
-    EXPECT_EQ(answer, "DATA 0\n\n");
+    now = 2010;
+    ASSERT_EQ(send(held[1], "DATA\t", 5, 0), 5);
+    kit::test::ProcessEvents(5);
+
+    now = 3000;
+    const int extra = Connect();
+    EXPECT_EQ(ReadAnswer(held[2]), "ERROR busy\n");
+    EXPECT_TRUE(WaitForClose(held[2]));
+    ASSERT_EQ(send(extra, "DATA\tempty\n", 11, 0), 11);
+    EXPECT_EQ(ReadAnswer(extra), "DATA 0\n\n");
+    // The next newcomer takes the place of the one that idled longest after it.
+    const int next = Connect();
+    EXPECT_EQ(ReadAnswer(held[3]), "ERROR busy\n");
+    ASSERT_EQ(send(held[1], "none\n", 5, 0), 5);
+    EXPECT_EQ(ReadAnswer(held[1]), "NODATA\n");
     for (const int fd : held)
         close(fd);
+    close(extra);
+    close(next);
+}
+
+// A client of the same user that trickles its request one byte at a time and reconnects as soon
+// as it is cut off.
+class Trickler {
+public:
+    ~Trickler() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    void Step() {
+        char buffer[64];
+        if (m_fd >= 0 && recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT) == 0) {
+            close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd < 0) m_fd = Connect();
+        if (m_fd >= 0) send(m_fd, "D", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+private:
+    int m_fd = -1;
+};
+
+TEST_F(IpcServerTest, AGoodClientIsAnsweredWhileOthersTrickleAndReconnect) {
+    CellServer server;
+    ASSERT_TRUE(server.isValid());
+    std::vector<Trickler> tricklers(16);
+    auto round = [&tricklers] {
+        for (Trickler& trickler : tricklers)
+            trickler.Step();
+        kit::test::ProcessEvents(1);
+    };
+    for (int i = 0; i < 20; ++i)
+        round();
+    for (int request = 0; request < 10; ++request) {
+        const int fd = Connect();
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(send(fd, "DATA\tempty\n", 11, 0), 11);
+        kit::ipc::AnswerReader reader;
+        kit::ipc::Answer answer;
+        std::string bytes;
+        QElapsedTimer guard; // a hang guard only: the answer comes within a few rounds
+        guard.start();
+        bool answered = false;
+        while (!answered && guard.elapsed() < 20000) {
+            round();
+            char buffer[64];
+            const ssize_t count = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (count == 0) break;
+            if (count < 0) continue;
+            bytes.append(buffer, static_cast<std::size_t>(count));
+            std::string_view input(buffer, static_cast<std::size_t>(count));
+            answered = reader.Take(input, answer) != kit::ipc::AnswerReader::NeedMore;
+        }
+        EXPECT_EQ(bytes, "DATA 0\n\n") << "request " << request;
+        close(fd);
+    }
 }
 
 TEST_F(IpcServerTest, AnOverLongLineClosesTheConnectionWithoutReadingFurther) {

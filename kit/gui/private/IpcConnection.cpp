@@ -117,6 +117,12 @@ void IpcConnection::Close() {
     m_socket->disconnectFromServer();
 }
 
+void IpcConnection::Evict(const std::string& answer) {
+    Write(answer);
+    m_socket->flush();
+    Cut();
+}
+
 void IpcConnection::Cut() {
     m_timer.stop();
     m_socket->abort();

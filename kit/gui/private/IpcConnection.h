@@ -10,7 +10,9 @@
 //   once the client has taken enough of them;
 // - the connection is cut when the phase it is in (idle, inside a request, stalled, closing)
 //   lasts past its limit.
-// An over-long request line is answered with an error and ends the connection.
+// An over-long request line is answered with an error and ends the connection. A full server
+// makes room for a new client by evicting the connection whose phase began first: it is told
+// that the server is busy and cut at once.
 #include "kit/base/IpcConnectionDeadline.h"
 #include "kit/base/IpcProtocol.h"
 
@@ -31,6 +33,10 @@ public:
 
     // The bytes of answers that wait to be sent.
     long long WaitingBytes() const;
+    // When the connection began to wait for a complete request, to idle or to stall.
+    std::uint64_t PhaseSince() const { return m_deadline.Since(); }
+    // Ends the connection at once with a last answer that the system takes without waiting.
+    void Evict(const std::string& answer);
 
 private:
     void Read();
