@@ -1,8 +1,11 @@
 #include "core/DiskFile.h"
 
+#include "kit/base/RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <unistd.h>
 
@@ -55,15 +58,25 @@ String DiskFile::BuildOpenMode(int mode, int text) {
     return modeText;
 }
 
+// A file that is read is opened only when it is a regular file (kit/base/RegularFile.h): a FIFO
+// or a device in its place could block the open or feed the reader endless bytes. The descriptor
+// is not inherited by programs started from this one.
 int DiskFile::Open(int mode, int text) {
     (void)Close();
     const String modeText = BuildOpenMode(mode, text);
     if (m_path.isEmpty() || modeText.isEmpty()) return 0;
-    // "e": the descriptor is not inherited by programs started from this one.
-    const std::string systemMode = std::string(modeText.Text()) + "e";
-    m_stream = std::fopen(SystemFileName(m_path).c_str(), systemMode.c_str());
+    static const int flags[] = {O_RDONLY,         O_WRONLY | O_CREAT | O_TRUNC, O_WRONLY | O_CREAT | O_APPEND,
+                                O_RDWR,           O_RDWR | O_CREAT | O_TRUNC,   O_RDWR | O_CREAT | O_APPEND};
+    // A mode that only writes may go to a device (such as /dev/full).
+    const std::string systemPath = SystemFileName(m_path);
+    const int fd = mode == WriteMode || mode == AppendMode
+                       ? ::open(systemPath.c_str(), flags[mode] | O_CLOEXEC, 0666)
+                       : kit::OpenRegularFile(systemPath.c_str(), flags[mode]);
+    m_stream = fd < 0 ? nullptr : fdopen(fd, modeText.Text());
     if (!m_stream) {
-        Fail(SystemError());
+        const int error = SystemError();
+        if (fd >= 0) ::close(fd);
+        Fail(error);
         return 0;
     }
     // Without memory for the own buffer the stream keeps the C library's buffer.

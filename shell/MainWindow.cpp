@@ -35,7 +35,7 @@ MainWindow::MainWindow() : IpcServer("LUMWIN"), m_dataTopic("DATA") {
 
 MainWindow::~MainWindow() {
     RemoveAllWorksheets();
-    WriteSettingsFile();
+    SaveSettingsAtExit();
     DeleteChildren();
     DeletePanels();
     EnableHelp(0, nullptr);

@@ -122,6 +122,10 @@ public:
     // the file was written.
     int ReadSettingsFile();
     int WriteSettingsFile();
+    // The settings file written at exit, a failure told in a message box; and the national
+    // settings file that could not be read, told in the messages window at start-up.
+    void SaveSettingsAtExit();
+    void ReportNationalFileProblem();
     void ApplySettings(const AppSettings& settings);
 
     // Message reporting (MainWindowMessages.cpp): each form posts to the messages window, then

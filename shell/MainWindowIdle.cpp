@@ -24,6 +24,7 @@ void MainWindow::StartUp(const String& argument) {
         ArrangeWindows(1);
         m_arrangeOnShow = 1;
     }
+    ReportNationalFileProblem();
     if (!argument.isEmpty()) LoadWorksheet(argument);
     UpdateCaption();
 }

@@ -8,6 +8,7 @@
 #include "core/RecordFields.h"
 #include "core/RecordFile.h"
 #include "core/SystemServices.h"
+#include "kit/base/RegularFile.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "shell/BusyTextWindow.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr int NotRegularFileId = 3333;
 constexpr int HeaderRecordCode = 1;
 constexpr int FormatVersion = 100;
 constexpr int FormatRevision = 100;
@@ -57,7 +59,7 @@ String MainWindow::TextWithReason(int textId, int errorCode) {
     String text(kit::ResourceString(textId));
     if (errorCode <= 0) return text;
     text += " (";
-    text += std::strerror(errorCode);
+    text += errorCode == kit::NotRegularFileError ? kit::ResourceString(NotRegularFileId) : std::strerror(errorCode);
     text += ")";
     return text;
 }

@@ -8,16 +8,39 @@
 #include "shell/MessagesWindow.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/WindowPlacementWindows.h"
+#include "kit/base/Profile.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
 #include "worksheet/Worksheet.h"
+
+#include <filesystem>
+
+namespace {
+
+enum StringId {
+    SettingsUnreadableId = 3330,
+    SettingsUnwrittenId = 3331,
+    NationalUnreadableId = 3332,
+    ProductCaptionId = 3151
+};
+
+} // namespace
 
 // Settings take effect as they are read, also from a file that turns out damaged later; the
 // placements only from a file read to its end.
+// A file that is there and cannot be read (damaged, or no regular file) is reported once; it is
+// replaced only at exit, with the settings of the session.
 int MainWindow::ReadSettingsFile() {
     m_settingsFilePath = SettingsFile::DefaultPath();
     SettingsFileContent content;
     const int read = SettingsFile(m_settingsFilePath).Read(content);
     if (content.hasSettings) ApplySettings(content.settings);
-    if (!read) return 0;
+    if (!read) {
+        std::error_code error;
+        if (m_messagesWindow && std::filesystem::exists(SystemFileName(m_settingsFilePath), error))
+            m_messagesWindow->Post(nullptr, m_settingsFilePath, SettingsUnreadableId, CellPos(-1, -1));
+        return 0;
+    }
     WindowPlacement frame = content.mainWindow;
     frame.FitInto(ScreenSize());
     ApplyTo(frame, *this);
@@ -43,6 +66,21 @@ int MainWindow::WriteSettingsFile() {
     WindowPlacement messages;
     if (m_messagesWindow) ReadFrom(messages, *m_messagesWindow);
     return SettingsFile(m_settingsFilePath).Write(frame, messages, m_settings);
+}
+
+// At exit the messages window is gone, so a failed write is told in a message box.
+void MainWindow::SaveSettingsAtExit() {
+    if (m_settingsFilePath.isEmpty() || WriteSettingsFile()) return;
+    String text(m_settingsFilePath);
+    text += "\n";
+    text += kit::ResourceString(SettingsUnwrittenId);
+    (void)kit::MessBox(this, kit::ResourceString(ProductCaptionId), text.Text(), MessBoxOk);
+}
+
+void MainWindow::ReportNationalFileProblem() {
+    const int error = kit::ProfileFileError();
+    if (error == 0) return;
+    ReportFileMessage(PathFromSystem(kit::ProfileFilePath()), TextWithReason(NationalUnreadableId, error));
 }
 
 void MainWindow::ApplySettings(const AppSettings& settings) {

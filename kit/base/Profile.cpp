@@ -1,12 +1,16 @@
 #include "kit/base/Profile.h"
 
 #include "kit/base/CodePage.h"
+#include "kit/base/RegularFile.h"
 
+#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <unistd.h>
 
 namespace kit {
 namespace {
@@ -18,6 +22,7 @@ struct ProfileState {
     std::map<Key, std::string> injected;
     std::map<Key, std::string> file;
     bool fileRead = false;
+    int fileError = 0;
     bool isolated = false;
     std::string filePath;
     ProfileLocaleSource localeSource;
@@ -35,27 +40,62 @@ std::string Trimmed(std::string_view s) {
     return std::string(s.substr(first, last - first + 1));
 }
 
+// A profile file is a few dozen short lines; what lies beyond this many bytes is not read, so a
+// file of any size takes no more memory.
+constexpr std::size_t kMaxProfileBytes = 64 * 1024;
+
+// The file's first bytes, up to the bound; 0 with the error number when it cannot be read
+// (a missing file is no error: the profile then has no file values).
+int ReadProfileBytes(const std::string& path, std::string& bytes, int& error) {
+    error = 0;
+    const int fd = OpenRegularFile(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        error = errno == ENOENT ? 0 : errno;
+        return 0;
+    }
+    bytes.resize(kMaxProfileBytes);
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t count = read(fd, bytes.data() + size, bytes.size() - size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) error = errno;
+        if (count <= 0) break;
+        size += static_cast<std::size_t>(count);
+    }
+    close(fd);
+    // A line that the bound cut short is left out whole.
+    if (size == kMaxProfileBytes) size = bytes.rfind('\n', size - 1) + 1;
+    bytes.resize(size);
+    return error == 0;
+}
+
+void ReadLine(ProfileState& st, std::string_view line, std::string& application) {
+    const std::string t = Trimmed(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#') return;
+    if (t.front() == '[' && t.back() == ']') {
+        application = Trimmed(std::string_view(t).substr(1, t.size() - 2));
+        return;
+    }
+    const auto eq = t.find('=');
+    if (eq == std::string::npos) return;
+    // A value may be quoted, so that a blank separator can be written.
+    std::string value = Trimmed(std::string_view(t).substr(eq + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    st.file[{application, Trimmed(std::string_view(t).substr(0, eq))}] = Utf8ToCodePage(value, InternalCodePage);
+}
+
 // Reads "key=value" lines grouped under "[application]" headings; lines before the first
 // heading belong to "PM_National". Values are UTF-8 in the file.
 void ReadFile(ProfileState& st) {
     st.fileRead = true;
-    std::ifstream in(st.filePath.empty() ? ProfileFilePath() : st.filePath);
-    if (!in) return;
+    std::string bytes;
+    if (!ReadProfileBytes(st.filePath.empty() ? ProfileFilePath() : st.filePath, bytes, st.fileError)) return;
     std::string application = "PM_National";
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string t = Trimmed(line);
-        if (t.empty() || t[0] == ';' || t[0] == '#') continue;
-        if (t.front() == '[' && t.back() == ']') {
-            application = Trimmed(std::string_view(t).substr(1, t.size() - 2));
-            continue;
-        }
-        const auto eq = t.find('=');
-        if (eq == std::string::npos) continue;
-        // A value may be quoted, so that a blank separator can be written.
-        std::string value = Trimmed(std::string_view(t).substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        st.file[{application, Trimmed(std::string_view(t).substr(0, eq))}] = Utf8ToCodePage(value, InternalCodePage);
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        ReadLine(st, rest.substr(0, end), application);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
 }
 
@@ -89,6 +129,13 @@ std::string ProfileFilePath() {
     return base + "/lumera/national.ini";
 }
 
+int ProfileFileError() {
+    ProfileState& st = State();
+    std::lock_guard guard(st.lock);
+    if (!st.isolated && !st.fileRead) ReadFile(st);
+    return st.fileError;
+}
+
 std::string ProfileString(std::string_view application, std::string_view key, std::string_view fallback) {
     if (auto value = Lookup(application, key)) return *value;
     return std::string(fallback);
@@ -115,6 +162,7 @@ void ResetProfileForTests() {
     st.injected.clear();
     st.file.clear();
     st.fileRead = false;
+    st.fileError = 0;
     st.filePath.clear();
     st.isolated = true;
 }
@@ -129,6 +177,7 @@ void SetProfileFileForTests(const std::string& path) {
     std::lock_guard guard(st.lock);
     st.file.clear();
     st.fileRead = false;
+    st.fileError = 0;
     st.filePath = path;
     st.isolated = false;
 }

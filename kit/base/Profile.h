@@ -26,6 +26,11 @@ void ResetProfileForTests();
 void SetProfileValueForTests(std::string_view application, std::string_view key, std::string_view value);
 void SetProfileFileForTests(const std::string& path);
 
+// Why the user's profile file could not be read (a system error number, as OpenRegularFile of
+// kit/base/RegularFile.h gives it for a FIFO, a device or a folder); 0 when it was read or
+// does not exist. Only a regular file is read, and only its first 64 KiB.
+int ProfileFileError();
+
 // The path of the user's profile file.
 std::string ProfileFilePath();
 

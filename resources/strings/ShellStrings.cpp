@@ -15,6 +15,12 @@ const kit::StringEntry kShellStrings[] = {
     {3326, "LUMW1.INI"},
     {3327, "SETUP"},
     {3329, "Helv"},
+    // Settings and national files that cannot be read or written, and the reason for a file
+    // that is not a regular file.
+    {3330, "The settings file could not be read; the program starts with its defaults."},
+    {3331, "The settings file could not be written; the settings of this session are lost."},
+    {3332, "The national settings file could not be read; the formats of your locale are used."},
+    {3333, "not a regular file"},
     // The application catalogue: group names, then application names.
     {3400, "Double Entry Accounting"},
     {3401, "Multicurrency Accounting"},

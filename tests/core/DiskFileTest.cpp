@@ -2,7 +2,11 @@
 
 #include "FileFixture.h"
 
+#include "kit/base/RegularFile.h"
+
 #include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -109,6 +113,21 @@ TEST_F(DiskFileTest, AClosedFileRefusesTransfersButReadsZeroBytes) {
     EXPECT_EQ(file.Seek(0), 0);
     EXPECT_EQ(file.Sync(), 0);
     EXPECT_EQ(file.Close(), 1);
+}
+
+// What is read must be a regular file: a FIFO would block the open, a device feed endless bytes.
+TEST_F(DiskFileTest, OnlyARegularFileIsOpenedForReading) {
+    ASSERT_EQ(mkfifo(SystemPath("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(SystemPath("folder"));
+    const std::pair<std::string, int> cases[] = {
+        {SystemPath("fifo"), kit::NotRegularFileError}, {"/dev/zero", kit::NotRegularFileError},
+        {SystemPath("folder"), EISDIR}};
+    for (const auto& [path, error] : cases)
+        for (const int mode : {DiskFile::ReadMode, DiskFile::UpdateMode}) {
+            DiskFile file{String(path.c_str())};
+            EXPECT_EQ(file.Open(mode, 0), 0) << path;
+            EXPECT_EQ(file.ErrorCode(), error) << path;
+        }
 }
 
 TEST_F(DiskFileTest, AFullDiskFailsTheWriteTheSyncOrTheClose) {

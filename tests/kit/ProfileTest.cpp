@@ -1,6 +1,9 @@
 #include "kit/base/Profile.h"
+#include "kit/base/RegularFile.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -54,6 +57,34 @@ TEST_F(Profile, InjectedValuesWin) {
 TEST_F(Profile, AMissingFileIsNoError) {
     kit::SetProfileFileForTests("/nonexistent/dir/national.ini");
     EXPECT_EQ(kit::ProfileInt("PM_National", "iCountry", 49), 49);
+    EXPECT_EQ(kit::ProfileFileError(), 0);
+}
+
+// A FIFO would block the open for ever and a device would feed endless bytes: neither is read,
+// and the profile says why.
+TEST_F(Profile, OnlyARegularFileIsRead) {
+    const std::string fifo = m_path + ".fifo";
+    const std::string folder = m_path + ".d";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::pair<std::string, int> cases[] = {
+        {fifo, kit::NotRegularFileError}, {"/dev/zero", kit::NotRegularFileError}, {folder, EISDIR}};
+    for (const auto& [path, error] : cases) {
+        kit::ResetProfileForTests();
+        kit::SetProfileFileForTests(path);
+        EXPECT_EQ(kit::ProfileString("PM_National", "sDecimal", "."), ".") << path;
+        EXPECT_EQ(kit::ProfileFileError(), error) << path;
+    }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(folder);
+}
+
+TEST_F(Profile, AHugeFileIsReadOnlyUpToItsBound) {
+    WriteFile("sDecimal=,\nsList=" + std::string(1 << 20, ';') + "\niDate=2\n");
+    EXPECT_EQ(kit::ProfileString("PM_National", "sDecimal", "."), ",");
+    EXPECT_EQ(kit::ProfileString("PM_National", "sList", "!"), "!");
+    EXPECT_EQ(kit::ProfileInt("PM_National", "iDate", 1), 1);
+    EXPECT_EQ(kit::ProfileFileError(), 0);
 }
 
 } // namespace

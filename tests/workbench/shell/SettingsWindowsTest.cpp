@@ -9,7 +9,10 @@
 #include "shell/MessagesWindow.h"
 #include "shell/RecentFilesMenu.h"
 
+#include "kit/base/Profile.h"
+
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,6 +155,51 @@ TEST_F(SettingsWindowsTest, TheFileMenuListsTheRecentFilesBeforeQuit) {
     UpdateRecentFilesMenu(AppSettings(), &menu);
     EXPECT_FALSE(menu.hasItem(3162));
     EXPECT_FALSE(menu.hasItem(3167));
+}
+
+// A damaged file, a FIFO (which would block the open for ever), a device and a folder in the
+// file's place: the start goes on with the defaults and says so once; a missing file is no
+// news.
+TEST_F(SettingsWindowsTest, AnUnreadableFileIsToldOnceAndTheDefaultsApply) {
+    const std::string path = SystemPath("lumera/LUMW1.INI");
+    const std::function<void()> cases[] = {
+        [&] { Put("lumera/LUMW1.INI", Header() + Settings(Tag(30, "Arial")) + "\x07garbage"); },
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+        [&] { std::filesystem::create_directory(path); },
+    };
+    int index = 0;
+    for (const auto& makeFile : cases) {
+        std::filesystem::remove_all(path);
+        ClearMessages();
+        makeFile();
+        EXPECT_EQ(m_frame->ReadSettingsFile(), 0) << index;
+        EXPECT_EQ(Messages().size(), 1u) << index;
+        EXPECT_TRUE(LastMessageHas(3330)) << index++;
+    }
+    std::filesystem::remove_all(path);
+    ClearMessages();
+    EXPECT_EQ(m_frame->ReadSettingsFile(), 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SettingsWindowsTest, AWriteThatFailsAtExitIsToldInAMessageBox) {
+    std::filesystem::create_directories(SystemPath("lumera/LUMW1.INI") + "/kept");
+    EXPECT_EQ(m_frame->ReadSettingsFile(), 0);
+    m_frame.reset();
+    const std::vector<std::string> boxes = Seen(ModalRequest::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(kit::ResourceString(3331)), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(SystemPath("lumera/LUMW1.INI") + "/kept"));
+}
+
+TEST_F(SettingsWindowsTest, ANationalFileThatIsNoRegularFileIsToldAtStartUp) {
+    const std::string fifo = SystemPath("lumera/national.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    kit::SetProfileFileForTests(fifo);
+    m_frame->StartUp(String());
+    kit::ResetProfileForTests();
+    EXPECT_TRUE(LastMessageHas(3332));
 }
 
 } // namespace

@@ -217,6 +217,17 @@ TEST_F(WorksheetFilesTest, FailedLoadLeavesTheActiveWorksheetActive) {
     EXPECT_EQ(m_frame->ActiveWorksheet(), nullptr);
 }
 
+// A FIFO would block the load for ever, a device would feed it endless bytes.
+TEST_F(WorksheetFilesTest, OnlyARegularFileIsLoaded) {
+    ASSERT_EQ(mkfifo(SystemPath("fifo.ac2").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", SystemPath("zero.ac2"));
+    for (const char* name : {"fifo.ac2", "zero.ac2"}) {
+        ClearMessages();
+        EXPECT_EQ(m_frame->LoadWorksheet(PathOf(name)), nullptr) << name;
+        EXPECT_TRUE(LastMessageHas(3333)) << name;
+    }
+}
+
 TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
     const std::string saved = SavedBook();
     Put("old.ac2", WithHeader(saved, HeaderPayload("90", "110")));
