@@ -11,6 +11,7 @@
 #include "kit/base/RegularFile.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/strings/StringIds.h"
 #include "shell/BusyTextWindow.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int NotRegularFileId = 3333;
 constexpr int HeaderRecordCode = 1;
 constexpr int FormatVersion = 100;
 constexpr int FormatRevision = 100;
@@ -59,7 +59,7 @@ String MainWindow::TextWithReason(int textId, int errorCode) {
     String text(kit::ResourceString(textId));
     if (errorCode <= 0) return text;
     text += " (";
-    text += errorCode == kit::NotRegularFileError ? kit::ResourceString(NotRegularFileId) : std::strerror(errorCode);
+    text += errorCode == kit::NotRegularFileError ? kit::ResourceString(kStrNotRegularFile) : std::strerror(errorCode);
     text += ")";
     return text;
 }

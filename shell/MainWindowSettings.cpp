@@ -11,20 +11,10 @@
 #include "kit/base/Profile.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/strings/StringIds.h"
 #include "worksheet/Worksheet.h"
 
 #include <filesystem>
-
-namespace {
-
-enum StringId {
-    SettingsUnreadableId = 3330,
-    SettingsUnwrittenId = 3331,
-    NationalUnreadableId = 3332,
-    ProductCaptionId = 3151
-};
-
-} // namespace
 
 // Settings take effect as they are read, also from a file that turns out damaged later; the
 // placements only from a file read to its end.
@@ -38,7 +28,7 @@ int MainWindow::ReadSettingsFile() {
     if (!read) {
         std::error_code error;
         if (m_messagesWindow && std::filesystem::exists(SystemFileName(m_settingsFilePath), error))
-            m_messagesWindow->Post(nullptr, m_settingsFilePath, SettingsUnreadableId, CellPos(-1, -1));
+            m_messagesWindow->Post(nullptr, m_settingsFilePath, kStrSettingsUnreadable, CellPos(-1, -1));
         return 0;
     }
     WindowPlacement frame = content.mainWindow;
@@ -73,14 +63,14 @@ void MainWindow::SaveSettingsAtExit() {
     if (m_settingsFilePath.isEmpty() || WriteSettingsFile()) return;
     String text(m_settingsFilePath);
     text += "\n";
-    text += kit::ResourceString(SettingsUnwrittenId);
-    (void)kit::MessBox(this, kit::ResourceString(ProductCaptionId), text.Text(), MessBoxOk);
+    text += kit::ResourceString(kStrSettingsUnwritten);
+    (void)kit::MessBox(this, kit::ResourceString(kStrProductName), text.Text(), MessBoxOk);
 }
 
 void MainWindow::ReportNationalFileProblem() {
     const int error = kit::ProfileFileError();
     if (error == 0) return;
-    ReportFileMessage(PathFromSystem(kit::ProfileFilePath()), TextWithReason(NationalUnreadableId, error));
+    ReportFileMessage(PathFromSystem(kit::ProfileFilePath()), TextWithReason(kStrNationalUnreadable, error));
 }
 
 void MainWindow::ApplySettings(const AppSettings& settings) {

@@ -130,6 +130,10 @@ constexpr int kStrSettingsFileName = 3326;
 constexpr int kStrSettingsSection = 3327;
 constexpr int kStrPrintJobName = 3328;
 constexpr int kStrDefaultFontName = 3329;
+constexpr int kStrSettingsUnreadable = 3330;
+constexpr int kStrSettingsUnwritten = 3331;
+constexpr int kStrNationalUnreadable = 3332;
+constexpr int kStrNotRegularFile = 3333; // the reason given for a FIFO, a device or a socket
 constexpr int kStrTrue = 3350;
 
 // ---- 3400-3459: the application catalogue: the groups below 3430, then the kinds ----

@@ -1,6 +1,7 @@
 // The frame's settings file at start-up and exit, the placements of its windows, the settings
 // made current, and the recent files in the File menu.
 #include "FrameFixture.h"
+#include "resources/strings/StringIds.h"
 
 #include "core/SettingsFile.h"
 #include "core/SystemServices.h"
@@ -175,7 +176,7 @@ TEST_F(SettingsWindowsTest, AnUnreadableFileIsToldOnceAndTheDefaultsApply) {
         makeFile();
         EXPECT_EQ(m_frame->ReadSettingsFile(), 0) << index;
         EXPECT_EQ(Messages().size(), 1u) << index;
-        EXPECT_TRUE(LastMessageHas(3330)) << index++;
+        EXPECT_TRUE(LastMessageHas(kStrSettingsUnreadable)) << index++;
     }
     std::filesystem::remove_all(path);
     ClearMessages();
@@ -189,7 +190,7 @@ TEST_F(SettingsWindowsTest, AWriteThatFailsAtExitIsToldInAMessageBox) {
     m_frame.reset();
     const std::vector<std::string> boxes = Seen(ModalRequest::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find(kit::ResourceString(3331)), std::string::npos);
+    EXPECT_NE(boxes[0].find(kit::ResourceString(kStrSettingsUnwritten)), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(SystemPath("lumera/LUMW1.INI") + "/kept"));
 }
 
@@ -199,7 +200,7 @@ TEST_F(SettingsWindowsTest, ANationalFileThatIsNoRegularFileIsToldAtStartUp) {
     kit::SetProfileFileForTests(fifo);
     m_frame->StartUp(String());
     kit::ResetProfileForTests();
-    EXPECT_TRUE(LastMessageHas(3332));
+    EXPECT_TRUE(LastMessageHas(kStrNationalUnreadable));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // file, and loads of damaged, foreign and questioned files that add nothing to the open list.
 #include "shell/SheetBar.h"
 #include "FrameFixture.h"
+#include "resources/strings/StringIds.h"
 #include "tests/FileSizeLimit.h"
 
 #include "core/SystemServices.h"
@@ -224,7 +225,7 @@ TEST_F(WorksheetFilesTest, OnlyARegularFileIsLoaded) {
     for (const char* name : {"fifo.ac2", "zero.ac2"}) {
         ClearMessages();
         EXPECT_EQ(m_frame->LoadWorksheet(PathOf(name)), nullptr) << name;
-        EXPECT_TRUE(LastMessageHas(3333)) << name;
+        EXPECT_TRUE(LastMessageHas(kStrNotRegularFile)) << name;
     }
 }
 
