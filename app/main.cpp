@@ -1,6 +1,7 @@
 // The program's main routine: the kit's application with the shell's idle step, the program's
 // resources and the applications that are built, then the shell's own start-up, loop and shut-down (AppMain).
 #include "directories/DirectoryApplications.h"
+#include "pricing/PricingApplications.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/App.h"
 #include "kit/gui/MessBox.h"
@@ -24,6 +25,7 @@ void OutOfMemory() {
 int main(int argc, char** argv) {
     RegisterProgramResources();
     RegisterDirectoryApplications();
+    RegisterPricingApplications();
     std::set_new_handler(OutOfMemory);
     App app(argc, argv, AppIdleTick);
     AppMain(app, argc, argv);

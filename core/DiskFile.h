@@ -120,6 +120,9 @@ private:
 
 // 1 when the path is not empty and names an existing file.
 int FileExists(const String& path);
+// 1 when the path names an existing regular file (after symbolic links): not a folder, a device
+// or a named pipe, whose opening could block or read no worksheet.
+int isRegularFile(const String& path);
 // The canonical absolute form of the path: symbolic links resolved for the part that exists, "."
 // and ".." removed. Empty for an empty path or one that cannot be completed.
 String FullPath(const String& path);

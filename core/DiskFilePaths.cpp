@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <memory>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -108,6 +109,13 @@ String PathFromSystem(std::string_view systemName) {
 int FileExists(const String& path) {
     if (path.isEmpty()) return 0;
     return access(SystemFileName(path).c_str(), F_OK) == 0;
+}
+
+int isRegularFile(const String& path) {
+    if (path.isEmpty()) return 0;
+    struct stat status {};
+    if (stat(SystemFileName(path).c_str(), &status) != 0) return 0;
+    return S_ISREG(status.st_mode) ? 1 : 0;
 }
 
 String FullPath(const String& path) {

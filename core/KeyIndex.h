@@ -16,6 +16,7 @@
 // therefore costs a binary search and k steps, however large the table.
 #include "core/String.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ public:
     Entries EntriesInLineOrder(int fromLine, int count) const;
     // Every entry in line order, so that a walk gives the same order in every run.
     Entries EntriesInLineOrder() const { return EntriesInLineOrder(Stale, Count()); }
+    // Visits the entries that are not stale and whose lines are fromLine or later, in line
+    // order, without copying their keys: visit(std::string_view key, int line) returns false to
+    // end the walk. The index must not change during the walk.
+    template <class Visit> void VisitInLineOrder(int fromLine, Visit visit) const;
 
 private:
     // A key of up to eight bytes lies in its entry, so that a lookup of a short code reads the
@@ -94,3 +99,14 @@ private:
     mutable std::vector<std::int32_t> m_order;
     mutable bool m_orderSorted = true;
 };
+
+template <class Visit> void KeyIndex::VisitInLineOrder(int fromLine, Visit visit) const {
+    if (!m_orderSorted) SortOrder();
+    auto from = std::lower_bound(m_order.begin(), m_order.end(), fromLine, [this](std::int32_t entry, int line) {
+        return m_entries[static_cast<std::size_t>(entry)].line < line;
+    });
+    for (; from != m_order.end(); ++from) {
+        const Entry& entry = m_entries[static_cast<std::size_t>(*from)];
+        if (!visit(KeyOf(entry), entry.line)) return;
+    }
+}

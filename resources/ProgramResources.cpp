@@ -27,6 +27,10 @@
 #include "resources/dialogs/DirectoryDialogs.h"
 #include "resources/menus/DirectoryMenus.h"
 #include "resources/images/DirectoryIcon.h"
+#include "resources/strings/PricingStrings.h"
+#include "resources/dialogs/PricingDialogs.h"
+#include "resources/menus/PricingMenus.h"
+#include "resources/images/PricingIcons.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -56,4 +60,8 @@ void RegisterProgramResources() {
     RegisterDirectoryDialogs();
     RegisterDirectoryMenus();
     RegisterDirectoryIcon();
+    RegisterPricingStrings();
+    RegisterPricingDialogs();
+    RegisterPricingMenus();
+    RegisterPricingIcons();
 }

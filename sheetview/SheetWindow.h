@@ -434,8 +434,7 @@ private:
     // Used by the grid commands (SheetWindowExchange.cpp).
     void DescribeFields(ExchangeFile& file, std::vector<int>& ids) const;
     int WriteExchangeFile(const ExchangeSettings& settings);
-    int ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines, int& cutFields);
-    void ReportImportCuts(const String& fileName, int cutFields, int longLines);
+    int ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines);
     void AppendImportedLines(const std::vector<Line>& lines);
 
     unsigned long m_clipRegion = 0;

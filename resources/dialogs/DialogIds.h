@@ -40,6 +40,9 @@ constexpr int kDlgCellValue = 4044;
 constexpr int kDlgSheetBar = 4045;
 constexpr int kDlgRoundUp = 4046;
 
+// ---- 5800-5999: the offer and the pricing ----
+constexpr int kDlgOfferData = 5800;
+
 // ---- 6400-6499: the directories ----
 constexpr int kDlgDirectoryData = 6400;
 constexpr int kDlgListColumn = 6415;

@@ -14,6 +14,8 @@
 constexpr int kMenuFrame = 3050;     // the main frame's menu bar, also the messages window's
 constexpr int kMenuWorksheet = 3051; // the grid windows' menu bar
 constexpr int kAccelGrid = 3500;     // the keys of the frame and the grid windows
+constexpr int kMenuOffer = 5810;
+constexpr int kMenuPricing = 5910;
 constexpr int kMenuAddresses = 6410; // the address book's menu
 constexpr int kMenuDocumentStore = 6415;
 constexpr int kMenuLibrary = 6420;
@@ -115,6 +117,11 @@ constexpr int kCmdGroupTotals = 3609; // F9, an application's group totals
 constexpr int kCmdRecalculate = 3610; // Shift+F9, an application's full recalculation
 constexpr int kCmdFirstWorksheet = 3611; // Ctrl+Alt+1 focuses open worksheet 1 ...
 constexpr int kCmdLastWorksheet = 3615;  // ... Ctrl+Alt+5 worksheet 5
+
+// ---- 5000-5099: commands of the applications ----
+constexpr int kCmdShowLevels = 5002;
+constexpr int kCmdChangeRounding = 5004;
+constexpr int kCmdAutoFormat = 5005;
 
 // ---- 6400-6499: the directories ----
 constexpr int kCmdPrintMerge = 6400;

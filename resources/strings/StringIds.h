@@ -23,7 +23,7 @@ constexpr int kStrCsvFormat = 1304;
 constexpr int kStrTabFormat = 1305;
 constexpr int kStrListSeparatorFormat = 1306;
 
-// ---- 3010-3066: messages of the engine, the grid window and the files ----
+// ---- 3010-3067: messages of the engine, the grid window and the files ----
 constexpr int kStrUndefinedError = 3010;
 constexpr int kStrBlocksDoNotMatch = 3011;
 constexpr int kStrTextOverflowsTable = 3012;
@@ -64,6 +64,7 @@ constexpr int kStrRewriteQuestion = 3063;
 constexpr int kStrInvalidPassword = 3064;
 constexpr int kStrPasswordAttemptsExhausted = 3065;
 constexpr int kStrIncompatibleUnion = 3066;
+constexpr int kStrNoExampleLines = 3067;
 
 // ---- 3080-3099: the data server's errors, line locks, the last resort ----
 constexpr int kStrQueryWorksheetNotFound = 3080;
@@ -93,6 +94,7 @@ constexpr int kStrNewPasswordPrompt = 3111;
 constexpr int kStrRepeatPasswordPrompt = 3112;
 constexpr int kStrLoadingFile = 3113;
 constexpr int kStrSavingFile = 3114;
+constexpr int kStrGlobalRebuildAdvice = 3115;
 constexpr int kStrOlderVersionQuestion = 3116;
 constexpr int kStrNewerVersionQuestion = 3117;
 constexpr int kStrUnionDeletionWarning = 3118;
@@ -134,8 +136,6 @@ constexpr int kStrSettingsUnreadable = 3330;
 constexpr int kStrSettingsUnwritten = 3331;
 constexpr int kStrNationalUnreadable = 3332;
 constexpr int kStrNotRegularFile = 3333; // the reason given for a FIFO, a device or a socket
-constexpr int kStrImportCutFields = 3334;
-constexpr int kStrImportLongLines = 3335;
 constexpr int kStrTrue = 3350;
 
 // ---- 3400-3459: the application catalogue: the groups below 3430, then the kinds ----
@@ -192,6 +192,50 @@ constexpr int kStrLabelSpace = 3752; // the separators of a label's field list
 constexpr int kStrLabelReturn = 3753;
 constexpr int kStrLabelReturnAlways = 3754;
 constexpr int kStrListColumnSeparator = 3755;
+
+// ---- 5800-5999: the offer and the pricing ----
+constexpr int kStrOfferMenuTitle = 5800;
+constexpr int kStrOfferWorksheetTitle = 5805;
+constexpr int kStrOfferTableTitle = 5810; // also the name of view 1
+constexpr int kStrOfferLevel = 5811;      // the offer's column titles
+constexpr int kStrOfferCode = 5812;
+constexpr int kStrOfferText = 5813;
+constexpr int kStrOfferUnit = 5814;
+constexpr int kStrOfferQuantity = 5815;
+constexpr int kStrOfferPrice = 5816;
+constexpr int kStrOfferGrossTotal = 5817;
+constexpr int kStrOfferDiscount = 5818;
+constexpr int kStrOfferNetTotal = 5819;
+constexpr int kStrOfferConsumptionQuantity = 5820;
+constexpr int kStrOfferConsumptionTotal = 5821;
+constexpr int kStrOfferConsumptionDifference = 5822;
+constexpr int kStrOfferCost = 5823;
+constexpr int kStrOfferCostTotal = 5824;
+constexpr int kStrOfferCostDifference = 5825;
+constexpr int kStrOfferReportView = 5828;
+constexpr int kStrOfferCostView = 5829;
+constexpr int kStrOfferPrintView = 5830;
+constexpr int kStrInvalidLevel = 5850;
+constexpr int kStrLevelWithValues = 5851;
+constexpr int kStrNotPricingFile = 5853;
+constexpr int kStrPricingFileNotFound = 5854;
+constexpr int kStrPricingMenuTitle = 5900;
+constexpr int kStrPricingWorksheetTitle = 5905;
+constexpr int kStrPricingTableTitle = 5909; // also the name of its column set
+constexpr int kStrPricingCode = 5910;       // the pricing's column titles
+constexpr int kStrPricingLevel = 5911;
+constexpr int kStrPricingGroup = 5912;
+constexpr int kStrPricingText = 5913;
+constexpr int kStrPricingUnit = 5914;
+constexpr int kStrPricingQuantity = 5915;
+constexpr int kStrPricingPrice = 5916;
+constexpr int kStrPricingValue = 5917;
+constexpr int kStrPricingCost = 5918;
+constexpr int kStrPricingCostValue = 5919;
+constexpr int kStrPricingPrice2 = 5920;
+constexpr int kStrPricingPrice3 = 5921;
+constexpr int kStrPricingPrice4 = 5922;
+constexpr int kStrPricingPrice5 = 5923;
 
 // ---- 6400-6499: the directories ----
 constexpr int kStrSelectionCodeColumn = 6403;

@@ -1,0 +1,32 @@
+#include "pricing/OfferDataDialog.h"
+
+#include "pricing/OfferWorksheet.h"
+#include "sheetview/DialogTexts.h"
+
+#include <algorithm>
+
+OfferDataDialog::OfferDataDialog(Window* parent)
+    : BasicDataDialog(parent, DialogId), m_pricingFileEntry(this, PricingFileEntry),
+      m_priceNumberEntry(this, PriceNumberEntry) {
+    SetHelpId(HelpTopic);
+}
+
+void OfferDataDialog::SetPricingFile(const String& name) {
+    m_pricingFile = name;
+    m_pricingFileEntry.SetText(TextOf(name));
+}
+
+void OfferDataDialog::SetPriceNumber(int number) {
+    m_priceNumber = number;
+    String text;
+    text.SetNumber(number, 0);
+    m_priceNumberEntry.SetText(TextOf(text));
+}
+
+int OfferDataDialog::ReadBack() {
+    if (!BasicDataDialog::ReadBack()) return 0;
+    m_pricingFile = ControlText(m_pricingFileEntry);
+    m_priceNumber = std::clamp(ControlText(m_priceNumberEntry).ToInt(), OfferWorksheet::FirstPriceNumber,
+                               OfferWorksheet::LastPriceNumber);
+    return 1;
+}

@@ -1,0 +1,176 @@
+#include "pricing/PricingWorksheet.h"
+
+#include "core/ColumnList.h"
+#include "core/FieldFormat.h"
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/Event.h"
+#include "kit/gui/Icon.h"
+#include "pricing/ColumnSpec.h"
+#include "pricing/LineFormulas.h"
+#include "resources/strings/StringIds.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/ProgressWindow.h"
+#include "worksheet/SheetMenus.h"
+
+namespace {
+
+using P = PricingWorksheet;
+using S = ColumnSpec;
+
+constexpr int kAmount = S::AmountDecimals;
+
+constexpr ColumnSpec kColumns[] = {
+    {P::CodeField, kStrPricingCode, FieldFormat::Text, 40, 0, 130, "", S::System | S::Capitals},
+    {P::LevelField, kStrPricingLevel, FieldFormat::Text, 1, 0, 130, "", S::System | S::Capitals, "0", "9"},
+    {P::GroupField, kStrPricingGroup, FieldFormat::Text, 80, 0, 150, "", S::System | S::Capitals},
+    {P::TextField, kStrPricingText, FieldFormat::Text, 1024, 0, 500, "", S::System | S::LineBreak},
+    {P::UnitField, kStrPricingUnit, FieldFormat::Text, 40, 0, 120, "", S::System},
+    {P::QuantityField, kStrPricingQuantity, FieldFormat::Number, 0, 4, 100, "0.00", S::System},
+    {P::PriceField, kStrPricingPrice, FieldFormat::Amount, 0, 4, 150, "", 0},
+    {P::ValueField, kStrPricingValue, FieldFormat::Amount, 0, kAmount, 230, "", S::System | S::FixedProtection},
+    {P::CostField, kStrPricingCost, FieldFormat::Amount, 0, 4, 150, "0.00", S::System},
+    {P::CostValueField, kStrPricingCostValue, FieldFormat::Amount, 0, kAmount, 230, "", S::System | S::FixedProtection},
+    {P::Price2Field, kStrPricingPrice2, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
+    {P::Price3Field, kStrPricingPrice3, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
+    {P::Price4Field, kStrPricingPrice4, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
+    {P::Price5Field, kStrPricingPrice5, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
+};
+
+int Decimals(SheetWindow* window, int columnId) {
+    int decimals = 0;
+    window->GetTableData()->GetDecimals(columnId, decimals);
+    return decimals;
+}
+
+} // namespace
+
+PricingWorksheet::PricingWorksheet(MainWindow* owner) : Worksheet(owner) {
+    SetGroup(PricingGroup);
+    SetType(PricingType);
+    SetVersion(PricingVersion);
+    SetIcon(std::make_unique<Icon>(ResID(IconId)));
+}
+
+void PricingWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
+    BuildColumns(out, kStrPricingTableTitle, kColumns, amountDecimals);
+}
+
+std::unique_ptr<SheetWindow> PricingWorksheet::CreateMainTable() {
+    std::unique_ptr<SheetWindow> window = NewSheetWindow();
+    window->SetTableId(MainTableId);
+    window->SetTitle(String(kit::ResourceString(kStrPricingTableTitle)));
+    TableData* table = window->GetTableData();
+    table->SetKeyColumn(CodeField);
+    ColumnList columns;
+    DefineColumns(columns, AmountDecimals());
+    (void)table->PutColumnSet(columns);
+    table->AppendLine();
+    table->SelectColumnSet(columns.GetId());
+    return window;
+}
+
+void PricingWorksheet::CreateTables() {
+    SetTitle(String(kit::ResourceString(kStrPricingWorksheetTitle)));
+    AddSheetWindow(CreateMainTable());
+    ShowSheetWindow(MainTableId, 0);
+}
+
+int PricingWorksheet::LineAdded(SheetWindow*, int) {
+    return 1;
+}
+
+void PricingWorksheet::ComputeLineValues(SheetWindow* window, int line) {
+    const LineFormulas formulas;
+    String quantity;
+    String price;
+    String cost;
+    window->GetCell(line, QuantityField, quantity);
+    window->GetCell(line, PriceField, price);
+    window->GetCell(line, CostField, cost);
+    (void)window->SetCell(line, ValueField, formulas.Product(quantity, price, Decimals(window, ValueField)),
+                          Line::SetOperation);
+    (void)window->SetCell(line, CostValueField,
+                          formulas.Product(quantity, cost, Decimals(window, CostValueField)),
+                          Line::SetOperation);
+}
+
+int PricingWorksheet::CellStored(SheetWindow* window, int line, int columnId) {
+    if (!window || !window->isAutoCalculate()) return 1;
+    MainWindow* main = GetMainWindow();
+    if (!main->Enter(window, line, columnId, 0)) return 0;
+    const bool trigger = columnId == QuantityField || columnId == CostField || columnId == PriceField;
+    if (window->TableId() == MainTableId && trigger) ComputeLineValues(window, line);
+    return main->Leave();
+}
+
+void PricingWorksheet::ComputeTotals() {
+    SheetWindow* window = MainSheet();
+    if (!window) return;
+    TotalColumns totals{};
+    totals[0].columnId = ValueField;
+    totals[1].columnId = CostValueField;
+    (void)ComputeLevelSubtotals(window, LevelField, totals);
+    window->RepaintCells();
+}
+
+void PricingWorksheet::RecomputeAll() {
+    SheetWindow* window = MainSheet();
+    if (!window) return;
+    {
+        ProgressWindow progress(GetMainWindow(), window->LineCount());
+        for (int line = 0; line < window->LineCount(); ++line) {
+            (void)PricingWorksheet::CellStored(window, line, QuantityField);
+            progress.Step();
+        }
+    }
+    ComputeTotals();
+}
+
+std::unique_ptr<SheetMenus> PricingWorksheet::CreateMenus() {
+    return AppendApplicationMenu(*this, MenuId, MenuTitle);
+}
+
+int PricingWorksheet::TableIdOfView(int view) const {
+    return view == 1 ? MainTableId : Worksheet::TableIdOfView(view);
+}
+
+int PricingWorksheet::isModified() const {
+    return isMainTableModified(*this);
+}
+
+void PricingWorksheet::SetModified(int modified) {
+    Worksheet::SetModified(modified);
+    if (!modified) ClearMainTableModified(*this);
+}
+
+int PricingWorksheet::MenuCommand(const MenuCommandEvt& event) {
+    switch (event.GetItemID()) {
+    case ComputeTotalsCommand:
+        ComputeTotals();
+        return 1;
+    case RecomputeAllCommand:
+        RecomputeAll();
+        return 1;
+    default:
+        return Worksheet::MenuCommand(event);
+    }
+}
+
+int PricingWorksheet::Save(RecordFile& file) {
+    return SaveGroup(file, RecordCode(), [this](RecordFile& f) -> int {
+        if (!SaveData(f)) return 0;
+        return f.WriteRecord(TaggedText(), SettingsRecord);
+    });
+}
+
+int PricingWorksheet::Load(RecordFile& file) {
+    if (file.Code() != RecordCode()) return 1;
+    const int read = LoadGroup(file, RecordCode(), [this](RecordFile& f) {
+        if (f.Code() != BaseDataCode) return LoadStep::Next;
+        return LoadData(f) ? LoadStep::Stay : LoadStep::Fail;
+    });
+    if (!read) return 0;
+    return FinishMainTableLoad(*this);
+}
