@@ -76,14 +76,45 @@ int DelimitedFile::WriteLine() {
     return written;
 }
 
+// A file whose first block holds carriage returns and no line feed ends its lines at the
+// carriage returns (the old line end of some systems); any other file ends them at line feeds.
+int DelimitedFile::OpenForReading() {
+    m_lineEnd = '\n';
+    if (!ExchangeFile::OpenForReading()) return 0;
+    String probe;
+    if (ReadStringUpTo(probe, String::Limit - 1) && !std::memchr(probe.Text(), '\n', probe.Length()) &&
+        std::memchr(probe.Text(), '\r', probe.Length()))
+        m_lineEnd = '\r';
+    return Rewind();
+}
+
+// A line longer than a text can hold keeps what fits, and is counted: one byte more than fits is
+// read to tell.
 int DelimitedFile::ReadLine() {
     m_line.Clear();
     m_split = false;
-    // A line longer than a text can hold keeps what fits.
-    if (!ReadTextLine(m_readBuffer, String::Limit - 1)) return 0;
+    const int read = m_lineEnd == '\n' ? ReadTextLine(m_readBuffer, String::Limit) : ReadCrLine();
+    if (!read) return 0;
+    if (m_readBuffer.size() > String::Limit - 1) {
+        m_readBuffer.resize(String::Limit - 1);
+        ++m_longLines;
+    }
     m_line.Assign(m_readBuffer.data(), static_cast<unsigned>(m_readBuffer.size()));
     FromFile();
     return 1;
+}
+
+// ReadTextLine for lines that end at a carriage return; line feeds do not occur in such a file.
+int DelimitedFile::ReadCrLine() {
+    m_readBuffer.clear();
+    char c = 0;
+    bool any = false;
+    while (ReadChar(c)) {
+        any = true;
+        if (c == '\r') return 1;
+        if (m_readBuffer.size() < String::Limit) m_readBuffer.push_back(c);
+    }
+    return any ? 1 : 0;
 }
 
 namespace {

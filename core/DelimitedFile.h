@@ -2,7 +2,8 @@
 // The separated exchange formats: fields separated by one character, a text in double quotes
 // when it must be (always in the comma-separated format; otherwise when it holds the separator
 // or starts with a quote). Inside quotes a quote is doubled, so that every text written reads
-// back as it was. Lines end with CR LF; CR is ignored on reading.
+// back as it was. Lines end with CR LF; CR is ignored on reading, except in a file whose first
+// block has carriage returns and no line feed: its lines end at the carriage returns.
 #include "core/ExchangeFile.h"
 
 #include <span>
@@ -16,6 +17,7 @@ public:
 
     char Separator() const { return m_separator; }
 
+    [[nodiscard]] int OpenForReading() override;
     [[nodiscard]] int ReadLine() override;
     int ReadField(int number, String& text) override;
     // The field's bytes in the current line, valid until the next line is read; empty when the
@@ -31,6 +33,7 @@ public:
     int AppendFieldBytes(std::string_view text);
 
 private:
+    int ReadCrLine();
     // Splits the current line into its fields once, so that reading a field never rescans it.
     void SplitLine();
     // The field that starts at from, taken in place when it needs no change; the position of
@@ -51,6 +54,7 @@ private:
     std::vector<std::string_view> m_fields;
     std::string m_fieldBytes;
     bool m_split = false;
+    char m_lineEnd = '\n';
 };
 
 // Tab-separated text.

@@ -59,6 +59,8 @@ public:
     int hasPresetFields() const { return m_presetFields; }
     int isFixedWidth() const { return m_fixedWidth; }
     const String& CurrentLine() const { return m_line; }
+    // The lines read so far that were longer than a text holds, and so were cut.
+    int LongLines() const { return m_longLines; }
 
 protected:
     const ExchangeField* Field(int number) const;
@@ -77,4 +79,5 @@ protected:
     int m_noConversion = 1;
     int m_presetFields = 0;
     int m_fixedWidth = 0;
+    int m_longLines = 0;
 };

@@ -39,6 +39,16 @@ int LabelLayout::FieldCount() const {
     return count;
 }
 
+std::vector<int> LabelLayout::FieldCodes() const {
+    std::vector<int> codes;
+    for (int tag = 1; tag <= MaxFields; ++tag) {
+        const int code = m_fields.GetTagInt(tag);
+        if (code == 0) break;
+        codes.push_back(code);
+    }
+    return codes;
+}
+
 int LabelLayout::AddField(int code) {
     const int count = FieldCount();
     if (code == 0 || count >= MaxFields) return 0;

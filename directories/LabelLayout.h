@@ -22,6 +22,11 @@
 #include "core/TaggedText.h"
 
 #include <array>
+#include <vector>
+
+class LabelPrinter;
+class LineList;
+class SheetWindow;
 
 enum LabelValue {
     CentreHorizontally,
@@ -81,6 +86,8 @@ public:
     // at (1, 1), one copy, page margins 0, label margins 10, limits 50; an empty field list.
     LabelLayout();
     LabelLayout(const LabelLayout&) = default;
+    // The layout a printer prints with, its computed device values included.
+    explicit LabelLayout(const LabelPrinter& printer);
     LabelLayout& operator=(const LabelLayout&) = default;
     ~LabelLayout() override = default;
 
@@ -99,6 +106,15 @@ public:
     void ClearFields() { m_fields.Clear(); }
     // Consecutive non-zero codes from tag 1.
     int FieldCount() const;
+
+    // The codes of the field list in order, at most MaxFields.
+    std::vector<int> FieldCodes() const;
+
+    // Appends one label text per line of the window's table whose listed fields are not all
+    // empty (LabelTexts.cpp); nothing without a window.
+    void BuildLabels(SheetWindow* table, LineList& labels) const;
+    // Fills the device values for the printer's canvas and resolution (LabelGeometry).
+    void ComputeGeometry(LabelPrinter& printer);
 
     bool operator==(const LabelLayout& other) const;
 

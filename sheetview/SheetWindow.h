@@ -434,7 +434,8 @@ private:
     // Used by the grid commands (SheetWindowExchange.cpp).
     void DescribeFields(ExchangeFile& file, std::vector<int>& ids) const;
     int WriteExchangeFile(const ExchangeSettings& settings);
-    int ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines);
+    int ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines, int& cutFields);
+    void ReportImportCuts(const String& fileName, int cutFields, int longLines);
     void AppendImportedLines(const std::vector<Line>& lines);
 
     unsigned long m_clipRegion = 0;

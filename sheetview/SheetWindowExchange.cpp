@@ -26,6 +26,7 @@
 #include "sheetview/RewriteQuestion.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
+#include "resources/strings/StringIds.h"
 
 #include <memory>
 #include <vector>
@@ -126,22 +127,44 @@ void SheetWindow::ImportData() {
     }
     if (settings.isFileCharset()) file->SetNoConversion(0);
     std::vector<Line> lines;
-    if (!ReadExchangeLines(*file, lines)) {
+    int cutFields = 0;
+    if (!ReadExchangeLines(*file, lines, cutFields)) {
         ReportMessage(settings.FileName(), ReadFailed, NoCell);
         return;
     }
     AppendImportedLines(lines);
+    ReportImportCuts(settings.FileName(), cutFields, file->LongLines());
 }
 
-// 0 on a read error before the end of the file.
-int SheetWindow::ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines) {
+// One message for everything the import had to cut, so that nothing is lost without a word.
+void SheetWindow::ReportImportCuts(const String& fileName, int cutFields, int longLines) {
+    if (cutFields == 0 && longLines == 0) return;
+    String text;
+    text.SetNumber(cutFields, 0);
+    text += " ";
+    text += kit::ResourceString(kStrImportCutFields);
+    String lines;
+    lines.SetNumber(longLines, 0);
+    text += lines;
+    text += " ";
+    text += kit::ResourceString(kStrImportLongLines);
+    ReportMessage(fileName, text, NoCell);
+}
+
+// 0 on a read error before the end of the file. A text longer than its column takes is cut to
+// the column's length when it is stored; such fields are counted.
+int SheetWindow::ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines, int& cutFields) {
     std::vector<int> ids;
     DescribeFields(file, ids);
     std::vector<String> names(ids.size());
+    std::vector<unsigned> textLengths(ids.size(), 0);
     for (int p = 0; p < static_cast<int>(ids.size()); ++p) {
         Column column;
         DisplayColumns().GetColumnAt(p, column);
         names[static_cast<std::size_t>(p)] = column.Name();
+        const FieldFormat& format = column.GetFieldFormat();
+        if (format.Type() == FieldFormat::Text && format.MaxLength() > 0)
+            textLengths[static_cast<std::size_t>(p)] = static_cast<unsigned>(format.MaxLength());
     }
     std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
     std::vector<int> present;
@@ -152,6 +175,7 @@ int SheetWindow::ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines)
         for (std::size_t p = 0; p < ids.size(); ++p) {
             String text;
             if (!file.ReadField(names[p], text)) continue;
+            if (textLengths[p] && text.Length() > textLengths[p]) ++cutFields;
             present.push_back(ids[p]);
             values.push_back(text);
         }

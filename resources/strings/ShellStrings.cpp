@@ -21,6 +21,9 @@ const kit::StringEntry kShellStrings[] = {
     {3331, "The settings file could not be written; the settings of this session are lost."},
     {3332, "The national settings file could not be read; the formats of your locale are used."},
     {3333, "not a regular file"},
+    // What an import cut: "<n> fields ..., <m> lines ...".
+    {3334, "fields were cut to their column's length, "},
+    {3335, "lines were longer than the line limit and were cut."},
     // The application catalogue: group names, then application names.
     {3400, "Double Entry Accounting"},
     {3401, "Multicurrency Accounting"},

@@ -136,6 +136,8 @@ constexpr int kStrSettingsUnreadable = 3330;
 constexpr int kStrSettingsUnwritten = 3331;
 constexpr int kStrNationalUnreadable = 3332;
 constexpr int kStrNotRegularFile = 3333; // the reason given for a FIFO, a device or a socket
+constexpr int kStrImportCutFields = 3334;
+constexpr int kStrImportLongLines = 3335;
 constexpr int kStrTrue = 3350;
 
 // ---- 3400-3459: the application catalogue: the groups below 3430, then the kinds ----

@@ -236,6 +236,44 @@ TEST_F(GridExchangeTest, ImportIntoAProtectedTableAppendsNothingAndSaysSoOnce) {
     EXPECT_EQ(LastMessage(), "Protected table: cannot add or delete lines");
 }
 
+TEST_F(GridExchangeTest, AnImportSaysHowManyFieldsAndLinesItCut) {
+    InputWindow& w = MakeWindow({{1, 50, FieldFormat::Text, 50}}, 1);
+    {
+        std::ofstream file(m_path, std::ios::binary);
+        file << "short\n" << std::string(60, 'x') << "\n" << std::string(40000, 'y') << "\n";
+    }
+    Drive({File(0)});
+    w.Command(3203);
+    ASSERT_EQ(w.LineCount(), 4);
+    EXPECT_EQ(Cell(w, 2, 1), std::string(50, 'x'));
+    EXPECT_NE(LastMessage().find("2 fields were cut to their column's length, 1 lines were longer"),
+              std::string::npos)
+        << LastMessage();
+}
+
+// Carriage returns end the lines of a file that has no line feed; elsewhere they are dropped.
+TEST_F(GridExchangeTest, AFileWithCarriageReturnsOnlyEndsItsLinesAtThem) {
+    InputWindow& w = MakeWindow({{1, 50}, {2, 50}}, 1);
+    {
+        std::ofstream file(m_path, std::ios::binary);
+        file << "a\t1\rb\t2\rc\t3";
+    }
+    Drive({File(0)});
+    const int before = MessageCount();
+    w.Command(3203);
+    ASSERT_EQ(w.LineCount(), 4);
+    EXPECT_EQ(Cell(w, 1, 1) + Cell(w, 1, 2) + Cell(w, 2, 1) + Cell(w, 3, 1) + Cell(w, 3, 2), "a1bc3");
+    EXPECT_EQ(MessageCount(), before);
+    {
+        std::ofstream file(m_path, std::ios::binary);
+        file << "d\r\t4\r\n";
+    }
+    Drive({File(0)});
+    w.Command(3203);
+    ASSERT_EQ(w.LineCount(), 5);
+    EXPECT_EQ(Cell(w, 4, 1) + Cell(w, 4, 2), "d4");
+}
+
 TEST_F(GridExchangeTest, AnUnopenableImportFileIsNamed) {
     InputWindow& w = MakeWindow({{1, 50}}, 1);
     Drive({File(0)});
