@@ -69,10 +69,10 @@ int DirectoryWorksheet::MenuCommand(const MenuCommandEvt& event) {
         return CopyRowToClipboard();
     case PrintMergeCommand:
         return CreatePrintMergeFile();
-    // Label printing comes with its own commands; until then its items stay disabled.
     case Labels1Command:
+        return PrintLabels(Layout1());
     case Labels2Command:
-        return 0;
+        return PrintLabels(Layout2());
     default:
         return Worksheet::MenuCommand(event);
     }

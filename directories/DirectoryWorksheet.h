@@ -29,6 +29,7 @@
 #include <vector>
 
 class DiskFile;
+class LabelPrinter;
 
 class DirectoryWorksheet : public Worksheet {
 public:
@@ -101,6 +102,16 @@ public:
     // Appends the data lines of the window's table to the open file, one line per table line;
     // 1, or 0 at the first failed write.
     [[nodiscard]] int WritePrintMergeLines(DiskFile& file, SheetWindow* window);
+
+    // ---- label printing (DirectoryLabels.cpp) ----
+    // The run on one of the two layouts: dialog 4049, the labels of the active table window's
+    // lines, the checks, dialog 4050 and the job. 1 when the labels were printed.
+    int PrintLabels(LabelLayout& layout);
+    // Dialog 4049 on a copy of the layout; on "Print" the copy replaces the layout, the worksheet
+    // is marked modified and the result is 1; on Cancel 0.
+    int RunLabelPrintDialog(LabelLayout& layout);
+    // Dialog 4050 for the job; 1 when the user chose "Print".
+    int RunLabelSessionDialog(LabelPrinter& printer, LabelLayout& layout);
 
     // ---- list column (DirectoryWorksheetList.cpp) ----
     // Dialog 6415 on the columns of the active table window's view and a copy of the definition;

@@ -104,6 +104,8 @@ public:
     int AddField(int code);
     void RemoveLastField();
     void ClearFields() { m_fields.Clear(); }
+    // Takes the other layout's field list, keeping every value.
+    void TakeFields(const LabelLayout& other) { m_fields = other.m_fields; }
     // Consecutive non-zero codes from tag 1.
     int FieldCount() const;
 

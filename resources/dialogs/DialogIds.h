@@ -40,6 +40,13 @@ constexpr int kDlgCellValue = 4044;
 constexpr int kDlgSheetBar = 4045;
 constexpr int kDlgRoundUp = 4046;
 
+// ---- 4048-4052: label printing ----
+constexpr int kDlgSetLabels = 4048;
+constexpr int kDlgPrintLabels = 4049;
+constexpr int kDlgLabelSession = 4050;
+constexpr int kDlgPrintableArea = 4051;
+constexpr int kDlgLabelFields = 4052;
+
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kDlgOfferData = 5800;
 

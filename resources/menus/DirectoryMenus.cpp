@@ -4,14 +4,13 @@
 
 namespace {
 
-// Label printing stands disabled until it is built.
 constexpr MenuEntry kAddressesMenu[] = {
     {MenuItem, 6402, "~Copy row in clipboard"},
     {MenuItem, 6400, "Create file for print merge..."},
     {MenuItem, 6401, "Create ~list column..."},
     {MenuSeparator},
-    {MenuItem, 6403, "Print label ~1...", MenuDisabled},
-    {MenuItem, 6404, "Print label ~2...", MenuDisabled},
+    {MenuItem, 6403, "Print label ~1..."},
+    {MenuItem, 6404, "Print label ~2..."},
 };
 
 constexpr MenuEntry kDocumentStoreMenu[] = {
@@ -19,16 +18,16 @@ constexpr MenuEntry kDocumentStoreMenu[] = {
     {MenuItem, 6400, "Create file for print merge..."},
     {MenuItem, 6401, "Create ~list column..."},
     {MenuSeparator},
-    {MenuItem, 6403, "Print label ~1...", MenuDisabled},
-    {MenuItem, 6404, "Print label ~2...", MenuDisabled},
+    {MenuItem, 6403, "Print label ~1..."},
+    {MenuItem, 6404, "Print label ~2..."},
 };
 
 constexpr MenuEntry kLibraryMenu[] = {
     {MenuItem, 6400, "Create file for print merge..."},
     {MenuItem, 6401, "Create ~list column..."},
     {MenuSeparator},
-    {MenuItem, 6403, "Print label ~1...", MenuDisabled},
-    {MenuItem, 6404, "Print label ~2...", MenuDisabled},
+    {MenuItem, 6403, "Print label ~1..."},
+    {MenuItem, 6404, "Print label ~2..."},
 };
 
 constexpr MenuEntry kToDoMenu[] = {

@@ -116,12 +116,12 @@ TEST_F(AddressesTest, ViewsShowTheirColumnsInOrderAndHoldEveryColumn) {
     EXPECT_EQ(AllIds(table.GetColumnSet(3)), basicOrder);
 }
 
-TEST_F(AddressesTest, MenuHoldsTheCommandsWithLabelsDisabled) {
+TEST_F(AddressesTest, MenuHoldsTheDirectoryCommands) {
     A* book = NewAddresses();
     std::unique_ptr<SheetMenus> menus = book->CreateMenus();
     ASSERT_NE(menus->SubMenu1(), nullptr);
     const Menu& sub = *menus->SubMenu1();
-    for (const auto& [id, enabled] : {std::pair{6402, 1}, {6400, 1}, {6401, 1}, {6403, 0}, {6404, 0}}) {
+    for (const auto& [id, enabled] : {std::pair{6402, 1}, {6400, 1}, {6401, 1}, {6403, 1}, {6404, 1}}) {
         EXPECT_EQ(sub.hasItem(id), 1) << id;
         EXPECT_EQ(sub.isItemEnabled(id), enabled) << id;
     }

@@ -1,0 +1,30 @@
+#pragma once
+// Dialog 4050 "Printing session data": what a label job will print, to confirm before it
+// starts: the sheet's width and height and a label's width and height in centimetres, the
+// number of pages and of labels. "Print" ends with 1.
+#include "kit/gui/StaticText.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "shell/AppDialog.h"
+
+class LabelLayout;
+class LabelPrinter;
+
+class LabelSessionDialog : public AppDialog {
+public:
+    static constexpr int DialogId = kDlgLabelSession;
+    static constexpr int HelpTopic = kHelpPrintingSession;
+
+    LabelSessionDialog(Window* parent, LabelPrinter& printer, const LabelLayout& layout);
+
+protected:
+    long ButtonClick(const ControlEvt& event) override;
+
+private:
+    StaticText m_pageWidth;
+    StaticText m_pageHeight;
+    StaticText m_labelWidth;
+    StaticText m_labelHeight;
+    StaticText m_pages;
+    StaticText m_labels;
+};
