@@ -121,7 +121,7 @@ void BM_CopySameBytes(benchmark::State& state) {
 void BM_StreamSameBytes(benchmark::State& state) {
     Services();
     const long bytes = WriteFile();
-    std::vector<char> chunk(DiskFile::StreamBufferSize);
+    std::vector<char> chunk(DiskFile::BufferSize);
     for (auto _ : state) {
         std::FILE* stream = std::fopen(BenchPath().Text(), "rb");
         if (!stream) break;

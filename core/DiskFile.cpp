@@ -4,16 +4,41 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 
-// The reason of a failure that the C library reported; EIO when it left none.
+// The reason of a failure that the system reported; EIO when it left none.
 int SystemError() {
     return errno ? errno : EIO;
+}
+
+// The open flags of the mode numbers, in the order of DiskFile::Mode.
+constexpr int kOpenFlags[] = {O_RDONLY,
+                              O_WRONLY | O_CREAT | O_TRUNC,
+                              O_WRONLY | O_CREAT | O_APPEND,
+                              O_RDWR,
+                              O_RDWR | O_CREAT | O_TRUNC,
+                              O_RDWR | O_CREAT | O_APPEND};
+
+// Writes all length bytes, through interrupted and partial writes; 0 with errno set otherwise.
+int WriteAll(int fd, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        const ssize_t written = ::write(fd, bytes, length);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return 0;
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return 1;
 }
 
 // Appends the bytes from begin to end without their CR bytes to out, which keeps at most max
@@ -42,7 +67,6 @@ DiskFile::~DiskFile() {
 
 void DiskFile::OnIoError() {
     m_errorCode = m_systemError;
-    if (m_stream) std::clearerr(m_stream);
 }
 
 void DiskFile::Fail(int errorCode) {
@@ -63,64 +87,118 @@ String DiskFile::BuildOpenMode(int mode, int text) {
 // is not inherited by programs started from this one.
 int DiskFile::Open(int mode, int text) {
     (void)Close();
-    const String modeText = BuildOpenMode(mode, text);
-    if (m_path.isEmpty() || modeText.isEmpty()) return 0;
-    static const int flags[] = {O_RDONLY,         O_WRONLY | O_CREAT | O_TRUNC, O_WRONLY | O_CREAT | O_APPEND,
-                                O_RDWR,           O_RDWR | O_CREAT | O_TRUNC,   O_RDWR | O_CREAT | O_APPEND};
-    // A mode that only writes may go to a device (such as /dev/full).
-    const std::string systemPath = SystemFileName(m_path);
-    const int fd = mode == WriteMode || mode == AppendMode
-                       ? ::open(systemPath.c_str(), flags[mode] | O_CLOEXEC, 0666)
-                       : kit::OpenRegularFile(systemPath.c_str(), flags[mode]);
-    m_stream = fd < 0 ? nullptr : fdopen(fd, modeText.Text());
-    if (!m_stream) {
-        const int error = SystemError();
-        if (fd >= 0) ::close(fd);
-        Fail(error);
+    if (m_path.isEmpty() || BuildOpenMode(mode, text).isEmpty()) return 0;
+    m_buffer.reset(new (std::nothrow) char[BufferSize]);
+    if (!m_buffer) {
+        Fail(ENOMEM);
         return 0;
     }
-    // Without memory for the own buffer the stream keeps the C library's buffer.
-    m_streamBuffer.reset(new (std::nothrow) char[StreamBufferSize]);
-    if (m_streamBuffer) std::setvbuf(m_stream, m_streamBuffer.get(), _IOFBF, StreamBufferSize);
-    return 1;
+    errno = 0;
+    // A mode that only writes may go to a device (such as /dev/full).
+    const std::string systemPath = SystemFileName(m_path);
+    m_fd = mode == WriteMode || mode == AppendMode
+               ? ::open(systemPath.c_str(), kOpenFlags[mode] | O_CLOEXEC, 0666)
+               : kit::OpenRegularFile(systemPath.c_str(), kOpenFlags[mode]);
+    if (m_fd >= 0) return 1;
+    m_buffer.reset();
+    Fail(SystemError());
+    return 0;
 }
 
 int DiskFile::Close() {
     m_lineBuffer.reset();
     m_lineBufferSize = 0;
-    if (!m_stream) return 1;
+    if (m_fd < 0) return 1;
     errno = 0;
-    const int closed = std::fclose(m_stream) == 0;
+    int closed = EndWriting();
+    if (::close(m_fd) != 0 && closed) closed = 0;
     if (!closed) m_errorCode = SystemError();
-    m_stream = nullptr;
-    m_streamBuffer.reset();
+    m_fd = -1;
+    m_buffer.reset();
+    m_begin = m_end = m_pending = 0;
     return closed;
 }
 
 int DiskFile::Sync() {
-    if (!m_stream) return 0;
+    if (m_fd < 0) return 0;
     errno = 0;
-    if (std::fflush(m_stream) == 0 && ::fsync(fileno(m_stream)) == 0) return 1;
+    if (EndWriting() && ::fsync(m_fd) == 0) return 1;
     Fail(SystemError());
     return 0;
 }
 
+int DiskFile::EndWriting() {
+    if (m_pending == 0) return 1;
+    const std::size_t pending = m_pending;
+    // A failed write drops its bytes: the file's error is reported, and a retry would fail alike.
+    m_pending = 0;
+    return WriteAll(m_fd, m_buffer.get(), pending);
+}
+
+int DiskFile::EndReading() {
+    const auto ahead = static_cast<off_t>(m_end - m_begin);
+    m_begin = m_end = 0;
+    return ahead == 0 || ::lseek(m_fd, -ahead, SEEK_CUR) >= 0;
+}
+
+int DiskFile::Refill(int& error) {
+    m_begin = m_end = 0;
+    for (;;) {
+        const ssize_t got = ::read(m_fd, m_buffer.get(), BufferSize);
+        if (got > 0) {
+            m_end = static_cast<std::size_t>(got);
+            return 1;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        error = got < 0 ? SystemError() : 0;
+        return 0;
+    }
+}
+
+std::size_t DiskFile::ReadUpTo(char* out, std::size_t length, int& error) {
+    error = 0;
+    if (!EndWriting()) {
+        error = SystemError();
+        return 0;
+    }
+    std::size_t done = 0;
+    while (done < length) {
+        if (m_begin == m_end && !Refill(error)) break;
+        const std::size_t part = std::min(length - done, m_end - m_begin);
+        std::memcpy(out + done, m_buffer.get() + m_begin, part);
+        m_begin += part;
+        done += part;
+    }
+    return done;
+}
+
 int DiskFile::ReadBytes(char* buffer, unsigned length) {
-    if (!m_stream) return 0;
+    if (m_fd < 0) return 0;
     errno = 0;
-    if (fread_unlocked(buffer, 1, length, m_stream) == length) return 1;
-    // A short read without the stream's error indicator is the end of the file.
-    Fail(std::ferror(m_stream) ? SystemError() : 0);
+    int error = 0;
+    if (ReadUpTo(buffer, length, error) == length) return 1;
+    // A short read without an error is the end of the file.
+    Fail(error);
     return 0;
 }
 
 int DiskFile::WriteBytes(const char* buffer, unsigned length) {
-    if (!m_stream) return 0;
+    if (m_fd < 0) return 0;
     if (length == 0) return 1;
     errno = 0;
-    if (fwrite_unlocked(buffer, 1, length, m_stream) == length) return 1;
-    Fail(SystemError());
-    return 0;
+    if (!EndReading() || (m_pending + length > BufferSize && !EndWriting())) {
+        Fail(SystemError());
+        return 0;
+    }
+    // A block as large as the buffer goes out at once instead of through it.
+    if (length >= BufferSize) {
+        if (WriteAll(m_fd, buffer, length)) return 1;
+        Fail(SystemError());
+        return 0;
+    }
+    std::memcpy(m_buffer.get() + m_pending, buffer, length);
+    m_pending += length;
+    return 1;
 }
 
 int DiskFile::ReserveLineBuffer(unsigned n) {
@@ -133,18 +211,19 @@ int DiskFile::ReserveLineBuffer(unsigned n) {
 int DiskFile::ReadString(String& out, unsigned n) {
     out.Clear();
     if (n == 0) return 1;
-    if (!m_stream || !PrepareTextRead(out, n)) return 0;
+    if (m_fd < 0 || !PrepareTextRead(out, n)) return 0;
     if (!ReadBytes(m_lineBuffer.get(), n)) return 0;
     return TakeTextRead(out, n);
 }
 
 int DiskFile::ReadStringUpTo(String& out, unsigned n) {
     out.Clear();
-    if (!m_stream || n == 0 || !PrepareTextRead(out, n)) return 0;
+    if (m_fd < 0 || n == 0 || !PrepareTextRead(out, n)) return 0;
     errno = 0;
-    const std::size_t count = fread_unlocked(m_lineBuffer.get(), 1, n, m_stream);
+    int error = 0;
+    const std::size_t count = ReadUpTo(m_lineBuffer.get(), n, error);
     if (count == 0) {
-        Fail(std::ferror(m_stream) ? SystemError() : 0);
+        Fail(error);
         return 0;
     }
     return TakeTextRead(out, static_cast<unsigned>(count));
@@ -169,32 +248,25 @@ int DiskFile::TakeTextRead(String& out, unsigned count) {
     return 0;
 }
 
+// The line is cut from the buffer's blocks with memchr, a block at a time.
 int DiskFile::ReadTextLine(std::string& out, std::size_t max) {
     out.clear();
-    if (!m_stream) return 0;
-    bool any = false;
+    if (m_fd < 0) return 0;
     errno = 0;
-    for (;;) {
-        // The bytes the stream holds are searched for the line feed in one piece (the C library
-        // keeps its read position and buffer end in the open for its getc); getc refills.
-        char* held = m_stream->_IO_read_ptr;
-        char* heldEnd = m_stream->_IO_read_end;
-        if (held < heldEnd) {
-            auto* lineFeed =
-                static_cast<char*>(std::memchr(held, '\n', static_cast<std::size_t>(heldEnd - held)));
-            any |= AppendWithoutCr(out, held, lineFeed ? lineFeed : heldEnd, max);
-            m_stream->_IO_read_ptr = lineFeed ? lineFeed + 1 : heldEnd;
-            if (lineFeed) return 1;
-            continue;
-        }
-        const int c = getc_unlocked(m_stream);
-        if (c == EOF) break;
-        if (c == '\n') return 1;
-        const char byte = static_cast<char>(c);
-        any |= AppendWithoutCr(out, &byte, &byte + 1, max);
+    int error = 0;
+    if (!EndWriting()) error = SystemError();
+    bool any = false;
+    while (error == 0 && (m_begin < m_end || Refill(error))) {
+        const char* held = m_buffer.get() + m_begin;
+        const char* heldEnd = m_buffer.get() + m_end;
+        const auto* lineFeed =
+            static_cast<const char*>(std::memchr(held, '\n', static_cast<std::size_t>(heldEnd - held)));
+        any |= AppendWithoutCr(out, held, lineFeed ? lineFeed : heldEnd, max);
+        m_begin = lineFeed ? static_cast<std::size_t>(lineFeed + 1 - m_buffer.get()) : m_end;
+        if (lineFeed) return 1;
     }
-    // The end of the file, or a failure, ends the last line as it ended a byte-wise read.
-    Fail(std::ferror(m_stream) ? SystemError() : 0);
+    // The end of the file, or a failure, ends the last line.
+    Fail(error);
     return any ? 1 : 0;
 }
 
@@ -212,8 +284,9 @@ int DiskFile::WriteNewLine() {
 }
 
 int DiskFile::Seek(long offset) {
-    if (!m_stream) return 0;
-    return std::fseek(m_stream, offset, SEEK_SET) == 0;
+    if (m_fd < 0) return 0;
+    m_begin = m_end = 0;
+    return EndWriting() && offset >= 0 && ::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) >= 0;
 }
 
 int DiskFile::Exists() const {

@@ -2,9 +2,10 @@
 // The base class of every file the program reads or writes, and the path functions of the file
 // commands.
 //
-// A DiskFile wraps one fully buffered C stream (8192 bytes) opened by a mode number, reads and
-// writes exact byte counts and sends every failure through one virtual hook, OnIoError, which
-// records the error code and resets the stream. A transfer of fewer bytes than asked is a failure.
+// A DiskFile owns one file descriptor, opened by a mode number, and one buffer of its own
+// (BufferSize bytes) that holds either bytes read ahead in blocks or bytes not yet written, never
+// both. It reads and writes exact byte counts and sends every failure through one virtual hook,
+// OnIoError, which records the error code. A transfer of fewer bytes than asked is a failure.
 // The error code tells the two kinds of failure apart: 0 after a failed read means the end of the
 // file, anything else an error (the system's error number, or ErrorDamaged for content that broke
 // the file's format).
@@ -13,14 +14,15 @@
 // the operating system is called.
 #include "core/String.h"
 
-#include <cstdio>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class DiskFile {
 public:
-    static constexpr unsigned StreamBufferSize = 8192;
+    // The bytes of one block read or written at once.
+    static constexpr std::size_t BufferSize = 8192;
     // The error code of a file whose content broke its format (a derived reader sets it).
     static constexpr int ErrorDamaged = -1;
     // Open modes: the C modes "r", "w", "a", "r+", "w+" and "a+".
@@ -38,21 +40,21 @@ public:
     DiskFile& operator=(const DiskFile&) = delete;
     virtual ~DiskFile();
 
-    // Called after every failed open, read and write: takes the error code and clears the
-    // stream's error and end-of-file indicators, so that the stream can be used again.
+    // Called after every failed open, read and write: takes the error code. The file stays usable:
+    // the next transfer starts afresh.
     virtual void OnIoError();
-    // Opens the path in the mode (text 0 for binary, as every caller uses), closing an open
-    // stream first. 0 without calling the hook for an empty path or an unknown mode; 0 after the
+    // Opens the path in the mode (text 0 for binary, as every caller uses; Linux knows no other),
+    // closing an open file first. 0 without calling the hook for an empty path or an unknown mode; 0 after the
     // hook when the system refuses.
     [[nodiscard]] virtual int Open(int mode, int text);
 
     // The C open mode of a mode number: "rb", "w+b", ...; empty for an unknown number.
     static String BuildOpenMode(int mode, int text);
 
-    // Closes the stream and frees the buffers. 1 when nothing was open or everything written
+    // Writes what the buffer holds, closes the file and frees the buffers. 1 when nothing was open or everything written
     // reached the system; 0 when the close failed (the error code then holds the reason).
     [[nodiscard]] int Close();
-    // Writes the stream's buffer out and waits until the system has the bytes on the disk.
+    // Writes the buffer out and waits until the system has the bytes on the disk.
     [[nodiscard]] int Sync();
 
     // Reads exactly n bytes into out (out is cleared first, n = 0 gives 1 at once). Fewer bytes
@@ -70,14 +72,15 @@ public:
     // Writes the line end CR LF.
     [[nodiscard]] int WriteNewLine();
 
-    // Moves to an absolute byte offset; 0 when closed or refused (the hook is not called).
+    // Writes what the buffer holds and moves to an absolute byte offset; 0 when closed or refused
+    // (the hook is not called).
     [[nodiscard]] int Seek(long offset);
     [[nodiscard]] int Rewind() { return Seek(0); }
 
     int Exists() const;
     String Path() const { return m_path; }
     int ErrorCode() const { return m_errorCode; }
-    bool isOpen() const { return m_stream != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
 
     // Moves the closed file to its backup name (BackupPath), replacing an older backup in the
     // same step. 1 when done, or when the file already carries the backup name; 0 after the hook.
@@ -89,7 +92,7 @@ protected:
     // a line of any length takes no more memory. 1 when at least one byte other than CR was read
     // (an empty line counts); 0 at the end of the file, after the hook.
     [[nodiscard]] int ReadTextLine(std::string& out, std::size_t max);
-    // Reads or writes exactly length bytes; 0 (after the hook when a stream is open) otherwise.
+    // Reads or writes exactly length bytes; 0 (after the hook when the file is open) otherwise.
     [[nodiscard]] int ReadBytes(char* buffer, unsigned length);
     [[nodiscard]] int WriteBytes(const char* buffer, unsigned length);
     // Runs the hook for a failure whose error code is given: a system error number, 0 for the
@@ -97,6 +100,15 @@ protected:
     void Fail(int errorCode);
 
 private:
+    // Up to length bytes from the buffer, refilled from the file as it empties: fewer only at the
+    // end of the file or on a failure, whose error number goes to error (0 for the end).
+    std::size_t ReadUpTo(char* out, std::size_t length, int& error);
+    // Reads the next block into the emptied buffer; 0 at the end of the file or on a failure.
+    int Refill(int& error);
+    // Makes the buffer ready for reading (pending bytes written) or for writing (bytes read ahead
+    // given back to the file position); 0 with errno set when the system refuses.
+    int EndWriting();
+    int EndReading();
     // Grows the line buffer so that it holds more than n bytes.
     int ReserveLineBuffer(unsigned n);
     // The line buffer made ready for a text of n bytes; 0, with the failure set, when a text
@@ -108,8 +120,13 @@ private:
     int m_errorCode = 0;
     int m_systemError = 0;
     String m_path;
-    std::FILE* m_stream = nullptr;
-    std::unique_ptr<char[]> m_streamBuffer;
+    int m_fd = -1;
+    std::unique_ptr<char[]> m_buffer;
+    // Reading: the bytes from m_begin to m_end are read ahead. Writing: the first m_pending bytes
+    // wait to be written.
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    std::size_t m_pending = 0;
     std::unique_ptr<char[]> m_lineBuffer;
     unsigned m_lineBufferSize = 0;
 };

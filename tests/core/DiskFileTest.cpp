@@ -75,6 +75,28 @@ TEST_F(DiskFileTest, WritesAndReadsExactByteCounts) {
     EXPECT_EQ(Get("data.txt"), "abc\r\nxyz");
 }
 
+// The bytes read ahead into the buffer are given back before a write, and bytes waiting to be
+// written reach the file before the next read or seek, so a write lands right after what was read.
+TEST_F(DiskFileTest, AWriteAfterAReadLandsWhereTheReadStopped) {
+    std::string digits;
+    for (int i = 0; i < 3000; ++i) digits += static_cast<char>('0' + i % 10);
+    Put("mixed.txt", digits);
+    DiskFile file(PathOf("mixed.txt"));
+    ASSERT_EQ(file.Open(DiskFile::UpdateMode, 0), 1);
+    String text;
+    ASSERT_EQ(file.ReadString(text, 5), 1);
+    EXPECT_EQ(file.WriteString(String("ab")), 1);
+    ASSERT_EQ(file.ReadString(text, 3), 1);
+    EXPECT_EQ(TextBytes(text), "789");
+    ASSERT_EQ(file.Seek(2998), 1);
+    EXPECT_EQ(file.WriteString(String("xyz")), 1);
+    ASSERT_EQ(file.Rewind(), 1);
+    ASSERT_EQ(file.ReadString(text, 10), 1);
+    EXPECT_EQ(TextBytes(text), "01234ab789");
+    EXPECT_EQ(file.Close(), 1);
+    EXPECT_EQ(Get("mixed.txt"), "01234ab789" + digits.substr(10, 2988) + "xyz");
+}
+
 TEST_F(DiskFileTest, AShortReadIsTheEndOfTheFileAndDeliversNothing) {
     Put("short.txt", "0123456789abc");
     CountingFile file(PathOf("short.txt"));
