@@ -13,26 +13,14 @@
 #include "core/Line.h"
 #include "core/String.h"
 #include "kit/base/Geometry.h"
+#include "sheetview/CellStep.h"
 
 class SheetWindow;
 
 class CellCursor : public CellPos {
 public:
-    // Cursor move codes of the cursor keys.
-    enum Move {
-        MoveRight = 1,
-        MoveLeft,
-        MoveUp,
-        MoveDown,
-        MovePageUp,
-        MovePageDown,
-        MoveHome,
-        MoveEnd,
-        MoveFirstCell,
-        MoveLastCell,
-        MoveNextCell,
-        MovePreviousCell
-    };
+    // The move codes of the cursor keys.
+    using enum CellMove;
 
     CellCursor(SheetWindow* window, int line, int column);
     CellCursor(const CellCursor&) = delete;

@@ -12,28 +12,15 @@
 // difference. The mark covers the block's cells with their own (right and bottom) grid lines.
 #include "core/CellPos.h"
 #include "kit/base/Geometry.h"
+#include "sheetview/CellStep.h"
 
 class SheetWindow;
 
 class CellSelection {
 public:
-    // Block move codes of the block keys.
-    enum Move {
-        MoveRight = 1,
-        MoveLeft,
-        MoveUp,
-        MoveDown,
-        MovePageUp,
-        MovePageDown,
-        MoveHome,
-        MoveEnd,
-        MoveFirstCell,
-        MoveLastCell,
-        MoveNextCell,
-        MovePreviousCell,
-        MoveWholeLines,
-        MoveWholeColumns
-    };
+    // The move codes of the block keys: the cursor's, then the two that widen the block.
+    using enum CellMove;
+    enum Widen { MoveWholeLines = MovePreviousCell + 1, MoveWholeColumns };
 
     explicit CellSelection(SheetWindow* window);
     CellSelection(const CellSelection&) = default;

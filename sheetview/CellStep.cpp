@@ -2,21 +2,6 @@
 
 namespace {
 
-enum Step {
-    StepRight = 1,
-    StepLeft,
-    StepUp,
-    StepDown,
-    StepPageUp,
-    StepPageDown,
-    StepHome,
-    StepEnd,
-    StepFirstCell,
-    StepLastCell,
-    StepNextCell,
-    StepPreviousCell
-};
-
 void NextCell(int& line, int& column, int lines, int columns) {
     if (column < columns - 1) {
         ++column;
@@ -39,36 +24,36 @@ void PreviousCell(int& line, int& column, int columns) {
 
 int StepCell(int code, int& line, int& column, int lines, int columns) {
     switch (code) {
-    case StepRight:
+    case MoveRight:
         if (column < columns - 1) ++column;
         return 1;
-    case StepLeft:
+    case MoveLeft:
         if (column > 0) --column;
         return 1;
-    case StepUp:
+    case MoveUp:
         if (line > 0) --line;
         return 1;
-    case StepDown:
+    case MoveDown:
         if (line < lines - 1) ++line;
         return 1;
-    case StepHome:
+    case MoveHome:
         column = 0;
         return 1;
-    case StepEnd:
+    case MoveEnd:
         column = columns - 1;
         return 1;
-    case StepFirstCell:
+    case MoveFirstCell:
         line = 0;
         column = 0;
         return 1;
-    case StepLastCell:
+    case MoveLastCell:
         line = lines - 1;
         column = columns - 1;
         return 1;
-    case StepNextCell:
+    case MoveNextCell:
         NextCell(line, column, lines, columns);
         return 1;
-    case StepPreviousCell:
+    case MovePreviousCell:
         PreviousCell(line, column, columns);
         return 1;
     default:

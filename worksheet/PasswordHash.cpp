@@ -2,31 +2,9 @@
 
 #include <sodium.h>
 
-#include <array>
 #include <string_view>
 
 namespace {
-
-using Bytes = std::array<unsigned char, 256>;
-
-// Capitals of code page 1252: a-z, the small letters 0xE0-0xFE except the division sign, and the
-// four letters whose capitals lie in 0x80-0x9F.
-constexpr Bytes BuildCapitals() {
-    Bytes t{};
-    for (int b = 0; b < 256; ++b)
-        t[b] = static_cast<unsigned char>(b);
-    for (int b = 'a'; b <= 'z'; ++b)
-        t[b] = static_cast<unsigned char>(b - 32);
-    for (int b = 0xE0; b <= 0xFE; ++b)
-        if (b != 0xF7) t[b] = static_cast<unsigned char>(b - 32);
-    t[0x9A] = 0x8A; // s caron
-    t[0x9C] = 0x8C; // oe
-    t[0x9E] = 0x8E; // z caron
-    t[0xFF] = 0x9F; // y diaeresis
-    return t;
-}
-
-constexpr Bytes kCapitals = BuildCapitals();
 
 constexpr char kPrefix[] = "$argon2id$";
 // Unpadded Base64 lengths of the 16-byte salt and the 32-byte hash that crypto_pwhash_str writes.
@@ -50,11 +28,18 @@ int Ready() {
 
 String PasswordHash::Capitals(const String& text) {
     String result(text);
-    for (unsigned i = 0; i < result.Length(); ++i) {
-        const auto c = static_cast<unsigned char>(result.CharAt(i));
-        if (kCapitals[c] != c) result.SetCharAt(static_cast<char>(kCapitals[c]), i);
-    }
+    // The national capitals of a text are the kit's fixed table, whatever the country setting.
+    (void)result.ToUpper();
     return result;
+}
+
+void PasswordHash::Wipe(String& secret) {
+    if (secret.Length() > 0) {
+        // Detached, the text's bytes are its own: a copy that shares them keeps its bytes.
+        secret.Detach();
+        sodium_memzero(const_cast<char*>(secret.Text()), secret.Length());
+    }
+    secret.Clear();
 }
 
 String PasswordHash::Make(const String& text) {

@@ -3,9 +3,9 @@
 // password's capitals, made and checked by libsodium. The string is printable ASCII, so it is
 // stored in a record field as it stands, and the check compares in constant time.
 //
-// Capitals come from a fixed table of the internal code page that belongs to the password, not
-// from the national settings, so a file opens under any country setting: a-z and the accented
-// small letters become capitals, letters without a capital (sharp s) stay.
+// Capitals come from the kit's fixed table of the internal code page (String::ToUpper),
+// not from the national settings, so a file opens under any country setting: a-z and the
+// accented small letters become capitals, letters without a capital (sharp s) stay.
 #include "core/String.h"
 
 class PasswordHash {
@@ -18,4 +18,7 @@ public:
     static int Matches(const String& hash, const String& text);
     // 1 when the text is a hash string of the kind Make gives.
     static int isValid(const String& hash);
+    // Overwrites the bytes of a secret text (a typed password, its capitals) with zeros in a way
+    // the compiler cannot leave out (sodium_memzero), then empties it.
+    static void Wipe(String& secret);
 };

@@ -14,18 +14,12 @@ constexpr int kPromptText = 3110;
 constexpr int kInvalidPasswordText = 3064;
 constexpr int kAttemptsExhaustedText = 3065;
 
-void Wipe(String& text) {
-    for (unsigned i = 0; i < text.Length(); ++i)
-        text.SetCharAt('\0', i);
-    text.Clear();
-}
-
 // 1 when the typed text, capitalised, matches the hash.
 int isTypedPassword(const String& hash, String typed) {
     String capitals = PasswordHash::Capitals(typed);
     const int matches = PasswordHash::Matches(hash, capitals);
-    Wipe(capitals);
-    Wipe(typed);
+    PasswordHash::Wipe(capitals);
+    PasswordHash::Wipe(typed);
     return matches;
 }
 
@@ -38,7 +32,7 @@ int Worksheet::SetPassword(const String& text) {
     }
     String capitals = PasswordHash::Capitals(text);
     const String hash = PasswordHash::Make(capitals);
-    Wipe(capitals);
+    PasswordHash::Wipe(capitals);
     if (hash.isEmpty()) return 0;
     m_password = hash;
     return 1;

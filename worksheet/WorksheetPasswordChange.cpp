@@ -16,12 +16,6 @@ constexpr int kInvalidPasswordText = 3064;
 constexpr int kNewPasswordPrompt = 3111;
 constexpr int kRepeatPasswordPrompt = 3112;
 
-void Wipe(String& text) {
-    for (unsigned i = 0; i < text.Length(); ++i)
-        text.SetCharAt('\0', i);
-    text.Clear();
-}
-
 // The capitals of the typed text; 0 when the prompt was cancelled.
 int AskCapitals(Window* parent, int promptId, String& capitals) {
     PasswordDialog dialog(parent, String(kit::ResourceString(promptId)));
@@ -29,7 +23,7 @@ int AskCapitals(Window* parent, int promptId, String& capitals) {
     if (dialog.Result() != 1) return 0;
     String typed = dialog.Text();
     capitals = PasswordHash::Capitals(typed);
-    Wipe(typed);
+    PasswordHash::Wipe(typed);
     return 1;
 }
 
@@ -41,18 +35,18 @@ int Worksheet::ChangePassword() {
     String second;
     if (!AskCapitals(m_owner, kNewPasswordPrompt, first)) return 0;
     if (!AskCapitals(m_owner, kRepeatPasswordPrompt, second)) {
-        Wipe(first);
+        PasswordHash::Wipe(first);
         return 0;
     }
     const bool same = first.View() == second.View();
-    Wipe(second);
+    PasswordHash::Wipe(second);
     if (!same) {
-        Wipe(first);
+        PasswordHash::Wipe(first);
         AddMessage(nullptr, kInvalidPasswordText, CellPos(-1, -1));
         return 0;
     }
     const int stored = SetPassword(first);
-    Wipe(first);
+    PasswordHash::Wipe(first);
     if (!stored) return 0;
     SetModified(1);
     return 1;

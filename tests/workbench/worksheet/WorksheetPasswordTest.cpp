@@ -185,4 +185,16 @@ TEST(PasswordHashTest, CapitalsComeFromTheFixedTable) {
         EXPECT_EQ(TextBytes(PasswordHash::Capitals(c.text)), c.capitals);
 }
 
+// The wipe empties its own text and leaves a copy that shared the bytes as it was.
+TEST(PasswordHashTest, AWipeEmptiesOnlyItsOwnText) {
+    const String kept("secret");
+    String secret(kept);
+    PasswordHash::Wipe(secret);
+    EXPECT_TRUE(secret.isEmpty());
+    EXPECT_EQ(TextBytes(kept), "secret");
+    String empty;
+    PasswordHash::Wipe(empty);
+    EXPECT_TRUE(empty.isEmpty());
+}
+
 } // namespace
