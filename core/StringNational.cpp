@@ -144,6 +144,7 @@ void String::SetCentimetres(const int& tenthsOfMillimetre) {
 
 int String::ReadCentimetres() const {
     const long double value = std::roundl(ToReal() * 100);
+    if (std::isnan(value)) return 0;
     if (value >= 2147483647.0L) return 2147483647;
     if (value <= -2147483648.0L) return -2147483647 - 1;
     return static_cast<int>(value);

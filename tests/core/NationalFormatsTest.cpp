@@ -131,6 +131,9 @@ TEST_F(NationalFormats, Centimetres) {
     EXPECT_EQ(String("0.53 cm").ReadCentimetres(), 53); // rounded, never shrunk by binary noise
     EXPECT_EQ(String("0.005").ReadCentimetres(), 1);
     EXPECT_EQ(String("abc").ReadCentimetres(), 0);
+    // Typed into a dialog's entry: nothing that is not a number becomes one.
+    EXPECT_EQ(String("nan").ReadCentimetres(), 0);
+    EXPECT_EQ(String("1e30").ReadCentimetres(), 2147483647);
 }
 
 TEST_F(NationalFormats, Calendar) {
