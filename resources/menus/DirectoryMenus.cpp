@@ -2,37 +2,19 @@
 
 #include "kit/base/Resources.h"
 
+#include <span>
+
 namespace {
 
-constexpr MenuEntry kAddressesMenu[] = {
+// The address book and the document store: row copy, print merge, list column and labels; the
+// library without the row copy, the to-do list with the print merge and the list column only.
+constexpr MenuEntry kCopyAndLabelsMenu[] = {
     {MenuItem, 6402, "~Copy row in clipboard"},
     {MenuItem, 6400, "Create file for print merge..."},
     {MenuItem, 6401, "Create ~list column..."},
     {MenuSeparator},
     {MenuItem, 6403, "Print label ~1..."},
     {MenuItem, 6404, "Print label ~2..."},
-};
-
-constexpr MenuEntry kDocumentStoreMenu[] = {
-    {MenuItem, 6402, "~Copy row in clipboard"},
-    {MenuItem, 6400, "Create file for print merge..."},
-    {MenuItem, 6401, "Create ~list column..."},
-    {MenuSeparator},
-    {MenuItem, 6403, "Print label ~1..."},
-    {MenuItem, 6404, "Print label ~2..."},
-};
-
-constexpr MenuEntry kLibraryMenu[] = {
-    {MenuItem, 6400, "Create file for print merge..."},
-    {MenuItem, 6401, "Create ~list column..."},
-    {MenuSeparator},
-    {MenuItem, 6403, "Print label ~1..."},
-    {MenuItem, 6404, "Print label ~2..."},
-};
-
-constexpr MenuEntry kToDoMenu[] = {
-    {MenuItem, 6400, "Create file for print merge..."},
-    {MenuItem, 6401, "Create ~list column..."},
 };
 
 constexpr MenuEntry kBillListMenu[] = {
@@ -42,10 +24,10 @@ constexpr MenuEntry kBillListMenu[] = {
     {MenuItem, 6410, "Unpayed ~bills"},
 };
 
-constexpr MenuResource kMenus[] = {{6410, kAddressesMenu},
-                                   {6415, kDocumentStoreMenu},
-                                   {6420, kLibraryMenu},
-                                   {6425, kToDoMenu},
+constexpr MenuResource kMenus[] = {{6410, kCopyAndLabelsMenu},
+                                   {6415, kCopyAndLabelsMenu},
+                                   {6420, std::span(kCopyAndLabelsMenu).subspan(1)},
+                                   {6425, std::span(kCopyAndLabelsMenu).subspan(1, 2)},
                                    {6430, kBillListMenu}};
 
 } // namespace

@@ -118,9 +118,10 @@ TEST_F(DirectoryKindsTest, EachKindHasItsColumnsViewsMenuAndDefaults) {
         std::unique_ptr<SheetMenus> menus = directory->CreateMenus();
         ASSERT_NE(menus->SubMenu1(), nullptr);
         const Menu& sub = *menus->SubMenu1();
-        for (const int id : kind.menu)
-            if (id) EXPECT_EQ(sub.hasItem(id), 1) << id;
-        EXPECT_EQ(sub.hasItem(6402), kind.type == 120 ? 1 : 0);
+        for (const int id : {6400, 6401, 6402, 6403, 6404, 6410}) {
+            const bool listed = std::find(kind.menu.begin(), kind.menu.end(), id) != kind.menu.end();
+            EXPECT_EQ(sub.hasItem(id), listed ? 1 : 0) << id;
+        }
         EXPECT_EQ(directory->Layout1().FieldCount(), kind.labelFields);
         EXPECT_TRUE(directory->Layout1() == directory->Layout2());
         EXPECT_EQ(CountListColumnEntries(directory->ListDefinition()), kind.listEntries);
