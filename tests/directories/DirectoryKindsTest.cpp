@@ -212,3 +212,27 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectoryKindsTest, EachKindIsSavedAndReopenedAsItself) {
+    for (const KindCase& kind : kKinds) {
+        SCOPED_TRACE(kind.title);
+        DirectoryWorksheet* directory = NewDirectory(kind.type);
+        PutLine(directory, 0, {{1, "kept"}});
+        directory->Layout2().SetValue(LabelsDown, 10);
+        const LabelLayout layout2 = directory->Layout2();
+        ASSERT_EQ(m_frame->WriteWorksheet(PathOf("kind.ac2"), directory), 1);
+        m_frame->RemoveWorksheet(directory);
+        auto* loaded = dynamic_cast<DirectoryWorksheet*>(m_frame->LoadWorksheet(PathOf("kind.ac2")));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Type(), kind.type);
+        EXPECT_EQ(Cell(loaded, 0, 1), "kept");
+        EXPECT_TRUE(loaded->Layout2() == layout2);
+        EXPECT_EQ(CountListColumnEntries(loaded->ListDefinition()), kind.listEntries);
+        EXPECT_EQ(Table(loaded).ColumnSets().Count(), kind.type == 150 ? 5 : 4);
+        m_frame->RemoveWorksheet(loaded);
+    }
+}
+
+} // namespace
