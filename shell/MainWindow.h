@@ -18,6 +18,11 @@
 // ".BAK" are replaced only once the whole worksheet is on disk, and only then is the worksheet
 // marked unmodified and renamed. A load adds the worksheet to the open list only when the whole
 // file was read.
+//
+// One file, one editor (MainWindowFileLocks.cpp). An open worksheet holds the lock of its file
+// (core/WorksheetLock.h); a file that another program holds is opened only when the user says
+// so, and is not saved under another name. Every save first compares the file on disk with the
+// one this program loaded or last saved, and asks before it replaces another program's work.
 #include "core/AppSettings.h"
 #include "core/SearchRequest.h"
 #include "core/String.h"
@@ -25,6 +30,7 @@
 #include "kit/gui/IpcServer.h"
 #include "kit/gui/ShellWindow.h"
 #include "sheetview/UndoHistory.h"
+#include "shell/OpenWorksheetFiles.h"
 #include "shell/RecursionGuard.h"
 
 #include <cstdint>
@@ -122,6 +128,13 @@ public:
     // the file was written.
     int ReadSettingsFile();
     int WriteSettingsFile();
+    // One file, one editor (MainWindowFileLocks.cpp). The lock and identity of a file about to be
+    // loaded, null when the user does not open a file another program holds; the same for a file
+    // about to be saved under a new name (refused when another program holds it); 1 when a save
+    // may replace the file on disk.
+    std::unique_ptr<OpenWorksheetFile> LockForOpening(const String& fileName);
+    std::unique_ptr<OpenWorksheetFile> LockForSaving(const String& fileName);
+    int ConfirmReplace(const OpenWorksheetFile& known, const String& fileName);
     // The settings file written at exit, a failure told in a message box; and the national
     // settings file that could not be read, told in the messages window at start-up.
     void SaveSettingsAtExit();
@@ -230,6 +243,7 @@ private:
     Accel* m_accelerators = nullptr;
     Icon* m_icon = nullptr;
     std::vector<Worksheet*> m_worksheets;
+    OpenWorksheetFiles m_openFiles;
     Worksheet* m_activeWorksheet = nullptr;
     SheetWindow* m_activeSheet = nullptr;
     SheetWindow* m_lastActiveSheet = nullptr;

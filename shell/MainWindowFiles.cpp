@@ -103,6 +103,8 @@ Worksheet* MainWindow::LoadTemplate(String templateFile) {
     }
     Worksheet* worksheet = LoadWorksheet(FullPath(templateFile));
     if (worksheet) worksheet->SetFileName(DefaultFileName());
+    // The template stays the template's: the new worksheet has no file yet.
+    m_openFiles.Forget(worksheet);
     return worksheet;
 }
 
@@ -145,15 +147,29 @@ int MainWindow::isSameFile(const String& a, const String& b) {
     return !fullA.isEmpty() && fullA.View() == FullPath(b).View();
 }
 
+// A save under the worksheet's own file first asks when another program changed that file; a
+// save under another name takes that name's lock, and gives up the old one once it is written.
 int MainWindow::WriteWorksheet(const String& fileName, Worksheet* worksheet) {
     if (!worksheet) return 0;
     worksheet->ResetSaveTime();
+    OpenWorksheetFile* known = m_openFiles.Find(worksheet);
+    std::unique_ptr<OpenWorksheetFile> renamed;
+    if (known && isSameFile(fileName, worksheet->FileName())) {
+        if (!ConfirmReplace(*known, fileName)) return 0;
+    } else {
+        renamed = LockForSaving(fileName);
+        if (!renamed) return 0;
+        known = renamed.get();
+    }
     SafeFileWriter safe(fileName);
     if (!safe.Begin()) return ReportSaveFailure(safe.ErrorCode());
     RecordFile file(safe.TemporaryPath());
     if (!file.Open(DiskFile::CreateUpdateMode, 0)) return ReportSaveFailure(file.ErrorCode());
     if (!WriteWithBusyText(file, fileName, worksheet)) return ReportSaveFailure(file.ErrorCode());
     if (!safe.Commit(file, isBackupEnabled())) return ReportSaveFailure(safe.ErrorCode());
+    known->identity = FileIdentity::Of(fileName);
+    // Only a worksheet of the open list keeps its file's lock; any other lets it go now.
+    if (renamed && isOpenWorksheet(worksheet)) m_openFiles.Keep(worksheet, std::move(renamed));
     SetWorksheetModified(worksheet, 0);
     if (!isSameFile(fileName, worksheet->FileName())) {
         RemoveRecentFile(fileName);

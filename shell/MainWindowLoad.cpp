@@ -79,6 +79,8 @@ Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
         ReportFileMessage(fileName, kit::ResourceString(3054));
         return nullptr;
     }
+    std::unique_ptr<OpenWorksheetFile> opened = LockForOpening(fileName);
+    if (!opened) return nullptr;
     RecordFile file(fileName);
     if (!file.Open(DiskFile::ReadMode, 0)) {
         ReportFileMessage(fileName, TextWithReason(3059, file.ErrorCode()));
@@ -97,6 +99,7 @@ Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
         return nullptr;
     }
     RemoveRecentFile(worksheet->FileName());
+    m_openFiles.Keep(worksheet, std::move(opened));
     return worksheet;
 }
 

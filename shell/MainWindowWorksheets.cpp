@@ -36,6 +36,7 @@ int MainWindow::RemoveWorksheet(Worksheet* worksheet) {
     m_worksheets.erase(it);
     if (m_activeWorksheet == worksheet) m_activeWorksheet = nullptr;
     AddRecentFile(worksheet->FileName());
+    m_openFiles.Forget(worksheet);
     delete worksheet;
     RebuildMessages();
     PanelsWorksheetsChanged(1);
@@ -59,6 +60,7 @@ void MainWindow::RemoveAllWorksheets() {
         AddRecentFile(newest->FileName());
         delete newest;
     }
+    m_openFiles.Clear();
 }
 
 // A copy of the list is asked, so that a question that changes the list cannot disturb the walk.

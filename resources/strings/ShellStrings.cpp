@@ -24,6 +24,10 @@ const kit::StringEntry kShellStrings[] = {
     // What an import cut: "<n> fields ..., <m> lines ...".
     {3334, "fields were cut to their column's length, "},
     {3335, "lines were longer than the line limit and were cut."},
+    // One file, one editor: "\"<file>\" is open in another program: <user> on <host>, ...".
+    {3336, "is open in another program:"},
+    {3337, "Open it anyway?"},
+    {3338, "was changed by another program since it was opened. Replace it with this worksheet?"},
     // The application catalogue: group names, then application names.
     {3400, "Double Entry Accounting"},
     {3401, "Multicurrency Accounting"},

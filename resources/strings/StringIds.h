@@ -138,6 +138,9 @@ constexpr int kStrNationalUnreadable = 3332;
 constexpr int kStrNotRegularFile = 3333; // the reason given for a FIFO, a device or a socket
 constexpr int kStrImportCutFields = 3334;
 constexpr int kStrImportLongLines = 3335;
+constexpr int kStrFileOpenElsewhere = 3336; // after the file's name in quotes, before its holder
+constexpr int kStrOpenAnyway = 3337;
+constexpr int kStrChangedElsewhere = 3338; // after the file's name in quotes
 constexpr int kStrTrue = 3350;
 
 // ---- 3400-3459: the application catalogue: the groups below 3430, then the kinds ----

@@ -104,7 +104,7 @@ TEST_F(FrameDialogsTest, WorksheetsCommandRunsTheChosenCommandAndOpensTheDialogA
 
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(book->isModified(), 0);
-    EXPECT_EQ(Listing(), "book.ac2");
+    EXPECT_EQ(Listing(), ".book.ac2.lock book.ac2"); // the saved worksheet holds its file
 }
 
 class NewWorksheetDialogTest : public FrameTest {

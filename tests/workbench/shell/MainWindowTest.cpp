@@ -292,7 +292,7 @@ TEST_F(MainWindowTest, ActiveWorksheetFollowsItsWindowAndStaysWhileTheWindowIsHi
     EXPECT_EQ(m_frame->ActiveWorksheet(), book);
     m_fileNames = {SystemPath("book.ac2")};
     m_frame->Command(3154);
-    EXPECT_EQ(Listing(), "book.ac2");
+    EXPECT_EQ(Listing(), ".book.ac2.lock book.ac2"); // the saved worksheet holds its file
 
     m_frame->Command(3153);
     EXPECT_EQ(m_frame->WorksheetCount(), 0);

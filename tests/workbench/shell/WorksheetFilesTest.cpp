@@ -78,7 +78,7 @@ TEST_F(WorksheetFilesTest, SecondSaveKeepsTheFirstInTheBackup) {
 
     EXPECT_EQ(Get("book.BAK"), first);
     EXPECT_NE(Get("book.ac2"), first);
-    EXPECT_EQ(Listing(), "book.BAK book.ac2");
+    EXPECT_EQ(Listing(), ".book.ac2.lock book.BAK book.ac2");
 }
 
 TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorksheetModified) {
@@ -118,7 +118,7 @@ TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorkshee
         EXPECT_EQ(written, 0) << c.name;
         EXPECT_EQ(Get("book.ac2"), file) << c.name;
         EXPECT_EQ(Get("book.BAK"), backup) << c.name;
-        EXPECT_EQ(Listing(), "book.BAK book.ac2") << c.name;
+        EXPECT_EQ(Listing(), ".book.ac2.lock book.BAK book.ac2") << c.name;
         EXPECT_EQ(book->isModified(), 1) << c.name;
         EXPECT_TRUE(LastMessageHas(3061)) << c.name;
         EXPECT_NE(Messages().back().find(c.reason), std::string::npos) << Messages().back();
@@ -362,7 +362,7 @@ TEST_F(WorksheetFilesTest, DefaultNamesInAnyCaseGoThroughSaveAs) {
         EXPECT_EQ(m_frame->SaveWorksheet(book), 1) << name;
     }
     EXPECT_EQ(Seen(ModalRequest::SaveFile).size(), 2u);
-    EXPECT_EQ(Listing(), "ARCH3.ac2 Arch3.ac2");
+    EXPECT_EQ(Listing(), ".ARCH3.ac2.lock ARCH3.ac2 Arch3.ac2");
 
     book->SetFileName(PathOf("Archive.ac2"));
     EXPECT_EQ(m_frame->SaveWorksheet(book), 1);
