@@ -19,7 +19,6 @@ constexpr int kIfNext = ListConditionalSeparator;
 
 using B = BillListWorksheet;
 
-constexpr int kSelectionsTable = 1000; // the worksheet's selections table
 constexpr int kText = FieldFormat::Text;
 constexpr int kDate = FieldFormat::Date;
 constexpr int kAmount = FieldFormat::Amount;
@@ -104,7 +103,7 @@ void BillListWorksheet::SetDefaults() {
 
 int BillListWorksheet::SelectUnpaidBills() {
     SheetWindow* source = MainSheet();
-    SheetWindow* selections = source ? OpenDerivedWindow(kSelectionsTable, MainTableId) : nullptr;
+    SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, MainTableId) : nullptr;
     if (!selections) return 0;
     String title(kit::ResourceString(kStrSelectionsTitle));
     title += String("(");

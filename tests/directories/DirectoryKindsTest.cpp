@@ -10,6 +10,8 @@
 #include "kit/gui/DexClipboard.h"
 #include "kit/gui/Event.h"
 #include "kit/gui/Menu.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "worksheet/SheetMenus.h"
 
 #include <vector>
@@ -34,7 +36,7 @@ const KindCase kKinds[] = {
       "NOTES"},
      {51},
      {{2, 3, 4}, {2, 3, 50}, {2, 51}},
-     {6402, 6400, 6401, 0, 6403, 6404},
+     {kCmdCopyRow, kCmdPrintMerge, kCmdListColumn, 0, kCmdLabels1, kCmdLabels2},
      10,
      9},
     {130,
@@ -42,7 +44,7 @@ const KindCase kKinds[] = {
      {"CODE", "AUTHOR", "TITLE", "IN", "EDITOR", "YEAR", "LOCATION", "SELECTION_CODE", "LIST", "NOTES"},
      {51},
      {{2, 3, 5}, {2, 3, 5, 50}, {2, 51}},
-     {6400, 6401, 0, 6403, 6404},
+     {kCmdPrintMerge, kCmdListColumn, 0, kCmdLabels1, kCmdLabels2},
      10,
      9},
     {140,
@@ -50,7 +52,7 @@ const KindCase kKinds[] = {
      {"DATE", "OBJECT", "EXPIRING_DATE", "CODE", "SELECTION_CODE", "LIST", "NOTES"},
      {51},
      {{2, 4}, {2, 4, 50}, {4, 51}},
-     {6400, 6401},
+     {kCmdPrintMerge, kCmdListColumn},
      0,
      5},
     {150,
@@ -59,7 +61,7 @@ const KindCase kKinds[] = {
       "SELECTION_CODE", "LIST", "NOTES"},
      {8, 51, 7},
      {{1, 2, 9, 3}, {1, 9, 3, 50}, {9, 51}},
-     {6400, 6401, 0, 6410},
+     {kCmdPrintMerge, kCmdListColumn, 0, kCmdUnpaidBills},
      0,
      11},
 };
@@ -118,7 +120,8 @@ TEST_F(DirectoryKindsTest, EachKindHasItsColumnsViewsMenuAndDefaults) {
         std::unique_ptr<SheetMenus> menus = directory->CreateMenus();
         ASSERT_NE(menus->SubMenu1(), nullptr);
         const Menu& sub = *menus->SubMenu1();
-        for (const int id : {6400, 6401, 6402, 6403, 6404, 6410}) {
+        for (const int id :
+             {kCmdPrintMerge, kCmdListColumn, kCmdCopyRow, kCmdLabels1, kCmdLabels2, kCmdUnpaidBills}) {
             const bool listed = std::find(kind.menu.begin(), kind.menu.end(), id) != kind.menu.end();
             EXPECT_EQ(sub.hasItem(id), listed ? 1 : 0) << id;
         }
@@ -164,16 +167,16 @@ TEST_F(DirectoryKindsTest, TheDocumentStoreCopiesTheFilledFieldsOfTheCursorLine)
     auto* store = dynamic_cast<DocumentStoreWorksheet*>(NewDirectory(120));
     ASSERT_NE(store, nullptr);
     PutLine(store, 0, {{1, "7"}, {2, "Smith"}, {8, "not copied"}});
-    EXPECT_EQ(Command(store, 6402), 1);
+    EXPECT_EQ(Command(store, kCmdCopyRow), 1);
     EXPECT_EQ(Clipboard(), "\t7\r\n\tSmith\r\n");
     PutLine(store, 1, {{7, "code only"}});
     store->MainSheet()->GoToCell(1, 0);
-    EXPECT_EQ(Command(store, 6402), 0);
-    EXPECT_TRUE(LastMessageHas(6432));
+    EXPECT_EQ(Command(store, kCmdCopyRow), 0);
+    EXPECT_TRUE(LastMessageHas(kStrEmptyRow));
     EXPECT_EQ(Clipboard(), "\t7\r\n\tSmith\r\n");
     DirectoryWorksheet* library = NewDirectory(130);
     PutLine(library, 0, {{1, "B1"}});
-    EXPECT_EQ(Command(library, 6402), 0) << "only the document store copies a row";
+    EXPECT_EQ(Command(library, kCmdCopyRow), 0) << "only the document store copies a row";
 }
 
 TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly) {
@@ -195,7 +198,7 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
         return texts;
     };
     ASSERT_EQ(Command(bills, B::UnpaidBillsCommand), 1);
-    SheetWindow* selections = bills->FindSheetWindow(1000);
+    SheetWindow* selections = bills->FindSheetWindow(Worksheet::SelectionsTableId);
     ASSERT_NE(selections, nullptr);
     EXPECT_EQ(numbers(selections), (std::vector<std::string>{"", "C", "A"}));
     EXPECT_EQ(TextBytes(selections->Title()), "Selections(Bill listing)");
@@ -206,9 +209,10 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
 
     PutLine(bills, 0, {{B::PaymentDateField, "20260302"}});
     ASSERT_EQ(Command(bills, B::UnpaidBillsCommand), 1);
-    EXPECT_EQ(numbers(bills->FindSheetWindow(1000)), (std::vector<std::string>{"", "C"}));
-    EXPECT_EQ(Command(bills, 6402), 0);
-    EXPECT_EQ(Command(bills, 6403), 0);
+    EXPECT_EQ(numbers(bills->FindSheetWindow(Worksheet::SelectionsTableId)),
+              (std::vector<std::string>{"", "C"}));
+    EXPECT_EQ(Command(bills, kCmdCopyRow), 0);
+    EXPECT_EQ(Command(bills, kCmdLabels1), 0);
 }
 
 } // namespace

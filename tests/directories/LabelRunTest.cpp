@@ -10,6 +10,7 @@
 #include "directories/PrintableAreaDialog.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/Event.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 
 #include <functional>
@@ -55,7 +56,9 @@ protected:
         d.Type(20, copies);
         d.Click(1);
     }
-    int Labels(DirectoryWorksheet* directory) { return directory->MenuCommand(MenuCommandEvt(6403, 0)); }
+    int Labels(DirectoryWorksheet* directory) {
+        return directory->MenuCommand(MenuCommandEvt(kCmdLabels1, 0));
+    }
 
     std::function<void(Driver&)> onPrint, onSetup, onFields, onArea, onSession;
 };

@@ -5,6 +5,7 @@
 
 #include "directories/BillListWorksheet.h"
 #include "kit/gui/Event.h"
+#include "resources/strings/StringIds.h"
 #include "tests/FileSizeLimit.h"
 
 #include <filesystem>
@@ -74,7 +75,7 @@ TEST_F(PrintMergeTest, TheActiveSelectionsTableGivesOnlyTheSelectedLines) {
     PutLine(bills, 1,
             {{BillListWorksheet::NumberField, "open"}, {BillListWorksheet::ExpiringDateField, "20260101"}});
     ASSERT_EQ(bills->SelectUnpaidBills(), 1);
-    ASSERT_EQ(m_frame->ActiveSheet(), bills->FindSheetWindow(1000));
+    ASSERT_EQ(m_frame->ActiveSheet(), bills->FindSheetWindow(Worksheet::SelectionsTableId));
     ASSERT_EQ(Export(bills), 1);
     const std::string text = Get("out/merge.txt");
     EXPECT_EQ(text.substr(text.find("\r\n") + 2), "open\t\t\t\t\t20260101\t\t\t\t\t\r\n");
@@ -97,7 +98,7 @@ TEST_F(PrintMergeTest, CancelRefusalAndFailuresLeaveTheDiskAsItWas) {
         PutLine(book, 0, {{AddressesWorksheet::NotesField, std::string(500, 'x').c_str()}});
         EXPECT_EQ(Export(book), 0);
     }
-    EXPECT_TRUE(LastMessageHas(3061));
+    EXPECT_TRUE(LastMessageHas(kStrSaveFailed));
     EXPECT_NE(Messages().back().find("merge.txt"), std::string::npos);
     EXPECT_EQ(Get("out/merge.txt"), "old bytes");
     EXPECT_EQ(OutListing(), "merge.txt") << "no temporary file stays";
@@ -111,7 +112,7 @@ TEST_F(PrintMergeTest, AReadOnlyFolderPostsTheFailureAndKeepsTheOldFile) {
     m_answers.push_back(MessBoxYes);
     EXPECT_EQ(Export(book), 0);
     chmod(SystemPath("out").c_str(), 0700);
-    EXPECT_TRUE(LastMessageHas(3061));
+    EXPECT_TRUE(LastMessageHas(kStrSaveFailed));
     EXPECT_EQ(Get("out/merge.txt"), "old bytes");
     EXPECT_EQ(OutListing(), "merge.txt");
 }
