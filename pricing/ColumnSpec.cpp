@@ -2,14 +2,8 @@
 
 #include "core/ColumnList.h"
 #include "kit/base/StringTable.h"
-#include "kit/gui/Menu.h"
-#include "sheetview/SheetWindow.h"
-#include "worksheet/SheetMenus.h"
-#include "worksheet/Worksheet.h"
 
 namespace {
-
-constexpr int kMainTableId = 100;
 
 Column MakeColumn(const ColumnSpec& spec, int amountDecimals) {
     FieldFormat format(spec.type);
@@ -35,31 +29,4 @@ void BuildColumns(ColumnList& out, int nameId, std::span<const ColumnSpec> colum
     out.SetId(1);
     for (const ColumnSpec& spec : columns)
         out.CreateColumn(MakeColumn(spec, amountDecimals));
-}
-
-int isMainTableModified(const Worksheet& worksheet) {
-    if (worksheet.Worksheet::isModified()) return 1;
-    const SheetWindow* window = worksheet.FindSheetWindow(kMainTableId);
-    return window && window->isModified() ? 1 : 0;
-}
-
-void ClearMainTableModified(Worksheet& worksheet) {
-    if (SheetWindow* window = worksheet.FindSheetWindow(kMainTableId)) window->SetModified(0);
-}
-
-std::unique_ptr<SheetMenus> AppendApplicationMenu(Worksheet& worksheet, int menuId, int titleId) {
-    std::unique_ptr<SheetMenus> menus = worksheet.Worksheet::CreateMenus();
-    auto submenu = std::make_unique<Menu>(ResID(menuId));
-    if (menus->MenuBar()) menus->MenuBar()->AppendItem(submenu.get(), kit::ResourceString(titleId));
-    menus->SetSubMenu1(std::move(submenu));
-    return menus;
-}
-
-int FinishMainTableLoad(Worksheet& worksheet) {
-    if (!worksheet.FindSheetWindow(kMainTableId)) {
-        worksheet.Reset();
-        return 0;
-    }
-    worksheet.RestoreWindowPlacements();
-    return 1;
 }

@@ -1,14 +1,8 @@
 #pragma once
-// What the offer and the pricing share: their column tables, and the handling of their one main
-// table (table 100) for the modified state, the menus and the end of loading.
-#include "core/String.h"
-
-#include <memory>
+// The column tables of the offer and the pricing: one entry per column, in display order.
 #include <span>
 
 class ColumnList;
-class SheetMenus;
-class Worksheet;
 
 // One column of a table definition. A decimals value of AmountDecimals takes the worksheet's
 // amount decimals at the moment the table is created.
@@ -36,13 +30,3 @@ struct ColumnSpec {
 
 // Fills out with a list named by the string nameId, with id 1 and the columns in order.
 void BuildColumns(ColumnList& out, int nameId, std::span<const ColumnSpec> columns, int amountDecimals);
-
-// The worksheet's own flag or the flag of its table 100.
-int isMainTableModified(const Worksheet& worksheet);
-// Clearing the worksheet's flag clears table 100's too.
-void ClearMainTableModified(Worksheet& worksheet);
-// The worksheet's menu bar with the application's menu (resource menuId) under the string titleId.
-std::unique_ptr<SheetMenus> AppendApplicationMenu(Worksheet& worksheet, int menuId, int titleId);
-// The end of a load: with table 100 the placements restored and 1; without, the worksheet reset
-// and 0, so that a file without the main table does not load.
-int FinishMainTableLoad(Worksheet& worksheet);

@@ -33,12 +33,6 @@ String OfferWorksheet::Cell(int line, int columnId) const {
     return text;
 }
 
-int OfferWorksheet::Decimals(int columnId) const {
-    int decimals = 0;
-    if (SheetWindow* window = MainSheet()) window->GetTableData()->GetDecimals(columnId, decimals);
-    return decimals;
-}
-
 void OfferWorksheet::Store(int line, int columnId, const String& text) {
     if (SheetWindow* window = MainSheet()) (void)window->SetCell(line, columnId, text, Line::SetOperation);
 }

@@ -3,7 +3,6 @@
 #include "pricing/OfferWorksheet.h"
 
 #include "core/TaggedText.h"
-#include "pricing/ColumnSpec.h"
 
 namespace {
 
@@ -56,5 +55,5 @@ LoadStep OfferWorksheet::LoadRecord(RecordFile& file) {
 int OfferWorksheet::Load(RecordFile& file) {
     if (file.Code() != RecordCode()) return 1;
     if (!LoadGroup(file, RecordCode(), [this](RecordFile& f) { return LoadRecord(f); })) return 0;
-    return FinishMainTableLoad(*this);
+    return FinishLoad();
 }

@@ -11,7 +11,6 @@
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/RoundUpDialog.h"
-#include "worksheet/SheetMenus.h"
 
 #include <vector>
 
@@ -69,7 +68,8 @@ ColumnList MakeView(const ColumnList& offer, const ViewChange& change) {
 
 } // namespace
 
-OfferWorksheet::OfferWorksheet(MainWindow* owner) : Worksheet(owner) {
+OfferWorksheet::OfferWorksheet(MainWindow* owner)
+    : SingleTableWorksheet(owner, kStrOfferWorksheetTitle, MenuId, MenuTitle) {
     SetGroup(OfferGroup);
     SetType(OfferType);
     SetVersion(OfferVersion);
@@ -100,16 +100,6 @@ std::unique_ptr<SheetWindow> OfferWorksheet::CreateMainTable() {
     return window;
 }
 
-void OfferWorksheet::CreateTables() {
-    SetTitle(String(kit::ResourceString(kStrOfferWorksheetTitle)));
-    AddSheetWindow(CreateMainTable());
-    ShowSheetWindow(MainTableId, 0);
-}
-
-int OfferWorksheet::LineAdded(SheetWindow*, int) {
-    return 1;
-}
-
 int OfferWorksheet::LineDeleting(SheetWindow*, int) {
     return 1;
 }
@@ -124,23 +114,6 @@ int OfferWorksheet::ExtraHeadingLines(int) {
 
 int OfferWorksheet::PageStarting(SheetPrinter*, int) {
     return 1;
-}
-
-std::unique_ptr<SheetMenus> OfferWorksheet::CreateMenus() {
-    return AppendApplicationMenu(*this, MenuId, MenuTitle);
-}
-
-int OfferWorksheet::TableIdOfView(int view) const {
-    return view == OfferView ? MainTableId : Worksheet::TableIdOfView(view);
-}
-
-int OfferWorksheet::isModified() const {
-    return isMainTableModified(*this);
-}
-
-void OfferWorksheet::SetModified(int modified) {
-    Worksheet::SetModified(modified);
-    if (!modified) ClearMainTableModified(*this);
 }
 
 void OfferWorksheet::SetPricingFile(const String& name) {

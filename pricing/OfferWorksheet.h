@@ -21,14 +21,13 @@
 #include "resources/images/ImageIds.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
-#include "worksheet/Worksheet.h"
+#include "pricing/SingleTableWorksheet.h"
 
-class OfferWorksheet : public Worksheet {
+class OfferWorksheet : public SingleTableWorksheet {
 public:
     static constexpr int OfferGroup = 120;
     static constexpr int OfferType = 120;
     static constexpr int OfferVersion = 100;
-    static constexpr int MainTableId = 100;
     static constexpr int HelpTopic = kHelpOffer;
     static constexpr int IconId = kIconOffer;
     static constexpr int MenuId = kMenuOffer;
@@ -80,9 +79,6 @@ public:
     [[nodiscard]] int Load(RecordFile& file) override;
     // The "%" lines take their percentage of the nearest Net Total above them; always 1.
     int PrepareSubtotalLine(SheetWindow* window, int line) override;
-    // A new offer: title "Offer", the window of table 100 shown.
-    void CreateTables() override;
-    int LineAdded(SheetWindow* window, int line) override;
     // The line formulas after a store; 0 when the recursion guard refuses.
     int CellStored(SheetWindow* window, int line, int columnId) override;
     int LineDeleting(SheetWindow* window, int line) override;
@@ -101,18 +97,14 @@ public:
     // F6 on a Code copies the pricing line of that code into the line; 1 when copied.
     int CellAction(SheetWindow* window, int line, int columnId, String& text) override;
     int ExtraHeadingLines(int page) override;
-    std::unique_ptr<SheetMenus> CreateMenus() override;
-    int TableIdOfView(int view) const override;
-    int isModified() const override;
     int MenuCommand(const MenuCommandEvt& event) override;
     // On a Level: the lines of the levels 1 to the line's level; elsewhere the base.
     void CellDoubleClicked(SheetWindow* window, int line, int columnId) override;
-    void SetModified(int modified) override;
     int PageStarting(SheetPrinter* printer, int page) override;
 
     // ---- the offer's operations ----
     // The window of table 100 with one empty line, the views 1 to 4 and the information panel.
-    std::unique_ptr<SheetWindow> CreateMainTable();
+    std::unique_ptr<SheetWindow> CreateMainTable() override;
     // The column set "Offer" with id 1 and the 15 columns of table 100.
     static void DefineColumns(ColumnList& out, int amountDecimals);
     // The line formulas for a store of the column; nothing without table 100.
@@ -138,11 +130,9 @@ public:
     int PriceNumber() const { return m_priceNumber; }
     // Clamped to 1 to 5.
     void SetPriceNumber(int number);
-    SheetWindow* MainSheet() const { return FindSheetWindow(MainTableId); }
 
 private:
     String Cell(int line, int columnId) const;
-    int Decimals(int columnId) const;
     void Store(int line, int columnId, const String& text);
     int CheckLevelLine(SheetWindow* window, int line, int columnId, const String& level);
     void ComputeAmounts(int line, int columnId);

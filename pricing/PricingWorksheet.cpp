@@ -12,7 +12,6 @@
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgressWindow.h"
-#include "worksheet/SheetMenus.h"
 
 namespace {
 
@@ -38,15 +37,10 @@ constexpr ColumnSpec kColumns[] = {
     {P::Price5Field, kStrPricingPrice5, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
 };
 
-int Decimals(SheetWindow* window, int columnId) {
-    int decimals = 0;
-    window->GetTableData()->GetDecimals(columnId, decimals);
-    return decimals;
-}
-
 } // namespace
 
-PricingWorksheet::PricingWorksheet(MainWindow* owner) : Worksheet(owner) {
+PricingWorksheet::PricingWorksheet(MainWindow* owner)
+    : SingleTableWorksheet(owner, kStrPricingWorksheetTitle, MenuId, MenuTitle) {
     SetGroup(PricingGroup);
     SetType(PricingType);
     SetVersion(PricingVersion);
@@ -71,16 +65,6 @@ std::unique_ptr<SheetWindow> PricingWorksheet::CreateMainTable() {
     return window;
 }
 
-void PricingWorksheet::CreateTables() {
-    SetTitle(String(kit::ResourceString(kStrPricingWorksheetTitle)));
-    AddSheetWindow(CreateMainTable());
-    ShowSheetWindow(MainTableId, 0);
-}
-
-int PricingWorksheet::LineAdded(SheetWindow*, int) {
-    return 1;
-}
-
 void PricingWorksheet::ComputeLineValues(SheetWindow* window, int line) {
     const LineFormulas formulas;
     String quantity;
@@ -89,10 +73,10 @@ void PricingWorksheet::ComputeLineValues(SheetWindow* window, int line) {
     window->GetCell(line, QuantityField, quantity);
     window->GetCell(line, PriceField, price);
     window->GetCell(line, CostField, cost);
-    (void)window->SetCell(line, ValueField, formulas.Product(quantity, price, Decimals(window, ValueField)),
+    (void)window->SetCell(line, ValueField, formulas.Product(quantity, price, Decimals(ValueField)),
                           Line::SetOperation);
     (void)window->SetCell(line, CostValueField,
-                          formulas.Product(quantity, cost, Decimals(window, CostValueField)),
+                          formulas.Product(quantity, cost, Decimals(CostValueField)),
                           Line::SetOperation);
 }
 
@@ -128,23 +112,6 @@ void PricingWorksheet::RecomputeAll() {
     ComputeTotals();
 }
 
-std::unique_ptr<SheetMenus> PricingWorksheet::CreateMenus() {
-    return AppendApplicationMenu(*this, MenuId, MenuTitle);
-}
-
-int PricingWorksheet::TableIdOfView(int view) const {
-    return view == 1 ? MainTableId : Worksheet::TableIdOfView(view);
-}
-
-int PricingWorksheet::isModified() const {
-    return isMainTableModified(*this);
-}
-
-void PricingWorksheet::SetModified(int modified) {
-    Worksheet::SetModified(modified);
-    if (!modified) ClearMainTableModified(*this);
-}
-
 int PricingWorksheet::MenuCommand(const MenuCommandEvt& event) {
     switch (event.GetItemID()) {
     case ComputeTotalsCommand:
@@ -172,5 +139,5 @@ int PricingWorksheet::Load(RecordFile& file) {
         return LoadData(f) ? LoadStep::Stay : LoadStep::Fail;
     });
     if (!read) return 0;
-    return FinishMainTableLoad(*this);
+    return FinishLoad();
 }

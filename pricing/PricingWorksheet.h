@@ -11,14 +11,13 @@
 #include "resources/images/ImageIds.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
-#include "worksheet/Worksheet.h"
+#include "pricing/SingleTableWorksheet.h"
 
-class PricingWorksheet : public Worksheet {
+class PricingWorksheet : public SingleTableWorksheet {
 public:
     static constexpr int PricingGroup = 120;
     static constexpr int PricingType = 130;
     static constexpr int PricingVersion = 100;
-    static constexpr int MainTableId = 100;
     static constexpr int IconId = kIconPricing;
     static constexpr int MenuId = kMenuPricing;
     static constexpr int MenuTitle = kStrPricingMenuTitle;
@@ -53,27 +52,19 @@ public:
 
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
-    // A new pricing: title "Pricing", the window of table 100 shown.
-    void CreateTables() override;
-    int LineAdded(SheetWindow* window, int line) override;
     // The line values after a store of Qt., Price or Cost; 0 when the recursion guard refuses.
     int CellStored(SheetWindow* window, int line, int columnId) override;
-    std::unique_ptr<SheetMenus> CreateMenus() override;
-    int TableIdOfView(int view) const override;
-    int isModified() const override;
     // F9 the subtotals, Shift+F9 every line's values and then the subtotals.
     int MenuCommand(const MenuCommandEvt& event) override;
-    void SetModified(int modified) override;
 
     // The window of table 100 with one empty line and its column set 1.
-    std::unique_ptr<SheetWindow> CreateMainTable();
+    std::unique_ptr<SheetWindow> CreateMainTable() override;
     // The column set "Pricing" with id 1 and the 14 columns of table 100.
     static void DefineColumns(ColumnList& out, int amountDecimals);
     // Value and Cost value on the level lines; nothing without table 100.
     void ComputeTotals();
     // The line values of every line, then the subtotals.
     void RecomputeAll();
-    SheetWindow* MainSheet() const { return FindSheetWindow(MainTableId); }
 
 private:
     // Value and Cost value of one line from its stored texts.

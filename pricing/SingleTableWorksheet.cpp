@@ -1,0 +1,59 @@
+#include "pricing/SingleTableWorksheet.h"
+
+#include "core/TableData.h"
+#include "kit/base/StringTable.h"
+#include "kit/gui/Menu.h"
+#include "sheetview/SheetWindow.h"
+#include "worksheet/SheetMenus.h"
+
+SingleTableWorksheet::SingleTableWorksheet(MainWindow* owner, int titleId, int menuId, int menuTitleId)
+    : Worksheet(owner), m_titleId(titleId), m_menuId(menuId), m_menuTitleId(menuTitleId) {}
+
+void SingleTableWorksheet::CreateTables() {
+    SetTitle(String(kit::ResourceString(m_titleId)));
+    AddSheetWindow(CreateMainTable());
+    ShowSheetWindow(MainTableId, 0);
+}
+
+int SingleTableWorksheet::LineAdded(SheetWindow*, int) {
+    return 1;
+}
+
+std::unique_ptr<SheetMenus> SingleTableWorksheet::CreateMenus() {
+    std::unique_ptr<SheetMenus> menus = Worksheet::CreateMenus();
+    auto submenu = std::make_unique<Menu>(ResID(m_menuId));
+    if (menus->MenuBar()) menus->MenuBar()->AppendItem(submenu.get(), kit::ResourceString(m_menuTitleId));
+    menus->SetSubMenu1(std::move(submenu));
+    return menus;
+}
+
+int SingleTableWorksheet::TableIdOfView(int view) const {
+    return view == 1 ? MainTableId : Worksheet::TableIdOfView(view);
+}
+
+int SingleTableWorksheet::isModified() const {
+    if (Worksheet::isModified()) return 1;
+    const SheetWindow* window = MainSheet();
+    return window && window->isModified() ? 1 : 0;
+}
+
+void SingleTableWorksheet::SetModified(int modified) {
+    Worksheet::SetModified(modified);
+    if (modified) return;
+    if (SheetWindow* window = MainSheet()) window->SetModified(0);
+}
+
+int SingleTableWorksheet::FinishLoad() {
+    if (!MainSheet()) {
+        Reset();
+        return 0;
+    }
+    RestoreWindowPlacements();
+    return 1;
+}
+
+int SingleTableWorksheet::Decimals(int columnId) const {
+    int decimals = 0;
+    if (const SheetWindow* window = MainSheet()) window->GetTableData()->GetDecimals(columnId, decimals);
+    return decimals;
+}

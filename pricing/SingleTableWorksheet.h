@@ -1,0 +1,38 @@
+#pragma once
+// The common part of the offer and the pricing: a worksheet of one table of its own, table 100,
+// shown in one window, with the application's menu appended to the worksheet's menu bar. View 1
+// is table 100. The worksheet is modified when its own flag or table 100's is set; clearing the
+// flag clears table 100's too. A file without table 100 does not load.
+#include "worksheet/Worksheet.h"
+
+class SingleTableWorksheet : public Worksheet {
+public:
+    static constexpr int MainTableId = 100;
+
+    // titleId names a new worksheet; the menu resource menuId goes under the string menuTitleId.
+    SingleTableWorksheet(MainWindow* owner, int titleId, int menuId, int menuTitleId);
+
+    // A new worksheet: its title, the window of table 100 shown.
+    void CreateTables() override;
+    int LineAdded(SheetWindow* window, int line) override;
+    std::unique_ptr<SheetMenus> CreateMenus() override;
+    int TableIdOfView(int view) const override;
+    int isModified() const override;
+    void SetModified(int modified) override;
+
+    // The window of table 100 with one empty line and its views.
+    virtual std::unique_ptr<SheetWindow> CreateMainTable() = 0;
+    SheetWindow* MainSheet() const { return FindSheetWindow(MainTableId); }
+
+protected:
+    // The end of a load: with table 100 the placements restored and 1; without, the worksheet
+    // reset and 0.
+    int FinishLoad();
+    // The decimals of a column of table 100; 0 without the table or the column.
+    int Decimals(int columnId) const;
+
+private:
+    int m_titleId;
+    int m_menuId;
+    int m_menuTitleId;
+};
