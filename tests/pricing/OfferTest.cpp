@@ -294,4 +294,22 @@ TEST_F(OfferTest, BasicDataAreCopiedOnlyFromAnotherOffer) {
     EXPECT_EQ(m_offer->PriceNumber(), 4);
 }
 
+TEST_F(OfferTest, DoubleClickOnALevelListsTheLinesUpToThatLevel) {
+    SheetWindow* window = NewTable();
+    ASSERT_NE(window, nullptr);
+    const char* levels[] = {"1", "2", "", "3", "2"};
+    for (int line = 0; line < 5; ++line)
+        Type(window, line, {{O::LevelField, levels[line]}, {O::TextField, "line"}});
+    m_offer->CellDoubleClicked(window, 1, O::LevelField);
+    SheetWindow* selections = m_offer->FindSheetWindow(Worksheet::SelectionsTableId);
+    ASSERT_NE(selections, nullptr);
+    EXPECT_EQ(selections->LineCount(), 3);
+    // Without a window of table 100 the commands do nothing.
+    OfferWorksheet bare(m_frame.get());
+    EXPECT_EQ(Command(&bare, kCmdGroupTotals), 1);
+    EXPECT_EQ(Command(&bare, kCmdAutoFormat), 1);
+    EXPECT_EQ(Command(&bare, kCmdShowLevels), 1);
+    EXPECT_EQ(bare.FindSheetWindow(Worksheet::SelectionsTableId), nullptr);
+}
+
 } // namespace
