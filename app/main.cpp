@@ -1,5 +1,6 @@
 // The program's main routine: the kit's application with the shell's idle step, the program's
 // resources and the applications that are built, then the shell's own start-up, loop and shut-down (AppMain).
+#include "accounting/AccountingApplications.h"
 #include "directories/DirectoryApplications.h"
 #include "pricing/PricingApplications.h"
 #include "kit/base/StringTable.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     RegisterProgramResources();
     RegisterDirectoryApplications();
     RegisterPricingApplications();
+    RegisterAccountingApplications();
     std::set_new_handler(OutOfMemory);
     App app(argc, argv, AppIdleTick);
     AppMain(app, argc, argv);

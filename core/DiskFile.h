@@ -140,6 +140,9 @@ int FileExists(const String& path);
 // 1 when the path names an existing regular file (after symbolic links): not a folder, a device
 // or a named pipe, whose opening could block or read no worksheet.
 int isRegularFile(const String& path);
+// 1 when the path names an existing file, or when its directory holds a file whose name differs
+// from the path's only in case ("rep.pr2" or "REP.PR2" for "rep.PR2").
+int FileExistsInAnyCase(const String& path);
 // The canonical absolute form of the path: symbolic links resolved for the part that exists, "."
 // and ".." removed. Empty for an empty path or one that cannot be completed.
 String FullPath(const String& path);

@@ -146,3 +146,17 @@ String BackupPath(const String& path) {
     const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
     return PathFromSystem(directory + BackupName(directory, stem));
 }
+
+int FileExistsInAnyCase(const String& path) {
+    if (FileExists(path)) return 1;
+    const std::string name = SystemFileName(path);
+    const std::size_t slash = name.rfind('/');
+    const std::string directory = slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
+    const std::string file = name.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (file.empty()) return 0;
+    std::unique_ptr<DIR, DirectoryCloser> dir(opendir(directory.c_str()));
+    if (!dir) return 0;
+    while (const dirent* entry = readdir(dir.get()))
+        if (strcasecmp(entry->d_name, file.c_str()) == 0) return 1;
+    return 0;
+}

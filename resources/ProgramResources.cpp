@@ -31,6 +31,9 @@
 #include "resources/dialogs/PricingDialogs.h"
 #include "resources/menus/PricingMenus.h"
 #include "resources/images/PricingIcons.h"
+#include "resources/strings/AccountingStrings.h"
+#include "resources/dialogs/AccountingDialogs.h"
+#include "resources/images/AccountingIcons.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -64,4 +67,7 @@ void RegisterProgramResources() {
     RegisterPricingDialogs();
     RegisterPricingMenus();
     RegisterPricingIcons();
+    RegisterAccountingStrings();
+    RegisterAccountingDialogs();
+    RegisterAccountingIcons();
 }

@@ -47,6 +47,9 @@ constexpr int kDlgLabelSession = 4050;
 constexpr int kDlgPrintableArea = 4051;
 constexpr int kDlgLabelFields = 4052;
 
+// ---- 5000-5199: double entry accounting ----
+constexpr int kDlgDoubleEntryData = 5000;
+
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kDlgOfferData = 5800;
 

@@ -14,9 +14,15 @@ constexpr int kBitmapBanner = 1003;
 constexpr int kBitmapBarCompact = 1005;  // the worksheet bar's buttons, compact mode
 constexpr int kBitmapBarExpanded = 1006; // and expanded mode
 
+// ---- 5000-5199: double entry accounting and its report charts ----
+constexpr int kIconDoubleEntry = 5005;
+
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kIconOffer = 5805;
 constexpr int kIconPricing = 5905;
+
+// ---- 6100-6299: multicurrency accounting and its report charts ----
+constexpr int kIconMulticurrency = 6105;
 
 // ---- 6400-6499: the directories ----
 constexpr int kIconDirectory = 6401;

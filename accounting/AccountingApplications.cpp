@@ -1,0 +1,32 @@
+#include "accounting/AccountingApplications.h"
+
+#include "accounting/CurrencyReportChartWorksheet.h"
+#include "accounting/ReportChartWorksheet.h"
+#include "core/RecordFile.h"
+#include "shell/WorksheetFactory.h"
+
+namespace {
+
+template <class Application> void RegisterKind() {
+    (void)RegisterWorksheetKind(Application::ClassGroup(), Application::ClassType(), Application::ClassVersion(),
+                                [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
+                                    return std::make_unique<Application>(owner);
+                                });
+}
+
+// The new chart that the shell made for the file; the shell removes it again on 0.
+int ImportReportChart(Worksheet& worksheet, RecordFile& file) {
+    auto* chart = dynamic_cast<ReportChartWorksheet*>(&worksheet);
+    return chart ? chart->ImportOldFormat(file) : 0;
+}
+
+} // namespace
+
+void RegisterAccountingApplications() {
+    RegisterKind<ReportChartWorksheet>();
+    RegisterKind<CurrencyReportChartWorksheet>();
+    (void)RegisterOldFormatImport(
+        String(".PR1"),
+        {ReportChartWorksheet::ClassGroup(), ReportChartWorksheet::ClassType(), ReportChartWorksheet::ClassVersion()},
+        ImportReportChart);
+}

@@ -1,0 +1,40 @@
+#include "resources/dialogs/AccountingDialogs.h"
+
+#include "kit/base/Resources.h"
+
+namespace {
+
+constexpr int kLabel = 65535;
+
+// The two headers, the report charts, the VAT accounts and the VAT switch, with the button of the
+// introduction to double entry.
+constexpr DialogControl kDoubleEntryData[] = {
+    {kLabel, StaticTextControl, "Accounting header ~1", StyleNone, {8, 8, 92, 10}},
+    {12, EntryFieldControl, "", StyleNone, {104, 6, 180, 12}},
+    {kLabel, StaticTextControl, "Accounting header ~2", StyleNone, {8, 26, 92, 10}},
+    {14, EntryFieldControl, "", StyleNone, {104, 24, 180, 12}},
+    {kLabel, StaticTextControl, "File report ~1", StyleNone, {8, 46, 92, 10}},
+    {20, EntryFieldControl, "", StyleNone, {104, 44, 180, 12}},
+    {kLabel, StaticTextControl, "File report ~2", StyleNone, {8, 64, 92, 10}},
+    {21, EntryFieldControl, "", StyleNone, {104, 62, 180, 12}},
+    {kLabel, StaticTextControl, "VAT ~Debit account ", StyleNone, {8, 84, 92, 10}},
+    {22, EntryFieldControl, "", StyleNone, {104, 82, 80, 12}},
+    {kLabel, StaticTextControl, "VAT ~Credit account ", StyleNone, {8, 102, 92, 10}},
+    {23, EntryFieldControl, "", StyleNone, {104, 100, 80, 12}},
+    {24, RadioButtonControl, "VAT enclosed in price", StyleNone, {8, 122, 140, 10}},
+    {25, RadioButtonControl, "VAT NOT enclosed in price", StyleNone, {150, 122, 140, 10}},
+    {1, PushButtonControl, "~OK", StyleDefault, {8, 144, 50, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {64, 144, 50, 14}},
+    {3, PushButtonControl, "~?", StyleNone, {120, 144, 30, 14}},
+    {11, PushButtonControl, "~Quick introduction to double accounting", StyleNone, {8, 164, 276, 14}},
+};
+
+constexpr DialogResource kAccountingDialogs[] = {
+    {5000, "Basic worksheet data", DialogFrame, {292, 186}, kDoubleEntryData},
+};
+
+} // namespace
+
+void RegisterAccountingDialogs() {
+    ResourceRegistry::Instance().Dialogs().Add(kAccountingDialogs);
+}

@@ -1,0 +1,103 @@
+#include "resources/images/AccountingIcons.h"
+
+#include "kit/base/Resources.h"
+
+namespace {
+
+// Icon 5005, the double entry accounting's (and its report charts'): an open ledger whose pages
+// hold lines of figures, the debit column green and the credit column red.
+// clang-format off
+constexpr const char* kLedgerRows[] = {
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "..############################..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wkkkkkkwgggw##wkkkkkkwrrrw#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wkkkkkkwgggw##wkkkkkkwrrrw#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wkkkkkkwgggw##wkkkkkkwrrrw#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wkkkkkkwgggw##wkkkkkkwrrrw#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wkkkkkkwgggw##wkkkkkkwrrrw#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..#wkkkkkkwgggw##wkkkkkkwrrrw#..",
+    "..#wwwwwwwwwwww##wwwwwwwwwwww#..",
+    "..############################..",
+    "...bbbbbbbbbbbbbbbbbbbbbbbbbb...",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+};
+// clang-format on
+
+constexpr PaletteEntry kLedgerPalette[] = {{'#', Color(0, 0, 0)},     {'w', Color(255, 255, 255)},
+                                           {'k', Color(96, 96, 96)},  {'g', Color(32, 150, 64)},
+                                           {'r', Color(200, 48, 48)}, {'b', Color(64, 96, 200)},
+                                           {'.', Color(), 1}};
+
+// Icon 6105, the multicurrency family's: three coins of different currencies.
+// clang-format off
+constexpr const char* kCoinRows[] = {
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "......................#.........",
+    "...................#######......",
+    ".................##sssssss##....",
+    "................##sssssssss##...",
+    "................#sssssssssss#...",
+    "...............#ssss####sssss#..",
+    "...............#ssss#ssssssss#..",
+    "...............#ssss#ssssssss#..",
+    "..........#...##ssss###ssssss##.",
+    ".......#######.#ssss#ssssssss#..",
+    ".....##yyyyyyy##ssss#ssssssss#..",
+    "....##yyyyyyyyy#ssss####sssss#..",
+    "....#yyyyyyyyyyy#sssssssssss#...",
+    "...#yyyyy###yyyy##sssssssss##...",
+    "...#yyyy#y#y#yyyy##sssssss##....",
+    "...#yyyyyy#yyyyyy#.#######......",
+    "..##yyyyy###yyyyy##...##........",
+    "...#yyyyyy#yyyyyy#..#######.....",
+    "...#yyyy#y#y#yyyy#.##yyyyy##....",
+    "...#yyyyy###yyyyy#.#yyy#yyy#....",
+    "....#yyyyyyyyyyy#..#yyy#yyy#....",
+    "....##yyyyyyyyy##.##yyy#yyy##...",
+    ".....##yyyyyyy##...#yyy#yyy#....",
+    ".......#######.....#yyy#yyy#....",
+    "..........#........##yyyyy##....",
+    "....................#######.....",
+    ".......................#........",
+    "................................",
+};
+// clang-format on
+
+constexpr PaletteEntry kCoinPalette[] = {{'#', Color(0, 0, 0)},
+                                         {'y', Color(230, 190, 40)},
+                                         {'s', Color(200, 200, 210)},
+                                         {'.', Color(), 1}};
+
+constexpr ImageResource kAccountingIcons[] = {
+    {5005, {32, 32}, kLedgerRows, kLedgerPalette, {0, 0}},
+    {6105, {32, 32}, kCoinRows, kCoinPalette, {0, 0}},
+};
+
+} // namespace
+
+void RegisterAccountingIcons() {
+    ResourceRegistry::Instance().Icons().Add(kAccountingIcons);
+}
