@@ -76,7 +76,7 @@ void BuildListTexts(benchmark::State& state) {
 // The grid's share of a build: the text rows of every line for the line-break columns.
 void LineHeights(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
-    SheetWindow& window = *BookOf(lines).MainSheet();
+    SheetWindow& window = *BookOf(lines).FindGridWindow(DirectoryWorksheet::MainTableId);
     for (auto _ : state)
         window.CalcLineHeights(0, lines);
     state.SetItemsProcessed(state.iterations() * lines);

@@ -44,7 +44,7 @@ void FillFrame(MainWindow& frame) {
         }
         frame.AddWorksheet(worksheet);
     }
-    frame.SetActiveSheetWindow(frame.OpenWorksheetAt(0)->FindSheetWindow(100));
+    frame.SetActiveSheetWindow(frame.OpenWorksheetAt(0)->FindGridWindow(100));
 }
 
 void BarRepaint(benchmark::State& state) {

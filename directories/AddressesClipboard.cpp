@@ -4,7 +4,6 @@
 #include "directories/AddressesWorksheet.h"
 #include "kit/gui/DexClipboard.h"
 #include "sheetview/DialogTexts.h"
-#include "sheetview/SheetWindow.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ String AddressesWorksheet::AddressBlock(const Line& line) {
 }
 
 int AddressesWorksheet::CopyRowToClipboard() {
-    SheetWindow* window = CommandWindow();
+    SheetCells* window = CommandWindow();
     if (!window) return 0;
     const CellPos cursor = window->CursorPos();
     const int lineIndex = cursor.GetLine();

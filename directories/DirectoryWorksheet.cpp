@@ -16,7 +16,7 @@ DirectoryWorksheet::DirectoryWorksheet(MainWindow* owner) : Worksheet(owner) {
     SetType(DirectoryType);
     SetVersion(DirectoryVersion);
     SetHelpId(HelpTopic);
-    SetIcon(std::make_unique<Icon>(ResID(IconId)));
+    if (owner) SetIcon(std::make_unique<Icon>(ResID(IconId)));
 }
 
 DirectoryWorksheet::~DirectoryWorksheet() = default;
@@ -47,14 +47,14 @@ int DirectoryWorksheet::TableIdOfView(int view) const {
 
 int DirectoryWorksheet::isModified() const {
     if (Worksheet::isModified()) return 1;
-    const SheetWindow* window = MainSheet();
+    const SheetCells* window = MainSheet();
     return window && window->isModified() ? 1 : 0;
 }
 
 void DirectoryWorksheet::SetModified(int modified) {
     Worksheet::SetModified(modified);
     if (modified) return;
-    if (SheetWindow* window = MainSheet()) window->SetModified(0);
+    if (SheetCells* window = MainSheet()) window->SetModified(0);
 }
 
 int DirectoryWorksheet::CopyRowToClipboard() {
@@ -86,10 +86,8 @@ std::unique_ptr<SheetMenus> DirectoryWorksheet::AppendMenu(int menuId, int title
     return menus;
 }
 
-SheetWindow* DirectoryWorksheet::CommandWindow() const {
-    MainWindow* main = GetMainWindow();
-    SheetWindow* active = main ? main->ActiveSheet() : nullptr;
-    if (active && HasSheetWindow(active)) return active;
+SheetCells* DirectoryWorksheet::CommandWindow() const {
+    if (SheetCells* active = ActiveCells()) return active;
     return MainSheet();
 }
 

@@ -24,6 +24,7 @@
 // Modified state: the worksheet's own flag or table 100's; the selections and examples tables do
 // not count. Clearing the flag clears table 100's too.
 #include "directories/LabelLayout.h"
+#include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"
 
 #include <vector>
@@ -120,19 +121,19 @@ public:
     // Rebuilds column 51 of every line of the active table window's table (table 100 when the
     // active window is not one of this worksheet's); 1, 0 without window.
     int ComputeListColumn();
-    int ComputeListColumn(SheetWindow* window);
+    int ComputeListColumn(SheetCells* window);
 
     // ---- data ----
     LabelLayout& Layout1() { return m_layout1; }
     LabelLayout& Layout2() { return m_layout2; }
     const TaggedText& ListDefinition() const { return m_listDefinition; }
     TaggedText& ListDefinition() { return m_listDefinition; }
-    SheetWindow* MainSheet() const { return FindSheetWindow(MainTableId); }
+    SheetCells* MainSheet() const { return FindSheetWindow(MainTableId); }
 
 protected:
     // The window whose command runs: the active one when it belongs to this worksheet, else the
     // window of table 100.
-    SheetWindow* CommandWindow() const;
+    SheetCells* CommandWindow() const;
     // Fills the views 2-4 of a table window made from view 1: the visible columns of each view in
     // the order given (views 2 and 3 keep view 1's order, view 4 moves its columns to the front).
     struct ViewDefinition {

@@ -5,11 +5,10 @@
 #include "directories/DirectoryWorksheet.h"
 #include "directories/ListColumn.h"
 #include "directories/ListColumnDialog.h"
-#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 
 int DirectoryWorksheet::EditListColumn() {
-    SheetWindow* window = CommandWindow();
+    SheetCells* window = CommandWindow();
     if (!window) return 0;
     ColumnList columns(window->GetTableData()->ViewColumns());
     ListColumnDialog dialog(GetMainWindow(), &columns, m_listDefinition);
@@ -28,7 +27,7 @@ int DirectoryWorksheet::ComputeListColumn() {
 // The progress windows paint the grid while the lines are still being built, so the window is
 // refreshed once more after the heights: it then shows, and its cursor and scroll range follow,
 // the heights that a save stores with the lines.
-int DirectoryWorksheet::ComputeListColumn(SheetWindow* window) {
+int DirectoryWorksheet::ComputeListColumn(SheetCells* window) {
     if (!window) return 0;
     TableData& table = *window->GetTableData();
     FieldFormat format;
@@ -37,7 +36,7 @@ int DirectoryWorksheet::ComputeListColumn(SheetWindow* window) {
     LineList& lines = table.Lines();
     lines.ClearColumn(ListColumnField);
     const int count = lines.Count();
-    std::unique_ptr<BusyIndicator> progress = window->StartProgress(count);
+    std::unique_ptr<BusyIndicator> progress = table.Owner() ? table.Owner()->StartProgress(count) : nullptr;
     String text;
     for (int index = 0; index < count; ++index) {
         Line* line = lines.At(index);

@@ -41,6 +41,6 @@ int DirectoryWorksheet::Load(RecordFile& file) {
         return 0;
     }
     RestoreWindowPlacements();
-    MainSheet()->SetFocus();
+    if (SheetWindow* main = FindGridWindow(MainTableId)) main->SetFocus();
     return 1;
 }

@@ -14,6 +14,8 @@
 #include "worksheet/SheetMenus.h"
 #include "worksheet/Worksheet.h"
 
+#include <algorithm>
+
 namespace {
 
 Window* ParentOf(Worksheet* owner) {
@@ -187,6 +189,10 @@ void SheetWindow::RefreshAfterDialog() {
 }
 
 void SheetWindow::RepaintCell(int line, int position) {
+    if (m_repaintHolds > 0) {
+        WidenPendingRepaint(line, position);
+        return;
+    }
     if (m_cursor.GetLine() == line && m_cursor.GetColumn() == position) m_cursor.Reload();
     Rectangle cell;
     if (CellRect(CellPos(line, position), cell))
@@ -196,6 +202,46 @@ void SheetWindow::RepaintCell(int line, int position) {
 void SheetWindow::RepaintCells() {
     RepaintAll();
     m_cursor.Reload();
+}
+
+void SheetWindow::HoldRepaint() {
+    ++m_repaintHolds;
+}
+
+void SheetWindow::ReleaseRepaint() {
+    if (m_repaintHolds == 0 || --m_repaintHolds > 0) return;
+    const CellPos first = m_pendingFirst;
+    const CellPos last = m_pendingLast;
+    m_pendingFirst = m_pendingLast = CellPos(-1, -1);
+    if (first.GetLine() < 0) return;
+    const int cursorLine = m_cursor.GetLine();
+    const int cursorColumn = m_cursor.GetColumn();
+    if (cursorLine >= first.GetLine() && cursorLine <= last.GetLine() && cursorColumn >= first.GetColumn() &&
+        cursorColumn <= last.GetColumn())
+        m_cursor.Reload();
+    RepaintPendingRange(first, last);
+}
+
+void SheetWindow::WidenPendingRepaint(int line, int position) {
+    if (m_pendingFirst.GetLine() < 0) {
+        m_pendingFirst = m_pendingLast = CellPos(line, position);
+        return;
+    }
+    m_pendingFirst = CellPos(std::min(m_pendingFirst.GetLine(), line), std::min(m_pendingFirst.GetColumn(), position));
+    m_pendingLast = CellPos(std::max(m_pendingLast.GetLine(), line), std::max(m_pendingLast.GetColumn(), position));
+}
+
+// The visible part of the range, from its first cell's top left to its last cell's bottom right.
+void SheetWindow::RepaintPendingRange(CellPos first, CellPos last) {
+    const int top = std::max(first.GetLine(), m_topLine);
+    const int bottom = std::min({last.GetLine(), LastVisibleLine(0), LineCount() - 1});
+    const int left = std::max(first.GetColumn(), m_leftColumn);
+    const int right = std::min({last.GetColumn(), LastVisibleColumn(0), ColumnCount() - 1});
+    if (top > bottom || left > right) return;
+    Rectangle from;
+    Rectangle to;
+    if (!CellRect(CellPos(top, left), from) || !CellRect(CellPos(bottom, right), to)) return;
+    RePaintRect(Rectangle(from.x, from.y, to.x + to.width - from.x + 1, to.y + to.height - from.y + 1));
 }
 
 int SheetWindow::GoToCell(int line, int position) {

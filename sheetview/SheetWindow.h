@@ -30,7 +30,10 @@
 // on) and the columns that fit them.
 //
 // Hooks. The table's store and line hooks (TableOwner) and the cursor's CursorMoved reach the
-// worksheet's virtual operations with this window as their first argument.
+// worksheet's virtual operations with this window, as the door of its table (SheetCells), first.
+//
+// Repaint holds nest. While one is held RepaintCell only widens the pending range of cells; the
+// last release repaints that range once and reloads the cursor when it stands inside it.
 #include "core/CellPos.h"
 #include "core/PersistentObject.h"
 #include "core/String.h"
@@ -41,6 +44,7 @@
 #include "sheetview/CellCursor.h"
 #include "sheetview/CellEditor.h"
 #include "sheetview/CellSelection.h"
+#include "worksheet/SheetCells.h"
 
 #include <memory>
 #include <string>
@@ -64,7 +68,7 @@ class UndoHistory;
 class ViewSet;
 class Worksheet;
 
-class SheetWindow : public ChildAppWindow, public PersistentObject, public TableOwner {
+class SheetWindow : public ChildAppWindow, public PersistentObject, public TableOwner, public SheetCells {
 public:
     static constexpr int Code = 1108;
     static constexpr int VertScrollBarId = 10;
@@ -88,57 +92,59 @@ public:
 
     // ---- cells: lines count from 0, a column is a column id or a display position ----
     // 0 and an empty text when the line does not exist.
-    int GetCell(int line, int columnId, String& text) const;
+    int GetCell(int line, int columnId, String& text) const override;
     // The store path of the table with a copy of the text (the worksheet may rewrite it); 1 when
     // stored.
-    int SetCell(int line, int columnId, const String& text, int operation);
-    int GetCellAt(int line, int position, String& text) const;
+    int SetCell(int line, int columnId, const String& text, int operation) override;
+    int GetCellAt(int line, int position, String& text) const override;
     // On success the cursor is reloaded when it stands on the cell.
-    int SetCellAt(int line, int position, const String& text);
+    int SetCellAt(int line, int position, const String& text) override;
     // The path of a value typed into the cell editor: stored, and its old line kept for undo.
     int CommitEdit(CellPos pos, const String& text);
     // One empty line at the end; 0, with message 3019, in a protected table.
-    int AppendLine();
-    int isCellProtected(int line, int position) const;
+    int AppendLine() override;
+    int isCellProtected(int line, int position) const override;
     // Cursor and selection to (0, 0), every line removed; nothing repainted (Refresh follows).
-    void DeleteAllLines();
+    void DeleteAllLines() override;
     // The text-row counts of lines first..last for the line-break columns.
-    void CalcLineHeights(int first, int last);
-    int LineCount() const;
-    LineList& Lines();
-    const ColumnList& DisplayColumns() const;
-    int ColumnCount() const;
-    TableData* GetTableData() const { return m_table.get(); }
+    void CalcLineHeights(int first, int last) override;
+    int LineCount() const override;
+    LineList& Lines() override;
+    const ColumnList& DisplayColumns() const override;
+    int ColumnCount() const override;
+    TableData* GetTableData() const override { return m_table.get(); }
     // -1 when none.
-    int FindLineByKey(const String& key);
-    int isModified() const;
-    void SetModified(int modified);
+    int FindLineByKey(const String& key) override;
+    int isModified() const override;
+    void SetModified(int modified) override;
 
     // ---- display ----
     // After the lines changed: modified, at least one line, selection, copy block and cursor
     // clamped, the grid repainted, the ranges recomputed, the top line kept inside.
-    void Refresh();
+    void Refresh() override;
     // Refresh after a command's dialog, which hid the selection and the cursor: they are shown
     // again at once, since the window stays active while a modal dialog runs and no activation
     // follows the dialog to show them.
-    void RefreshAfterDialog();
+    void RefreshAfterDialog() override;
     void RepaintCell(int line, int position) override;
-    void RepaintCells();
+    void RepaintCells() override;
+    void HoldRepaint() override;
+    void ReleaseRepaint() override;
     // Scrolls the cell into view and puts the cursor and a one-cell selection there; 1.
-    int GoToCell(int line, int position);
+    int GoToCell(int line, int position) override;
     // Cut to 50 characters and "..." beyond; the caption changes only with the text.
-    void SetTitle(String title);
+    void SetTitle(String title) override;
     // 0 when the table has no such column set.
-    int SelectColumnSet(int id);
+    int SelectColumnSet(int id) override;
     void SavePlacement(ViewSet& set);
     void ClearCopyBlock();
     int CopyToClipboard(const CellSelection& block);
     void SetEditorActive(int on);
 
     // ---- messages ----
-    void ReportMessage(int textId, CellPos position);
-    void ReportMessage(const String& subject, int textId, CellPos position);
-    void ReportMessage(const String& text, CellPos position);
+    void ReportMessage(int textId, CellPos position) override;
+    void ReportMessage(const String& subject, int textId, CellPos position) override;
+    void ReportMessage(const String& text, CellPos position) override;
     void ReportMessage(const String& subject, const String& text, CellPos position) override;
     void ForceWarnings();
 
@@ -153,14 +159,14 @@ public:
     int TopLine() const { return m_topLine; }
     int LeftColumn() const { return m_leftColumn; }
     int LineNumberWidth() const { return m_lineNumberWidth; }
-    CellPos CursorPos() const { return CellPos(m_cursor.GetLine(), m_cursor.GetColumn()); }
+    CellPos CursorPos() const override { return CellPos(m_cursor.GetLine(), m_cursor.GetColumn()); }
     CellCursor& Cursor() { return m_cursor; }
     CellSelection& Selection() { return m_selection; }
     const CellSelection& Selection() const { return m_selection; }
     const String& Title() const { return m_title; }
     const WindowPlacement& Placement() const { return m_placement; }
     WindowPlacement& Placement() { return m_placement; }
-    Worksheet* GetWorksheet() const { return m_worksheet; }
+    Worksheet* GetWorksheet() const override { return m_worksheet; }
     MainWindow* GetMainWindow() const;
     ToolSet* Tools() const;
     // The text style's entry of the frame's font table; null without frame.
@@ -168,14 +174,14 @@ public:
     CopyBlock* GetCopyBlock() const;
     UndoHistory* GetUndoHistory() const;
     SheetMenus* Menus() const { return m_menus.get(); }
-    int TableId() const { return m_tableId; }
+    int TableId() const override { return m_tableId; }
     void SetTableId(int id) { m_tableId = id; }
-    int ExamplesOfTableId() const { return m_examplesOfTableId; }
+    int ExamplesOfTableId() const override { return m_examplesOfTableId; }
     void SetExamplesOfTableId(int id) { m_examplesOfTableId = id; }
     int SourceTableId() const { return m_sourceTableId; }
     void SetSourceTableId(int id) { m_sourceTableId = id; }
-    int isAutoCalculate() const { return m_autoCalculate; }
-    void SetAutoCalculate(int on) { m_autoCalculate = on ? 1 : 0; }
+    int isAutoCalculate() const override { return m_autoCalculate; }
+    void SetAutoCalculate(int on) override { m_autoCalculate = on ? 1 : 0; }
     int ShowsInfoPanel() const { return m_showsInfoPanel; }
     void SetShowsInfoPanel(int on) { m_showsInfoPanel = on ? 1 : 0; }
     int isTransient() const { return m_transient; }
@@ -368,6 +374,10 @@ private:
     void PaintCells(const Rectangle& area);
     void PaintScrollCorner(const Rectangle& area);
     void PaintMarks();
+    // Repaint holds: the pending range grows to take the cell; the range's visible cells are
+    // invalidated in one rectangle.
+    void WidenPendingRepaint(int line, int position);
+    void RepaintPendingRange(CellPos first, CellPos last);
     // Layout helpers.
     int MeasureRowHeight();
     int VertBarWidth() const;
@@ -468,5 +478,9 @@ private:
     int m_autoScrollMode = 0;
     int m_columnResize = 0;
     int m_resizedColumn = -1;
+    // The repaint holds taken and the cells asked for while they are held (empty: line -1).
+    int m_repaintHolds = 0;
+    CellPos m_pendingFirst{-1, -1};
+    CellPos m_pendingLast{-1, -1};
     Worksheet* m_worksheet = nullptr;
 };

@@ -181,7 +181,7 @@ int SheetWindow::CopyLinesToExamples() {
 
 int SheetWindow::CopyLinesFromExamples() {
     if (m_examplesOfTableId == 0 || !m_worksheet) return 0;
-    SheetWindow* target = m_worksheet->FindSheetWindow(m_examplesOfTableId);
+    SheetWindow* target = m_worksheet->FindGridWindow(m_examplesOfTableId);
     if (!target) return 0;
     if (target->GetTableData()->isProtected()) {
         ReportMessage(ProtectedTableMessage, NoCell);

@@ -3,24 +3,14 @@
 // reports a refused hook once, when the outermost hook leaves.
 #include "shell/MainWindow.h"
 
-#include "core/ColumnList.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MessageDialog.h"
 #include "shell/MessagesWindow.h"
+#include "worksheet/Worksheet.h"
 
 namespace {
 
 enum StringId { InfiniteRecursionId = 3021 };
-
-// The guard keeps column ids; a message names the display position of the column, or none when
-// the current view does not show it.
-CellPos GuardedCell(const RecursionEntry& entry) {
-    int position = -1;
-    if (entry.Window() && entry.Column() >= 0 &&
-        !entry.Window()->DisplayColumns().FindPosition(entry.Column(), position))
-        position = -1;
-    return CellPos(entry.Line(), position);
-}
 
 } // namespace
 
@@ -61,6 +51,6 @@ int MainWindow::Leave() {
     if (Depth() > 0) return 0;
     m_warningOn = 1;
     const RecursionEntry& entry = RememberedEntry();
-    ReportMessage(entry.Window(), InfiniteRecursionId, GuardedCell(entry));
+    ReportMessage(Worksheet::GridWindowOf(entry.Window()), InfiniteRecursionId, entry.MessageCell());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
+#include "worksheet/MessageText.h"
 
 #include <algorithm>
 
@@ -11,24 +12,6 @@ namespace {
 
 enum StringId { CaptionId = 3150, ColumnLetterId = 3201, LineLetterId = 3202 };
 enum { IconId = 1001, MenuId = 3050 };
-constexpr unsigned StringTextLimit = 256;
-
-String TableText(int textId) {
-    String text;
-    const char* entry = kit::ResourceString(textId);
-    text.Assign(entry, static_cast<unsigned>(
-                           std::min<size_t>(std::char_traits<char>::length(entry), StringTextLimit)));
-    return text;
-}
-
-String QuotedText(const String& subject, const String& text) {
-    if (subject.isEmpty()) return text;
-    String line("\"");
-    line += subject;
-    line += String("\" ");
-    line += text;
-    return line;
-}
 
 } // namespace
 
@@ -56,15 +39,15 @@ void MessagesWindow::Post(SheetWindow* source, const String& text, CellPos posit
 }
 
 void MessagesWindow::Post(SheetWindow* source, int textId, CellPos position) {
-    Post(source, TableText(textId), position);
+    Post(source, MessageTableText(textId), position);
 }
 
 void MessagesWindow::Post(SheetWindow* source, const String& subject, const String& text, CellPos position) {
-    Post(source, QuotedText(subject, text), position);
+    Post(source, QuotedMessage(subject, text), position);
 }
 
 void MessagesWindow::Post(SheetWindow* source, const String& subject, int textId, CellPos position) {
-    Post(source, QuotedText(subject, TableText(textId)), position);
+    Post(source, QuotedMessage(subject, MessageTableText(textId)), position);
 }
 
 String MessagesWindow::ComposePrefix(SheetWindow* source, CellPos position) {

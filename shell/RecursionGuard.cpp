@@ -1,6 +1,16 @@
 #include "shell/RecursionGuard.h"
 
-int RecursionGuard::Enter(SheetWindow* window, int line, int column, int kind) {
+#include "core/ColumnList.h"
+#include "worksheet/SheetCells.h"
+
+CellPos RecursionEntry::MessageCell() const {
+    int position = -1;
+    if (m_window && m_column >= 0 && !m_window->DisplayColumns().FindPosition(m_column, position))
+        position = -1;
+    return CellPos(m_line, position);
+}
+
+int RecursionGuard::Enter(SheetCells* window, int line, int column, int kind) {
     RecursionEntry entry(window, line, column, kind);
     // A chain this deep is taken as a recursion too: the hooks that started it must not report
     // success over the update that is skipped here.

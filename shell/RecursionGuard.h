@@ -15,25 +15,30 @@
 //
 // Slot 0 is never used; the stacked entries occupy slots 1 to Depth, and the slot above the top
 // receives each new entry before it is compared. At most MaxDepth entries are ever stacked.
-class SheetWindow;
+#include "core/CellPos.h"
+
+class SheetCells;
 
 class RecursionEntry {
 public:
     // No window, line -1, column -1, kind 0.
     RecursionEntry() = default;
-    RecursionEntry(SheetWindow* window, int line, int column, int kind)
+    RecursionEntry(SheetCells* window, int line, int column, int kind)
         : m_window(window), m_line(line), m_column(column), m_kind(kind) {}
 
-    void Set(SheetWindow* window, int line, int column, int kind) {
+    void Set(SheetCells* window, int line, int column, int kind) {
         m_window = window;
         m_line = line;
         m_column = column;
         m_kind = kind;
     }
-    SheetWindow* Window() const { return m_window; }
+    SheetCells* Window() const { return m_window; }
     int Line() const { return m_line; }
     int Column() const { return m_column; }
     int Kind() const { return m_kind; }
+    // The cell for a message: the line and the display position of the column in the window's
+    // current view (-1 when the view does not show it or there is no window).
+    CellPos MessageCell() const;
 
     bool operator==(const RecursionEntry& other) const {
         return m_line == other.m_line && m_column == other.m_column && m_kind == other.m_kind &&
@@ -41,7 +46,7 @@ public:
     }
 
 private:
-    SheetWindow* m_window = nullptr;
+    SheetCells* m_window = nullptr;
     int m_line = -1;
     int m_column = -1;
     int m_kind = 0;
@@ -59,7 +64,7 @@ public:
 
     // 1 when the entry was pushed; 0 when it was refused (an equal entry is stacked, or MaxDepth
     // entries are): the entry is then remembered and the recursion flagged.
-    [[nodiscard]] int Enter(SheetWindow* window, int line, int column, int kind);
+    [[nodiscard]] int Enter(SheetCells* window, int line, int column, int kind);
     // Pops one entry; 1 when no recursion is flagged, else 0 (the flag is cleared once the depth
     // is back at 0).
     virtual int Leave();

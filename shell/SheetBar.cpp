@@ -101,7 +101,7 @@ std::vector<SheetBar::WindowCell> SheetBar::WindowCells(Worksheet* worksheet, in
     x += m_unit;
     const int right = CanvasRect().Width();
     for (int view = 0; view < MaxWorksheets; ++view) {
-        SheetWindow* window = worksheet->FindSheetWindow(worksheet->TableIdOfView(view));
+        SheetWindow* window = worksheet->FindGridWindow(worksheet->TableIdOfView(view));
         if (!window) continue;
         if (x > right) break;
         cells.push_back({x, window});

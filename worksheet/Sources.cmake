@@ -6,7 +6,9 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetHooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetLists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetMenus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MessageText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetMessages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetGuard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPassword.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetServices.cpp

@@ -30,6 +30,7 @@
 #include "core/PersistentObject.h"
 #include "core/String.h"
 #include "core/WindowPlacement.h"
+#include "shell/RecursionGuard.h"
 #include "worksheet/WorksheetKind.h"
 #include "worksheet/TotalColumn.h"
 
@@ -47,6 +48,7 @@ class MenuCommandEvt;
 class MenuInitEvt;
 class SheetMenus;
 class SheetPrinter;
+class SheetCells;
 class SheetWindow;
 class TaggedText;
 class ViewSet;
@@ -81,39 +83,39 @@ public:
     // group, whose 1115 goes to LoadData; 0 when that fails or the group is damaged.
     [[nodiscard]] int Load(RecordFile& file) override;
     // Before ComputeLevelSubtotals uses a line; 0 stops it. Base: 1.
-    virtual int PrepareSubtotalLine(SheetWindow* window, int line);
+    virtual int PrepareSubtotalLine(SheetCells* window, int line);
     // Opens the selections window with the lines up to a level.
-    virtual void SelectByLevel(SheetWindow* window, int columnId, String value);
+    virtual void SelectByLevel(SheetCells* window, int columnId, String value);
     // Builds a new, empty worksheet of the application: title, tables, windows, view sets.
     // Base: nothing.
     virtual void CreateTables();
     // Merges another worksheet (null: the user chooses one) table by table; 0 without partner.
     virtual int Union(Worksheet* other);
     // Merges the lines of one table of the other worksheet into this one's.
-    virtual int UnionTable(SheetWindow* source, SheetWindow* target);
+    virtual int UnionTable(SheetCells* source, SheetCells* target);
     // Cell and line hooks of the store path. Base: 1.
-    virtual int LineAdded(SheetWindow* window, int line);
-    virtual int CellStored(SheetWindow* window, int line, int columnId);
-    virtual int LineDeleting(SheetWindow* window, int line);
-    virtual int CellReplacing(SheetWindow* window, int line, int columnId);
+    virtual int LineAdded(SheetCells* window, int line);
+    virtual int CellStored(SheetCells* window, int line, int columnId);
+    virtual int LineDeleting(SheetCells* window, int line);
+    virtual int CellReplacing(SheetCells* window, int line, int columnId);
     // The window's columns or views changed: the view set of its table id takes a copy of the
     // window's column sets. That view set, or null when there is none.
-    virtual ViewSet* StoreTableDefinition(SheetWindow* window);
+    virtual ViewSet* StoreTableDefinition(SheetCells* window);
     // Before any value is stored; may rewrite the value, 0 refuses it. Base: 1.
-    virtual int ValidateInput(SheetWindow* window, int columnId, String& value);
+    virtual int ValidateInput(SheetCells* window, int columnId, String& value);
     // The cell cursor was placed on a cell. Base: nothing.
-    virtual void CursorMoved(SheetWindow* window, CellPos position);
+    virtual void CursorMoved(SheetCells* window, CellPos position);
     // Every change of the in-cell editor's text. Base: nothing.
-    virtual void CellEdited(SheetWindow* window, int line, int columnId, const String& text);
+    virtual void CellEdited(SheetCells* window, int line, int columnId, const String& text);
     // Copies headers 1 and 2 of the other worksheet; 1 only when both are of the same kind.
     virtual int CopyBasicData(Worksheet& other);
     // Opens the examples window of a table with its example lines; 1 when opened.
-    virtual int ShowExamples(SheetWindow* window, const LineList& lines);
+    virtual int ShowExamples(SheetCells* window, const LineList& lines);
     // The basic data dialog with headers 1 and 2; on OK both are taken and the worksheet is
     // marked modified. The dialog's result.
     virtual int EditBasicData();
     // The execute command on the current cell; 1 when handled. Base: 0.
-    virtual int CellAction(SheetWindow* window, int line, int columnId, String& text);
+    virtual int CellAction(SheetCells* window, int line, int columnId, String& text);
     // An extra heading height for a printed page, in the printer's units. Base: 0.
     virtual int ExtraHeadingLines(int page);
     // The menus of a new table window (menu bar 3051), owned by that window.
@@ -127,10 +129,10 @@ public:
     // Before a menu opens. Base: 0, nothing changed.
     virtual int MenuInit(const MenuInitEvt& event);
     // After the fields definition dialog changed a table's columns. Base: nothing.
-    virtual void FieldsRedefined(SheetWindow* window, const ColumnList& columns);
+    virtual void FieldsRedefined(SheetCells* window, const ColumnList& columns);
     // A double click: on a cell selects the lines of the same value, on the line header of a
     // derived window goes to the source line.
-    virtual void CellDoubleClicked(SheetWindow* window, int line, int columnId);
+    virtual void CellDoubleClicked(SheetCells* window, int line, int columnId);
     // Before the worksheet is closed: a modified worksheet asks whether to save. 0 keeps it open.
     virtual int QueryClose();
     // Sets the worksheet's own modified flag.
@@ -197,7 +199,18 @@ public:
     int AddSheetWindow(std::unique_ptr<SheetWindow> window);
     // Appends the view set; 0 for null.
     int AddViewSet(std::unique_ptr<ViewSet> set);
-    SheetWindow* FindSheetWindow(int tableId) const;
+    // The door of the table: its grid window, else a double registered for the table id.
+    SheetCells* FindSheetWindow(int tableId) const;
+    // The grid window of the table id, for the workbench's code that shows, prints or opens it.
+    SheetWindow* FindGridWindow(int tableId) const;
+    // The grid window behind a door; null for a double (or null).
+    static SheetWindow* GridWindowOf(SheetCells* cells);
+    // A double registers as the worksheet's window of its table (not owned) and unregisters before
+    // it goes.
+    void RegisterCells(SheetCells* cells);
+    void UnregisterCells(SheetCells* cells);
+    // The frame's active grid window when it is one of this worksheet's; null otherwise.
+    SheetCells* ActiveCells() const;
     // The first window whose title equals the name, both capitalised.
     SheetWindow* FindSheetWindow(const String& name) const;
     ViewSet* FindViewSet(int tableId) const;
@@ -230,23 +243,32 @@ public:
     std::unique_ptr<SheetWindow> NewSheetWindow();
     SheetWindow* OpenSheetWindow(int tableId);
     SheetWindow* OpenDerivedWindow(int newId, int sourceId);
-    // Selects the column set (when not 0), shows and focuses the window of the table id; 0 when
-    // there is none.
+    // Selects the column set (when not 0), shows and focuses the window of the table id (a double
+    // only selects); 0 when there is none.
     int ShowSheetWindow(int tableId, int columnSetId);
     int ChangePassword();
-    void SelectByValue(SheetWindow* window, int columnId, String value);
-    void GoToSourceLine(SheetWindow* window, int line);
+    void SelectByValue(SheetCells* window, int columnId, String value);
+    void GoToSourceLine(SheetCells* window, int line);
     void StoreExamples();
-    void ReloadExamples(SheetWindow* window);
+    void ReloadExamples(SheetCells* window);
 
     // ---- menus and messages (WorksheetMenus.cpp, WorksheetMessages.cpp) ----
-    void AddMessage(SheetWindow* window, int textId, CellPos position);
-    void AddMessage(SheetWindow* window, const String& subject, int textId, CellPos position);
-    void AddMessage(SheetWindow* window, const String& text, CellPos position);
-    void AddMessage(SheetWindow* window, const String& subject, const String& text, CellPos position);
+    void AddMessage(SheetCells* window, int textId, CellPos position);
+    void AddMessage(SheetCells* window, const String& subject, int textId, CellPos position);
+    void AddMessage(SheetCells* window, const String& text, CellPos position);
+    void AddMessage(SheetCells* window, const String& subject, const String& text, CellPos position);
     void ClearMessages();
+    // Without a frame each message is kept here instead, as the text the messages window lists
+    // after its prefix (the subject in double quotes before the text).
+    const std::vector<String>& KeptMessages() const { return m_keptMessages; }
     // Switches the frame's "Warning messages" on, whatever the argument.
     void EnableMessageDialog(int on);
+
+    // ---- the recursion guard of the applications' cell hooks (WorksheetGuard.cpp) ----
+    // The frame's guard, or without a frame the worksheet's own, which reports the recursion in
+    // the worksheet's messages when the outermost hook leaves.
+    [[nodiscard]] int Enter(SheetCells* window, int line, int columnId, int kind);
+    int Leave();
 
     // Used by the worksheet services; completed by their own concern files (WorksheetUnion.cpp,
     // WorksheetLocks.cpp, WorksheetTotals.cpp).
@@ -256,22 +278,22 @@ public:
     Worksheet* ChooseUnionPartner();
     // Removes, without hooks, every line from fromLine on whose key already occurs in a line
     // before fromLine; lines with an empty key stay. 0 for a null window or key column 0.
-    int DeleteDuplicateLines(SheetWindow* window, int fromLine, int keyColumn);
+    int DeleteDuplicateLines(SheetCells* window, int fromLine, int keyColumn);
     // Asks a range (3107) and the warning 3120, checks the dates against today (3086, 3087,
     // 3088 at the first offending line, nothing changed), then locks the free lines of the range
     // with today's date and time in the two stamp columns, recording undo. 1 when locked.
-    int LockLines(SheetWindow* window, int registrationDateColumn, int lockDateColumn, int lockTimeColumn);
+    int LockLines(SheetCells* window, int registrationDateColumn, int lockDateColumn, int lockTimeColumn);
     // The group totals over the tree of code lines: every line whose group cell names a code adds
     // its total columns into the first line of that code, deepest levels first. 3122 for a code
     // that names no line, 3021 (totals left cleared) for a loop in the groups.
-    void ComputeGroupTotals(SheetWindow* window, int codeColumn, int groupColumn, const TotalColumns& totals);
+    void ComputeGroupTotals(SheetCells* window, int codeColumn, int groupColumn, const TotalColumns& totals);
     // Empties the total columns of every line with a code, without hooks.
-    void ClearGroupTotals(SheetWindow* window, int codeColumn, const TotalColumns& totals);
+    void ClearGroupTotals(SheetCells* window, int codeColumn, const TotalColumns& totals);
     // Adds the line's non-empty total cells into total through the detached store.
-    void AddToGroupTotal(SheetWindow* window, const Line& line, Line& total, const TotalColumns& totals);
+    void AddToGroupTotal(SheetCells* window, const Line& line, Line& total, const TotalColumns& totals);
     // The subtotal lines (level cell a whole number 1 to 10) of a list in order, through the store
     // path. 1 when done; 0 for a null window or when PrepareSubtotalLine stopped it.
-    int ComputeLevelSubtotals(SheetWindow* window, int levelColumn, TotalColumns totals);
+    int ComputeLevelSubtotals(SheetCells* window, int levelColumn, TotalColumns totals);
 
 private:
     [[nodiscard]] int SaveBaseRecords(RecordFile& file);
@@ -287,6 +309,9 @@ private:
 
     MainWindow* m_owner = nullptr;
     WindowList m_windows;
+    std::vector<SheetCells*> m_registeredCells;
+    std::vector<String> m_keptMessages;
+    RecursionGuard m_guard;
     ViewSetList m_viewSets;
     WorksheetKind m_kind;
     String m_fileName;

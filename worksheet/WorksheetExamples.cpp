@@ -14,7 +14,8 @@ constexpr int kExamplesTitle = 3154;
 
 } // namespace
 
-int Worksheet::ShowExamples(SheetWindow* window, const LineList& lines) {
+int Worksheet::ShowExamples(SheetCells* cells, const LineList& lines) {
+    SheetWindow* window = GridWindowOf(cells);
     if (!window || window->TableId() == ExamplesTableId) return 0;
     StoreExamples();
     // The lines may be the table's own example lines: a copy survives the reopening.
@@ -35,9 +36,9 @@ int Worksheet::ShowExamples(SheetWindow* window, const LineList& lines) {
     return 1;
 }
 
-void Worksheet::ReloadExamples(SheetWindow* window) {
-    SheetWindow* examples = FindSheetWindow(ExamplesTableId);
-    if (!window || !examples || examples == window || examples->ExamplesOfTableId() != window->TableId())
+void Worksheet::ReloadExamples(SheetCells* window) {
+    SheetWindow* examples = FindGridWindow(ExamplesTableId);
+    if (!window || !examples || GridWindowOf(window) == examples || examples->ExamplesOfTableId() != window->TableId())
         return;
     TableData& table = *examples->GetTableData();
     examples->DeleteAllLines();
@@ -48,9 +49,9 @@ void Worksheet::ReloadExamples(SheetWindow* window) {
 }
 
 void Worksheet::StoreExamples() {
-    SheetWindow* examples = FindSheetWindow(ExamplesTableId);
+    SheetWindow* examples = FindGridWindow(ExamplesTableId);
     if (!examples || !examples->isModified()) return;
-    SheetWindow* owner = FindSheetWindow(examples->ExamplesOfTableId());
+    SheetWindow* owner = FindGridWindow(examples->ExamplesOfTableId());
     if (!owner || owner == examples) return;
     owner->GetTableData()->SetExamples(examples->GetTableData()->Lines());
     examples->SetModified(0);

@@ -3,33 +3,33 @@
 #include "core/TableData.h"
 #include "core/ViewSet.h"
 #include "sheetview/BasicDataDialog.h"
-#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
+#include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"
 
-int Worksheet::PrepareSubtotalLine(SheetWindow*, int) {
+int Worksheet::PrepareSubtotalLine(SheetCells*, int) {
     return 1;
 }
 
 void Worksheet::CreateTables() {}
 
-int Worksheet::LineAdded(SheetWindow*, int) {
+int Worksheet::LineAdded(SheetCells*, int) {
     return 1;
 }
 
-int Worksheet::CellStored(SheetWindow*, int, int) {
+int Worksheet::CellStored(SheetCells*, int, int) {
     return 1;
 }
 
-int Worksheet::LineDeleting(SheetWindow*, int) {
+int Worksheet::LineDeleting(SheetCells*, int) {
     return 1;
 }
 
-int Worksheet::CellReplacing(SheetWindow*, int, int) {
+int Worksheet::CellReplacing(SheetCells*, int, int) {
     return 1;
 }
 
-ViewSet* Worksheet::StoreTableDefinition(SheetWindow* window) {
+ViewSet* Worksheet::StoreTableDefinition(SheetCells* window) {
     if (!window || !window->GetTableData()) return nullptr;
     ViewSet* set = FindViewSet(window->TableId());
     if (!set) return nullptr;
@@ -37,13 +37,13 @@ ViewSet* Worksheet::StoreTableDefinition(SheetWindow* window) {
     return set;
 }
 
-int Worksheet::ValidateInput(SheetWindow*, int, String&) {
+int Worksheet::ValidateInput(SheetCells*, int, String&) {
     return 1;
 }
 
-void Worksheet::CursorMoved(SheetWindow*, CellPos) {}
+void Worksheet::CursorMoved(SheetCells*, CellPos) {}
 
-void Worksheet::CellEdited(SheetWindow*, int, int, const String&) {}
+void Worksheet::CellEdited(SheetCells*, int, int, const String&) {}
 
 int Worksheet::CopyBasicData(Worksheet& other) {
     SetHeader1(other.Header1());
@@ -65,7 +65,7 @@ int Worksheet::EditBasicData() {
     return result;
 }
 
-int Worksheet::CellAction(SheetWindow*, int, int, String&) {
+int Worksheet::CellAction(SheetCells*, int, int, String&) {
     return 0;
 }
 
@@ -83,9 +83,9 @@ int Worksheet::isModified() const {
     return m_modified;
 }
 
-void Worksheet::FieldsRedefined(SheetWindow*, const ColumnList&) {}
+void Worksheet::FieldsRedefined(SheetCells*, const ColumnList&) {}
 
-void Worksheet::CellDoubleClicked(SheetWindow* window, int line, int columnId) {
+void Worksheet::CellDoubleClicked(SheetCells* window, int line, int columnId) {
     if (!window) return;
     if (columnId > 0) {
         String text;
@@ -93,7 +93,7 @@ void Worksheet::CellDoubleClicked(SheetWindow* window, int line, int columnId) {
         SelectByValue(window, columnId, text);
         return;
     }
-    if (window->SourceTableId() != 0) GoToSourceLine(window, line);
+    GoToSourceLine(window, line);
 }
 
 void Worksheet::SetModified(int modified) {

@@ -1,6 +1,7 @@
 // The worksheet's table windows and view sets: adding, finding, showing and deleting them.
 #include "core/ViewSet.h"
 #include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
@@ -27,10 +28,35 @@ int Worksheet::AddViewSet(std::unique_ptr<ViewSet> set) {
     return 1;
 }
 
-SheetWindow* Worksheet::FindSheetWindow(int tableId) const {
+SheetCells* Worksheet::FindSheetWindow(int tableId) const {
+    if (SheetWindow* window = FindGridWindow(tableId)) return window;
+    for (SheetCells* cells : m_registeredCells)
+        if (cells->TableId() == tableId) return cells;
+    return nullptr;
+}
+
+SheetWindow* Worksheet::FindGridWindow(int tableId) const {
     for (const auto& window : m_windows)
         if (window->TableId() == tableId) return window.get();
     return nullptr;
+}
+
+SheetWindow* Worksheet::GridWindowOf(SheetCells* cells) {
+    return dynamic_cast<SheetWindow*>(cells);
+}
+
+void Worksheet::RegisterCells(SheetCells* cells) {
+    if (cells && std::find(m_registeredCells.begin(), m_registeredCells.end(), cells) == m_registeredCells.end())
+        m_registeredCells.push_back(cells);
+}
+
+void Worksheet::UnregisterCells(SheetCells* cells) {
+    std::erase(m_registeredCells, cells);
+}
+
+SheetCells* Worksheet::ActiveCells() const {
+    SheetWindow* active = m_owner ? m_owner->ActiveSheet() : nullptr;
+    return HasSheetWindow(active) ? active : nullptr;
 }
 
 SheetWindow* Worksheet::FindSheetWindow(const String& name) const {

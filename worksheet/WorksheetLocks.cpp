@@ -59,8 +59,10 @@ void Stamp(const TableData& table, Line& line, int columnId, const String& value
 
 } // namespace
 
-int Worksheet::LockLines(SheetWindow* window, int registrationDateColumn, int lockDateColumn,
+int Worksheet::LockLines(SheetCells* cells, int registrationDateColumn, int lockDateColumn,
                          int lockTimeColumn) {
+    // The range comes from the grid's count dialog and the lock goes into its undo history.
+    SheetWindow* window = GridWindowOf(cells);
     if (!window) return 0;
     int first = 0;
     const int count = window->AskLineCount(first, kLinesToLockPrompt, 0, 0);

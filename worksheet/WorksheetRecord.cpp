@@ -60,7 +60,7 @@ int Worksheet::SaveWindowsAndViewSets(RecordFile& file) {
     for (const auto& window : m_windows)
         if (!window->isTransient() && !window->Save(file)) return 0;
     for (const auto& set : m_viewSets) {
-        if (SheetWindow* window = FindSheetWindow(set->TableId())) window->SavePlacement(*set);
+        if (SheetWindow* window = FindGridWindow(set->TableId())) window->SavePlacement(*set);
         if (!set->Save(file)) return 0;
     }
     return 1;
@@ -138,7 +138,7 @@ LoadStep Worksheet::LoadViewSet(RecordFile& file) {
 }
 
 void Worksheet::StoreSelectionsPlacement() {
-    SheetWindow* selections = FindSheetWindow(SelectionsTableId);
+    SheetWindow* selections = FindGridWindow(SelectionsTableId);
     if (!selections) return;
     // The window's current place, size and state, as the user left them.
     WindowPlacement placement = selections->Placement();

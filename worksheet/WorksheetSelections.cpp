@@ -74,7 +74,8 @@ void ShowSelections(SheetWindow* selections, const String& sourceTitle) {
 
 } // namespace
 
-void Worksheet::SelectByValue(SheetWindow* window, int columnId, String value) {
+void Worksheet::SelectByValue(SheetCells* cells, int columnId, String value) {
+    SheetWindow* window = GridWindowOf(cells);
     if (!window || columnId <= 0) return;
     if (value.isEmpty() && !AskSelectionValue(m_owner, value)) return;
     const bool all = isAllLines(value);
@@ -95,18 +96,19 @@ void Worksheet::SelectByValue(SheetWindow* window, int columnId, String value) {
         ShowSelections(window, title);
         return;
     }
-    SheetWindow* source = FindSheetWindow(window->TableId());
+    SheetWindow* source = FindGridWindow(window->TableId());
     SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
     if (!selections) return;
     CopyMatchingLines(m_owner, source->GetTableData()->Lines(), selections->GetTableData()->Lines(), matches);
     ShowSelections(selections, window->Title());
 }
 
-void Worksheet::SelectByLevel(SheetWindow* window, int columnId, String value) {
+void Worksheet::SelectByLevel(SheetCells* cells, int columnId, String value) {
+    SheetWindow* window = GridWindowOf(cells);
     if (!window || columnId <= 0) return;
     if (value.isEmpty() && !AskSelectionValue(m_owner, value)) return;
     const int level = value.ToInt();
-    SheetWindow* source = FindSheetWindow(window->TableId());
+    SheetWindow* source = FindGridWindow(window->TableId());
     SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
     if (!selections) return;
     CopyMatchingLines(m_owner, source->GetTableData()->Lines(), selections->GetTableData()->Lines(),
@@ -114,9 +116,10 @@ void Worksheet::SelectByLevel(SheetWindow* window, int columnId, String value) {
     ShowSelections(selections, window->Title());
 }
 
-void Worksheet::GoToSourceLine(SheetWindow* window, int line) {
+void Worksheet::GoToSourceLine(SheetCells* cells, int line) {
+    SheetWindow* window = GridWindowOf(cells);
     if (!window || window->SourceTableId() == 0) return;
-    SheetWindow* source = FindSheetWindow(window->SourceTableId());
+    SheetWindow* source = FindGridWindow(window->SourceTableId());
     const Line* derived = window->GetTableData()->Lines().At(line);
     if (!source || !derived) return;
     const int sourceLine = derived->SourceLine();

@@ -62,7 +62,7 @@ struct GroupTree {
 
 } // namespace
 
-void Worksheet::ClearGroupTotals(SheetWindow* window, int codeColumn, const TotalColumns& totals) {
+void Worksheet::ClearGroupTotals(SheetCells* window, int codeColumn, const TotalColumns& totals) {
     if (!window) return;
     LineList& lines = window->GetTableData()->Lines();
     for (int i = 0; i < lines.Count(); ++i) {
@@ -73,7 +73,7 @@ void Worksheet::ClearGroupTotals(SheetWindow* window, int codeColumn, const Tota
     }
 }
 
-void Worksheet::AddToGroupTotal(SheetWindow* window, const Line& line, Line& total,
+void Worksheet::AddToGroupTotal(SheetCells* window, const Line& line, Line& total,
                                 const TotalColumns& totals) {
     if (!window) return;
     TableData& table = *window->GetTableData();
@@ -88,7 +88,7 @@ void Worksheet::AddToGroupTotal(SheetWindow* window, const Line& line, Line& tot
 namespace {
 
 // The passes that give every line its level. 3122 once per line whose group names no code.
-GroupTree AssignLevels(Worksheet& worksheet, SheetWindow* window, const KeyIndex& codes, int groupColumn) {
+GroupTree AssignLevels(Worksheet& worksheet, SheetCells* window, const KeyIndex& codes, int groupColumn) {
     const LineList& lines = window->GetTableData()->Lines();
     const int count = lines.Count();
     GroupTree tree;
@@ -122,7 +122,7 @@ GroupTree AssignLevels(Worksheet& worksheet, SheetWindow* window, const KeyIndex
 
 } // namespace
 
-void Worksheet::ComputeGroupTotals(SheetWindow* window, int codeColumn, int groupColumn,
+void Worksheet::ComputeGroupTotals(SheetCells* window, int codeColumn, int groupColumn,
                                    const TotalColumns& totals) {
     if (!window || codeColumn <= 0 || groupColumn <= 0) return;
     TableData& table = *window->GetTableData();
@@ -150,7 +150,7 @@ void Worksheet::ComputeGroupTotals(SheetWindow* window, int codeColumn, int grou
     window->Refresh();
 }
 
-int Worksheet::ComputeLevelSubtotals(SheetWindow* window, int levelColumn, TotalColumns totals) {
+int Worksheet::ComputeLevelSubtotals(SheetCells* window, int levelColumn, TotalColumns totals) {
     if (!window) return 0;
     TableData& table = *window->GetTableData();
     for (TotalColumn& total : totals)

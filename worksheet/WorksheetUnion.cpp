@@ -35,7 +35,7 @@ int Worksheet::Union(Worksheet* other) {
     for (const auto& window : m_windows)
         if (!window->isTransient()) targets.push_back(window.get());
     for (SheetWindow* target : targets)
-        if (SheetWindow* source = other->FindSheetWindow(target->TableId())) UnionTable(source, target);
+        if (SheetCells* source = other->FindSheetWindow(target->TableId())) UnionTable(source, target);
     if (chosen && m_owner) m_owner->CloseWorksheet(other);
     return 1;
 }
@@ -59,7 +59,7 @@ Worksheet* Worksheet::ChooseUnionPartner() {
     return partner;
 }
 
-int Worksheet::UnionTable(SheetWindow* source, SheetWindow* target) {
+int Worksheet::UnionTable(SheetCells* source, SheetCells* target) {
     if (!source || !target) return 0;
     TableData* table = target->GetTableData();
     if (!table->isProtected()) table->MergeTable(*source->GetTableData());
@@ -68,7 +68,7 @@ int Worksheet::UnionTable(SheetWindow* source, SheetWindow* target) {
     return 1;
 }
 
-int Worksheet::DeleteDuplicateLines(SheetWindow* window, int fromLine, int keyColumn) {
+int Worksheet::DeleteDuplicateLines(SheetCells* window, int fromLine, int keyColumn) {
     if (!window || keyColumn == 0) return 0;
     TableData* table = window->GetTableData();
     KeyIndex keys;

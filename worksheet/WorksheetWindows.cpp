@@ -13,7 +13,7 @@
 #include "worksheet/Worksheet.h"
 
 SheetWindow* Worksheet::OpenSheetWindow(int tableId) {
-    if (SheetWindow* existing = FindSheetWindow(tableId)) {
+    if (SheetWindow* existing = FindGridWindow(tableId)) {
         if (!existing->isTransient()) return nullptr;
         existing->DeleteAllLines();
         return existing;
@@ -35,9 +35,9 @@ SheetWindow* Worksheet::OpenSheetWindow(int tableId) {
 }
 
 SheetWindow* Worksheet::OpenDerivedWindow(int newId, int sourceId) {
-    const SheetWindow* source = FindSheetWindow(sourceId);
+    const SheetWindow* source = FindGridWindow(sourceId);
     if (!source || newId == sourceId) return nullptr;
-    SheetWindow* derived = FindSheetWindow(newId);
+    SheetWindow* derived = FindGridWindow(newId);
     if (derived) {
         if (!derived->isTransient()) return nullptr;
         derived->DeleteAllLines();
@@ -58,9 +58,9 @@ SheetWindow* Worksheet::OpenDerivedWindow(int newId, int sourceId) {
 }
 
 int Worksheet::ShowSheetWindow(int tableId, int columnSetId) {
-    SheetWindow* window = FindSheetWindow(tableId);
-    if (!window) return 0;
-    if (columnSetId != 0) window->SelectColumnSet(columnSetId);
-    window->ShowSheet(ShowNormal);
+    SheetCells* cells = FindSheetWindow(tableId);
+    if (!cells) return 0;
+    if (columnSetId != 0) cells->SelectColumnSet(columnSetId);
+    if (SheetWindow* window = GridWindowOf(cells)) window->ShowSheet(ShowNormal);
     return 1;
 }

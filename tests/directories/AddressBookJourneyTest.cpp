@@ -40,7 +40,7 @@ TEST_F(AddressBookJourneyTest, NewTypeBuildCopySaveAndOpenAgain) {
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(TextBytes(book->Header1()), "Friends");
 
-    SheetWindow& window = *book->MainSheet();
+    SheetWindow& window = MainGrid(book);
     const struct {
         const char* name;
         const char* surname;

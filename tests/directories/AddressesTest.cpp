@@ -48,7 +48,7 @@ TEST_F(AddressesTest, NewWorksheetHasOneEmptyLineViewOneAndTheAddressColumns) {
     EXPECT_EQ(book->HelpId(), 4820);
     EXPECT_NE(book->GetIcon(), nullptr);
     EXPECT_EQ(TextBytes(book->Title()), "Addresses");
-    EXPECT_EQ(TextBytes(book->MainSheet()->Title()), "Addresses");
+    EXPECT_EQ(TextBytes(MainGrid(book).Title()), "Addresses");
     EXPECT_EQ(book->isModified(), 0);
     TableData& table = Table(book);
     EXPECT_EQ(table.LineCount(), 1);

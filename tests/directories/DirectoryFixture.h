@@ -31,6 +31,10 @@ protected:
         EXPECT_NE(directory, nullptr) << type;
         return directory;
     }
+    // The grid window of table 100.
+    static SheetWindow& MainGrid(DirectoryWorksheet* worksheet) {
+        return *worksheet->FindGridWindow(DirectoryWorksheet::MainTableId);
+    }
     static TableData& Table(DirectoryWorksheet* worksheet) { return *worksheet->MainSheet()->GetTableData(); }
     // Stores the cells into line index of table 100 directly, appending lines as needed.
     static void PutLine(DirectoryWorksheet* worksheet, int index,

@@ -99,7 +99,7 @@ TEST_F(DirectoryRecordTest, BuiltListColumnShowsItsRowHeightsAndReopensAsShown) 
              {A::TownField, "Basel"}});
     PutLine(book, 1, {{A::NameField, "Ann"}});
     PutLine(book, 2, {{A::NameField, "Cy"}, {A::NotesField, std::string(70, 'n').c_str()}});
-    SheetWindow& window = *book->MainSheet();
+    SheetWindow& window = MainGrid(book);
     window.ShowSheet(ShowNormal);
     kit::test::ProcessEvents(0);
     ASSERT_EQ(book->ComputeListColumn(), 1);
@@ -114,7 +114,7 @@ TEST_F(DirectoryRecordTest, BuiltListColumnShowsItsRowHeightsAndReopensAsShown) 
     auto* loaded = dynamic_cast<A*>(m_frame->LoadWorksheet(PathOf("book.ac2")));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Table(loaded).ColumnSets().CurrentId(), 4);
-    EXPECT_TRUE(Shown(*loaded->MainSheet()) == built) << "reopened as it was saved";
+    EXPECT_TRUE(Shown(MainGrid(loaded)) == built) << "reopened as it was saved";
 }
 
 TEST_F(DirectoryRecordTest, FirstLayoutGroupFillsLayoutOneAndEveryLaterOneLayoutTwo) {

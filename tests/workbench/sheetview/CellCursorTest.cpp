@@ -9,7 +9,7 @@ namespace {
 class CountingWorksheet : public TestWorksheet {
 public:
     using TestWorksheet::TestWorksheet;
-    void CursorMoved(SheetWindow*, CellPos) override { ++moves; }
+    void CursorMoved(SheetCells*, CellPos) override { ++moves; }
     int moves = 0;
 };
 

@@ -39,11 +39,11 @@ public:
     std::vector<int> added;
 
     std::vector<std::string> edited;
-    void CellEdited(SheetWindow*, int, int, const String& text) override { edited.emplace_back(text.View()); }
-    void CellDoubleClicked(SheetWindow*, int line, int columnId) override {
+    void CellEdited(SheetCells*, int, int, const String& text) override { edited.emplace_back(text.View()); }
+    void CellDoubleClicked(SheetCells*, int line, int columnId) override {
         doubleClicks.emplace_back(line, columnId);
     }
-    int LineDeleting(SheetWindow*, int line) override {
+    int LineDeleting(SheetCells*, int line) override {
         deleting.push_back(line);
         return 1;
     }
@@ -56,19 +56,19 @@ public:
     std::vector<Action> actions;
     // The answer of CellAction: 1 handles the text.
     int handlesActions = 0;
-    int CellAction(SheetWindow*, int line, int columnId, String& text) override {
+    int CellAction(SheetCells*, int line, int columnId, String& text) override {
         actions.push_back({line, columnId, std::string(text.View())});
         return handlesActions;
     }
-    int LineAdded(SheetWindow*, int line) override {
+    int LineAdded(SheetCells*, int line) override {
         added.push_back(line);
         return 1;
     }
     // 1 brings every stored cell to the window's image at once, as a busy window repainting during
     // a long command does.
     int paintsEachStore = 0;
-    int CellStored(SheetWindow* window, int line, int columnId) override {
-        if (paintsEachStore) window->Update();
+    int CellStored(SheetCells* window, int line, int columnId) override {
+        if (paintsEachStore) Worksheet::GridWindowOf(window)->Update();
         return TestWorksheet::CellStored(window, line, columnId);
     }
 };

@@ -35,17 +35,17 @@ private:
 class TotalWorksheet : public TestWorksheet {
 public:
     using TestWorksheet::TestWorksheet;
-    int LineAdded(SheetWindow* window, int line) override {
+    int LineAdded(SheetCells* window, int line) override {
         m_total += Value(window, line);
         ++m_hooks;
         return 1;
     }
-    int LineDeleting(SheetWindow* window, int line) override {
+    int LineDeleting(SheetCells* window, int line) override {
         m_total -= Value(window, line);
         ++m_hooks;
         return 1;
     }
-    static int Value(SheetWindow* window, int line) {
+    static int Value(SheetCells* window, int line) {
         const Line* stored = window->GetTableData()->Lines().At(line);
         String text;
         return stored && stored->GetCell(1, text) ? text.ToInt() : 0;

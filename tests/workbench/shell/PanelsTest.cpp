@@ -161,15 +161,15 @@ TEST_F(PanelsTest, ListModeHidesTheCellsAndClearEmptiesBoth) {
 
 TEST_F(PanelsTest, TheActiveWindowTargetsThePanelsAndAsksForTheInformationPanel) {
     Worksheet* book = AddBook("/d/BOOKS.AC2", "Books");
-    SheetWindow* main = book->FindSheetWindow(100);
+    SheetWindow* main = book->FindGridWindow(100);
     main->SetShowsInfoPanel(1);
     m_frame->SetActiveSheetWindow(main);
     EXPECT_EQ(Panel().Target(), main);
     EXPECT_EQ(Bar().ActiveWindow(), main);
     EXPECT_EQ(Panel().isVisible(), 1);
-    m_frame->SetActiveSheetWindow(book->FindSheetWindow(101));
+    m_frame->SetActiveSheetWindow(book->FindGridWindow(101));
     EXPECT_EQ(Panel().isVisible(), 0);
-    m_frame->SheetWindowHidden(book->FindSheetWindow(101));
+    m_frame->SheetWindowHidden(book->FindGridWindow(101));
     EXPECT_EQ(Panel().Target(), nullptr);
     EXPECT_EQ(Bar().ActiveWindow(), nullptr);
 }
@@ -212,7 +212,7 @@ TEST_F(PanelsTest, BarClicks) {
     const int windows = 7 * u + 6 * u + u; // the first window cell of a row, expanded
     Worksheet* first = AddBook("/d/A.AC2", "A");
     Worksheet* second = AddBook("/d/B.AC2", "");
-    SheetWindow* active = first->FindSheetWindow(100);
+    SheetWindow* active = first->FindGridWindow(100);
     m_frame->SetActiveSheetWindow(active);
     // The view cells of the active window follow its worksheet's two windows after a gap.
     const int views = windows + 2 * u + u;
@@ -227,31 +227,31 @@ TEST_F(PanelsTest, BarClicks) {
     // The active window's cell hides it; another worksheet's hidden window is shown.
     EXPECT_EQ(Bar().Click(Point(windows + 5, 5)), 1);
     EXPECT_EQ(active->isVisible(), 0);
-    SheetWindow* hidden = second->FindSheetWindow(101);
+    SheetWindow* hidden = second->FindGridWindow(101);
     hidden->HideSheet();
     EXPECT_EQ(Bar().Click(Point(windows + u + 5, h + 5)), 1);
     EXPECT_EQ(hidden->isVisible(), 1);
 
     // Names: the active window's worksheet hides all its windows; a row without a worksheet is a miss.
-    m_frame->SetActiveSheetWindow(first->FindSheetWindow(101));
+    m_frame->SetActiveSheetWindow(first->FindGridWindow(101));
     EXPECT_EQ(Bar().Click(Point(8 * u, 5)), 1);
-    EXPECT_EQ(first->FindSheetWindow(101)->isVisible(), 0);
+    EXPECT_EQ(first->FindGridWindow(101)->isVisible(), 0);
     EXPECT_EQ(Bar().Click(Point(8 * u, 2 * h + 5)), 0);
 
     // Button 5 switches the mode; without an active window the strip is an ordinary name cell.
-    m_frame->SetActiveSheetWindow(second->FindSheetWindow(100));
+    m_frame->SetActiveSheetWindow(second->FindGridWindow(100));
     EXPECT_EQ(Bar().Click(Point(5 * u + 5, 5)), 1);
     EXPECT_EQ(Bar().isExpanded(), 0);
     m_frame->SetActiveSheetWindow(nullptr);
     EXPECT_EQ(Bar().Click(Point(5 * u + 5, 5)), 0); // compact: left of the numbers
     EXPECT_EQ(Bar().isExpanded(), 0);
-    first->FindSheetWindow(100)->ShowSheet(ShowNormal);
+    first->FindGridWindow(100)->ShowSheet(ShowNormal);
     EXPECT_EQ(Bar().Click(Point(7 * u + 5, 5)), 1); // number 1
 }
 
 TEST_F(PanelsTest, ButtonsRunTheBarCommandsOfTheActiveWindow) {
     Worksheet* book = AddBook("/d/A.AC2", "A");
-    SheetWindow* active = book->FindSheetWindow(100);
+    SheetWindow* active = book->FindGridWindow(100);
     m_frame->SetActiveSheetWindow(active);
     const int u = 3 * kCharWidth;
     active->GetTableData()->AppendLine();

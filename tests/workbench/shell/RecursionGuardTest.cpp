@@ -6,8 +6,8 @@
 
 namespace {
 
-SheetWindow* const kWindow = reinterpret_cast<SheetWindow*>(0x1000);
-SheetWindow* const kOther = reinterpret_cast<SheetWindow*>(0x2000);
+SheetCells* const kWindow = reinterpret_cast<SheetCells*>(0x1000);
+SheetCells* const kOther = reinterpret_cast<SheetCells*>(0x2000);
 
 TEST(RecursionEntryTest, ANewEntryNamesNoCell) {
     RecursionEntry entry;

@@ -17,28 +17,28 @@ public:
 
     using TestWorksheet::TestWorksheet;
 
-    int ValidateInput(SheetWindow*, int columnId, String&) override {
+    int ValidateInput(SheetCells*, int columnId, String&) override {
         seenColumns.insert(columnId);
         return 1;
     }
-    int CellReplacing(SheetWindow* window, int line, int columnId) override {
+    int CellReplacing(SheetCells* window, int line, int columnId) override {
         seenColumns.insert(columnId);
         if (columnId == AmountColumn) runningTotal -= Amount(window, line);
         return 1;
     }
-    int CellStored(SheetWindow* window, int line, int columnId) override {
+    int CellStored(SheetCells* window, int line, int columnId) override {
         seenColumns.insert(columnId);
         if (columnId == AmountColumn) runningTotal += Amount(window, line);
         return 1;
     }
-    int PrepareSubtotalLine(SheetWindow*, int line) override { return line != stopAtLine; }
+    int PrepareSubtotalLine(SheetCells*, int line) override { return line != stopAtLine; }
 
     long double runningTotal = 0;
     std::set<int> seenColumns;
     int stopAtLine = -1;
 
 private:
-    static long double Amount(SheetWindow* window, int line) {
+    static long double Amount(SheetCells* window, int line) {
         String text;
         window->GetCell(line, AmountColumn, text);
         return text.ToReal();
@@ -88,12 +88,12 @@ protected:
     static void Put(Line& line, int columnId, const char* value) {
         if (*value) (void)line.SetCell(columnId, String(value), FieldFormat(FieldFormat::Text));
     }
-    static std::string Cell(SheetWindow* window, int line, int columnId) {
+    static std::string Cell(SheetCells* window, int line, int columnId) {
         String text;
         window->GetCell(line, columnId, text);
         return TextBytes(text);
     }
-    static std::vector<std::string> Cells(SheetWindow* window, int columnId) {
+    static std::vector<std::string> Cells(SheetCells* window, int columnId) {
         std::vector<std::string> cells;
         for (int i = 0; i < window->LineCount(); ++i)
             cells.push_back(Cell(window, i, columnId));

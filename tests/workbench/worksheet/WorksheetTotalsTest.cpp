@@ -81,7 +81,7 @@ TEST_F(TotalsTest, NoLevelOfAnEarlierRunCountsAndNoneIsSaved) {
     ASSERT_TRUE(SaveWorksheet(*m_worksheet));
     auto loaded = LoadWorksheet();
     ASSERT_NE(loaded, nullptr);
-    const TableData& table = *loaded->FindSheetWindow(10)->GetTableData();
+    const TableData& table = *loaded->FindGridWindow(10)->GetTableData();
     for (int i = 0; i < table.LineCount(); ++i)
         EXPECT_TRUE(table.Lines().At(i)->CellView(kLevelColumn).empty());
     EXPECT_FALSE(m_worksheet->seenColumns.contains(kLevelColumn));

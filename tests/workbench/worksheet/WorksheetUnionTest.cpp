@@ -23,7 +23,7 @@ TEST_F(TableWindowsTest, AStoredDefinitionOpensATransientWindowWithoutEditor) {
     set->SetShowsInfoPanel(1);
     SheetWindow* window = worksheet->OpenSheetWindow(20);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(worksheet->FindSheetWindow(20), window);
+    EXPECT_EQ(worksheet->FindGridWindow(20), window);
     EXPECT_TRUE(window->isTransient());
     EXPECT_TRUE(window->ShowsInfoPanel());
     EXPECT_EQ(window->GetTableData()->KeyColumn(), KeyId);
@@ -123,10 +123,10 @@ TEST_F(UnionTest, StoredTablesWithANamesakeMergeAndProtectedOnesAreSkipped) {
     EXPECT_EQ(Cells(alone, KeyId), (std::vector<std::string>{"N"}));
     EXPECT_EQ(Cells(transient, KeyId), (std::vector<std::string>{"R"}));
     EXPECT_EQ(Cells(locked, KeyId), (std::vector<std::string>{"L"}));
-    EXPECT_EQ(worksheet->FindSheetWindow(14), nullptr);
+    EXPECT_EQ(worksheet->FindGridWindow(14), nullptr);
     EXPECT_TRUE(worksheet->seenColumns.empty()); // the appended lines run no hook
     EXPECT_EQ(m_frame->WorksheetCount(), 0);     // a given partner stays as it was
-    EXPECT_EQ(Cells(other->FindSheetWindow(10), KeyId), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(Cells(other->FindGridWindow(10), KeyId), (std::vector<std::string>{"B", "C"}));
 }
 
 TEST_F(UnionTest, AChosenPartnerEmptiesTheUndoHistoryAndIsClosedAfterwards) {
