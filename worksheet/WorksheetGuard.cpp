@@ -1,14 +1,9 @@
 // The recursion guard of the applications' cell hooks: the frame's, which reports a refused hook
 // in the messages window, or, for a worksheet without a frame, the worksheet's own, which reports
 // it the same way in the worksheet's messages.
+#include "resources/strings/StringIds.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
-
-namespace {
-
-constexpr int kInfiniteRecursionText = 3021;
-
-} // namespace
 
 int Worksheet::Enter(SheetCells* window, int line, int columnId, int kind) {
     if (m_owner) return m_owner->Enter(window, line, columnId, kind);
@@ -20,6 +15,6 @@ int Worksheet::Leave() {
     if (m_guard.Leave()) return 1;
     if (m_guard.Depth() > 0) return 0;
     const RecursionEntry& entry = m_guard.RememberedEntry();
-    AddMessage(entry.Window(), kInfiniteRecursionText, entry.MessageCell());
+    AddMessage(entry.Window(), kStrInfiniteRecursion, entry.MessageCell());
     return 0;
 }

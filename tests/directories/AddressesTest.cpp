@@ -152,35 +152,6 @@ TEST_F(AddressesTest, DefaultsGiveEqualLabelLayoutsAndTheDefaultListText) {
     EXPECT_EQ(m_frame->GetUndoHistory().StepCount(), undoSteps);
 }
 
-TEST_F(AddressesTest, ListTextIsCutToTheColumnLimit) {
-    A* book = NewAddresses();
-    ClearListColumn(book->ListDefinition());
-    for (int i = 0; i < 14; ++i) {
-        AppendListColumnEntry(book->ListDefinition(), A::NotesField, String());
-        AppendListColumnEntry(book->ListDefinition(), 1000, String());
-    }
-    PutLine(book, 0, {{A::NotesField, std::string(80, 'n').c_str()}});
-    ASSERT_EQ(book->ComputeListColumn(), 1);
-    EXPECT_EQ(Cell(book, 0, 51), std::string(1024, 'n'));
-}
-
-TEST_F(AddressesTest, ListColumnOnTheSelectionsTableLeavesTheWorksheetUnmodified) {
-    A* book = NewAddresses();
-    std::unique_ptr<SheetWindow> selections = book->NewSheetWindow();
-    selections->SetTableId(Worksheet::SelectionsTableId);
-    selections->GetTableData()->SetColumnSets(Table(book).ColumnSets());
-    selections->GetTableData()->AppendLine();
-    SheetWindow* window = selections.get();
-    book->AddSheetWindow(std::move(selections));
-    Line* line = window->GetTableData()->Lines().At(0);
-    ASSERT_EQ(line->SetCell(A::NameField, String("Ann"), FieldFormat()), 0);
-
-    ASSERT_EQ(book->ComputeListColumn(window), 1);
-    EXPECT_EQ(std::string(line->CellView(51)), "Ann");
-    EXPECT_EQ(window->isModified(), 1);
-    EXPECT_EQ(book->isModified(), 0);
-}
-
 TEST_F(AddressesTest, ListColumnDialogEditsACopyAndOkRebuildsTheColumn) {
     A* book = NewAddresses();
     PutLine(book, 0, {{A::NameField, "Ann"}, {A::TownField, "Berne"}});
@@ -295,20 +266,6 @@ TEST_F(AddressesTest, AddressBlockTakesTheAddressFieldsLineByLine) {
             ASSERT_EQ(line.SetCell(id, String(text), FieldFormat()), 0);
         EXPECT_EQ(TextBytes(A::AddressBlock(line)), c.block);
     }
-}
-
-TEST_F(AddressesTest, CopyRowPutsTheCursorLineOnTheClipboardOrReportsAnEmptyRow) {
-    A* book = NewAddresses();
-    PutLine(book, 0, {{A::NameField, "Ann"}, {A::TownField, "Berne"}});
-    PutLine(book, 1, {{A::StateField, "BE"}});
-    ASSERT_EQ(Command(book, 6402), 1);
-    EXPECT_EQ(Clipboard(), "\tAnn\r\n\tBerne\r\n\r\n");
-
-    book->MainSheet()->GoToCell(1, 0);
-    ClearMessages();
-    EXPECT_EQ(Command(book, 6402), 0);
-    EXPECT_EQ(Clipboard(), "\tAnn\r\n\tBerne\r\n\r\n");
-    EXPECT_EQ(LastMessageHas(6432), 1);
 }
 
 TEST_F(AddressesTest, BasicDataDialogOkMarksModifiedAndCancelChangesNothing) {

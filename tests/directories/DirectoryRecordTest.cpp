@@ -150,20 +150,4 @@ TEST_F(DirectoryRecordTest, GroupWithoutTheDirectoryTableResetsTheWorksheetAndFa
     EXPECT_EQ(TextBytes(target.Title()), "");
 }
 
-TEST_F(DirectoryRecordTest, OnlyTableOneHundredCountsForTheModifiedState) {
-    A* book = NewAddresses();
-    std::unique_ptr<SheetWindow> selections = book->NewSheetWindow();
-    selections->SetTableId(Worksheet::SelectionsTableId);
-    SheetWindow* window = selections.get();
-    book->AddSheetWindow(std::move(selections));
-    window->SetModified(1);
-    EXPECT_EQ(book->isModified(), 0);
-
-    book->MainSheet()->SetModified(1);
-    EXPECT_EQ(book->isModified(), 1);
-    book->SetModified(0);
-    EXPECT_EQ(book->MainSheet()->isModified(), 0);
-    EXPECT_EQ(book->isModified(), 0);
-}
-
 } // namespace

@@ -145,6 +145,36 @@ TEST_F(GridPaintTest, APartialExposeLeavesTheImageOfAFullRepaint) {
     }
 }
 
+// Held repaints only gather their cells: the last release exposes the block from the first to
+// the last cell once, and the image is that of a full repaint.
+TEST_F(GridPaintTest, HeldRepaintsExposeTheirCellsOnceAtTheLastRelease) {
+    MakeWindow({{1, 50}, {2, 50}, {3, 50}}, 12);
+    RepaintNow();
+    m_window->exposed.clear();
+    {
+        RepaintHold outer(m_window.get());
+        {
+            RepaintHold inner(m_window.get());
+            Set(3, 1, "b");
+            m_window->RepaintCell(3, 1);
+            Set(1, 0, "a");
+            m_window->RepaintCell(1, 0);
+        }
+        m_window->RepaintCell(2, 0);
+        m_window->Update();
+        EXPECT_TRUE(m_window->exposed.empty());
+    }
+    m_window->Update();
+    ASSERT_EQ(m_window->exposed.size(), 1u);
+    const Rectangle first = Cell(1, 0);
+    const Rectangle last = Cell(3, 1);
+    EXPECT_EQ(m_window->exposed.front(), Rectangle(first.x, first.y, last.x + last.width - first.x + 1,
+                                                   last.y + last.height - first.y + 1));
+    const std::vector<Color> held = GridImage();
+    RepaintNow();
+    EXPECT_EQ(FirstDifference(GridImage(), held), "");
+}
+
 TEST_F(GridPaintTest, EachShiftedScrollLeavesTheImageOfAFreshPaintAndExposesOnlyTheStrip) {
     SheetWindow& w = MakeWindow({{1, 50}, {2, 70}, {3, 50}, {4, 90}, {5, 60}, {6, 80}, {7, 50}, {8, 40}}, 60);
     Set(1, 2, "Long text over the cell edge");

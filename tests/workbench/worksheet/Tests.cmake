@@ -1,6 +1,6 @@
 # Tests of the worksheet base class.
 list(APPEND WORKBENCH_TEST_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/../support/TestWorksheet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetCellsDoubleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetBaseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetRecordTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPasswordTest.cpp
