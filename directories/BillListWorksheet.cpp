@@ -102,7 +102,7 @@ void BillListWorksheet::SetDefaults() {
 }
 
 int BillListWorksheet::SelectUnpaidBills() {
-    SheetWindow* source = MainSheet();
+    SheetWindow* source = FindGridWindow(MainTableId);
     SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, MainTableId) : nullptr;
     if (!selections) return 0;
     String title(kit::ResourceString(kStrSelectionsTitle));

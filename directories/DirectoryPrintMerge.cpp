@@ -64,12 +64,12 @@ int WriteHeader(DiskFile& file, const ColumnList& view) {
 } // namespace
 
 int DirectoryWorksheet::CreatePrintMergeFile() {
-    SheetWindow* window = CommandWindow();
+    SheetCells* window = CommandWindow();
     if (!window) return 0;
     SaveAsDialog dialog(GetMainWindow(), "", kFilter);
     if (!dialog.Show() || dialog.FileName().empty()) return 0;
     const String name(dialog.FileName().c_str());
-    if (!AskRewrite(window, name)) return 0;
+    if (!AskRewrite(GridWindowOf(window), name)) return 0;
     SafeFileWriter safe(name);
     int written = safe.Begin();
     DiskFile file(safe.TemporaryPath());
@@ -84,7 +84,7 @@ int DirectoryWorksheet::CreatePrintMergeFile() {
     return written;
 }
 
-int DirectoryWorksheet::WritePrintMergeLines(DiskFile& file, SheetWindow* window) {
+int DirectoryWorksheet::WritePrintMergeLines(DiskFile& file, SheetCells* window) {
     if (!window || !file.isOpen()) return 0;
     const TableData& table = *window->GetTableData();
     const std::vector<int> ids = ExportedColumns(table.ViewColumns());

@@ -102,7 +102,7 @@ public:
     int CreatePrintMergeFile();
     // Appends the data lines of the window's table to the open file, one line per table line;
     // 1, or 0 at the first failed write.
-    [[nodiscard]] int WritePrintMergeLines(DiskFile& file, SheetWindow* window);
+    [[nodiscard]] int WritePrintMergeLines(DiskFile& file, SheetCells* window);
 
     // ---- label printing (DirectoryLabels.cpp) ----
     // The run on one of the two layouts: dialog 4049, the labels of the active table window's

@@ -100,7 +100,7 @@ String DocumentStoreWorksheet::RowText(const Line& line) {
 }
 
 int DocumentStoreWorksheet::CopyRowToClipboard() {
-    SheetWindow* window = CommandWindow();
+    SheetCells* window = CommandWindow();
     if (!window) return 0;
     const CellPos cursor = window->CursorPos();
     const Line* line = window->GetTableData()->Lines().At(cursor.GetLine());

@@ -98,7 +98,7 @@ TEST_F(DirectoryKindsTest, EachKindHasItsColumnsViewsMenuAndDefaults) {
         EXPECT_EQ(directory->Type(), kind.type);
         EXPECT_EQ(directory->HelpId(), 4820);
         EXPECT_EQ(TextBytes(directory->Title()), kind.title);
-        EXPECT_EQ(TextBytes(directory->MainSheet()->Title()), kind.title);
+        EXPECT_EQ(TextBytes(MainGrid(directory).Title()), kind.title);
         const TableData& table = Table(directory);
         EXPECT_EQ(table.LineCount(), 1);
         EXPECT_EQ(table.ColumnSets().CurrentId(), 1);
@@ -198,7 +198,7 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
         return texts;
     };
     ASSERT_EQ(Command(bills, B::UnpaidBillsCommand), 1);
-    SheetWindow* selections = bills->FindSheetWindow(Worksheet::SelectionsTableId);
+    SheetWindow* selections = bills->FindGridWindow(Worksheet::SelectionsTableId);
     ASSERT_NE(selections, nullptr);
     EXPECT_EQ(numbers(selections), (std::vector<std::string>{"", "C", "A"}));
     EXPECT_EQ(TextBytes(selections->Title()), "Selections(Bill listing)");
@@ -209,7 +209,7 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
 
     PutLine(bills, 0, {{B::PaymentDateField, "20260302"}});
     ASSERT_EQ(Command(bills, B::UnpaidBillsCommand), 1);
-    EXPECT_EQ(numbers(bills->FindSheetWindow(Worksheet::SelectionsTableId)),
+    EXPECT_EQ(numbers(bills->FindGridWindow(Worksheet::SelectionsTableId)),
               (std::vector<std::string>{"", "C"}));
     EXPECT_EQ(Command(bills, kCmdCopyRow), 0);
     EXPECT_EQ(Command(bills, kCmdLabels1), 0);
