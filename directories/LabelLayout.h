@@ -26,7 +26,7 @@
 
 class LabelPrinter;
 class LineList;
-class SheetWindow;
+class SheetCells;
 
 enum LabelValue {
     CentreHorizontally,
@@ -114,7 +114,7 @@ public:
 
     // Appends one label text per line of the window's table whose listed fields are not all
     // empty (LabelTexts.cpp); nothing without a window.
-    void BuildLabels(SheetWindow* table, LineList& labels) const;
+    void BuildLabels(SheetCells* table, LineList& labels) const;
     // Fills the device values for the printer's canvas and resolution (LabelGeometry).
     void ComputeGeometry(LabelPrinter& printer);
 

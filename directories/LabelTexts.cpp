@@ -7,7 +7,7 @@
 #include "core/LineList.h"
 #include "core/TableData.h"
 #include "directories/LabelLayout.h"
-#include "sheetview/SheetWindow.h"
+#include "worksheet/SheetCells.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int BuildLabel(const Line& line, const std::vector<Step>& steps, Line& label) {
 
 } // namespace
 
-void LabelLayout::BuildLabels(SheetWindow* table, LineList& labels) const {
+void LabelLayout::BuildLabels(SheetCells* table, LineList& labels) const {
     if (!table) return;
     const TableData& data = *table->GetTableData();
     const std::vector<Step> steps = PrepareSteps(FieldCodes(), data);
