@@ -29,22 +29,22 @@ bool isLevelDigit(const String& level) {
 
 String OfferWorksheet::Cell(int line, int columnId) const {
     String text;
-    if (SheetWindow* window = MainSheet()) window->GetCell(line, columnId, text);
+    if (SheetCells* window = MainSheet()) window->GetCell(line, columnId, text);
     return text;
 }
 
 void OfferWorksheet::Store(int line, int columnId, const String& text) {
-    if (SheetWindow* window = MainSheet()) (void)window->SetCell(line, columnId, text, Line::SetOperation);
+    if (SheetCells* window = MainSheet()) (void)window->SetCell(line, columnId, text, Line::SetOperation);
 }
 
-int OfferWorksheet::ValidateInput(SheetWindow* window, int columnId, String& text) {
+int OfferWorksheet::ValidateInput(SheetCells* window, int columnId, String& text) {
     if (!window || window->TableId() != MainTableId || columnId != LevelField) return 1;
     if (text.isEmpty() || isPercentage(text) || isLevelDigit(text)) return 1;
     AddMessage(window, text, kStrInvalidLevel, CellPos(-1, -1));
     return 1;
 }
 
-int OfferWorksheet::CellStored(SheetWindow* window, int line, int columnId) {
+int OfferWorksheet::CellStored(SheetCells* window, int line, int columnId) {
     if (!window || !window->isAutoCalculate()) return 1;
     MainWindow* main = GetMainWindow();
     if (!main->Enter(window, line, columnId, 0)) return 0;
@@ -52,7 +52,7 @@ int OfferWorksheet::CellStored(SheetWindow* window, int line, int columnId) {
     return main->Leave();
 }
 
-int OfferWorksheet::CheckLevelLine(SheetWindow* window, int line, int columnId, const String& level) {
+int OfferWorksheet::CheckLevelLine(SheetCells* window, int line, int columnId, const String& level) {
     const bool checked = columnId == LevelField || columnId == QuantityField || columnId == PriceField ||
                          columnId == DiscountField;
     if (!checked) return 0;
@@ -66,7 +66,7 @@ int OfferWorksheet::CheckLevelLine(SheetWindow* window, int line, int columnId, 
 }
 
 void OfferWorksheet::ComputeLine(int line, int columnId) {
-    SheetWindow* window = MainSheet();
+    SheetCells* window = MainSheet();
     if (!window) return;
     const String level = Cell(line, LevelField);
     if (!level.isEmpty() && CheckLevelLine(window, line, columnId, level)) return;

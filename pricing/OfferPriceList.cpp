@@ -27,7 +27,7 @@ constexpr unsigned kTextWidth = 41;
 constexpr WorksheetKind kPricingKind{PricingWorksheet::PricingGroup, PricingWorksheet::PricingType,
                                      PricingWorksheet::PricingVersion};
 
-String PricingCell(SheetWindow* pricing, int line, int columnId) {
+String PricingCell(SheetCells* pricing, int line, int columnId) {
     String text;
     pricing->GetCell(line, columnId, text);
     return text;
@@ -53,11 +53,11 @@ Worksheet* OfferWorksheet::OpenPricing(int& loaded) {
     }
     loaded = 1;
     pricing->ShowWindows(0);
-    if (SheetWindow* own = MainSheet()) own->SetFocus();
+    if (SheetWindow* own = FindGridWindow(MainTableId)) own->SetFocus();
     return pricing;
 }
 
-SheetWindow* OfferWorksheet::FindPricingTable() {
+SheetCells* OfferWorksheet::FindPricingTable() {
     if (m_pricingFile.isEmpty() || m_lookupFailed) return nullptr;
     int loaded = 0;
     Worksheet* pricing = OpenPricing(loaded);
@@ -69,7 +69,7 @@ SheetWindow* OfferWorksheet::FindPricingTable() {
     return nullptr;
 }
 
-void OfferWorksheet::CursorMoved(SheetWindow*, CellPos) {
+void OfferWorksheet::CursorMoved(SheetCells*, CellPos) {
     m_lookupFailed = 0;
     MainWindow* main = GetMainWindow();
     InfoPanel* panel = main ? main->GetInfoPanel() : nullptr;
@@ -78,12 +78,12 @@ void OfferWorksheet::CursorMoved(SheetWindow*, CellPos) {
     panel->Clear();
 }
 
-void OfferWorksheet::CellEdited(SheetWindow* window, int, int columnId, const String& text) {
+void OfferWorksheet::CellEdited(SheetCells* window, int, int columnId, const String& text) {
     if (!window || window->TableId() != MainTableId || columnId != CodeField) return;
-    if (SheetWindow* pricing = FindPricingTable()) ListCodes(pricing, text);
+    if (SheetCells* pricing = FindPricingTable()) ListCodes(pricing, text);
 }
 
-void OfferWorksheet::ListCodes(SheetWindow* pricing, const String& typed) {
+void OfferWorksheet::ListCodes(SheetCells* pricing, const String& typed) {
     InfoPanel* panel = GetMainWindow()->GetInfoPanel();
     if (!panel) return;
     panel->SetListMode(1);
@@ -111,17 +111,17 @@ void OfferWorksheet::ListCodes(SheetWindow* pricing, const String& typed) {
     panel->RePaint();
 }
 
-int OfferWorksheet::CellAction(SheetWindow* window, int line, int columnId, String& text) {
+int OfferWorksheet::CellAction(SheetCells* window, int line, int columnId, String& text) {
     if (!window || window->TableId() != MainTableId || columnId != CodeField) return 0;
     m_lookupFailed = 0;
-    SheetWindow* pricing = FindPricingTable();
+    SheetCells* pricing = FindPricingTable();
     if (!pricing) return 0;
     String code(text);
     code.ToUpper();
     return CopyPricingLine(window, pricing, line, code);
 }
 
-int OfferWorksheet::CopyPricingLine(SheetWindow* window, SheetWindow* pricing, int line, const String& code) {
+int OfferWorksheet::CopyPricingLine(SheetCells* window, SheetCells* pricing, int line, const String& code) {
     ProgressWindow progress(GetMainWindow(), pricing->LineCount());
     for (int source = 0; source < pricing->LineCount(); ++source) {
         String pricingCode = PricingCell(pricing, source, PricingWorksheet::CodeField);
@@ -130,8 +130,9 @@ int OfferWorksheet::CopyPricingLine(SheetWindow* window, SheetWindow* pricing, i
             progress.Step();
             continue;
         }
-        UndoHistory* undo = window->GetUndoHistory();
-        if (undo && undo->Push(UndoModifiedKind, window, window->CursorPos(), line, 0)) {
+        SheetWindow* grid = GridWindowOf(window);
+        UndoHistory* undo = grid ? grid->GetUndoHistory() : nullptr;
+        if (undo && undo->Push(UndoModifiedKind, grid, window->CursorPos(), line, 0)) {
             undo->SaveLine(*window->Lines().At(line), line);
             undo->CloseRecord();
         }

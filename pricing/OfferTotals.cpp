@@ -52,7 +52,7 @@ int OfferWorksheet::NetLineAbove(int line) {
     return m_netLine;
 }
 
-int OfferWorksheet::PrepareSubtotalLine(SheetWindow* window, int line) {
+int OfferWorksheet::PrepareSubtotalLine(SheetCells* window, int line) {
     if (!window || window->TableId() != MainTableId) return 1;
     const String level = Cell(line, LevelField);
     if (level.Length() != 1 || level.CharAt(0) != '%') return 1;
@@ -67,7 +67,7 @@ int OfferWorksheet::PrepareSubtotalLine(SheetWindow* window, int line) {
 }
 
 void OfferWorksheet::ComputeTotals() {
-    SheetWindow* window = MainSheet();
+    SheetCells* window = MainSheet();
     if (!window) return;
     m_netLine = -1;
     m_netSearchedTo = -1;
@@ -83,7 +83,7 @@ void OfferWorksheet::ComputeTotals() {
 }
 
 void OfferWorksheet::ComputeDifferences() {
-    SheetWindow* window = MainSheet();
+    SheetCells* window = MainSheet();
     if (!window) return;
     ProgressWindow progress(GetMainWindow(), window->LineCount());
     for (int line = 0; line < window->LineCount(); ++line) {
@@ -97,7 +97,7 @@ void OfferWorksheet::ComputeDifferences() {
 }
 
 void OfferWorksheet::RecomputeAll() {
-    SheetWindow* window = MainSheet();
+    SheetCells* window = MainSheet();
     if (!window) return;
     {
         ProgressWindow progress(GetMainWindow(), window->LineCount());
@@ -110,10 +110,11 @@ void OfferWorksheet::RecomputeAll() {
 }
 
 void OfferWorksheet::AutoFormat() {
-    SheetWindow* window = MainSheet();
+    SheetCells* window = MainSheet();
     if (!window) return;
-    UndoHistory* undo = window->GetUndoHistory();
-    if (undo) undo->Push(UndoModifiedKind, window, window->CursorPos(), 0, 0);
+    SheetWindow* grid = GridWindowOf(window);
+    UndoHistory* undo = grid ? grid->GetUndoHistory() : nullptr;
+    if (undo) undo->Push(UndoModifiedKind, grid, window->CursorPos(), 0, 0);
     {
         ProgressWindow progress(GetMainWindow(), window->LineCount());
         LineList& lines = window->Lines();

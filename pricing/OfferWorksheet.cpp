@@ -100,11 +100,11 @@ std::unique_ptr<SheetWindow> OfferWorksheet::CreateMainTable() {
     return window;
 }
 
-int OfferWorksheet::LineDeleting(SheetWindow*, int) {
+int OfferWorksheet::LineDeleting(SheetCells*, int) {
     return 1;
 }
 
-int OfferWorksheet::CellReplacing(SheetWindow*, int, int) {
+int OfferWorksheet::CellReplacing(SheetCells*, int, int) {
     return 1;
 }
 
@@ -134,7 +134,7 @@ int OfferWorksheet::MenuCommand(const MenuCommandEvt& event) {
         RecomputeAll();
         return 1;
     case ShowLevelsCommand:
-        if (SheetWindow* window = MainSheet()) SelectByLevel(window, LevelField, String());
+        if (SheetCells* window = MainSheet()) SelectByLevel(window, LevelField, String());
         return 1;
     case RoundingCommand:
         (void)EditRounding();
@@ -147,7 +147,7 @@ int OfferWorksheet::MenuCommand(const MenuCommandEvt& event) {
     }
 }
 
-void OfferWorksheet::CellDoubleClicked(SheetWindow* window, int line, int columnId) {
+void OfferWorksheet::CellDoubleClicked(SheetCells* window, int line, int columnId) {
     if (!window || window->TableId() != MainTableId || columnId != LevelField) {
         Worksheet::CellDoubleClicked(window, line, columnId);
         return;

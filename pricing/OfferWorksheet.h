@@ -78,28 +78,28 @@ public:
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
     // The "%" lines take their percentage of the nearest Net Total above them; always 1.
-    int PrepareSubtotalLine(SheetWindow* window, int line) override;
+    int PrepareSubtotalLine(SheetCells* window, int line) override;
     // The line formulas after a store; 0 when the recursion guard refuses.
-    int CellStored(SheetWindow* window, int line, int columnId) override;
-    int LineDeleting(SheetWindow* window, int line) override;
-    int CellReplacing(SheetWindow* window, int line, int columnId) override;
+    int CellStored(SheetCells* window, int line, int columnId) override;
+    int LineDeleting(SheetCells* window, int line) override;
+    int CellReplacing(SheetCells* window, int line, int columnId) override;
     // A Level that is neither empty, "%" nor one digit 1 to 9 posts "Invalid level"; the text
     // is stored all the same.
-    int ValidateInput(SheetWindow* window, int columnId, String& text) override;
+    int ValidateInput(SheetCells* window, int columnId, String& text) override;
     // Every cursor move empties the information panel's list and forgets a failed lookup.
-    void CursorMoved(SheetWindow* window, CellPos position) override;
+    void CursorMoved(SheetCells* window, CellPos position) override;
     // While a Code is typed, the pricing codes that begin with the text in the panel's list.
-    void CellEdited(SheetWindow* window, int line, int columnId, const String& text) override;
+    void CellEdited(SheetCells* window, int line, int columnId, const String& text) override;
     // The headers, the rounding and the price list of another offer; 0 for another kind.
     int CopyBasicData(Worksheet& other) override;
     // The offer's basic data dialog; its result.
     int EditBasicData() override;
     // F6 on a Code copies the pricing line of that code into the line; 1 when copied.
-    int CellAction(SheetWindow* window, int line, int columnId, String& text) override;
+    int CellAction(SheetCells* window, int line, int columnId, String& text) override;
     int ExtraHeadingLines(int page) override;
     int MenuCommand(const MenuCommandEvt& event) override;
     // On a Level: the lines of the levels 1 to the line's level; elsewhere the base.
-    void CellDoubleClicked(SheetWindow* window, int line, int columnId) override;
+    void CellDoubleClicked(SheetCells* window, int line, int columnId) override;
     int PageStarting(SheetPrinter* printer, int page) override;
 
     // ---- the offer's operations ----
@@ -121,7 +121,7 @@ public:
     int EditRounding();
     // The window of table 100 of the pricing named by PricingFile, or null (reported: not
     // found, or not a pricing).
-    SheetWindow* FindPricingTable();
+    SheetCells* FindPricingTable();
 
     const RoundUp& Rounding() const { return m_rounding; }
     void SetRounding(const RoundUp& rounding) { m_rounding = rounding; }
@@ -134,15 +134,15 @@ public:
 private:
     String Cell(int line, int columnId) const;
     void Store(int line, int columnId, const String& text);
-    int CheckLevelLine(SheetWindow* window, int line, int columnId, const String& level);
+    int CheckLevelLine(SheetCells* window, int line, int columnId, const String& level);
     void ComputeAmounts(int line, int columnId);
     // The nearest line above with a Net Total, or -1.
     int NetLineAbove(int line);
     // Loads the pricing file when it is not open; null (with its messages) when that fails.
     Worksheet* OpenPricing(int& loaded);
     // The list lines of the pricing codes that begin with the capitalised text, at most 50.
-    void ListCodes(SheetWindow* pricing, const String& typed);
-    int CopyPricingLine(SheetWindow* window, SheetWindow* pricing, int line, const String& code);
+    void ListCodes(SheetCells* pricing, const String& typed);
+    int CopyPricingLine(SheetCells* window, SheetCells* pricing, int line, const String& code);
     LoadStep LoadRecord(RecordFile& file);
 
     RoundUp m_rounding;

@@ -65,7 +65,7 @@ std::unique_ptr<SheetWindow> PricingWorksheet::CreateMainTable() {
     return window;
 }
 
-void PricingWorksheet::ComputeLineValues(SheetWindow* window, int line) {
+void PricingWorksheet::ComputeLineValues(SheetCells* window, int line) {
     const LineFormulas formulas;
     String quantity;
     String price;
@@ -80,7 +80,7 @@ void PricingWorksheet::ComputeLineValues(SheetWindow* window, int line) {
                           Line::SetOperation);
 }
 
-int PricingWorksheet::CellStored(SheetWindow* window, int line, int columnId) {
+int PricingWorksheet::CellStored(SheetCells* window, int line, int columnId) {
     if (!window || !window->isAutoCalculate()) return 1;
     MainWindow* main = GetMainWindow();
     if (!main->Enter(window, line, columnId, 0)) return 0;
@@ -90,7 +90,7 @@ int PricingWorksheet::CellStored(SheetWindow* window, int line, int columnId) {
 }
 
 void PricingWorksheet::ComputeTotals() {
-    SheetWindow* window = MainSheet();
+    SheetCells* window = MainSheet();
     if (!window) return;
     TotalColumns totals{};
     totals[0].columnId = ValueField;
@@ -100,7 +100,7 @@ void PricingWorksheet::ComputeTotals() {
 }
 
 void PricingWorksheet::RecomputeAll() {
-    SheetWindow* window = MainSheet();
+    SheetCells* window = MainSheet();
     if (!window) return;
     {
         ProgressWindow progress(GetMainWindow(), window->LineCount());

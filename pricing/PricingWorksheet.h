@@ -53,7 +53,7 @@ public:
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
     // The line values after a store of Qt., Price or Cost; 0 when the recursion guard refuses.
-    int CellStored(SheetWindow* window, int line, int columnId) override;
+    int CellStored(SheetCells* window, int line, int columnId) override;
     // F9 the subtotals, Shift+F9 every line's values and then the subtotals.
     int MenuCommand(const MenuCommandEvt& event) override;
 
@@ -68,5 +68,5 @@ public:
 
 private:
     // Value and Cost value of one line from its stored texts.
-    void ComputeLineValues(SheetWindow* window, int line);
+    void ComputeLineValues(SheetCells* window, int line);
 };

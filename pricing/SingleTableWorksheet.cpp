@@ -15,7 +15,7 @@ void SingleTableWorksheet::CreateTables() {
     ShowSheetWindow(MainTableId, 0);
 }
 
-int SingleTableWorksheet::LineAdded(SheetWindow*, int) {
+int SingleTableWorksheet::LineAdded(SheetCells*, int) {
     return 1;
 }
 
@@ -33,14 +33,14 @@ int SingleTableWorksheet::TableIdOfView(int view) const {
 
 int SingleTableWorksheet::isModified() const {
     if (Worksheet::isModified()) return 1;
-    const SheetWindow* window = MainSheet();
+    const SheetCells* window = MainSheet();
     return window && window->isModified() ? 1 : 0;
 }
 
 void SingleTableWorksheet::SetModified(int modified) {
     Worksheet::SetModified(modified);
     if (modified) return;
-    if (SheetWindow* window = MainSheet()) window->SetModified(0);
+    if (SheetCells* window = MainSheet()) window->SetModified(0);
 }
 
 int SingleTableWorksheet::FinishLoad() {
@@ -54,6 +54,6 @@ int SingleTableWorksheet::FinishLoad() {
 
 int SingleTableWorksheet::Decimals(int columnId) const {
     int decimals = 0;
-    if (const SheetWindow* window = MainSheet()) window->GetTableData()->GetDecimals(columnId, decimals);
+    if (const SheetCells* window = MainSheet()) window->GetTableData()->GetDecimals(columnId, decimals);
     return decimals;
 }

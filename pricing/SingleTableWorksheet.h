@@ -14,7 +14,7 @@ public:
 
     // A new worksheet: its title, the window of table 100 shown.
     void CreateTables() override;
-    int LineAdded(SheetWindow* window, int line) override;
+    int LineAdded(SheetCells* window, int line) override;
     std::unique_ptr<SheetMenus> CreateMenus() override;
     int TableIdOfView(int view) const override;
     int isModified() const override;
@@ -22,7 +22,7 @@ public:
 
     // The window of table 100 with one empty line and its views.
     virtual std::unique_ptr<SheetWindow> CreateMainTable() = 0;
-    SheetWindow* MainSheet() const { return FindSheetWindow(MainTableId); }
+    SheetCells* MainSheet() const { return FindSheetWindow(MainTableId); }
 
 protected:
     // The end of a load: with table 100 the placements restored and 1; without, the worksheet

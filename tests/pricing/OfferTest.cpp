@@ -19,7 +19,7 @@ class OfferTest : public PricingTest {
 protected:
     SheetWindow* NewTable() {
         m_offer = NewOffer();
-        return m_offer ? m_offer->MainSheet() : nullptr;
+        return m_offer ? m_offer->FindGridWindow(O::MainTableId) : nullptr;
     }
     void SetRounding(long double unit, int mode) {
         RoundUp rounding;
@@ -301,7 +301,7 @@ TEST_F(OfferTest, DoubleClickOnALevelListsTheLinesUpToThatLevel) {
     for (int line = 0; line < 5; ++line)
         Type(window, line, {{O::LevelField, levels[line]}, {O::TextField, "line"}});
     m_offer->CellDoubleClicked(window, 1, O::LevelField);
-    SheetWindow* selections = m_offer->FindSheetWindow(Worksheet::SelectionsTableId);
+    SheetWindow* selections = m_offer->FindGridWindow(Worksheet::SelectionsTableId);
     ASSERT_NE(selections, nullptr);
     EXPECT_EQ(selections->LineCount(), 3);
     // Without a window of table 100 the commands do nothing.

@@ -42,7 +42,7 @@ protected:
         for (const auto& [id, text] : cells)
             (void)window->SetCell(line, id, String(text), Line::SetOperation);
     }
-    static std::string Cell(SheetWindow* window, int line, int columnId) {
+    static std::string Cell(SheetCells* window, int line, int columnId) {
         String text;
         window->GetCell(line, columnId, text);
         return TextBytes(text);
