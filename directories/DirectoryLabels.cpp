@@ -27,7 +27,7 @@ const CellPos kNoCell(-1, -1);
 } // namespace
 
 int DirectoryWorksheet::RunLabelPrintDialog(LabelLayout& layout) {
-    SheetWindow* window = CommandWindow();
+    SheetCells* window = CommandWindow();
     if (!window) return 0;
     const ColumnList columns(window->GetTableData()->ViewColumns());
     LabelPrintDialog dialog(GetMainWindow(), layout, columns);
@@ -46,7 +46,7 @@ int DirectoryWorksheet::RunLabelSessionDialog(LabelPrinter& printer, LabelLayout
 
 int DirectoryWorksheet::PrintLabels(LabelLayout& layout) {
     MainWindow* main = GetMainWindow();
-    SheetWindow* window = CommandWindow();
+    SheetWindow* window = GridWindowOf(CommandWindow());
     if (!main || !window || !RunLabelPrintDialog(layout)) return 0;
     LineList labels;
     layout.BuildLabels(window, labels);

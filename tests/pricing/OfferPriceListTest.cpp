@@ -21,7 +21,7 @@ protected:
     void SavePricing(const std::vector<std::string>& codes) {
         PricingWorksheet* pricing = NewPricing();
         ASSERT_NE(pricing, nullptr);
-        SheetWindow* window = pricing->MainSheet();
+        SheetCells* window = pricing->MainSheet();
         for (int line = 0; line < static_cast<int>(codes.size()); ++line) {
             const std::string text = "Text " + codes[line];
             const std::string price = std::to_string(line + 1);
@@ -37,7 +37,7 @@ protected:
         if (!m_offer) return nullptr;
         m_offer->SetPricingFile(PathOf(file));
         m_offer->SetPriceNumber(priceNumber);
-        return m_offer->MainSheet();
+        return m_offer->FindGridWindow(O::MainTableId);
     }
     std::vector<std::string> Listed() const {
         std::vector<std::string> lines;
@@ -68,7 +68,7 @@ TEST_F(OfferPriceListTest, TypedCodeListsTheMatchingPricingLinesInTheirOrder) {
     EXPECT_EQ(m_frame->WorksheetCount(), open + 1);
     Worksheet* pricing = m_frame->FindWorksheet(PathOf("prices.ac2"));
     ASSERT_NE(pricing, nullptr);
-    EXPECT_EQ(pricing->FindSheetWindow(P::MainTableId)->isVisible(), 0);
+    EXPECT_EQ(pricing->FindGridWindow(P::MainTableId)->isVisible(), 0);
     m_offer->CellEdited(window, 0, O::CodeField, "b");
     EXPECT_EQ(Listed(), (std::vector<std::string>{ListLine("BA", "Text BA", "2.0000")}));
     EXPECT_EQ(m_frame->WorksheetCount(), open + 1);

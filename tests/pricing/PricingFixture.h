@@ -36,7 +36,7 @@ protected:
     PricingWorksheet* NewPricing() { return New<PricingWorksheet>(); }
 
     // Types the cells into the line in order, appending lines as needed.
-    static void Type(SheetWindow* window, int line, const Cells& cells) {
+    static void Type(SheetCells* window, int line, const Cells& cells) {
         while (window->LineCount() <= line)
             ASSERT_NE(window->GetTableData()->AppendLine(), nullptr);
         for (const auto& [id, text] : cells)
