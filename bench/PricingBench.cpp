@@ -108,7 +108,7 @@ void CodeKeystroke(benchmark::State& state) {
     P& pricing = PricingOf(lines);
     O& offer = OfferOf(10);
     offer.SetPricingFile(pricing.FileName());
-    SheetWindow* window = offer.MainSheet();
+    SheetCells* window = offer.MainSheet();
     const String typed("c9");
     for (auto _ : state)
         offer.CellEdited(window, 0, O::CodeField, typed);
