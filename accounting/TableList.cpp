@@ -41,7 +41,7 @@ int TableList::FinishLoad(Worksheet& worksheet) const {
     worksheet.RestoreWindowPlacements();
     for (const TableRole& role : m_roles) {
         if (!(role.flags & TableFocus)) continue;
-        SheetWindow* window = worksheet.FindSheetWindow(role.tableId);
+        SheetWindow* window = worksheet.FindGridWindow(role.tableId);
         if (window && window->isVisible()) window->SetFocus();
     }
     return 1;

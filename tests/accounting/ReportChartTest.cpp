@@ -54,7 +54,7 @@ TEST_F(ReportChartTest, NewChartsHaveOneLineInTheirOwnKindAndTexts) {
         ASSERT_NE(c.chart, nullptr);
         EXPECT_EQ(c.chart->Kind(), c.kind);
         EXPECT_EQ(std::string(c.chart->Title().View()), kit::ResourceString(c.title));
-        SheetWindow* window = c.chart->FindSheetWindow(kChart);
+        SheetWindow* window = c.chart->FindGridWindow(kChart);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(std::string(window->Title().View()), kit::ResourceString(c.tableTitle));
         EXPECT_EQ(window->GetTableData()->LineCount(), 1);
@@ -98,7 +98,7 @@ TEST_F(ReportChartTest, ChartColumnsKeepTheirFormats) {
 
 TEST_F(ReportChartTest, SavedChartsLoadAlikeAndAGroupWithoutTheChartDoesNot) {
     ReportChartWorksheet* chart = New<ReportChartWorksheet>();
-    SheetWindow* window = chart->FindSheetWindow(kChart);
+    SheetCells* window = chart->FindSheetWindow(kChart);
     ASSERT_EQ(window->SetCell(0, ChartColumn::Group, String("a1"), 0), 1);
     ASSERT_EQ(window->SetCell(0, ChartColumn::HoldLine, String("x"), 0), 1);
     EXPECT_EQ(chart->isModified(), 1);
