@@ -46,10 +46,9 @@ int OfferWorksheet::ValidateInput(SheetCells* window, int columnId, String& text
 
 int OfferWorksheet::CellStored(SheetCells* window, int line, int columnId) {
     if (!window || !window->isAutoCalculate()) return 1;
-    MainWindow* main = GetMainWindow();
-    if (!main->Enter(window, line, columnId, 0)) return 0;
+    if (!Enter(window, line, columnId, 0)) return 0;
     if (window->TableId() == MainTableId) ComputeLine(line, columnId);
-    return main->Leave();
+    return Leave();
 }
 
 int OfferWorksheet::CheckLevelLine(SheetCells* window, int line, int columnId, const String& level) {

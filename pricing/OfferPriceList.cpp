@@ -58,7 +58,8 @@ Worksheet* OfferWorksheet::OpenPricing(int& loaded) {
 }
 
 SheetCells* OfferWorksheet::FindPricingTable() {
-    if (m_pricingFile.isEmpty() || m_lookupFailed) return nullptr;
+    // The price list is looked for among the frame's worksheets: without a frame there is none.
+    if (m_pricingFile.isEmpty() || m_lookupFailed || !GetMainWindow()) return nullptr;
     int loaded = 0;
     Worksheet* pricing = OpenPricing(loaded);
     if (pricing && pricing->Kind() == kPricingKind) return pricing->FindSheetWindow(PricingWorksheet::MainTableId);
@@ -145,6 +146,7 @@ int OfferWorksheet::CopyPricingLine(SheetCells* window, SheetCells* pricing, int
             {PriceField, PricingWorksheet::PriceColumn(m_priceNumber)},
             {CostField, PricingWorksheet::CostField},
         };
+        const RepaintHold hold(window);
         (void)window->SetCell(line, CodeField, pricingCode, Line::SetOperation);
         for (const auto& cell : copied)
             (void)window->SetCell(line, cell.offer, PricingCell(pricing, source, cell.pricing), Line::SetOperation);

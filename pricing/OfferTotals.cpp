@@ -69,6 +69,7 @@ int OfferWorksheet::PrepareSubtotalLine(SheetCells* window, int line) {
 void OfferWorksheet::ComputeTotals() {
     SheetCells* window = MainSheet();
     if (!window) return;
+    const RepaintHold hold(window);
     m_netLine = -1;
     m_netSearchedTo = -1;
     TotalColumns totals{};
@@ -99,6 +100,7 @@ void OfferWorksheet::ComputeDifferences() {
 void OfferWorksheet::RecomputeAll() {
     SheetCells* window = MainSheet();
     if (!window) return;
+    const RepaintHold hold(window);
     {
         ProgressWindow progress(GetMainWindow(), window->LineCount());
         for (int line = 0; line < window->LineCount(); ++line) {

@@ -82,11 +82,10 @@ void PricingWorksheet::ComputeLineValues(SheetCells* window, int line) {
 
 int PricingWorksheet::CellStored(SheetCells* window, int line, int columnId) {
     if (!window || !window->isAutoCalculate()) return 1;
-    MainWindow* main = GetMainWindow();
-    if (!main->Enter(window, line, columnId, 0)) return 0;
+    if (!Enter(window, line, columnId, 0)) return 0;
     const bool trigger = columnId == QuantityField || columnId == CostField || columnId == PriceField;
     if (window->TableId() == MainTableId && trigger) ComputeLineValues(window, line);
-    return main->Leave();
+    return Leave();
 }
 
 void PricingWorksheet::ComputeTotals() {
@@ -95,6 +94,7 @@ void PricingWorksheet::ComputeTotals() {
     TotalColumns totals{};
     totals[0].columnId = ValueField;
     totals[1].columnId = CostValueField;
+    const RepaintHold hold(window);
     (void)ComputeLevelSubtotals(window, LevelField, totals);
     window->RepaintCells();
 }
@@ -102,6 +102,7 @@ void PricingWorksheet::ComputeTotals() {
 void PricingWorksheet::RecomputeAll() {
     SheetCells* window = MainSheet();
     if (!window) return;
+    const RepaintHold hold(window);
     {
         ProgressWindow progress(GetMainWindow(), window->LineCount());
         for (int line = 0; line < window->LineCount(); ++line) {
