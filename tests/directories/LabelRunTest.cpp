@@ -247,6 +247,18 @@ TEST_F(LabelRunTest, TheAreaDialogPrintsTheGuidePageAndTakesTheLimits) {
     EXPECT_EQ(store->Layout1().Value(LimitLeft), 30);
 }
 
+TEST_F(LabelRunTest, ARunFromTheSelectionsWindowPrintsTheSelectedLinesOnly) {
+    DocumentStoreWorksheet* store = Store({"7", "8", "9"});
+    PutLine(store, 1, {{D::CodeField, "K"}});
+    store->SelectByValue(store->MainSheet(), D::CodeField, String("K"));
+    ASSERT_EQ(m_frame->ActiveSheet(), store->FindSheetWindow(Worksheet::SelectionsTableId));
+    onPrint = [](Driver& d) { d.Click(1); };
+    onSession = [](Driver& d) { d.Click(1); };
+    ASSERT_EQ(Labels(store), 1);
+    ASSERT_EQ(Record().pages.size(), 1u);
+    EXPECT_EQ(Record().pages[0].Texts(), std::vector<std::string>{"8 "});
+}
+
 // A document store of three lines, labels 3 x 8 from the second label of the third row, two
 // copies: six labels in place on one sheet.
 TEST_F(LabelRunTest, AWholeRunPrintsTheLabelsInPlace) {
