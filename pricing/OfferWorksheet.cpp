@@ -5,7 +5,6 @@
 #include "core/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
-#include "kit/gui/Icon.h"
 #include "pricing/ColumnSpec.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
@@ -69,12 +68,9 @@ ColumnList MakeView(const ColumnList& offer, const ViewChange& change) {
 } // namespace
 
 OfferWorksheet::OfferWorksheet(MainWindow* owner)
-    : SingleTableWorksheet(owner, kStrOfferWorksheetTitle, MenuId, MenuTitle) {
-    SetGroup(OfferGroup);
-    SetType(OfferType);
-    SetVersion(OfferVersion);
+    : SingleTableWorksheet(owner, {{OfferGroup, OfferType, OfferVersion}, IconId, kStrOfferWorksheetTitle, MenuId,
+                                   MenuTitle}) {
     SetHelpId(HelpTopic);
-    SetIcon(std::make_unique<Icon>(ResID(IconId)));
 }
 
 OfferWorksheet::~OfferWorksheet() = default;
@@ -84,9 +80,7 @@ void OfferWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
 }
 
 std::unique_ptr<SheetWindow> OfferWorksheet::CreateMainTable() {
-    std::unique_ptr<SheetWindow> window = NewSheetWindow();
-    window->SetTableId(MainTableId);
-    window->SetTitle(String(kit::ResourceString(kStrOfferTableTitle)));
+    std::unique_ptr<SheetWindow> window = NewMainWindow(kStrOfferTableTitle);
     TableData* table = window->GetTableData();
     ColumnList offer;
     DefineColumns(offer, AmountDecimals());

@@ -5,7 +5,6 @@
 #include "core/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
-#include "kit/gui/Icon.h"
 #include "pricing/ColumnSpec.h"
 #include "pricing/LineFormulas.h"
 #include "resources/strings/StringIds.h"
@@ -40,21 +39,15 @@ constexpr ColumnSpec kColumns[] = {
 } // namespace
 
 PricingWorksheet::PricingWorksheet(MainWindow* owner)
-    : SingleTableWorksheet(owner, kStrPricingWorksheetTitle, MenuId, MenuTitle) {
-    SetGroup(PricingGroup);
-    SetType(PricingType);
-    SetVersion(PricingVersion);
-    SetIcon(std::make_unique<Icon>(ResID(IconId)));
-}
+    : SingleTableWorksheet(owner, {{PricingGroup, PricingType, PricingVersion}, IconId, kStrPricingWorksheetTitle,
+                                   MenuId, MenuTitle}) {}
 
 void PricingWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
     BuildColumns(out, kStrPricingTableTitle, kColumns, amountDecimals);
 }
 
 std::unique_ptr<SheetWindow> PricingWorksheet::CreateMainTable() {
-    std::unique_ptr<SheetWindow> window = NewSheetWindow();
-    window->SetTableId(MainTableId);
-    window->SetTitle(String(kit::ResourceString(kStrPricingTableTitle)));
+    std::unique_ptr<SheetWindow> window = NewMainWindow(kStrPricingTableTitle);
     TableData* table = window->GetTableData();
     table->SetKeyColumn(CodeField);
     ColumnList columns;

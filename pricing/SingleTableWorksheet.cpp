@@ -2,15 +2,21 @@
 
 #include "core/TableData.h"
 #include "kit/base/StringTable.h"
+#include "kit/gui/Icon.h"
 #include "kit/gui/Menu.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetMenus.h"
 
-SingleTableWorksheet::SingleTableWorksheet(MainWindow* owner, int titleId, int menuId, int menuTitleId)
-    : Worksheet(owner), m_titleId(titleId), m_menuId(menuId), m_menuTitleId(menuTitleId) {}
+SingleTableWorksheet::SingleTableWorksheet(MainWindow* owner, const Identity& identity)
+    : Worksheet(owner), m_identity(identity) {
+    SetGroup(identity.kind.group);
+    SetType(identity.kind.type);
+    SetVersion(identity.kind.version);
+    SetIcon(std::make_unique<Icon>(ResID(identity.iconId)));
+}
 
 void SingleTableWorksheet::CreateTables() {
-    SetTitle(String(kit::ResourceString(m_titleId)));
+    SetTitle(String(kit::ResourceString(m_identity.titleId)));
     AddSheetWindow(CreateMainTable());
     ShowSheetWindow(MainTableId, 0);
 }
@@ -21,8 +27,8 @@ int SingleTableWorksheet::LineAdded(SheetCells*, int) {
 
 std::unique_ptr<SheetMenus> SingleTableWorksheet::CreateMenus() {
     std::unique_ptr<SheetMenus> menus = Worksheet::CreateMenus();
-    auto submenu = std::make_unique<Menu>(ResID(m_menuId));
-    if (menus->MenuBar()) menus->MenuBar()->AppendItem(submenu.get(), kit::ResourceString(m_menuTitleId));
+    auto submenu = std::make_unique<Menu>(ResID(m_identity.menuId));
+    if (menus->MenuBar()) menus->MenuBar()->AppendItem(submenu.get(), kit::ResourceString(m_identity.menuTitleId));
     menus->SetSubMenu1(std::move(submenu));
     return menus;
 }
@@ -56,4 +62,11 @@ int SingleTableWorksheet::Decimals(int columnId) const {
     int decimals = 0;
     if (const SheetCells* window = MainSheet()) window->GetTableData()->GetDecimals(columnId, decimals);
     return decimals;
+}
+
+std::unique_ptr<SheetWindow> SingleTableWorksheet::NewMainWindow(int tableTitleId) {
+    std::unique_ptr<SheetWindow> window = NewSheetWindow();
+    window->SetTableId(MainTableId);
+    window->SetTitle(String(kit::ResourceString(tableTitleId)));
+    return window;
 }

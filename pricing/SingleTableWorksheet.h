@@ -9,8 +9,17 @@ class SingleTableWorksheet : public Worksheet {
 public:
     static constexpr int MainTableId = 100;
 
-    // titleId names a new worksheet; the menu resource menuId goes under the string menuTitleId.
-    SingleTableWorksheet(MainWindow* owner, int titleId, int menuId, int menuTitleId);
+    // Who the application is: its kind and icon, the string that names a new worksheet and its
+    // menu (resource menuId, under the string menuTitleId).
+    struct Identity {
+        WorksheetKind kind;
+        int iconId;
+        int titleId;
+        int menuId;
+        int menuTitleId;
+    };
+
+    SingleTableWorksheet(MainWindow* owner, const Identity& identity);
 
     // A new worksheet: its title, the window of table 100 shown.
     void CreateTables() override;
@@ -28,11 +37,11 @@ protected:
     // The end of a load: with table 100 the placements restored and 1; without, the worksheet
     // reset and 0.
     int FinishLoad();
+    // A new window of table 100 titled by the string tableTitleId, not yet in the worksheet.
+    std::unique_ptr<SheetWindow> NewMainWindow(int tableTitleId);
     // The decimals of a column of table 100; 0 without the table or the column.
     int Decimals(int columnId) const;
 
 private:
-    int m_titleId;
-    int m_menuId;
-    int m_menuTitleId;
+    Identity m_identity;
 };

@@ -4,6 +4,7 @@
 
 #include "core/ColumnList.h"
 #include "kit/gui/TestSeams.h"
+#include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/RoundUpDialog.h"
@@ -44,7 +45,7 @@ TEST_F(OfferTest, NewOfferHasItsColumnsFourViewsAndTheInformationPanel) {
     SheetWindow* window = NewTable();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(m_offer->Kind(), (WorksheetKind{120, 120, 100}));
-    EXPECT_EQ(m_offer->HelpId(), 4800);
+    EXPECT_EQ(m_offer->HelpId(), kHelpOffer);
     EXPECT_EQ(TextBytes(m_offer->Title()), "Offer");
     EXPECT_EQ(m_offer->PriceNumber(), 1);
     EXPECT_EQ(window->LineCount(), 1);
