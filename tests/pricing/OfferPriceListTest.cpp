@@ -8,6 +8,7 @@
 #include "resources/strings/StringIds.h"
 #include "shell/InfoPanel.h"
 
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -155,6 +156,16 @@ TEST_F(OfferPriceListTest, AMissingFileOrAPipeIsReportedOnceAndChangesNoCell) {
     EXPECT_EQ(m_offer->CellAction(window, 0, O::CodeField, code), 0);
     EXPECT_EQ(MessageCount(kStrPricingFileNotFound), 2) << "F6 asks again";
     EXPECT_EQ(Cell(window, 0, O::CodeField), "");
+
+    // A damaged file: the shell's message, then 5854 once; nothing stays open.
+    std::ofstream(SystemPath("damaged.ac2"), std::ios::binary) << std::string("\x01\x00\x05garbage", 10);
+    const int open = m_frame->WorksheetCount();
+    m_offer->SetPricingFile(PathOf("damaged.ac2"));
+    ClearMessages();
+    for (const char* typed : {"a", "ab"})
+        m_offer->CellEdited(window, 0, O::CodeField, typed);
+    EXPECT_EQ(MessageCount(kStrPricingFileNotFound), 1);
+    EXPECT_EQ(m_frame->WorksheetCount(), open);
 
     ASSERT_EQ(mkfifo(SystemPath("pipe.ac2").c_str(), 0600), 0);
     m_offer->SetPricingFile(PathOf("pipe.ac2"));
