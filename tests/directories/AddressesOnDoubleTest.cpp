@@ -1,6 +1,7 @@
 // The address book's rules without a frame: its table 100 (and the selections table) are doubles
 // of the applications' door, and its messages stay in the worksheet.
 #include "../core/ServicesFixture.h"
+#include "DirectoryTestTexts.h"
 
 #include "core/ColumnList.h"
 #include "core/Line.h"
@@ -34,7 +35,8 @@ protected:
         return columns;
     }
     // Stores the cells into line index of the table directly, appending lines as needed.
-    static void PutLine(SheetCells& table, int index, std::initializer_list<std::pair<int, const char*>> cells) {
+    static void PutLine(SheetCells& table, int index,
+                        std::initializer_list<std::pair<int, const char*>> cells) {
         while (table.LineCount() <= index)
             (void)table.GetTableData()->AppendLine();
         Line* line = table.Lines().At(index);
@@ -46,15 +48,10 @@ protected:
         m_main.GetCell(index, columnId, text);
         return std::string(text.View());
     }
-    static std::string Clipboard() {
-        std::string text(static_cast<std::size_t>(DexClipboard::GetItemSize()), '\0');
-        text.resize(
-            static_cast<std::size_t>(DexClipboard::Retrieve(text.data(), static_cast<int>(text.size()))));
-        return text;
-    }
     int LastMessageHas(int textId) const {
         const auto& kept = m_book.KeptMessages();
-        return !kept.empty() && std::string(kept.back().View()).find(kit::ResourceString(textId)) != std::string::npos;
+        return !kept.empty() &&
+               std::string(kept.back().View()).find(kit::ResourceString(textId)) != std::string::npos;
     }
     int Command(int id) { return m_book.MenuCommand(MenuCommandEvt(id, 0)); }
 
@@ -88,11 +85,11 @@ TEST_F(AddressesOnDoubleTest, CopyRowPutsTheCursorLineOnTheClipboardOrReportsAnE
     PutLine(m_main, 0, {{A::NameField, "Ann"}, {A::TownField, "Berne"}});
     PutLine(m_main, 1, {{A::StateField, "BE"}});
     ASSERT_EQ(Command(kCmdCopyRow), 1);
-    EXPECT_EQ(Clipboard(), "\tAnn\r\n\tBerne\r\n\r\n");
+    EXPECT_EQ(ClipboardText(), "\tAnn\r\n\tBerne\r\n\r\n");
 
     m_main.GoToCell(1, 0);
     EXPECT_EQ(Command(kCmdCopyRow), 0);
-    EXPECT_EQ(Clipboard(), "\tAnn\r\n\tBerne\r\n\r\n");
+    EXPECT_EQ(ClipboardText(), "\tAnn\r\n\tBerne\r\n\r\n");
     EXPECT_EQ(LastMessageHas(kStrEmptyRow), 1);
 }
 

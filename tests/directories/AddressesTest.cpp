@@ -1,6 +1,7 @@
 // The address book: a new worksheet from the factory, its columns and views, its menu, the list
 // column built through the dialog, the address block on the clipboard and the basic data dialog.
 #include "DirectoryFixture.h"
+#include "DirectoryTestTexts.h"
 
 #include "core/ColumnList.h"
 #include "directories/ListColumn.h"
@@ -19,23 +20,11 @@ using A = AddressesWorksheet;
 
 class AddressesTest : public DirectoryTest {
 protected:
-    static std::vector<int> VisibleIds(const ColumnList& view) {
-        std::vector<int> ids;
-        for (int position = 0; position < view.Count(); ++position)
-            if (view.ColumnAt(position)->isVisible()) ids.push_back(view.ColumnAt(position)->GetId());
-        return ids;
-    }
     static std::vector<int> AllIds(const ColumnList& view) {
         std::vector<int> ids;
         for (int position = 0; position < view.Count(); ++position)
             ids.push_back(view.ColumnAt(position)->GetId());
         return ids;
-    }
-    static std::string Clipboard() {
-        std::string text(static_cast<std::size_t>(DexClipboard::GetItemSize()), '\0');
-        text.resize(
-            static_cast<std::size_t>(DexClipboard::Retrieve(text.data(), static_cast<int>(text.size()))));
-        return text;
     }
     int Command(Worksheet* worksheet, int id) { return worksheet->MenuCommand(MenuCommandEvt(id, 0)); }
 };

@@ -2,6 +2,7 @@
 // views, menus, label layouts and list texts, the document store's row copy and the bill
 // listing's unpaid bills.
 #include "DirectoryFixture.h"
+#include "DirectoryTestTexts.h"
 
 #include "core/ColumnList.h"
 #include "directories/BillListWorksheet.h"
@@ -68,24 +69,12 @@ const KindCase kKinds[] = {
 
 class DirectoryKindsTest : public DirectoryTest {
 protected:
-    static std::vector<int> VisibleIds(const ColumnList& view) {
-        std::vector<int> ids;
-        for (int position = 0; position < view.Count(); ++position)
-            if (view.ColumnAt(position)->isVisible()) ids.push_back(view.ColumnAt(position)->GetId());
-        return ids;
-    }
     static std::string ListText(DirectoryWorksheet* directory, int index) {
         String text;
         const TableData& table = Table(directory);
         ListColumnPlan(directory->ListDefinition(), table.ViewColumns())
             .Build(*table.Lines().At(index), text);
         return TextBytes(text);
-    }
-    static std::string Clipboard() {
-        std::string text(static_cast<std::size_t>(DexClipboard::GetItemSize()), '\0');
-        text.resize(
-            static_cast<std::size_t>(DexClipboard::Retrieve(text.data(), static_cast<int>(text.size()))));
-        return text;
     }
     static int Command(Worksheet* worksheet, int id) { return worksheet->MenuCommand(MenuCommandEvt(id, 0)); }
 };
@@ -168,12 +157,12 @@ TEST_F(DirectoryKindsTest, TheDocumentStoreCopiesTheFilledFieldsOfTheCursorLine)
     ASSERT_NE(store, nullptr);
     PutLine(store, 0, {{1, "7"}, {2, "Smith"}, {8, "not copied"}});
     EXPECT_EQ(Command(store, kCmdCopyRow), 1);
-    EXPECT_EQ(Clipboard(), "\t7\r\n\tSmith\r\n");
+    EXPECT_EQ(ClipboardText(), "\t7\r\n\tSmith\r\n");
     PutLine(store, 1, {{7, "code only"}});
     store->MainSheet()->GoToCell(1, 0);
     EXPECT_EQ(Command(store, kCmdCopyRow), 0);
     EXPECT_TRUE(LastMessageHas(kStrEmptyRow));
-    EXPECT_EQ(Clipboard(), "\t7\r\n\tSmith\r\n");
+    EXPECT_EQ(ClipboardText(), "\t7\r\n\tSmith\r\n");
     DirectoryWorksheet* library = NewDirectory(130);
     PutLine(library, 0, {{1, "B1"}});
     EXPECT_EQ(Command(library, kCmdCopyRow), 0) << "only the document store copies a row";

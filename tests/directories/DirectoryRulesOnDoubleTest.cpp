@@ -1,6 +1,7 @@
 // The new directories' rules without a frame, on doubles of the door: the document store's row
 // copy, the label texts and the print-merge lines of a table.
 #include "../core/FileFixture.h"
+#include "DirectoryTestTexts.h"
 
 #include "core/ColumnList.h"
 #include "core/DiskFile.h"
@@ -43,12 +44,6 @@ protected:
         FileTest::SetUp();
         m_store.SetDefaults();
     }
-    static std::string Clipboard() {
-        std::string text(static_cast<std::size_t>(DexClipboard::GetItemSize()), '\0');
-        text.resize(
-            static_cast<std::size_t>(DexClipboard::Retrieve(text.data(), static_cast<int>(text.size()))));
-        return text;
-    }
 
     D m_store{nullptr};
     SheetCellsDouble m_main{m_store, D::MainTableId, BasicColumns(m_store)};
@@ -59,7 +54,7 @@ TEST_F(DocumentStoreOnDoubleTest, RowCopyTakesTheFilledFieldsOrReportsAnEmptyRow
             {{D::DocNumberField, "7"}, {D::ClientNameField, "Smith"}, {D::CodeField, "not copied"}});
     PutLine(m_main, 1, {{D::CodeField, "code only"}});
     ASSERT_EQ(m_store.MenuCommand(MenuCommandEvt(kCmdCopyRow, 0)), 1);
-    EXPECT_EQ(Clipboard(), "\t7\r\n\tSmith\r\n");
+    EXPECT_EQ(ClipboardText(), "\t7\r\n\tSmith\r\n");
     m_main.GoToCell(1, 0);
     EXPECT_EQ(m_store.MenuCommand(MenuCommandEvt(kCmdCopyRow, 0)), 0);
     ASSERT_FALSE(m_store.KeptMessages().empty());
