@@ -133,8 +133,9 @@ int OfferWorksheet::CopyPricingLine(SheetCells* window, SheetCells* pricing, int
         }
         SheetWindow* grid = GridWindowOf(window);
         UndoHistory* undo = grid ? grid->GetUndoHistory() : nullptr;
-        if (undo && undo->Push(UndoModifiedKind, grid, window->CursorPos(), line, 0)) {
-            undo->SaveLine(*window->Lines().At(line), line);
+        const Line* before = window->Lines().At(line);
+        if (before && undo && undo->Push(UndoModifiedKind, grid, window->CursorPos(), line, 0)) {
+            undo->SaveLine(*before, line);
             undo->CloseRecord();
         }
         const struct {
