@@ -44,15 +44,16 @@ public:
     // the next transfer starts afresh.
     virtual void OnIoError();
     // Opens the path in the mode (text 0 for binary, as every caller uses; Linux knows no other),
-    // closing an open file first. 0 without calling the hook for an empty path or an unknown mode; 0 after the
-    // hook when the system refuses.
+    // closing an open file first. 0 without calling the hook for an empty path or an unknown
+    // mode; 0 after the hook when the system refuses.
     [[nodiscard]] virtual int Open(int mode, int text);
 
     // The C open mode of a mode number: "rb", "w+b", ...; empty for an unknown number.
     static String BuildOpenMode(int mode, int text);
 
-    // Writes what the buffer holds, closes the file and frees the buffers. 1 when nothing was open or everything written
-    // reached the system; 0 when the close failed (the error code then holds the reason).
+    // Writes what the buffer holds, closes the file and frees the buffers. 1 when nothing was open
+    // or everything written reached the system; 0 when the close failed (the error code then
+    // holds the reason).
     [[nodiscard]] int Close();
     // Writes the buffer out and waits until the system has the bytes on the disk.
     [[nodiscard]] int Sync();
