@@ -79,7 +79,8 @@ TEST_F(DiskFileTest, WritesAndReadsExactByteCounts) {
 // written reach the file before the next read or seek, so a write lands right after what was read.
 TEST_F(DiskFileTest, AWriteAfterAReadLandsWhereTheReadStopped) {
     std::string digits;
-    for (int i = 0; i < 3000; ++i) digits += static_cast<char>('0' + i % 10);
+    for (int i = 0; i < 3000; ++i)
+        digits += static_cast<char>('0' + i % 10);
     Put("mixed.txt", digits);
     DiskFile file(PathOf("mixed.txt"));
     ASSERT_EQ(file.Open(DiskFile::UpdateMode, 0), 1);

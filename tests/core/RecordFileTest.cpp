@@ -112,6 +112,8 @@ TEST_F(RecordFileTest, DamagedInputEndsTheReadingCleanly) {
     }
 }
 
+// Whatever random bytes hold, the records read from them never take more bytes than the file
+// has: each is a header and at most its declared payload.
 TEST_F(RecordFileTest, RandomBytesAreReadWithoutHarm) {
     std::mt19937 random(20240601);
     for (int round = 0; round < 200; ++round) {
@@ -120,7 +122,33 @@ TEST_F(RecordFileTest, RandomBytesAreReadWithoutHarm) {
         Put("random.ac2", bytes);
         RecordFile file(PathOf("random.ac2"));
         ASSERT_EQ(file.Open(DiskFile::ReadMode, 0), 1);
-        EXPECT_LE(ReadAll(file).size(), bytes.size() / RecordHeader::Size);
+        std::size_t taken = 0;
+        while (file.ReadRecord()) taken += RecordHeader::Size + file.Payload().Length();
+        EXPECT_LE(taken, bytes.size()) << round;
+    }
+}
+
+// A valid record after records of random codes, levels and payload bytes, with random bytes
+// after it, is found at its place with its payload.
+TEST_F(RecordFileTest, AValidRecordAmongRandomRecordsIsFound) {
+    std::mt19937 random(20260101);
+    const std::string payload = "\x01\x05" "found";
+    for (int round = 0; round < 100; ++round) {
+        std::string bytes;
+        const int before = static_cast<int>(random() % 8);
+        for (int n = 0; n < before; ++n) {
+            int code = static_cast<int>(random() % 9000) + 1;
+            if (code == RecordFile::ScrambleOnCode || code == RecordFile::ScrambleOffCode) ++code;
+            std::string content(random() % 40, '\0');
+            for (char& b : content) b = static_cast<char>(random());
+            bytes += Header(code, static_cast<int>(random() % 6), static_cast<int>(content.size())) + content;
+        }
+        bytes += Header(1107, 2, static_cast<int>(payload.size())) + payload;
+        for (int n = static_cast<int>(random() % 30); n > 0; --n) bytes += static_cast<char>(random());
+        Put("among.ac2", bytes);
+        const std::vector<std::string> records = ReadAll("among.ac2");
+        ASSERT_GT(records.size(), static_cast<std::size_t>(before)) << round;
+        EXPECT_EQ(records[static_cast<std::size_t>(before)], "1107/2:" + payload) << round;
     }
 }
 

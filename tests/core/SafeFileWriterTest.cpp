@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,31 @@ protected:
         if (!file.Open(DiskFile::CreateUpdateMode, 0)) return 0;
         if (!file.WriteString(String(content.c_str()))) return 0;
         return safe.Commit(file, keepBackup);
+    }
+    // The error code of a writer's Begin on the file (-1 when it began), run by a user who owns
+    // the folder and the file but is not the superuser, who may write any file: a superuser test
+    // gives both to the unprivileged user nobody and runs the writer in a child process that has
+    // become that user.
+    int BeginAsOwner(const std::string& name) {
+        if (geteuid() != 0) return BeginError(name);
+        constexpr uid_t kNobody = 65534;
+        if (chown(m_dir.c_str(), kNobody, kNobody) != 0 ||
+            chown(SystemPath(name).c_str(), kNobody, kNobody) != 0)
+            return -2;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(253);
+            // A folder the user cannot reach would refuse the writer for another reason.
+            if (access(SystemPath(name).c_str(), R_OK) != 0) _exit(252);
+            _exit(BeginError(name) & 0xFF);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -3;
+        return WEXITSTATUS(status) == 0xFF ? -1 : WEXITSTATUS(status);
+    }
+    int BeginError(const std::string& name) {
+        SafeFileWriter safe(PathOf(name));
+        return safe.Begin() ? -1 : safe.ErrorCode();
     }
 };
 
@@ -107,12 +133,9 @@ TEST_F(SafeFileWriterTest, ATargetThatCannotBeWrittenIsRefusedUntouched) {
     EXPECT_EQ(nowhere.Begin(), 0);
     EXPECT_EQ(nowhere.ErrorCode(), ENOENT);
 
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
     Put("locked.ac2", "kept");
     chmod(SystemPath("locked.ac2").c_str(), 0444);
-    SafeFileWriter locked(PathOf("locked.ac2"));
-    EXPECT_EQ(locked.Begin(), 0);
-    EXPECT_EQ(locked.ErrorCode(), EACCES);
+    EXPECT_EQ(BeginAsOwner("locked.ac2"), EACCES);
     EXPECT_EQ(Get("locked.ac2"), "kept");
     EXPECT_EQ(Listing(), "folder.ac2 locked.ac2");
 }

@@ -33,18 +33,43 @@ protected:
     AppWindow window;
 };
 
+// A device unit is given in tenths of a millimetre: at 254 dots per inch a dot is a tenth of a
+// millimetre, so 1 cm is 100 units; at 96 dots per inch 1 cm is 37.8 units, at 300 it is 118.1.
+constexpr double kTenthsPerCm = 100.0;
+
 TEST_F(DeviceUnitsTest, ScreenWindowsMeasureTheScreen) {
-    EXPECT_EQ(DeviceUnitY(&window), 254.0L / kit::FontResolution());
-    EXPECT_EQ(DeviceUnitX(&window), 10000.0L / kit::PelsPerMetre());
-    EXPECT_EQ(DeviceUnitY(nullptr), DeviceUnitY(&window));
+    const int previous = kit::FontResolution();
+    const struct {
+        int dotsPerInch;
+        double unitsPerCm;
+    } cases[] = {{254, 100.0}, {96, 37.795}, {300, 118.110}};
+    for (const auto& c : cases) {
+        kit::SetFontResolution(c.dotsPerInch);
+        EXPECT_NEAR(kTenthsPerCm / static_cast<double>(DeviceUnitY(&window)), c.unitsPerCm, 0.001)
+            << c.dotsPerInch;
+        EXPECT_NEAR(kTenthsPerCm / static_cast<double>(DeviceUnitX(&window)), c.unitsPerCm, 0.01)
+            << c.dotsPerInch;
+        EXPECT_EQ(DeviceUnitY(nullptr), DeviceUnitY(&window));
+    }
+    kit::SetFontResolution(254);
+    EXPECT_EQ(DeviceUnitY(&window), 1.0L);
+    EXPECT_EQ(DeviceUnitX(&window), 1.0L);
+    kit::SetFontResolution(previous);
 }
 
 TEST_F(DeviceUnitsTest, APrinterMeasuresItsOwnDevice) {
-    auto device = kit::test::MakeRecordingDevice(Dimension(2480, 3508), 300);
+    auto fine = kit::test::MakeRecordingDevice(Dimension(2100, 2970), 254);
+    Printer finePrinter("units", fine.get());
+    ASSERT_TRUE(finePrinter.isValid());
+    EXPECT_EQ(DeviceUnitY(&finePrinter), 1.0L);
+    EXPECT_NEAR(static_cast<double>(DeviceUnitX(&finePrinter)), 1.0, 1e-9);
+
+    // 600 dots per inch across and 300 down: 1 cm is 236.2 dots across and 118.1 down.
+    auto device = kit::test::MakeRecordingDevice(Dimension(4960, 3508), 600, 300);
     Printer printer("units", device.get());
     ASSERT_TRUE(printer.isValid());
-    EXPECT_EQ(DeviceUnitY(&printer), 254.0L / 300);
-    EXPECT_NEAR(static_cast<double>(DeviceUnitX(&printer)), 10000.0 / 11811, 1e-9);
+    EXPECT_NEAR(kTenthsPerCm / static_cast<double>(DeviceUnitY(&printer)), 118.110, 0.001);
+    EXPECT_NEAR(kTenthsPerCm / static_cast<double>(DeviceUnitX(&printer)), 236.220, 0.01);
 }
 
 TEST_F(DeviceUnitsTest, OnlyTheLastClipRegionLimitsThePainting) {

@@ -6,10 +6,13 @@
 #include "tests/FileSizeLimit.h"
 
 #include "core/SystemServices.h"
+#include "core/TableData.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/WorksheetFactory.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -50,6 +53,61 @@ protected:
         return loaded;
     }
     static bool isSuperUser() { return geteuid() == 0; }
+    // Saves a new worksheet titled "Book" with one table of three lines as book.ac2, closes it
+    // again and gives the file's bytes.
+    std::string SavedBookWithTable() {
+        TestWorksheet* book = AddWorksheet("Book");
+        std::unique_ptr<SheetWindow> window = book->NewSheetWindow();
+        window->SetTableId(10);
+        window->SetTitle("Accounts");
+        ColumnList columns("Main");
+        columns.SetId(1);
+        columns.InsertColumn(Column("KEY", 1, FieldFormat(FieldFormat::Text), 100), -1);
+        columns.InsertColumn(Column("NAME", 2, FieldFormat(FieldFormat::Text), 100), -1);
+        TableData* table = window->GetTableData();
+        table->PutColumnSet(columns);
+        table->SelectColumnSet(1);
+        for (const char* key : {"1000", "1020", "2000"}) {
+            Line& line = *table->AppendLine();
+            EXPECT_EQ(line.SetCell(1, String(key), FieldFormat(FieldFormat::Text)), 0);
+            const std::string name = std::string("Account ") + key;
+            EXPECT_EQ(line.SetCell(2, String(name.c_str()), FieldFormat(FieldFormat::Text)), 0);
+        }
+        EXPECT_EQ(book->AddSheetWindow(std::move(window)), 1);
+        EXPECT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
+        m_frame->RemoveWorksheet(book);
+        return Get("book.ac2");
+    }
+    // The offsets of the length fields of the file's records (code, level, length: 16 bits each).
+    static std::vector<std::size_t> LengthFieldOffsets(const std::string& bytes) {
+        std::vector<std::size_t> offsets;
+        for (std::size_t at = 0; at + 6 <= bytes.size();) {
+            offsets.push_back(at + 4);
+            const auto length = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at + 4]) |
+                                                          static_cast<unsigned char>(bytes[at + 5]) << 8);
+            at += 6 + static_cast<std::size_t>(std::max<int>(length, 0));
+        }
+        return offsets;
+    }
+    // The worksheet's title, then every table: its id and title, and one entry per line with its
+    // cells.
+    static std::vector<std::string> Contents(const Worksheet& worksheet) {
+        std::vector<std::string> contents{TextBytes(worksheet.Title())};
+        for (const auto& window : worksheet.Windows()) {
+            contents.push_back(std::to_string(window->TableId()) + " " + TextBytes(window->Title()));
+            const ColumnList& columns = window->DisplayColumns();
+            for (int line = 0; line < window->LineCount(); ++line) {
+                std::string cells;
+                for (int position = 0; position < columns.Count(); ++position) {
+                    String text;
+                    window->GetCell(line, columns.ColumnAt(position)->GetId(), text);
+                    cells += "|" + TextBytes(text);
+                }
+                contents.push_back(cells);
+            }
+        }
+        return contents;
+    }
 };
 
 const std::string EndRecordBytes("\x0F\x27\x01\x00\x06\x00\xFE\xFD\xC6\xC6\xC6\xC6", 12);
@@ -157,15 +215,34 @@ TEST_F(WorksheetFilesTest, CutShortFileLoadsNothingAtAnyLength) {
     }
 }
 
+// The file has no checksum, so a flipped byte inside a text or a record code gives another text
+// or a record that is skipped; what the reader can tell is where its records end. A flip in any
+// record's length field either refuses the file or gives the worksheet that was saved, cell for
+// cell; flips anywhere never give more tables or lines than were saved.
 TEST_F(WorksheetFilesTest, FlippedBytesNeverGiveHalfAWorksheet) {
-    const std::string saved = SavedBook();
+    const std::string saved = SavedBookWithTable();
+    Worksheet* original = Load("book.ac2");
+    ASSERT_NE(original, nullptr);
+    const std::vector<std::string> contents = Contents(*original);
+    ASSERT_EQ(contents.size(), 5u);
+    m_frame->RemoveWorksheet(original);
+    const std::vector<std::size_t> lengths = LengthFieldOffsets(saved);
     std::mt19937 random(17);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 400; ++round) {
+        const bool inLengths = round % 2 == 0;
         std::string damaged = saved;
-        for (int flips = 1 + round % 3; flips > 0; --flips)
-            damaged[random() % damaged.size()] ^= static_cast<char>(1 << (random() % 8));
+        for (int flips = 1 + round % 3; flips > 0; --flips) {
+            const std::size_t at =
+                inLengths ? lengths[random() % lengths.size()] + random() % 2 : random() % saved.size();
+            damaged[at] ^= static_cast<char>(1 << (random() % 8));
+        }
         Put("flipped.ac2", damaged);
-        if (Worksheet* loaded = Load("flipped.ac2")) m_frame->RemoveWorksheet(loaded);
+        Worksheet* loaded = Load("flipped.ac2");
+        if (!loaded) continue;
+        const std::vector<std::string> got = Contents(*loaded);
+        if (inLengths) EXPECT_EQ(got, contents) << "round " << round;
+        EXPECT_LE(got.size(), contents.size()) << "round " << round;
+        m_frame->RemoveWorksheet(loaded);
     }
 }
 
