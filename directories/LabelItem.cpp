@@ -24,11 +24,11 @@ void LabelItem::DrawText() {
 }
 
 void LabelItem::DrawRow() {
-    if (m_text.isEmpty()) return;
+    if (m_text.isEmpty() || m_rect.Width() <= 0) return;
+    const int available = m_rect.Width() + 1;
     FontEntry* entry = m_printer->GetFontEntry(m_textStyle);
     if (!entry) return;
     Font* previous = m_window->ChangeFont(entry->GetFont());
-    const int available = m_rect.Width() + 1;
     unsigned length = m_text.Length();
     int width = m_width;
     while (length > 0 && width > available) {

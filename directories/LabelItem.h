@@ -1,7 +1,8 @@
 #pragma once
 // The painter of one row of a printed label: the row drawn left aligned in the label's text
 // style, with the bottom of its text 2 units below the box's top plus the text height, cut by its
-// last characters until it fits the box's width. Rows are never wrapped and no frame is drawn.
+// last characters until it fits the box's width; a box without width draws nothing. Rows are never
+// wrapped and no frame is drawn.
 #include "sheetview/CellPainter.h"
 
 class LabelPrinter;
