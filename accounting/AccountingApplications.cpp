@@ -2,7 +2,7 @@
 
 #include "accounting/CurrencyReportChartWorksheet.h"
 #include "accounting/ReportChartWorksheet.h"
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 #include "shell/WorksheetFactory.h"
 
 namespace {

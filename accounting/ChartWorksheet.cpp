@@ -3,7 +3,7 @@
 #include "accounting/AccountingTables.h"
 #include "accounting/ColumnRows.h"
 #include "accounting/WorksheetGroup.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Icon.h"
 #include "sheetview/SheetWindow.h"

@@ -11,7 +11,7 @@
 // worksheet's own flag or table 100's. Views: 1 shows the chart; no other view is offered.
 // No cell hooks and no application menu: a chart computes nothing.
 #include "accounting/TableList.h"
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "worksheet/Worksheet.h"
 
 struct ChartDescriptor {

@@ -7,7 +7,7 @@
 // value type, its maximum length (0 keeps the type's default: 80 characters for a text), its
 // width in tenths of a millimetre and its flags. An amount column takes the amount decimals the
 // builder is given; a number column the decimals of its row. Limits are texts in stored form.
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 
 #include <initializer_list>
 #include <span>

@@ -5,7 +5,7 @@
 // capitals, GRT cut to 10 characters) as typed input would.
 #include "accounting/AccountingTables.h"
 #include "accounting/ReportChartWorksheet.h"
-#include "core/OldFixedFile.h"
+#include "core/files/OldFixedFile.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 

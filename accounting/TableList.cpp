@@ -1,7 +1,7 @@
 #include "accounting/TableList.h"
 
-#include "core/ColumnSetList.h"
-#include "core/ViewSet.h"
+#include "core/table/ColumnSetList.h"
+#include "core/table/ViewSet.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"
 

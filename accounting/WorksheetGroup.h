@@ -6,7 +6,7 @@
 // result is 1. Otherwise every record one level below the header is examined: 1115 goes to the
 // base data (Worksheet::LoadData), any other to take(file), which takes it or skips it; deeper
 // records and unknown codes are skipped. A failed read gives 0.
-#include "core/PersistentObject.h"
+#include "core/files/PersistentObject.h"
 #include "worksheet/Worksheet.h"
 
 // Writes the group with records(file) after the base data; 1 when every write succeeded.

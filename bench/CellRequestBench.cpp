@@ -1,7 +1,7 @@
 // The answers to other programs' cell requests over a table of 100,000 lines: a line by number
 // (constant time) and a matching that walks the lines once, without a key index.
-#include "core/CellRequest.h"
-#include "core/TableData.h"
+#include "core/table/CellRequest.h"
+#include "core/table/TableData.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

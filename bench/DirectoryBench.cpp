@@ -5,8 +5,8 @@
 // line without hooks or undo and computes the line heights once; the time per line should stay
 // flat as the table grows.
 #include "bench/FrameBench.h"
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "directories/AddressesWorksheet.h"
 #include "directories/ListColumn.h"
 #include "sheetview/SheetWindow.h"

@@ -6,7 +6,7 @@
 // (one undo record holding them, each line told to the worksheet, one removal) should take well
 // under a second.
 #include "bench/FrameBench.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/VirtualKey.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/SheetWindow.h"

@@ -1,7 +1,7 @@
 // Value checks per type, and lines exported and imported in each exchange format, for 100,000
 // lines of 10 fields.
-#include "core/ExchangeFile.h"
-#include "core/FieldFormat.h"
+#include "core/files/ExchangeFile.h"
+#include "core/table/FieldFormat.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

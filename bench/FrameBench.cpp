@@ -1,8 +1,8 @@
 #include "bench/FrameBench.h"
 
 #include "core/BaseServices.h"
-#include "core/ColumnList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/TableData.h"
 #include "kit/gui/App.h"
 #include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"

@@ -6,7 +6,7 @@
 // tenth of a full paint. The cells hold texts of the same lengths at every size, so that only the
 // line numbers grow with the table.
 #include "bench/FrameBench.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"

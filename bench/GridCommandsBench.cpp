@@ -4,7 +4,7 @@
 // its import back (lines built detached and appended together). Each should take about a second
 // or less; none should grow faster than the number of cells.
 #include "bench/FrameBench.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"

@@ -5,10 +5,10 @@
 // row once per style and tries each label at most once at each place of a sheet, so its time
 // follows the labels, not the copies.
 #include "bench/FrameBench.h"
-#include "core/DiskFile.h"
-#include "core/Line.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/files/DiskFile.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "directories/AddressesWorksheet.h"
 #include "directories/LabelPrinter.h"
 #include "kit/gui/PrintingDevice.h"

@@ -1,7 +1,7 @@
 // The line store at table sizes: inserting, deleting and reaching lines in a list of 1,000,000
 // lines, building such a list, and setting, adding to and reading the cells of a line with 30
 // cells through the column formats.
-#include "core/LineList.h"
+#include "core/table/LineList.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

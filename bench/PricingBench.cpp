@@ -5,8 +5,8 @@
 // figure should grow with the lines alone: a "%" line looks only at the lines since the previous
 // one, the panel's list is built whole and shown once, and the open pricing is found, not loaded.
 #include "bench/FrameBench.h"
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "pricing/OfferWorksheet.h"
 #include "pricing/PricingApplications.h"
 #include "pricing/PricingWorksheet.h"

@@ -4,10 +4,10 @@
 // should grow linearly with the lines: each page continues where the last one ended, line
 // heights come from the lines' text rows and the fonts are made once per style.
 #include "bench/FrameBench.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
-#include "sheetview/SheetPrinter.h"
+#include "sheetview/paint/SheetPrinter.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"

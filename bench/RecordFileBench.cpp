@@ -3,7 +3,7 @@
 // the same bytes. The reader should stay within a small factor of the copy and allocate nothing
 // per record once its buffers have grown; the allocation counter shows that.
 #include "core/BaseServices.h"
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 
 #include <benchmark/benchmark.h>
 

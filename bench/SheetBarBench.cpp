@@ -2,12 +2,12 @@
 // active window with twenty views. The bar draws at most 10 rows and the cells that fit its
 // width, so a repaint costs the same whatever else the worksheets hold.
 #include "bench/FrameBench.h"
-#include "core/ColumnList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/TableData.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/InfoPanel.h"
+#include "shell/windows/InfoPanel.h"
 #include "shell/MainWindow.h"
-#include "shell/SheetBar.h"
+#include "shell/windows/SheetBar.h"
 #include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 #include "kit/gui/App.h"
 #include "kit/gui/AppWindow.h"
 #include "resources/ProgramResources.h"
-#include "shell/MessagesWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/MessagesWindow.h"
+#include "shell/windows/ProgressWindow.h"
 
 #include <benchmark/benchmark.h>
 

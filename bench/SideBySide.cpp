@@ -8,9 +8,9 @@
 // prints one line per step: its name, the seconds it took and a note. With a step named, it
 // repeats that step silently, for a profiler.
 #include "core/BaseServices.h"
-#include "core/DelimitedFile.h"
-#include "core/RecordFile.h"
-#include "core/TableData.h"
+#include "core/files/DelimitedFile.h"
+#include "core/files/RecordFile.h"
+#include "core/table/TableData.h"
 #include "resources/strings/CoreStrings.h"
 
 #include "kit/base/NationalCollation.h"

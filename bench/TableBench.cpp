@@ -1,6 +1,6 @@
 // The hot paths of a table: the store path, the key index, the line sort by three keys, search
 // and extraction, at 10,000 to 1,000,000 lines.
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

@@ -1,6 +1,6 @@
 // Throughput of the text operations on the hot paths of sorting and painting: national
 // comparisons, number texts in both directions, and date formatting, over 1,000,000 values.
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

@@ -2,7 +2,7 @@
 // through the worksheet's own record groups (no password: no hash is computed on a save or a
 // load). The throughput, in lines per second, should stay flat as the table grows.
 #include "bench/FrameBench.h"
-#include "core/RecordFile.h"
+#include "core/files/RecordFile.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 

@@ -4,7 +4,7 @@
 // Each should cost a constant time per line: a removal per line or a lookup without the key
 // index would make them quadratic.
 #include "bench/FrameBench.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"

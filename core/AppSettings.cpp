@@ -1,8 +1,8 @@
 #include "core/AppSettings.h"
 
-#include "core/DiskFile.h"
-#include "core/NationalSettings.h"
-#include "core/RecordFields.h"
+#include "core/files/DiskFile.h"
+#include "core/text/NationalSettings.h"
+#include "core/files/RecordFields.h"
 #include "kit/base/StringTable.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 //
 // Recent files are full paths, newest first. They keep their case and compare exactly, since on
 // this system two spellings name two files (or one that does not exist).
-#include "core/PersistentObject.h"
-#include "core/String.h"
+#include "core/files/PersistentObject.h"
+#include "core/text/String.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "core/BaseServices.h"
 
-#include "core/BufferCache.h"
-#include "core/NationalSettings.h"
-#include "core/TempString.h"
+#include "core/files/BufferCache.h"
+#include "core/text/NationalSettings.h"
+#include "core/text/TempString.h"
 
 #include <atomic>
 #include <mutex>

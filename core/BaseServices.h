@@ -5,7 +5,7 @@
 // that buffers released while the rest goes away are freed directly.
 //
 // Only the first construction in a process sets anything up; later ones do nothing.
-#include "core/String.h"
+#include "core/text/String.h"
 
 class BaseServices {
 public:

@@ -1,7 +1,7 @@
 #include "core/PageLayout.h"
 
-#include "core/IntConversion.h"
-#include "core/RecordFields.h"
+#include "core/text/IntConversion.h"
+#include "core/files/RecordFields.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 // right, top, bottom), record 3 the nine print flags (tags 1-9 in the order of PrintPart), records
 // 10, 11 and 12 the texts 1 and 2, 3 and 4, 5 and 6 (tags 1 and 2). Numbers equal to 0 are not
 // written and read back as 0; a record that is missing leaves its fields as they were.
-#include "core/PersistentObject.h"
-#include "core/String.h"
+#include "core/files/PersistentObject.h"
+#include "core/text/String.h"
 
 class PageLayout : public PersistentObject {
 public:

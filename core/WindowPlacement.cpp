@@ -1,6 +1,6 @@
 #include "core/WindowPlacement.h"
 
-#include "core/RecordFields.h"
+#include "core/files/RecordFields.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 //
 // Group 1117: record 1 with the tags 1 x, 2 y, 3 width, 4 height, 5 state, 6 visible, 7 kind
 // (zeros are not written and read back as 0).
-#include "core/PersistentObject.h"
+#include "core/files/PersistentObject.h"
 
 #include "kit/base/Geometry.h"
 

@@ -1,9 +1,9 @@
 // The address block of the addresses worksheet, for pasting into a letter.
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "directories/AddressesWorksheet.h"
 #include "kit/gui/DexClipboard.h"
-#include "sheetview/DialogTexts.h"
+#include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "directories/AddressesWorksheet.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "directories/DirectoryColumns.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"

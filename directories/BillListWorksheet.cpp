@@ -1,8 +1,8 @@
 #include "directories/BillListWorksheet.h"
 
-#include "core/Line.h"
-#include "core/SortSpec.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/SortSpec.h"
+#include "core/table/TableData.h"
 #include "directories/DirectoryColumns.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
@@ -10,7 +10,7 @@
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 #include "worksheet/SheetMenus.h"
 
 namespace {

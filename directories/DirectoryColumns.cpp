@@ -1,6 +1,6 @@
 #include "directories/DirectoryColumns.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "directories/DirectoryWorksheet.h"
 #include "directories/LabelLayout.h"
 #include "directories/ListColumn.h"

@@ -5,9 +5,9 @@
 // Nothing is printed, and no sheet wasted, when the settings cannot be printed, when no line
 // gives a label (3747), when the user cancels, or when the device is not valid (the printer
 // error box). A job written to a PDF file posts 3032 with the file's name.
-#include "core/ColumnList.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "directories/DirectoryWorksheet.h"
 #include "directories/LabelPrintDialog.h"
 #include "directories/LabelPrinter.h"
@@ -17,7 +17,7 @@
 #include "kit/gui/PrintingDevice.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/BusyTextWindow.h"
+#include "shell/windows/BusyTextWindow.h"
 #include "shell/MainWindow.h"
 
 namespace {

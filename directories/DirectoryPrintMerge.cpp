@@ -8,16 +8,16 @@
 // that every line keeps the header's field count. The file is written through SafeFileWriter:
 // an existing file is replaced only when every line was written, and any failure posts 3061
 // with the file name and leaves it as it was.
-#include "core/Column.h"
-#include "core/ColumnList.h"
-#include "core/DiskFile.h"
-#include "core/Line.h"
-#include "core/SafeFileWriter.h"
-#include "core/TableData.h"
+#include "core/table/Column.h"
+#include "core/table/ColumnList.h"
+#include "core/files/DiskFile.h"
+#include "core/table/Line.h"
+#include "core/files/SafeFileWriter.h"
+#include "core/table/TableData.h"
 #include "directories/DirectoryWorksheet.h"
 #include "kit/gui/FileDialog.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/RewriteQuestion.h"
+#include "sheetview/dialogs/RewriteQuestion.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 

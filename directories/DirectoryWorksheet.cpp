@@ -1,7 +1,7 @@
 #include "directories/DirectoryWorksheet.h"
 
-#include "core/ColumnList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/TableData.h"
 #include "directories/DirectoryDataDialog.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"

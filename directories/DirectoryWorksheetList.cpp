@@ -1,7 +1,7 @@
 // The list column of a directory: the definition dialog and the building of column 51.
-#include "core/ColumnList.h"
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "directories/DirectoryWorksheet.h"
 #include "directories/ListColumn.h"
 #include "directories/ListColumnDialog.h"

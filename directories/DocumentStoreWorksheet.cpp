@@ -1,13 +1,13 @@
 #include "directories/DocumentStoreWorksheet.h"
 
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "directories/DirectoryColumns.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/DexClipboard.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/DialogTexts.h"
+#include "sheetview/dialogs/DialogTexts.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetMenus.h"
 

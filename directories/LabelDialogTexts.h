@@ -2,10 +2,10 @@
 // The texts of the label dialogs' entries: lengths in centimetres ("0.10 cm") and whole numbers.
 // Values are read back without checks: what cannot be read gives 0, and the label printer's
 // settings check refuses what cannot be printed.
-#include "core/String.h"
+#include "core/text/String.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/StaticText.h"
-#include "sheetview/DialogTexts.h"
+#include "sheetview/dialogs/DialogTexts.h"
 
 inline String CentimetreText(int tenthsOfMillimetre) {
     String text;

@@ -1,10 +1,10 @@
 #include "directories/LabelFieldsDialog.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/ColumnNameList.h"
+#include "sheetview/dialogs/ColumnNameList.h"
 
 #include <string>
 

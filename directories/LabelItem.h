@@ -3,7 +3,7 @@
 // style, with the bottom of its text 2 units below the box's top plus the text height, cut by its
 // last characters until it fits the box's width; a box without width draws nothing. Rows are never
 // wrapped and no frame is drawn.
-#include "sheetview/CellPainter.h"
+#include "sheetview/paint/CellPainter.h"
 
 class LabelPrinter;
 

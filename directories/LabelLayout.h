@@ -18,8 +18,8 @@
 // as centimetre texts ("0.10 cm"), 18 and 19 labels across and down, 24-28 the five flags as
 // whole numbers; then record 5, the field list itself. First label down, first label across and
 // copies are not stored and keep their values when a group is loaded.
-#include "core/PersistentObject.h"
-#include "core/TaggedText.h"
+#include "core/files/PersistentObject.h"
+#include "core/text/TaggedText.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "directories/LabelPrinter.h"
 
-#include "core/Line.h"
-#include "core/LineList.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
 #include "directories/LabelItem.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"

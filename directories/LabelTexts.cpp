@@ -3,9 +3,9 @@
 // a row that is not empty, 1010 ends a row that is not empty, 1020 ends the row in any case (an
 // empty one as a single blank). The rows go into cells 2, 4, 6 ... of the label text, each cut to
 // 80 characters. A line whose listed fields are all empty gives no label.
-#include "core/Line.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "directories/LabelLayout.h"
 #include "worksheet/SheetCells.h"
 

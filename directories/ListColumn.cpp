@@ -1,7 +1,7 @@
 #include "directories/ListColumn.h"
 
-#include "core/ColumnList.h"
-#include "core/Line.h"
+#include "core/table/ColumnList.h"
+#include "core/table/Line.h"
 
 int CountListColumnEntries(const TaggedText& list) {
     int count = 0;

@@ -12,9 +12,9 @@
 //
 // ListColumnPlan parses a definition once, so that building the texts of many lines walks
 // prepared entries instead of parsing the texts again for each line.
-#include "core/FieldFormat.h"
-#include "core/String.h"
-#include "core/TaggedText.h"
+#include "core/table/FieldFormat.h"
+#include "core/text/String.h"
+#include "core/text/TaggedText.h"
 
 #include <string>
 #include <vector>

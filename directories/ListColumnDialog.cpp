@@ -1,11 +1,11 @@
 #include "directories/ListColumnDialog.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "directories/ListColumn.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"
-#include "sheetview/ColumnNameList.h"
-#include "sheetview/DialogTexts.h"
+#include "sheetview/dialogs/ColumnNameList.h"
+#include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 // Protocol: construct with the view's columns (which must outlive the dialog) and the
 // definition, Show; on result 1 take Definition. An entry refused because the definition is full
 // sounds the warning alarm and leaves the definition as it was.
-#include "core/TaggedText.h"
+#include "core/text/TaggedText.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/ListBox.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/StaticText.h"
-#include "shell/AppDialog.h"
+#include "shell/dialogs/AppDialog.h"
 
 class ColumnList;
 

@@ -1,12 +1,12 @@
 #include "directories/PrintableAreaDialog.h"
 
-#include "core/LineList.h"
+#include "core/table/LineList.h"
 #include "directories/LabelDialogTexts.h"
 #include "directories/LabelPrinter.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
-#include "shell/BusyTextWindow.h"
+#include "shell/windows/BusyTextWindow.h"
 #include "shell/MainWindow.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "pricing/ColumnSpec.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "kit/base/StringTable.h"
 
 namespace {

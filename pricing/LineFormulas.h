@@ -3,8 +3,8 @@
 // with '.' as decimal point, an empty text for zero or nothing). Each result is the text to store:
 // computed in 80-bit reals, passed through the rounding setting where the line formulas round,
 // and written with the decimals of the column that receives it. An empty result clears the cell.
-#include "core/RoundUp.h"
-#include "core/String.h"
+#include "core/text/RoundUp.h"
+#include "core/text/String.h"
 
 class LineFormulas {
 public:

@@ -1,7 +1,7 @@
 #include "pricing/OfferDataDialog.h"
 
 #include "pricing/OfferWorksheet.h"
-#include "sheetview/DialogTexts.h"
+#include "sheetview/dialogs/DialogTexts.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // number from 1 to 5 is read back as 1 below and 5 above. Protocol as BasicDataDialog.
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
-#include "sheetview/BasicDataDialog.h"
+#include "sheetview/dialogs/BasicDataDialog.h"
 
 class OfferDataDialog : public BasicDataDialog {
 public:

@@ -9,7 +9,7 @@
 #include "pricing/LineFormulas.h"
 #include "pricing/OfferWorksheet.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"

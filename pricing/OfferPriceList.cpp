@@ -5,16 +5,16 @@
 #include "pricing/OfferWorksheet.h"
 #include "pricing/PricingWorksheet.h"
 
-#include "core/DiskFile.h"
-#include "core/KeyIndex.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/files/DiskFile.h"
+#include "core/table/KeyIndex.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/UndoHistory.h"
-#include "shell/InfoPanel.h"
+#include "shell/windows/InfoPanel.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 
 #include <string_view>
 #include <vector>

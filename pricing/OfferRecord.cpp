@@ -2,7 +2,7 @@
 // price list (record 2) inside the worksheet's object 1113.
 #include "pricing/OfferWorksheet.h"
 
-#include "core/TaggedText.h"
+#include "core/text/TaggedText.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "pricing/LineFormulas.h"
 #include "pricing/OfferWorksheet.h"
 
-#include "core/Line.h"
-#include "core/LineList.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "pricing/OfferWorksheet.h"
 
-#include "core/ColumnList.h"
-#include "core/FieldFormat.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
 #include "pricing/ColumnSpec.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/RoundUpDialog.h"
+#include "shell/dialogs/RoundUpDialog.h"
 
 #include <vector>
 

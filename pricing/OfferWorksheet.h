@@ -16,7 +16,7 @@
 // (with hidden windows; it stays open) at most once until the cursor moves, the file name changes
 // or F6 asks again: a load that failed, or a file of another kind, is remembered, so typing a code
 // reports it once instead of at every character.
-#include "core/RoundUp.h"
+#include "core/text/RoundUp.h"
 #include "resources/help/HelpIds.h"
 #include "resources/images/ImageIds.h"
 #include "resources/menus/CommandIds.h"

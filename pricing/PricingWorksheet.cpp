@@ -1,8 +1,8 @@
 #include "pricing/PricingWorksheet.h"
 
-#include "core/ColumnList.h"
-#include "core/FieldFormat.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
 #include "pricing/ColumnSpec.h"
@@ -10,7 +10,7 @@
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "pricing/SingleTableWorksheet.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Icon.h"
 #include "kit/gui/Menu.h"

@@ -1,10 +1,10 @@
 #include "sheetview/CellCursor.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/gui/Brush.h"
 #include "kit/gui/Pen.h"
 #include "sheetview/CellStep.h"
-#include "sheetview/GridCellPainter.h"
+#include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
 

@@ -8,10 +8,10 @@
 // The grid window's expose erases the cursor before it paints and draws it after; commands that
 // change many cells hide it first and show it again after. The column is a display position of
 // the window's current view, not a column id.
-#include "core/CellPos.h"
-#include "core/Column.h"
-#include "core/Line.h"
-#include "core/String.h"
+#include "core/table/CellPos.h"
+#include "core/table/Column.h"
+#include "core/table/Line.h"
+#include "core/text/String.h"
 #include "kit/base/Geometry.h"
 #include "sheetview/CellStep.h"
 

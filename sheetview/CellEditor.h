@@ -19,9 +19,9 @@
 // (SheetWindow::CellEdited); each expose of the window shows it there again. The text holds at most 255
 // characters, and at most the column's maximum length when that is set: an insertion that would pass it
 // inserts nothing. While the strip is not shown (SetActive(0)) the editor takes nothing and draws nothing.
-#include "core/CellPos.h"
-#include "core/Column.h"
-#include "core/String.h"
+#include "core/table/CellPos.h"
+#include "core/table/Column.h"
+#include "core/text/String.h"
 #include "kit/base/Geometry.h"
 
 class KeyEvt;

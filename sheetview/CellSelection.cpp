@@ -1,6 +1,6 @@
 #include "sheetview/CellSelection.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "sheetview/CellStep.h"
 #include "sheetview/SheetWindow.h"
 

@@ -10,7 +10,7 @@
 // The mark is an inversion: drawing it twice restores the screen, so EraseMark and DrawMark are
 // the same operation, and RepaintChange inverts the old and the new rectangle to change only the
 // difference. The mark covers the block's cells with their own (right and bottom) grid lines.
-#include "core/CellPos.h"
+#include "core/table/CellPos.h"
 #include "kit/base/Geometry.h"
 #include "sheetview/CellStep.h"
 

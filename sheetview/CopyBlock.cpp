@@ -5,7 +5,7 @@
 // of a dotted line let through what lies under them, and the frame lies on the grid lines.
 #include "sheetview/CopyBlock.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/gui/Pen.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"

@@ -3,7 +3,7 @@
 // there, measured once when the entry is made. The twelve style codes are 10, 12, 14 and 8 points
 // for 0..2, 3..5, 6..8 and 9..11, each group normal, bold and italic; any other code makes a
 // normal 10-point font.
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // with StyleEntry: a code outside 0..11 is taken as style 0, an entry already made is returned,
 // otherwise one is made on the owner's surface with the face name of the settings. Clearing the
 // table makes every style again with the current face on its next use.
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include <memory>
 #include <vector>

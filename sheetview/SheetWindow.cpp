@@ -2,8 +2,8 @@
 // display operations that the worksheet and the commands call, and the messages.
 #include "sheetview/SheetWindow.h"
 
-#include "core/TableData.h"
-#include "core/ViewSet.h"
+#include "core/table/TableData.h"
+#include "core/table/ViewSet.h"
 #include "kit/base/SystemValues.h"
 #include "kit/gui/Font.h"
 #include "sheetview/CopyBlock.h"

@@ -34,10 +34,10 @@
 //
 // Repaint holds nest. While one is held RepaintCell only widens the pending range of cells; the
 // last release repaints that range once and reloads the cursor when it stands inside it.
-#include "core/CellPos.h"
-#include "core/PersistentObject.h"
-#include "core/String.h"
-#include "core/TableOwner.h"
+#include "core/table/CellPos.h"
+#include "core/files/PersistentObject.h"
+#include "core/text/String.h"
+#include "core/table/TableOwner.h"
 #include "core/WindowPlacement.h"
 #include "kit/gui/ChildAppWindow.h"
 #include "kit/gui/ScrollBar.h"

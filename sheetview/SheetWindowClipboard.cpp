@@ -13,11 +13,11 @@
 // store, so a destination that overlaps its source receives the source as it was.
 #include "sheetview/SheetWindow.h"
 
-#include "core/ClipboardBlock.h"
-#include "core/FieldFormat.h"
-#include "core/Line.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/table/ClipboardBlock.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "kit/gui/DexClipboard.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/UndoHistory.h"

@@ -8,12 +8,12 @@
 // yet is consumed all the same, so that the routing stays exact.
 #include "sheetview/SheetWindow.h"
 
-#include "core/SearchRequest.h"
-#include "core/TableData.h"
+#include "core/table/SearchRequest.h"
+#include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/Menu.h"
-#include "sheetview/CreationDataDialog.h"
-#include "sheetview/PageLayoutDialog.h"
+#include "sheetview/dialogs/CreationDataDialog.h"
+#include "sheetview/dialogs/PageLayoutDialog.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetMenus.h"

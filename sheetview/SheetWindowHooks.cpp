@@ -3,11 +3,11 @@
 // their progress over the frame.
 #include "sheetview/SheetWindow.h"
 
-#include "core/TableData.h"
-#include "shell/CounterWindow.h"
+#include "core/table/TableData.h"
+#include "shell/windows/CounterWindow.h"
 #include "shell/DeviceUnits.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
 
 int SheetWindow::ValidateInput(int columnId, String& value) {

@@ -15,8 +15,8 @@
 // the same on every machine, and the request ends with the mode.
 #include "sheetview/SheetWindow.h"
 
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "kit/gui/App.h"
 #include "sheetview/ToolSet.h"
 #include "sheetview/UndoHistory.h"

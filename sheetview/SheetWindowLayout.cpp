@@ -3,16 +3,16 @@
 // at the end of the area, so no query visits more lines or columns than are shown.
 #include "sheetview/SheetWindow.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
 #include "kit/gui/Font.h"
 #include "sheetview/FontEntry.h"
-#include "sheetview/GridCellPainter.h"
+#include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/ToolSet.h"
 #include "shell/DeviceUnits.h"
-#include "shell/InfoPanel.h"
+#include "shell/windows/InfoPanel.h"
 #include "shell/MainWindow.h"
-#include "shell/SheetBar.h"
+#include "shell/windows/SheetBar.h"
 
 namespace {
 

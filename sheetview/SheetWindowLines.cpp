@@ -5,15 +5,15 @@
 // add or remove lines (message 3019) but not copy lines, go to line or the page break.
 #include "sheetview/SheetWindow.h"
 
-#include "core/Line.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
-#include "sheetview/RangeValueDialog.h"
+#include "sheetview/dialogs/RangeValueDialog.h"
 #include "sheetview/UndoHistory.h"
-#include "sheetview/ValueDialog.h"
+#include "sheetview/dialogs/ValueDialog.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <cmath>

@@ -5,11 +5,11 @@
 // in the exposed area, and those that end before it are skipped.
 #include "sheetview/SheetWindow.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/gui/Brush.h"
 #include "sheetview/CopyBlock.h"
-#include "sheetview/GridCellPainter.h"
-#include "sheetview/HeadingPainter.h"
+#include "sheetview/paint/GridCellPainter.h"
+#include "sheetview/paint/HeadingPainter.h"
 #include "sheetview/ToolSet.h"
 
 #include <cstdio>

@@ -6,15 +6,15 @@
 // the applications; the kit's range ends before its high bound.
 #include "sheetview/SheetWindow.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "kit/gui/PrintingDevice.h"
-#include "sheetview/PrintDialog.h"
-#include "sheetview/PrintProgressDialog.h"
-#include "sheetview/SheetPrinter.h"
+#include "sheetview/dialogs/PrintDialog.h"
+#include "sheetview/dialogs/PrintProgressDialog.h"
+#include "sheetview/paint/SheetPrinter.h"
 #include "shell/MainWindow.h"
-#include "shell/MessagesWindow.h"
+#include "shell/windows/MessagesWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <climits>

@@ -5,8 +5,8 @@
 // the window back there when the file is opened again.
 #include "sheetview/SheetWindow.h"
 
-#include "core/RecordFields.h"
-#include "core/TableData.h"
+#include "core/files/RecordFields.h"
+#include "core/table/TableData.h"
 #include "shell/WindowPlacementWindows.h"
 
 int SheetWindow::SaveMainRecord(RecordFile& file) {

@@ -4,7 +4,7 @@
 // columns area are the edges of the headings and line numbers and never move.
 #include "sheetview/SheetWindow.h"
 
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 
 int SheetWindow::ThumbOfLine(int line) const {
     return LineCount() >= ScaledLineCount ? line / LineScale : line;

@@ -17,37 +17,37 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowProtection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowExchange.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RewriteQuestion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/RewriteQuestion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowScroll.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CellPainter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GridCellPainter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/HeadingPainter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BarRowPainter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PrintCellPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/CellPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/GridCellPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/HeadingPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/BarRowPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/PrintCellPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolSet.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BasicDataDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CellValueDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CreationDataDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ExtractionDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FieldsDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FieldViewsDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FormatValueDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ImportExportDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PageLayoutDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PasswordDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RangeValueDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SearchDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SetupDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ShowInfoBox.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ColumnNameList.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SortDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ValueDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SheetPrinter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PrintDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PrintProgressDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/BasicDataDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/CellValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/CreationDataDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/ExtractionDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/FieldsDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/FieldViewsDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/FormatValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/ImportExportDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PageLayoutDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PasswordDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/RangeValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/SearchDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/SetupDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/ShowInfoBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/ColumnNameList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/SortDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/ValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/SheetPrinter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PrintDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PrintProgressDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPrint.cpp
 )

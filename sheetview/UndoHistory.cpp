@@ -1,7 +1,7 @@
 #include "sheetview/UndoHistory.h"
 
-#include "core/Line.h"
-#include "core/LineList.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
 
 #include <algorithm>
 

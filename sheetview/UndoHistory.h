@@ -12,7 +12,7 @@
 //
 // A copy-lines record (kind 4) becomes the paste source without taking an undo step and without
 // dropping one at full depth; CloseRecord ends it for further saved lines.
-#include "core/CellPos.h"
+#include "core/table/CellPos.h"
 #include "sheetview/UndoRecord.h"
 
 #include <vector>

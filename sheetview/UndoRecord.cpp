@@ -1,6 +1,6 @@
 #include "sheetview/UndoRecord.h"
 
-#include "core/LineList.h"
+#include "core/table/LineList.h"
 
 UndoRecord::UndoRecord(int kind, SheetWindow* window, CellPos pos, int firstLine, int lineCount)
     : m_kind(kind), m_window(window), m_position(pos), m_firstLine(firstLine), m_lineCount(lineCount) {

@@ -8,7 +8,7 @@
 // - 4 copied lines: never played back; only the paste source of the paste-lines command.
 // A record is owned by the UndoHistory; its holders count tells how many extra references (the
 // paste source beside the list of steps) keep it alive.
-#include "core/CellPos.h"
+#include "core/table/CellPos.h"
 
 #include <memory>
 

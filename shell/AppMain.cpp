@@ -5,7 +5,7 @@
 #include "kit/gui/App.h"
 #include "kit/gui/DialogWindow.h"
 #include "kit/gui/SessionEnd.h"
-#include "shell/InfoBanner.h"
+#include "shell/windows/InfoBanner.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 

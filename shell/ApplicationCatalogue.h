@@ -6,7 +6,7 @@
 // Ten group slots, the filled ones first; each group has ten entry slots, the filled ones
 // first. An empty group has number 0, an empty entry type 0. The triples are the literal kinds of
 // the applications, whether or not an application of that kind is registered with the factory.
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "shell/MainWindow.h"
 
-#include "core/DiskFile.h"
+#include "core/files/DiskFile.h"
 #include "core/SystemServices.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"

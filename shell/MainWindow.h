@@ -24,14 +24,14 @@
 // so, and is not saved under another name. Every save first compares the file on disk with the
 // one this program loaded or last saved, and asks before it replaces another program's work.
 #include "core/AppSettings.h"
-#include "core/SearchRequest.h"
-#include "core/String.h"
+#include "core/table/SearchRequest.h"
+#include "core/text/String.h"
 #include "kit/gui/Event.h"
 #include "kit/gui/IpcServer.h"
 #include "kit/gui/ShellWindow.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/OpenWorksheetFiles.h"
-#include "shell/RecursionGuard.h"
+#include "worksheet/RecursionGuard.h"
 
 #include <cstdint>
 #include <memory>

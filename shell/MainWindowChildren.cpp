@@ -6,7 +6,7 @@
 #include "sheetview/CopyBlock.h"
 #include "sheetview/FontTable.h"
 #include "sheetview/ToolSet.h"
-#include "shell/MessagesWindow.h"
+#include "shell/windows/MessagesWindow.h"
 #include "shell/WindowPlacementWindows.h"
 
 #include <algorithm>

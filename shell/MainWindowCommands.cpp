@@ -7,10 +7,10 @@
 #include "kit/gui/App.h"
 #include "kit/gui/HelpDisplay.h"
 #include "kit/gui/Menu.h"
-#include "sheetview/SetupDialog.h"
+#include "sheetview/dialogs/SetupDialog.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/InfoBanner.h"
-#include "shell/WorksheetsDialog.h"
+#include "shell/windows/InfoBanner.h"
+#include "shell/dialogs/WorksheetsDialog.h"
 #include "worksheet/Worksheet.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // server sends as an error; nothing is reported in the messages window.
 #include "shell/MainWindow.h"
 
-#include "core/CellRequest.h"
+#include "core/table/CellRequest.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"

@@ -7,16 +7,16 @@
 // save clears the modified state, updates the recent files and renames the worksheet.
 #include "shell/MainWindow.h"
 
-#include "core/DiskFile.h"
-#include "core/RecordFields.h"
-#include "core/RecordFile.h"
-#include "core/SafeFileWriter.h"
+#include "core/files/DiskFile.h"
+#include "core/files/RecordFields.h"
+#include "core/files/RecordFile.h"
+#include "core/files/SafeFileWriter.h"
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/FileDialog.h"
 #include "kit/gui/MessBox.h"
-#include "shell/BusyTextWindow.h"
-#include "shell/NewWorksheetDialog.h"
+#include "shell/windows/BusyTextWindow.h"
+#include "shell/dialogs/NewWorksheetDialog.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 

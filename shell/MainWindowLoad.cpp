@@ -4,15 +4,15 @@
 // a damaged or cut-short file loads nothing and is never written by reading it.
 #include "shell/MainWindow.h"
 
-#include "core/DiskFile.h"
-#include "core/RecordFields.h"
-#include "core/RecordFile.h"
+#include "core/files/DiskFile.h"
+#include "core/files/RecordFields.h"
+#include "core/files/RecordFile.h"
 #include "core/SystemServices.h"
 #include "kit/base/RegularFile.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
-#include "shell/BusyTextWindow.h"
+#include "shell/windows/BusyTextWindow.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 

@@ -4,8 +4,8 @@
 #include "shell/MainWindow.h"
 
 #include "sheetview/SheetWindow.h"
-#include "shell/MessageDialog.h"
-#include "shell/MessagesWindow.h"
+#include "shell/dialogs/MessageDialog.h"
+#include "shell/windows/MessagesWindow.h"
 #include "worksheet/Worksheet.h"
 
 namespace {

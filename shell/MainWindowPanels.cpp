@@ -3,8 +3,8 @@
 #include "shell/MainWindow.h"
 
 #include "sheetview/SheetWindow.h"
-#include "shell/InfoPanel.h"
-#include "shell/SheetBar.h"
+#include "shell/windows/InfoPanel.h"
+#include "shell/windows/SheetBar.h"
 
 void MainWindow::CreatePanels() {
     m_infoPanel = new InfoPanel(this);

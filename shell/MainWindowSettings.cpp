@@ -2,10 +2,10 @@
 // the frame and the messages window), writing it at exit, and making new settings current.
 #include "shell/MainWindow.h"
 
-#include "core/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 #include "core/SystemServices.h"
 #include "sheetview/FontTable.h"
-#include "shell/MessagesWindow.h"
+#include "shell/windows/MessagesWindow.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/WindowPlacementWindows.h"
 #include "kit/base/Profile.h"

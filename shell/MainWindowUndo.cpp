@@ -4,11 +4,11 @@
 // a line gets no hook.
 #include "shell/MainWindow.h"
 
-#include "core/Line.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 
 void MainWindow::Undo() {
     if (!m_undoHistory.CanUndo()) return;

@@ -2,7 +2,7 @@
 // opening order; "newest first" walks it from the back.
 #include "shell/MainWindow.h"
 
-#include "core/DiskFile.h"
+#include "core/files/DiskFile.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>

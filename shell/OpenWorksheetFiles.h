@@ -2,8 +2,8 @@
 // The files of the open worksheets as this program knows them: the lock each worksheet holds on
 // its file (none when the user opened it anyway, or where no lock can be made) and the identity
 // of the file as it was loaded or last saved, which every save compares with the file on disk.
-#include "core/FileIdentity.h"
-#include "core/WorksheetLock.h"
+#include "core/files/FileIdentity.h"
+#include "core/files/WorksheetLock.h"
 
 #include <map>
 #include <memory>

@@ -16,30 +16,29 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowUndo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowPanels.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/InfoPanelCell.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/InfoPanel.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SheetBar.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorksheetsDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/NewWorksheetDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/AppDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ColumnDisplayDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FieldDataDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RecursionGuard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/InfoPanelCell.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/InfoPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/SheetBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/WorksheetsDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/NewWorksheetDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/AppDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/ColumnDisplayDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/FieldDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationCatalogue.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MessageDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MessagesWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/MessageDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/MessagesWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowMessages.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ProgressBar.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BusyWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ProgressWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/CounterWindow.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/BusyTextWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/ProgressBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/BusyWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/ProgressWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/CounterWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/BusyTextWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowPlacementWindows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecentFilesMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowSettings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/InfoBanner.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/InfoDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/RoundUpDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows/InfoBanner.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/InfoDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/RoundUpDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowGridServices.cpp
 )

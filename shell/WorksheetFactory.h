@@ -10,7 +10,7 @@
 //
 // The factory only constructs: it creates no tables, windows or menus and does not add the
 // worksheet to the main window; its callers (the file reader and the New command) do that.
-#include "core/String.h"
+#include "core/text/String.h"
 #include "worksheet/WorksheetKind.h"
 
 #include <functional>

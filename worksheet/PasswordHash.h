@@ -6,7 +6,7 @@
 // Capitals come from the kit's fixed table of the internal code page (String::ToUpper),
 // not from the national settings, so a file opens under any country setting: a-z and the
 // accented small letters become capitals, letters without a capital (sharp s) stay.
-#include "core/String.h"
+#include "core/text/String.h"
 
 class PasswordHash {
 public:

@@ -14,8 +14,8 @@
 //
 // Repaint holds: between HoldRepaint and ReleaseRepaint a RepaintCell only widens a pending area,
 // which the last release invalidates once; holds nest. Batch commands take a RepaintHold.
-#include "core/CellPos.h"
-#include "core/String.h"
+#include "core/table/CellPos.h"
+#include "core/text/String.h"
 
 class ColumnList;
 class LineList;

@@ -9,6 +9,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MessageText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetMessages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetGuard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecursionGuard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPassword.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetServices.cpp

@@ -1,9 +1,9 @@
 // Construction, destruction, identity and texts of the worksheet base.
 #include "worksheet/Worksheet.h"
 
-#include "core/Calendar.h"
+#include "core/text/Calendar.h"
 #include "core/SystemServices.h"
-#include "core/ViewSet.h"
+#include "core/table/ViewSet.h"
 #include "kit/gui/Icon.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"

@@ -25,12 +25,12 @@
 //
 // Password: only a salted one-way hash of the capitalised text is kept and written (PasswordHash);
 // the typed text never is. It is a check when opening, not an encryption of the content.
-#include "core/CellPos.h"
+#include "core/table/CellPos.h"
 #include "core/PageLayout.h"
-#include "core/PersistentObject.h"
-#include "core/String.h"
+#include "core/files/PersistentObject.h"
+#include "core/text/String.h"
 #include "core/WindowPlacement.h"
-#include "shell/RecursionGuard.h"
+#include "worksheet/RecursionGuard.h"
 #include "worksheet/WorksheetKind.h"
 #include "worksheet/TotalColumn.h"
 

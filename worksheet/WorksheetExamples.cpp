@@ -3,7 +3,7 @@
 // lines (StoreExamples) before the worksheet is saved, before a union and before another examples
 // window opens, and only when the user changed them. Opening or reloading the window is no
 // change, so it leaves the window unmodified.
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"

@@ -1,8 +1,8 @@
 // The base bodies of the worksheet's virtual operations: a class that overrides none of them is
 // a working document in which every hook accepts and no totals are kept.
-#include "core/TableData.h"
-#include "core/ViewSet.h"
-#include "sheetview/BasicDataDialog.h"
+#include "core/table/TableData.h"
+#include "core/table/ViewSet.h"
+#include "sheetview/dialogs/BasicDataDialog.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"

@@ -1,5 +1,5 @@
 // The worksheet's table windows and view sets: adding, finding, showing and deleting them.
-#include "core/ViewSet.h"
+#include "core/table/ViewSet.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"

@@ -5,14 +5,14 @@
 // registration or lock date in the future, and a free line of the range must not be registered
 // in the future. The first offending line is reported at its line number and the lock ends
 // without a change and without an undo record.
-#include "core/Calendar.h"
-#include "core/TableData.h"
+#include "core/text/Calendar.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>

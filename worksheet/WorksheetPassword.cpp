@@ -3,7 +3,7 @@
 // The typed text lives only in the prompt and in the local copies made to check it, which are
 // overwritten before they are released; it is never posted, kept or written.
 #include "kit/base/StringTable.h"
-#include "sheetview/PasswordDialog.h"
+#include "sheetview/dialogs/PasswordDialog.h"
 #include "shell/MainWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"

@@ -5,7 +5,7 @@
 // the same password, and two entries that only the national order calls equal are not. Two empty
 // entries remove the password. Every copy of a typed text is overwritten before it is released.
 #include "kit/base/StringTable.h"
-#include "sheetview/PasswordDialog.h"
+#include "sheetview/dialogs/PasswordDialog.h"
 #include "shell/MainWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"

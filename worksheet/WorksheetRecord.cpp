@@ -3,8 +3,8 @@
 // The save writes the groups in list order and the load appends them in file order, so the
 // windows and view sets come back in the order in which they were created. The password is asked
 // as soon as record 4 has been read, before any table; a refusal ends the load with 0.
-#include "core/RecordFields.h"
-#include "core/ViewSet.h"
+#include "core/files/RecordFields.h"
+#include "core/table/ViewSet.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"

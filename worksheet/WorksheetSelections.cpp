@@ -4,12 +4,12 @@
 //
 // Selecting inside the selections window itself filters its lines in place, so selections nest,
 // and so does the title: "Selections(Selections(Accounts))".
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/ValueDialog.h"
+#include "sheetview/dialogs/ValueDialog.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <cmath>

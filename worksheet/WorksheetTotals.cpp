@@ -16,12 +16,12 @@
 // Level subtotals. A line whose level cell is a whole number 1 to 10 is a subtotal line; it
 // receives the sum of the item lines since the previous subtotal line of its level or above plus
 // the subtotals of deeper levels in that stretch, through the store path.
-#include "core/KeyIndex.h"
-#include "core/TableData.h"
+#include "core/table/KeyIndex.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 // The lines arrive without hooks: neither the merge nor the removal of duplicates tells the
 // application about single lines, so an application that keeps totals recomputes them in its
 // UnionTable.
-#include "core/KeyIndex.h"
-#include "core/TableData.h"
+#include "core/table/KeyIndex.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "sheetview/SheetWindow.h"

@@ -6,8 +6,8 @@
 // Reopening a table id reuses its window, emptied, only when that window is transient itself: a
 // stored table of the same id holds the user's lines, which an opening must never delete, so it
 // gives null instead.
-#include "core/TableData.h"
-#include "core/ViewSet.h"
+#include "core/table/TableData.h"
+#include "core/table/ViewSet.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/WindowPlacementWindows.h"
 #include "worksheet/Worksheet.h"

@@ -4,10 +4,10 @@
 #include "tests/workbench/shell/FrameFixture.h"
 
 #include "accounting/AccountingApplications.h"
-#include "core/Column.h"
-#include "core/ColumnList.h"
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Column.h"
+#include "core/table/ColumnList.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "sheetview/SheetWindow.h"
 
 #include <fstream>

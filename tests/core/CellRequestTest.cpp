@@ -1,6 +1,6 @@
 // Answers to other programs' cell requests over one table: lines by number and by matching,
 // the error of each wrong field, and the splitting of request items.
-#include "core/CellRequest.h"
+#include "core/table/CellRequest.h"
 
 #include "TableFixture.h"
 

@@ -1,5 +1,5 @@
 // The clipboard text of a block: whole lines within the limit, and any text split back into cells.
-#include "core/ClipboardBlock.h"
+#include "core/table/ClipboardBlock.h"
 
 #include <gtest/gtest.h>
 

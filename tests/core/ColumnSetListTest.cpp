@@ -1,7 +1,7 @@
 // The views of a table and the stored table definitions: putting, selecting and removing column
 // sets, applying edited columns to every set, window placements, and the record groups.
-#include "core/ColumnSetList.h"
-#include "core/ViewSet.h"
+#include "core/table/ColumnSetList.h"
+#include "core/table/ViewSet.h"
 
 #include "RecordFixture.h"
 

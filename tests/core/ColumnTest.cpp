@@ -1,6 +1,6 @@
 // Column definitions and the column lists of a table's views: name rules, id rules, positions,
 // moves and merges, width scaling, and the record groups of both.
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 
 #include "RecordFixture.h"
 

@@ -1,9 +1,9 @@
 // Selection criteria as a table of operator, column type and value against cell texts; and the
 // unused keys of a sort order.
-#include "core/Criterion.h"
+#include "core/table/Criterion.h"
 
-#include "core/FieldFormat.h"
-#include "core/SortSpec.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/SortSpec.h"
 
 #include "ServicesFixture.h"
 

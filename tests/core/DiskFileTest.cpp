@@ -1,4 +1,4 @@
-#include "core/DiskFile.h"
+#include "core/files/DiskFile.h"
 
 #include "FileFixture.h"
 

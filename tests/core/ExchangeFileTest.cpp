@@ -1,8 +1,8 @@
 // The four exchange formats: exact bytes written, fields read back, and whole round trips.
-#include "core/ExchangeFile.h"
-#include "core/DelimitedFile.h"
-#include "core/FieldFormat.h"
-#include "core/FixedRecordFile.h"
+#include "core/files/ExchangeFile.h"
+#include "core/files/DelimitedFile.h"
+#include "core/table/FieldFormat.h"
+#include "core/files/FixedRecordFile.h"
 
 #include "ServicesFixture.h"
 #include "resources/strings/CoreStrings.h"

@@ -1,10 +1,10 @@
 // Typed values through a column's format: stored form or error code, then the editor's and the
 // grid's texts, under a decimal point and under a decimal comma.
-#include "core/FieldFormat.h"
+#include "core/table/FieldFormat.h"
 
 #include "ServicesFixture.h"
 
-#include "core/NumberText.h"
+#include "core/text/NumberText.h"
 
 #include <cstdio>
 #include <random>

@@ -4,7 +4,7 @@
 // read them back.
 #include "ServicesFixture.h"
 
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The key index against a plain map of the same keys: lookups and walks in line order after
 // random changes and rebuilds.
-#include "core/KeyIndex.h"
+#include "core/table/KeyIndex.h"
 
 #include <gtest/gtest.h>
 

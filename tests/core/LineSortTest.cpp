@@ -1,6 +1,6 @@
 // Sort keys and the order of sort entries; the key index's bookkeeping.
-#include "core/KeyIndex.h"
-#include "core/LineSort.h"
+#include "core/table/KeyIndex.h"
+#include "core/table/LineSort.h"
 
 #include "ServicesFixture.h"
 

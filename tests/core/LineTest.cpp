@@ -1,7 +1,7 @@
 // Lines and line lists: the cell operations behind the format check, renumbering, the quick
 // search test, the list's positional operations, and the record groups of both.
-#include "core/LineList.h"
-#include "core/SearchRequest.h"
+#include "core/table/LineList.h"
+#include "core/table/SearchRequest.h"
 
 #include "RecordFixture.h"
 

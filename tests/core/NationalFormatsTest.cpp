@@ -1,7 +1,7 @@
 // National separators, pictures, dates and times.
-#include "core/Calendar.h"
-#include "core/NationalSettings.h"
-#include "core/String.h"
+#include "core/text/Calendar.h"
+#include "core/text/NationalSettings.h"
+#include "core/text/String.h"
 
 #include "ServicesFixture.h"
 

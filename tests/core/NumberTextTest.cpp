@@ -1,6 +1,6 @@
 // Number texts in both directions, independent of the process locale.
-#include "core/NumberText.h"
-#include "core/String.h"
+#include "core/text/NumberText.h"
+#include "core/text/String.h"
 
 #include "ServicesFixture.h"
 

@@ -1,7 +1,7 @@
 // The reader of the old fixed-width files: fields cut by inclusive positions and cleaned, the
 // switches, the start of a block, and the name of the converted worksheet.
-#include "core/DiskFile.h"
-#include "core/OldFixedFile.h"
+#include "core/files/DiskFile.h"
+#include "core/files/OldFixedFile.h"
 
 #include "FileFixture.h"
 

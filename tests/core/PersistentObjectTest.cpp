@@ -1,4 +1,4 @@
-#include "core/PersistentObject.h"
+#include "core/files/PersistentObject.h"
 
 #include "FileFixture.h"
 

@@ -5,8 +5,8 @@
 // loader a damaged group.
 #include "FileFixture.h"
 
-#include "core/PersistentObject.h"
-#include "core/RecordFile.h"
+#include "core/files/PersistentObject.h"
+#include "core/files/RecordFile.h"
 
 #include <cstdint>
 #include <string>

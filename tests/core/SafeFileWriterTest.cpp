@@ -1,4 +1,4 @@
-#include "core/SafeFileWriter.h"
+#include "core/files/SafeFileWriter.h"
 
 #include "FileFixture.h"
 #include "tests/FileSizeLimit.h"

@@ -3,9 +3,9 @@
 // typed forms that need the checks' rounding, and sorted; the expected digests are those of the
 // files that the engine wrote before its reading, storing and sorting were made faster, so that a
 // change of any byte shows here.
-#include "core/DelimitedFile.h"
-#include "core/RecordFile.h"
-#include "core/TableData.h"
+#include "core/files/DelimitedFile.h"
+#include "core/files/RecordFile.h"
+#include "core/table/TableData.h"
 
 #include "FileFixture.h"
 

@@ -1,6 +1,6 @@
-#include "core/RoundUp.h"
-#include "core/NumberText.h"
-#include "core/SearchRequest.h"
+#include "core/text/RoundUp.h"
+#include "core/text/NumberText.h"
+#include "core/table/SearchRequest.h"
 
 #include "ServicesFixture.h"
 

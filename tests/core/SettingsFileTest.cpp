@@ -4,7 +4,7 @@
 #include "tests/FileSizeLimit.h"
 
 #include "core/AppSettings.h"
-#include "core/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 #include "resources/strings/ShellStrings.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include "ServicesFixture.h"
 #include "kit/base/TextControl.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A small table for the tests of TableData: a key text column, an amount column with limits, a
 // date column and a hidden note column, owned by a fake grid window that records every call.
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 
 #include "RecordFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "kit/base/StringTable.h"
 
-#include "core/LineSort.h"
+#include "core/table/LineSort.h"
 
 #include <algorithm>
 #include <random>

@@ -1,6 +1,6 @@
-#include "core/TaggedText.h"
+#include "core/text/TaggedText.h"
 
-#include "core/BufferCache.h"
+#include "core/files/BufferCache.h"
 
 #include "ServicesFixture.h"
 

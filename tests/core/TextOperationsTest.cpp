@@ -1,5 +1,5 @@
 // Comparison, case, spans, fields, search, replace and trimming of String.
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include "ServicesFixture.h"
 

@@ -1,10 +1,10 @@
 // The process-wide services behind String: the buffer cache, the pool of temporary texts and the
 // base services that create and destroy them.
 #include "core/BaseServices.h"
-#include "core/BufferCache.h"
-#include "core/NationalSettings.h"
+#include "core/files/BufferCache.h"
+#include "core/text/NationalSettings.h"
 #include "core/SystemServices.h"
-#include "core/TempString.h"
+#include "core/text/TempString.h"
 
 #include "ServicesFixture.h"
 #include "kit/base/Clock.h"

@@ -1,5 +1,5 @@
 // The small shared value types: cell positions and the most-recently-used pointer list.
-#include "core/CellPos.h"
+#include "core/table/CellPos.h"
 #include "core/PtrList.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "kit/base/StringTable.h"
 #include "kit/gui/DexClipboard.h"
-#include "shell/NewWorksheetDialog.h"
+#include "shell/dialogs/NewWorksheetDialog.h"
 
 namespace {
 

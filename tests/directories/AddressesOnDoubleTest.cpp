@@ -3,9 +3,9 @@
 #include "../core/ServicesFixture.h"
 #include "DirectoryTestTexts.h"
 
-#include "core/ColumnList.h"
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "directories/AddressesWorksheet.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"

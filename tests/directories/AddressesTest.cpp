@@ -3,7 +3,7 @@
 #include "DirectoryFixture.h"
 #include "DirectoryTestTexts.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "directories/ListColumn.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/DexClipboard.h"

@@ -3,8 +3,8 @@
 // command makes them.
 #include "tests/workbench/shell/FrameFixture.h"
 
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "directories/AddressesWorksheet.h"
 #include "directories/DirectoryApplications.h"
 #include "sheetview/SheetWindow.h"

@@ -4,7 +4,7 @@
 #include "DirectoryFixture.h"
 #include "DirectoryTestTexts.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "directories/BillListWorksheet.h"
 #include "directories/DocumentStoreWorksheet.h"
 #include "directories/ListColumn.h"

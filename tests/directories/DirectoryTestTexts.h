@@ -1,6 +1,6 @@
 #pragma once
 // Small readers the directory tests share: the clipboard's text and the visible columns of a view.
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "kit/gui/DexClipboard.h"
 
 #include <string>

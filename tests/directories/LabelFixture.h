@@ -4,7 +4,7 @@
 // and fixed text metrics (characters 7 dots wide, texts 10 high in every style).
 #include "DirectoryFixture.h"
 
-#include "core/LineList.h"
+#include "core/table/LineList.h"
 #include "directories/LabelPrinter.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"

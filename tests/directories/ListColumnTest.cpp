@@ -2,8 +2,8 @@
 // entries.
 #include "../core/ServicesFixture.h"
 
-#include "core/ColumnList.h"
-#include "core/Line.h"
+#include "core/table/ColumnList.h"
+#include "core/table/Line.h"
 #include "directories/ListColumn.h"
 #include "kit/base/Alarm.h"
 

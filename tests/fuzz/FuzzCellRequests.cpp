@@ -1,9 +1,9 @@
 // Arbitrary request items answered over a small table: the answer only reads the table, is one
 // of text, no data or an error text of the cell answers, and a line addressed by number is one
 // of the table's lines (its cell, in the edit form), never a neighbour or a crash.
-#include "core/CellRequest.h"
-#include "core/FieldFormat.h"
-#include "core/TableData.h"
+#include "core/table/CellRequest.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/TableData.h"
 #include "resources/strings/CoreStrings.h"
 
 #include <cstddef>

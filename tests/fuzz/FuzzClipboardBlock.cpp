@@ -1,7 +1,7 @@
 // Arbitrary bytes taken as a clipboard text pasted into a table: the split gives one line more
 // than the text has line feeds, no line has more cells than the measured width allows, and no
 // character but the separators and a carriage return before a line feed is lost.
-#include "core/ClipboardBlock.h"
+#include "core/table/ClipboardBlock.h"
 
 #include <cstddef>
 #include <cstdint>

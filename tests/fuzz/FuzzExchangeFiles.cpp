@@ -1,7 +1,7 @@
 // Arbitrary bytes as an exchange file of each of the four formats: every line and field must read
 // without a crash, an endless loop or a read out of bounds.
 #include "MemoryFile.h"
-#include "core/ExchangeFile.h"
+#include "core/files/ExchangeFile.h"
 
 #include <cstddef>
 #include <cstdint>

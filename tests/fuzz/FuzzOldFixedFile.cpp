@@ -2,8 +2,8 @@
 // at every position of a line. Each must read without a crash or a read out of bounds, and a
 // count in the file must never make the reader go past its end.
 #include "MemoryFile.h"
-#include "core/DiskFile.h"
-#include "core/OldFixedFile.h"
+#include "core/files/DiskFile.h"
+#include "core/files/OldFixedFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // what was read must survive being written and read again: each record's code and payload
 // through a scrambled copy, and the loaded tree of groups through its own Save and Load.
 #include "MemoryFile.h"
-#include "core/PersistentObject.h"
+#include "core/files/PersistentObject.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // must read back the same after it was written again.
 #include "MemoryFile.h"
 
-#include "core/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 #include "resources/strings/ShellStrings.h"
 
 #include <cstddef>

@@ -6,8 +6,8 @@
 // itself. Saving what was loaded and loading it again must give the same bytes when saved again.
 #include "MemoryFile.h"
 
-#include "core/LineList.h"
-#include "core/ViewSet.h"
+#include "core/table/LineList.h"
+#include "core/table/ViewSet.h"
 
 #include <bitset>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Arbitrary bytes taken as the payload of a record or the cells of a line: every tag lookup,
 // change, renumbering and translation must keep the framing intact and never read out of bounds.
-#include "core/TaggedText.h"
+#include "core/text/TaggedText.h"
 
 #include <cstddef>
 #include <cstdint>

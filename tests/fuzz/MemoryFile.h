@@ -1,7 +1,7 @@
 #pragma once
 // A file in memory for fuzz targets, opened by DiskFile under its /proc path, so that a target
 // reads and writes real files without touching the disk.
-#include "core/String.h"
+#include "core/text/String.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "kit/gui/TestSeams.h"
 #include "pricing/OfferDataDialog.h"
 #include "resources/strings/StringIds.h"
-#include "shell/InfoPanel.h"
+#include "shell/windows/InfoPanel.h"
 
 #include <fstream>
 #include <sys/stat.h>

@@ -2,12 +2,12 @@
 // totals, the differences, the automatic formatting and the stored form.
 #include "PricingFixture.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "kit/gui/TestSeams.h"
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/UndoHistory.h"
-#include "shell/RoundUpDialog.h"
+#include "shell/dialogs/RoundUpDialog.h"
 
 #include <fstream>
 #include <iterator>

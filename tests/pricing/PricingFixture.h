@@ -4,8 +4,8 @@
 // hooks run as they do for the user.
 #include "tests/workbench/shell/FrameFixture.h"
 
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "kit/gui/Event.h"
 #include "pricing/OfferWorksheet.h"
 #include "pricing/PricingApplications.h"

@@ -2,7 +2,7 @@
 // and the stored form.
 #include "PricingFixture.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "resources/strings/StringIds.h"
 
 #include <fstream>

@@ -2,7 +2,7 @@
 // door, the hooks run through its real store path and the messages stay in the worksheet.
 #include "../core/ServicesFixture.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "kit/base/StringTable.h"
 #include "pricing/OfferWorksheet.h"
 #include "pricing/PricingWorksheet.h"

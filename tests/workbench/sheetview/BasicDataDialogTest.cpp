@@ -1,6 +1,6 @@
 // The basic data dialog's read-back protocol, as the applications' dialogs rely on it, and the
 // creation data dialog.
-#include "sheetview/BasicDataDialog.h"
+#include "sheetview/dialogs/BasicDataDialog.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/Resources.h"
 #include "kit/gui/ServiceTestSeams.h"

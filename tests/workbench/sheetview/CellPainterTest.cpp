@@ -6,11 +6,11 @@
 #include "kit/gui/Printer.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
-#include "sheetview/BarRowPainter.h"
-#include "sheetview/CellPainter.h"
+#include "sheetview/paint/BarRowPainter.h"
+#include "sheetview/paint/CellPainter.h"
 #include "sheetview/FontEntry.h"
 #include "sheetview/FontTable.h"
-#include "sheetview/PrintCellPainter.h"
+#include "sheetview/paint/PrintCellPainter.h"
 #include "sheetview/ToolSet.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The creation data dialog: the worksheet's creation stamp and kind, read-only.
-#include "sheetview/CreationDataDialog.h"
+#include "sheetview/dialogs/CreationDataDialog.h"
 #include "kit/base/Clock.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"

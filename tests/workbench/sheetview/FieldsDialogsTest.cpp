@@ -1,12 +1,12 @@
 // The fields definition and views dialogs on their working copies: list marks, moves, new and
 // erased fields, fixed fields, new, renamed, deleted and chosen views, and the refusals.
-#include "core/Column.h"
-#include "core/ColumnList.h"
-#include "core/ColumnSetList.h"
-#include "core/FieldFormat.h"
+#include "core/table/Column.h"
+#include "core/table/ColumnList.h"
+#include "core/table/ColumnSetList.h"
+#include "core/table/FieldFormat.h"
 #include "kit/base/StringTable.h"
-#include "sheetview/FieldViewsDialog.h"
-#include "sheetview/FieldsDialog.h"
+#include "sheetview/dialogs/FieldViewsDialog.h"
+#include "sheetview/dialogs/FieldsDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 

@@ -1,7 +1,7 @@
 // Copy and paste in the grid window: the clipboard text of a block, pasting it back, the copy
 // block with its stretching and overlap, fast copy and paste lines.
-#include "core/Line.h"
-#include "core/LineList.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
 #include "kit/gui/DexClipboard.h"
 #include "sheetview/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"

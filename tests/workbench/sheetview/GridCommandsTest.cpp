@@ -1,7 +1,7 @@
 // The grid window's search, replace, protection, style and exchange commands, driven through
 // their dialogs as the user does.
-#include "core/Line.h"
-#include "core/LineList.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 #include <cstdio>

@@ -4,8 +4,8 @@
 // plain test worksheet and one shown grid window whose table has columns of given pixel widths and
 // a number of lines. The window records the areas it was asked to expose, and the image of its
 // grid can be taken to compare a partial repaint with a full one.
-#include "core/ColumnSetList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnSetList.h"
+#include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/SheetWindow.h"

@@ -3,13 +3,13 @@
 // characters, mouse events and commands by id, on a frame that records the commands reaching it
 // before it carries them out. Fixed text metrics (characters 7 pixels wide, texts 10 high: the editor
 // strip and the heading row are 12 high, a one-row line 15).
-#include "core/ColumnSetList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnSetList.h"
+#include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/MessagesWindow.h"
+#include "shell/windows/MessagesWindow.h"
 #include "tests/workbench/support/TestWorksheet.h"
 #include "worksheet/SheetMenus.h"
 

@@ -3,8 +3,8 @@
 // metrics (characters 7 dots wide, texts 10 high: B is 10 and a one-row line 15). The device
 // has 254 dots per inch, so one dot is one tenth of a millimetre and layouts print as stored.
 // The table has text columns of given stored widths and lines whose column-1 cell reads "L<n>".
-#include "core/Line.h"
-#include "core/LineList.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
 #include "tests/workbench/sheetview/GridFixture.h"

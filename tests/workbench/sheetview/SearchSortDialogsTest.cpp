@@ -1,10 +1,10 @@
 // The search, sort and extraction dialogs: their arrangement per mode and what they read back.
-#include "core/Column.h"
-#include "core/ColumnList.h"
-#include "core/FieldFormat.h"
-#include "sheetview/ExtractionDialog.h"
-#include "sheetview/SearchDialog.h"
-#include "sheetview/SortDialog.h"
+#include "core/table/Column.h"
+#include "core/table/ColumnList.h"
+#include "core/table/FieldFormat.h"
+#include "sheetview/dialogs/ExtractionDialog.h"
+#include "sheetview/dialogs/SearchDialog.h"
+#include "sheetview/dialogs/SortDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 

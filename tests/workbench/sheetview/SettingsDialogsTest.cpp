@@ -1,11 +1,11 @@
 // The dialogs that edit a copy of a settings record: import and export, page layout, basic
 // setup.
-#include "core/ExchangeFile.h"
+#include "core/files/ExchangeFile.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/FileDialog.h"
-#include "sheetview/ImportExportDialog.h"
-#include "sheetview/PageLayoutDialog.h"
-#include "sheetview/SetupDialog.h"
+#include "sheetview/dialogs/ImportExportDialog.h"
+#include "sheetview/dialogs/PageLayoutDialog.h"
+#include "sheetview/dialogs/SetupDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 

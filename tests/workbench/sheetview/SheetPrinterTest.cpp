@@ -1,10 +1,10 @@
 // Printing a grid window's table: pagination, the heading, the axes of the printer's units, the
 // end of a job by cancel or error, and one job written to a PDF file.
-#include "sheetview/SheetPrinter.h"
+#include "sheetview/paint/SheetPrinter.h"
 #include "kit/gui/DialogWindow.h"
-#include "sheetview/PrintProgressDialog.h"
-#include "shell/MessageItem.h"
-#include "shell/MessagesWindow.h"
+#include "sheetview/dialogs/PrintProgressDialog.h"
+#include "shell/windows/MessageItem.h"
+#include "shell/windows/MessagesWindow.h"
 #include "tests/workbench/sheetview/PrintFixture.h"
 
 #include <cstdio>

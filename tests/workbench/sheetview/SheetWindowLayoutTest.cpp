@@ -1,8 +1,8 @@
 // Where the grid window's parts lie: heights of lines and rows, the line-number column, hit tests
 // on boundary pixels, the visible range and the fitting of the window below the worksheet bar.
 #include "GridFixture.h"
-#include "shell/InfoPanel.h"
-#include "shell/SheetBar.h"
+#include "shell/windows/InfoPanel.h"
+#include "shell/windows/SheetBar.h"
 
 namespace {
 

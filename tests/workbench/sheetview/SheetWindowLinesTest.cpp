@@ -1,6 +1,6 @@
 // The line commands of a grid window: how many lines they take (the whole-line selection or the
 // count dialog), what they do to the table and the undo history, and what protection stops.
-#include "core/LineList.h"
+#include "core/table/LineList.h"
 #include "sheetview/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 

@@ -2,8 +2,8 @@
 // an empty table, a foreign header and a damaged group.
 #include "../../core/RecordFixture.h"
 
-#include "core/ColumnSetList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnSetList.h"
+#include "core/table/TableData.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/SheetWindow.h"

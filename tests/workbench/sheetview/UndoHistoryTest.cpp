@@ -1,8 +1,8 @@
 // The undo history as pure logic: no window is ever touched, so the windows are distinct
 // addresses only.
 #include "sheetview/UndoHistory.h"
-#include "core/Line.h"
-#include "core/LineList.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The one-value prompts: initial texts, the limits of the range prompt, the format check, the
 // password prompt and the sizable cell value dialog.
-#include "core/FieldFormat.h"
+#include "core/table/FieldFormat.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/PushButton.h"
-#include "sheetview/CellValueDialog.h"
-#include "sheetview/FormatValueDialog.h"
-#include "sheetview/PasswordDialog.h"
-#include "sheetview/RangeValueDialog.h"
+#include "sheetview/dialogs/CellValueDialog.h"
+#include "sheetview/dialogs/FormatValueDialog.h"
+#include "sheetview/dialogs/PasswordDialog.h"
+#include "sheetview/dialogs/RangeValueDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 

@@ -1,9 +1,9 @@
 // The busy indicators: the bar's arithmetic, the bar as painted, the counter, the text window,
 // their place at the parent's corner and the wait pointer.
-#include "shell/BusyTextWindow.h"
-#include "shell/CounterWindow.h"
-#include "shell/ProgressBar.h"
-#include "shell/ProgressWindow.h"
+#include "shell/windows/BusyTextWindow.h"
+#include "shell/windows/CounterWindow.h"
+#include "shell/windows/ProgressBar.h"
+#include "shell/windows/ProgressWindow.h"
 
 #include "kit/base/SystemValues.h"
 #include "kit/gui/AppWindow.h"

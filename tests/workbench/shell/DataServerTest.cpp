@@ -3,9 +3,9 @@
 // the client for data, no data and each error text.
 #include "FrameFixture.h"
 
-#include "core/FieldFormat.h"
-#include "core/Line.h"
-#include "core/TableData.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
 #include "sheetview/SheetWindow.h"
 
 #include <fcntl.h>

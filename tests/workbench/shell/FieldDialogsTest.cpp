@@ -7,8 +7,8 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/AppWindow.h"
 #include "resources/strings/PanelStrings.h"
-#include "shell/ColumnDisplayDialog.h"
-#include "shell/FieldDataDialog.h"
+#include "shell/dialogs/ColumnDisplayDialog.h"
+#include "shell/dialogs/FieldDataDialog.h"
 
 #include <climits>
 

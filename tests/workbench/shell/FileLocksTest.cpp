@@ -4,7 +4,7 @@
 #include "FrameFixture.h"
 #include "resources/strings/StringIds.h"
 
-#include "core/WorksheetLock.h"
+#include "core/files/WorksheetLock.h"
 #include "kit/base/StringTable.h"
 
 #include <filesystem>

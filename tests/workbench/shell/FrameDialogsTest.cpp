@@ -4,8 +4,8 @@
 
 #include "sheetview/SheetWindow.h"
 #include "shell/ApplicationCatalogue.h"
-#include "shell/NewWorksheetDialog.h"
-#include "shell/WorksheetsDialog.h"
+#include "shell/dialogs/NewWorksheetDialog.h"
+#include "shell/dialogs/WorksheetsDialog.h"
 
 #include <memory>
 

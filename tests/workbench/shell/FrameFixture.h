@@ -9,7 +9,7 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/TestSeams.h"
 #include "shell/MainWindow.h"
-#include "shell/MessagesWindow.h"
+#include "shell/windows/MessagesWindow.h"
 #include "tests/workbench/support/TestWorksheet.h"
 
 #include <cstdlib>

@@ -6,10 +6,10 @@
 
 #include "kit/gui/AppWindow.h"
 #include "kit/gui/ServiceTestSeams.h"
-#include "shell/InfoBanner.h"
-#include "shell/InfoDialog.h"
-#include "shell/MessageDialog.h"
-#include "shell/RoundUpDialog.h"
+#include "shell/windows/InfoBanner.h"
+#include "shell/dialogs/InfoDialog.h"
+#include "shell/dialogs/MessageDialog.h"
+#include "shell/dialogs/RoundUpDialog.h"
 
 #include <vector>
 

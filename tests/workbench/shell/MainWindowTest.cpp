@@ -3,10 +3,10 @@
 // with the line hooks of the application.
 #include "FrameFixture.h"
 
-#include "core/FieldFormat.h"
-#include "core/Line.h"
-#include "core/LineList.h"
-#include "core/TableData.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/Clock.h"
 #include "sheetview/SheetWindow.h"

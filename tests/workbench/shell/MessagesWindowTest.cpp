@@ -3,11 +3,11 @@
 // and the report of the recursion guard.
 #include "FrameFixture.h"
 
-#include "core/ColumnList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/MessagesWindow.h"
+#include "shell/windows/MessagesWindow.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // heights and clicks.
 #include "FrameFixture.h"
 
-#include "core/ColumnList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/InfoPanel.h"
-#include "shell/SheetBar.h"
+#include "shell/windows/InfoPanel.h"
+#include "shell/windows/SheetBar.h"
 
 #include <string>
 

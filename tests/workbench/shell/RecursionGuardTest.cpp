@@ -1,6 +1,6 @@
 // The recursion guard of the cell hooks: which entries it refuses, and what the hooks around a
 // refused one get back.
-#include "shell/RecursionGuard.h"
+#include "worksheet/RecursionGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "FrameFixture.h"
 #include "resources/strings/StringIds.h"
 
-#include "core/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 #include "core/SystemServices.h"
 #include "kit/base/Clock.h"
 #include "kit/gui/Menu.h"
-#include "shell/MessagesWindow.h"
+#include "shell/windows/MessagesWindow.h"
 #include "shell/RecentFilesMenu.h"
 
 #include "kit/base/Profile.h"

@@ -1,12 +1,12 @@
 // Worksheet files of the frame: the saved layout, backups, saves that fail without touching the
 // file, and loads of damaged, foreign and questioned files that add nothing to the open list.
-#include "shell/SheetBar.h"
+#include "shell/windows/SheetBar.h"
 #include "FrameFixture.h"
 #include "resources/strings/StringIds.h"
 #include "tests/FileSizeLimit.h"
 
 #include "core/SystemServices.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/WorksheetFactory.h"

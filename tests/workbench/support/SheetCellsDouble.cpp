@@ -1,8 +1,8 @@
 #include "tests/workbench/support/SheetCellsDouble.h"
 
-#include "core/ColumnList.h"
+#include "core/table/ColumnList.h"
 #include "core/DeviceResolution.h"
-#include "core/TableData.h"
+#include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
 #include "worksheet/Worksheet.h"
 

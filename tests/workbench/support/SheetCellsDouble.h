@@ -9,7 +9,7 @@
 // double as the window; line insertions and deletions run LineAdded and LineDeleting the same
 // way. What the double reports goes through the worksheet's AddMessage (kept by a worksheet
 // without a frame). Display requests are only counted and recorded.
-#include "core/TableOwner.h"
+#include "core/table/TableOwner.h"
 #include "worksheet/SheetCells.h"
 
 #include <memory>

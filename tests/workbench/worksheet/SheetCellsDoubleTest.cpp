@@ -3,8 +3,8 @@
 // the worksheet and are guarded against re-entering themselves.
 #include "../../core/ServicesFixture.h"
 
-#include "core/ColumnList.h"
-#include "core/TableData.h"
+#include "core/table/ColumnList.h"
+#include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
 #include "tests/workbench/support/SheetCellsDouble.h"

@@ -1,8 +1,8 @@
 // The worksheet base as a plain document: identity, texts and the base hooks.
 #include "WorksheetFixture.h"
 
-#include "core/TableData.h"
-#include "core/ViewSet.h"
+#include "core/table/TableData.h"
+#include "core/table/ViewSet.h"
 #include "kit/base/Clock.h"
 #include "kit/gui/Event.h"
 #include "sheetview/SheetWindow.h"

@@ -5,7 +5,7 @@
 // worksheet with a modal handler that answers dialogs and boxes.
 #include "../../core/RecordFixture.h"
 
-#include "core/ViewSet.h"
+#include "core/table/ViewSet.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"

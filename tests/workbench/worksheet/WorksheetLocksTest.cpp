@@ -1,10 +1,10 @@
 // Locking lines after the date check, and changing the password.
 #include "WorksheetServicesFixture.h"
 
-#include "core/Calendar.h"
+#include "core/text/Calendar.h"
 #include "kit/gui/MessBox.h"
-#include "sheetview/PasswordDialog.h"
-#include "sheetview/RangeValueDialog.h"
+#include "sheetview/dialogs/PasswordDialog.h"
+#include "sheetview/dialogs/RangeValueDialog.h"
 #include "sheetview/UndoHistory.h"
 #include "worksheet/PasswordHash.h"
 

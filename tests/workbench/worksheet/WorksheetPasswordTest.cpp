@@ -4,8 +4,8 @@
 
 #include "kit/base/NationalCollation.h"
 #include "kit/base/Profile.h"
-#include "sheetview/PasswordDialog.h"
-#include "shell/MessagesWindow.h"
+#include "sheetview/dialogs/PasswordDialog.h"
+#include "shell/windows/MessagesWindow.h"
 #include "worksheet/PasswordHash.h"
 
 namespace {

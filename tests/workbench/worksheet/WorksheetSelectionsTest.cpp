@@ -2,7 +2,7 @@
 // the examples window (shown, stored on save, reloaded after a union).
 #include "WorksheetServicesFixture.h"
 
-#include "sheetview/ValueDialog.h"
+#include "sheetview/dialogs/ValueDialog.h"
 
 namespace {
 

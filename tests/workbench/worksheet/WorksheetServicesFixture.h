@@ -4,8 +4,8 @@
 // the texts posted to the messages window.
 #include "WorksheetFixture.h"
 
-#include "core/TableData.h"
-#include "shell/MessagesWindow.h"
+#include "core/table/TableData.h"
+#include "shell/windows/MessagesWindow.h"
 
 #include <set>
 

@@ -1,0 +1,61 @@
+#include "sheetview/dialogs/PrintDialog.h"
+
+#include "kit/base/Alarm.h"
+#include "kit/gui/PrintingDevice.h"
+#include "sheetview/dialogs/DialogTexts.h"
+
+PrintDialog::PrintDialog(Window* parent, PrintingDevice* device)
+    : AppDialog(parent, DialogId, 1), m_firstPage(this, FirstPageId), m_lastPage(this, LastPageId),
+      m_selectedLines(this, SelectedLinesId), m_setUp(this, SetUpId), m_ok(this, 1), m_cancel(this, 2),
+      m_device(device) {
+    SetHelpId(HelpPanel);
+}
+
+void PrintDialog::CheckSelectedLinesOnly() {
+    m_selectedLines.SetCheck(1);
+}
+
+int PrintDialog::isSelectedLinesOnly() const {
+    return m_selectedLines.GetCheck() ? 1 : 0;
+}
+
+Range PrintDialog::PageRange() const {
+    int first = ControlText(m_firstPage).ToInt();
+    int last = ControlText(m_lastPage).ToInt();
+    if (first <= 0) first = 1;
+    if (last == 0) last = AllPages;
+    return Range(first, last);
+}
+
+long PrintDialog::ButtonClick(const ControlEvt& event) {
+    AppDialog::ButtonClick(event);
+    const int isOkOrCancel = EndOnOkOrCancel(event, [this] {
+        // A last page before the first is refused with the warning alarm.
+        const Range pages = PageRange();
+        if (pages.High() <= 0 || pages.High() >= pages.Low()) return 1;
+        kit::SoundAlarm(kit::AlarmWarning);
+        return 0;
+    });
+    if (isOkOrCancel) return 1;
+    switch (event.GetControlID()) {
+    case SelectedLinesId:
+        Toggle(m_selectedLines);
+        break;
+    case SetUpId:
+        SetUpDevice();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+// The given device's set-up, or that of a device of the default printer made for it.
+void PrintDialog::SetUpDevice() {
+    if (m_device) {
+        if (m_device->isValid()) m_device->SetUp(this);
+        return;
+    }
+    PrintingDevice device;
+    if (device.isValid()) device.SetUp(this);
+}

@@ -1,0 +1,67 @@
+#include "sheetview/dialogs/PrintProgressDialog.h"
+
+#include "kit/base/StringTable.h"
+#include "kit/gui/Brush.h"
+#include "sheetview/paint/SheetPrinter.h"
+
+#include <string>
+
+namespace {
+
+enum StringId { PrintPageId = 3530 };
+
+} // namespace
+
+PrintProgressDialog::PrintProgressDialog(Window* parent, SheetPrinter* printer)
+    : DialogWindow(parent, DialogId, 0), m_printer(printer), m_cancelPrint(this, CancelPrintId) {}
+
+PrintProgressDialog::~PrintProgressDialog() = default;
+
+void PrintProgressDialog::SetTitle(const String& title) {
+    m_title = title;
+    Paint();
+}
+
+void PrintProgressDialog::SetPage(int page) {
+    m_page = page;
+    Paint();
+}
+
+String PrintProgressDialog::PageLine() const {
+    if (m_page == 0) return String();
+    std::string line = kit::ResourceString(PrintPageId) + std::to_string(m_page);
+    if (m_pageCount != 0) line += " / " + std::to_string(m_pageCount);
+    return String(line.c_str());
+}
+
+// A hidden dialog has nothing to draw on yet; showing it exposes it.
+void PrintProgressDialog::Paint() {
+    if (!isVisible()) return;
+    const Rectangle canvas = CanvasRect();
+    Brush background(StdBrushDarkGray);
+    Brush* previous = ChangeBrush(&background);
+    PaintRectangle(canvas);
+    ChangeBrush(previous);
+    const int h = TextSize("X").Height();
+    PrintCentred(m_title, canvas.Top() + 2 * h);
+    if (m_page == 0) return;
+    PrintCentred(PageLine(), canvas.Top() + 3 * h);
+}
+
+void PrintProgressDialog::PrintCentred(const String& text, int bottom) {
+    if (text.isEmpty()) return;
+    const int width = TextSize(text.Text(), static_cast<int>(text.Length())).Width();
+    TextPrint(Point((CanvasRect().Right() - width) / 2, bottom), text.Text());
+}
+
+long PrintProgressDialog::Expose(const ExposeEvt&) {
+    Paint();
+    return 1;
+}
+
+long PrintProgressDialog::ButtonClick(const ControlEvt& event) {
+    if (event.GetControlID() != CancelPrintId) return 1;
+    if (m_printer) m_printer->Cancel();
+    EndDlg(1);
+    return 1;
+}

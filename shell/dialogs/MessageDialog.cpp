@@ -1,0 +1,28 @@
+#include "shell/dialogs/MessageDialog.h"
+
+namespace {
+enum ControlId { OkId = 1, CancelId = 2, TextId = 10, DoNotWarnId = 11 };
+}
+
+MessageDialog::MessageDialog(Window* parent, const String& text)
+    : AppDialog(parent, DialogId, 1), m_text(this, TextId), m_ok(this, OkId), m_cancel(this, CancelId),
+      m_doNotWarn(this, DoNotWarnId) {
+    SetHelpId(HelpPanel);
+    m_text.SetText(text.Text());
+}
+
+long MessageDialog::ButtonClick(const ControlEvt& event) {
+    AppDialog::ButtonClick(event);
+    switch (event.GetControlID()) {
+    case OkId:
+    case CancelId:
+        EndDlg(0);
+        break;
+    case DoNotWarnId:
+        EndDlg(DoNotWarnResult);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
