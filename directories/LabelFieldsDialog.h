@@ -9,7 +9,7 @@
 #include "kit/gui/ListBox.h"
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class ColumnList;
 

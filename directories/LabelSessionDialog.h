@@ -5,7 +5,7 @@
 #include "kit/gui/StaticText.h"
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class LabelLayout;
 class LabelPrinter;

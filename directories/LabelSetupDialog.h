@@ -8,7 +8,7 @@
 #include "kit/gui/RadioButton.h"
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "kit/gui/Edit.h"
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class MainWindow;
 

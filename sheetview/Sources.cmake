@@ -29,6 +29,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/paint/BarRowPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint/PrintCellPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ToolSet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/AppDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/BasicDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/CellValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/CreationDataDialog.cpp

@@ -21,7 +21,6 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/windows/SheetBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/WorksheetsDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/NewWorksheetDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/AppDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/ColumnDisplayDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/FieldDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFactory.cpp

@@ -13,7 +13,7 @@
 #include "core/text/String.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/PushButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class BasicDataDialog : public AppDialog {
 public:

@@ -10,7 +10,7 @@
 #include "kit/base/Geometry.h"
 #include "kit/gui/MultiLineEdit.h"
 #include "kit/gui/PushButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class CellValueDialog : public AppDialog {
 public:

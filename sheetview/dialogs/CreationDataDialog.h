@@ -4,7 +4,7 @@
 // The values are written once, in the constructor; the dialog keeps no pointer to the worksheet.
 // OK and Esc both end it with 1; the caller ignores the result.
 #include "kit/gui/StaticText.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class Worksheet;
 

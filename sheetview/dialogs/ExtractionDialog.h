@@ -13,7 +13,7 @@
 #include "kit/gui/ComboBox.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/PushButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class ExtractionDialog : public AppDialog {
 public:

@@ -15,7 +15,7 @@
 #include "core/PageLayout.h"
 #include "kit/gui/ListBox.h"
 #include "kit/gui/PushButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class FieldsDialog : public AppDialog {
 public:

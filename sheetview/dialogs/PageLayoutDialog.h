@@ -14,7 +14,7 @@
 #include "kit/gui/GroupBox.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/StaticText.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 #include <array>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "kit/gui/Edit.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/StaticText.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class PasswordDialog : public AppDialog {
 public:

@@ -12,7 +12,7 @@
 #include "kit/gui/CheckBox.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/PushButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class SetupDialog : public AppDialog {
 public:

@@ -10,7 +10,7 @@
 #include "kit/gui/ComboBox.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/RadioButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 #include <array>
 #include <memory>

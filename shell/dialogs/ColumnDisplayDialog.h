@@ -12,7 +12,7 @@
 #include "kit/gui/CheckBox.h"
 #include "kit/gui/ComboBox.h"
 #include "kit/gui/Edit.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class ColumnDisplayDialog : public AppDialog {
 public:

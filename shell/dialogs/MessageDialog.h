@@ -5,7 +5,7 @@
 #include "core/text/String.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/StaticText.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class MessageDialog : public AppDialog {
 public:

@@ -13,7 +13,7 @@
 #include "core/text/TaggedText.h"
 #include "kit/gui/ListBox.h"
 #include "kit/gui/PushButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 #include "shell/ApplicationCatalogue.h"
 
 class NewWorksheetDialog : public AppDialog {

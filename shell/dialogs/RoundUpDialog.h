@@ -7,7 +7,7 @@
 #include "kit/gui/Edit.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/RadioButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class RoundUpDialog : public AppDialog {
 public:

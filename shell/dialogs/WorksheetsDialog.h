@@ -10,7 +10,7 @@
 #include "kit/gui/ListBox.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/StaticText.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class MainWindow;
 class SheetWindow;

@@ -5,7 +5,7 @@
 #include "kit/gui/Bitmap.h"
 #include "kit/gui/DrawObject.h"
 #include "kit/gui/PushButton.h"
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 class InfoBanner : public AppDialog {
 public:

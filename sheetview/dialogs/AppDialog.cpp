@@ -1,4 +1,4 @@
-#include "shell/dialogs/AppDialog.h"
+#include "sheetview/dialogs/AppDialog.h"
 
 #include "kit/base/StringTable.h"
 #include "kit/gui/Edit.h"
