@@ -1,6 +1,7 @@
 #include "accounting/AccountingApplications.h"
 
 #include "accounting/CurrencyReportChartWorksheet.h"
+#include "accounting/DoubleEntryWorksheet.h"
 #include "accounting/ReportChartWorksheet.h"
 #include "core/files/RecordFile.h"
 #include "shell/WorksheetFactory.h"
@@ -23,6 +24,7 @@ int ImportReportChart(Worksheet& worksheet, RecordFile& file) {
 } // namespace
 
 void RegisterAccountingApplications() {
+    RegisterKind<DoubleEntryWorksheet>();
     RegisterKind<ReportChartWorksheet>();
     RegisterKind<CurrencyReportChartWorksheet>();
     (void)RegisterOldFormatImport(

@@ -2,6 +2,7 @@
 
 #include "accounting/AccountingTables.h"
 #include "accounting/ColumnRows.h"
+#include "accounting/TableWindows.h"
 #include "accounting/WorksheetGroup.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
@@ -55,17 +56,8 @@ void ChartWorksheet::SetModified(int modified) {
 }
 
 std::unique_ptr<SheetWindow> ChartWorksheet::CreateChartWindow() {
-    std::unique_ptr<SheetWindow> window = NewSheetWindow();
-    window->SetTableId(AccountingTable::Chart);
-    window->SetTitle(String(kit::ResourceString(m_descriptor.tableTitleId)));
-    TableData* table = window->GetTableData();
-    ColumnList columns = ChartColumns(AmountDecimals());
-    columns.SetId(1);
-    (void)table->PutColumnSet(columns);
-    table->SelectColumnSet(1);
-    table->LoadCurrentView();
-    table->AppendLine();
-    return window;
+    return MakeTableWindow(*this, AccountingTable::Chart, m_descriptor.tableTitleId, ChartColumns(AmountDecimals()), {},
+                           0);
 }
 
 ColumnList ChartWorksheet::ChartColumns(int amountDecimals) const {

@@ -31,6 +31,7 @@ Column ColumnOfRow(const ColumnRow& row, int amountDecimals) {
 
 ColumnList ColumnListOfRows(int nameId, std::span<const ColumnRow> rows, int amountDecimals) {
     ColumnList list(ResourceText(nameId));
+    list.SetId(1);
     InsertColumnRows(list, 0, rows, amountDecimals);
     return list;
 }

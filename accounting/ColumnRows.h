@@ -46,7 +46,8 @@ struct ViewRow {
 
 // The column of a row with the given amount decimals.
 Column ColumnOfRow(const ColumnRow& row, int amountDecimals);
-// A list named by the string nameId (also its print heading) with the rows' columns in order.
+// View 1 (id 1), named by the string nameId (also its print heading), with the rows' columns in
+// order.
 ColumnList ColumnListOfRows(int nameId, std::span<const ColumnRow> rows, int amountDecimals);
 // Inserts the rows' columns at position and on, in order.
 void InsertColumnRows(ColumnList& list, int position, std::span<const ColumnRow> rows, int amountDecimals);

@@ -7,7 +7,7 @@
 #include "accounting/ReportChartWorksheet.h"
 #include "core/files/OldFixedFile.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/SheetWindow.h"
+#include "worksheet/SheetCells.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr OldFlag kFlagFields[] = {
     {ChartColumn::HoldLine, 42},
 };
 
-template <class Window> void StoreChartLine(Window& window, int line, const String& text) {
+void StoreChartLine(SheetCells& window, int line, const String& text) {
     for (const OldField& field : kTextFields)
         (void)window.SetCell(line, field.columnId, OldFixedFile::Field(text, field.first, field.last), 0);
     for (const OldFlag& flag : kFlagFields)
@@ -57,6 +57,8 @@ int ReportChartWorksheet::ImportOldFormat(DiskFile& file) {
         break;
     }
     String text;
+    // One repaint for the whole conversion, when the window refreshes at the end.
+    const RepaintHold hold(window);
     for (int line = 0; line < count; ++line) {
         if (!reader.ReadLine(text)) return 0;
         (void)window->AppendLine();

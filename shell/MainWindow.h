@@ -245,6 +245,8 @@ private:
     std::vector<Worksheet*> m_worksheets;
     OpenWorksheetFiles m_openFiles;
     Worksheet* m_activeWorksheet = nullptr;
+    // The worksheet being deleted: activations among its closing windows do not make it active.
+    Worksheet* m_removedWorksheet = nullptr;
     SheetWindow* m_activeSheet = nullptr;
     SheetWindow* m_lastActiveSheet = nullptr;
     ToolSet* m_tools = nullptr;

@@ -17,6 +17,8 @@ void MainWindow::SetActiveSheetWindow(SheetWindow* window) {
     m_lastActiveSheet = m_activeSheet;
     m_activeSheet = window;
     m_activeWorksheet = window && !window->isMinimised() ? window->GetWorksheet() : nullptr;
+    // A worksheet with several windows activates the next one while it deletes them.
+    if (m_activeWorksheet && m_activeWorksheet == m_removedWorksheet) m_activeWorksheet = nullptr;
     UpdateCaption();
     TargetPanels();
 }

@@ -37,7 +37,9 @@ int MainWindow::RemoveWorksheet(Worksheet* worksheet) {
     if (m_activeWorksheet == worksheet) m_activeWorksheet = nullptr;
     AddRecentFile(worksheet->FileName());
     m_openFiles.Forget(worksheet);
+    m_removedWorksheet = worksheet;
     delete worksheet;
+    m_removedWorksheet = nullptr;
     RebuildMessages();
     PanelsWorksheetsChanged(1);
     return 1;

@@ -1,0 +1,106 @@
+#pragma once
+// The double entry family: the double entry and the multicurrency accountings. Both keep Accounts
+// (100), a transaction table (101), the protected Totals (102) and the stored definitions of the
+// account form (103) and of the report table (104), and the same five parameters: the report
+// chart files 1 and 2, the VAT debit and credit accounts and the VAT-included switch (1 at
+// creation). What differs between the two, the texts of the tables, the default Totals lines and
+// the views, comes in the family's table of ids (FamilyTexts); the Accounts and transaction
+// columns come from the application's own builders.
+//
+// A new accounting (CreateTables): the title; the Accounts and the transaction windows; the
+// application's companions of the transaction window (AddTransactionCompanions); the account
+// form's stored definition; the Totals window; the report table's stored definition; the windows
+// narrowed by one unit; Accounts, transactions and Totals shown in that order, the transactions
+// focused.
+#include "accounting/AccountingWorksheet.h"
+#include "accounting/ColumnRows.h"
+
+#include <initializer_list>
+#include <span>
+
+class SheetWindow;
+
+// A default line of Totals: string ids of its GR, Description and GRT (0: empty), whether it is
+// held in the reports, its text style.
+struct TotalsLine {
+    int groupId;
+    int descriptionId;
+    int totalGroupId;
+    int holdLine;
+    int style;
+};
+
+// The family's texts and layouts that the multicurrency accounting has of its own.
+struct FamilyTexts {
+    int worksheetTitleId;
+    int accountsTitleId;
+    int transactionsTitleId;
+    int totalsTitleId;     // the Totals window and its column list
+    int accountFormTitleId; // the account form's column list
+    // The titles of the Totals columns 31, 2, 33, 34, 35 and 36.
+    int totalsColumnTitleIds[6];
+    std::span<const TotalsLine> totalsLines;
+    // The views 2 and on of Accounts and of the report table, and of the transactions and of the
+    // account form, in the order they are added.
+    std::span<const ViewRow> accountViews;
+    std::span<const ViewRow> transactionViews;
+};
+
+class DoubleEntryFamily : public AccountingWorksheet {
+public:
+    // The fields of the parameter set.
+    enum Field {
+        ReportFile1Field = 1,
+        ReportFile2Field,
+        VatDebitAccountField,
+        VatCreditAccountField,
+        VatIncludedField,
+        FirstOwnField, // the application's own fields start here
+    };
+
+    DoubleEntryFamily(MainWindow* owner, const FamilyTexts& texts, TableList tables,
+                      std::span<const ParameterRow> parameters);
+
+    void CreateTables() override;
+
+    const String& ReportFile1() const { return Parameters().Text(ReportFile1Field); }
+    const String& ReportFile2() const { return Parameters().Text(ReportFile2Field); }
+    const String& VatDebitAccount() const { return Parameters().Text(VatDebitAccountField); }
+    const String& VatCreditAccount() const { return Parameters().Text(VatCreditAccountField); }
+    int VatIncluded() const { return Parameters().Flag(VatIncludedField); }
+
+    // The Totals columns (31 GR, 2 Description, 33 GRT, 34 Balance, 35 Tot. only, 36 Hold Line).
+    ColumnList TotalsColumns(int amountDecimals) const;
+    // The account form: the transaction columns named after the form, with the rows inserted at
+    // position and on, and the hidden columns hidden.
+    ColumnList FormColumns(const ColumnList& transactions, std::span<const ColumnRow> inserted, int position,
+                           std::initializer_list<int> hidden) const;
+    // The report table: the Accounts columns with Totals' GR first and its GRT, Tot. only and Hold
+    // Line last (each with its settings there, system and protected for good), and the hidden
+    // columns hidden.
+    ColumnList ReportColumnsOf(const ColumnList& accounts, int amountDecimals, std::initializer_list<int> hidden) const;
+    // Resizes the windows of Accounts, transactions and Totals each to its width less one unit.
+    void NarrowWindows();
+
+protected:
+    // The application's tables.
+    virtual std::unique_ptr<SheetWindow> CreateAccountsWindow() = 0;
+    virtual std::unique_ptr<SheetWindow> CreateRecordingsWindow() = 0;
+    virtual std::unique_ptr<SheetWindow> CreateTotalsWindow() = 0;
+    virtual ColumnList AccountFormColumns(int amountDecimals) const = 0;
+    virtual ColumnList ReportColumns(int amountDecimals) const = 0;
+    // The windows that go with the transaction window in a new accounting. Base: none.
+    virtual void AddTransactionCompanions();
+
+    // The Totals window: view 1 with the Totals columns and the family's default lines, their
+    // key index built and the table protected.
+    std::unique_ptr<SheetWindow> MakeTotalsWindow();
+    const FamilyTexts& Texts() const { return m_texts; }
+
+private:
+    // A stored definition with fixed fields from view 1 and the views.
+    void AddStoredDefinition(int tableId, const ColumnList& first, std::span<const ViewRow> views, int keyColumn);
+    void ShowNewWindows();
+
+    const FamilyTexts& m_texts;
+};

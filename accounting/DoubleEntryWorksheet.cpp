@@ -1,0 +1,115 @@
+#include "accounting/DoubleEntryWorksheet.h"
+
+#include "accounting/AccountingTables.h"
+#include "accounting/DoubleEntryDataDialog.h"
+#include "accounting/TableWindows.h"
+#include "kit/gui/Icon.h"
+#include "resources/help/HelpIds.h"
+#include "resources/images/ImageIds.h"
+#include "resources/strings/StringIds.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+#include "worksheet/SheetCells.h"
+
+namespace {
+
+using F = DoubleEntryFamily;
+
+constexpr ParameterRow kParameters[] = {
+    {1, F::ReportFile1Field, ParameterText, 0},
+    {2, F::ReportFile2Field, ParameterText, 0},
+    {10, F::VatDebitAccountField, ParameterText, 1},
+    {11, F::VatCreditAccountField, ParameterText, 1},
+    {12, F::VatIncludedField, ParameterFlag, 1},
+};
+
+constexpr TableRole kTables[] = {
+    {AccountingTable::Accounts, 1, TableRequired | TableInModified, AccountingWorksheet::WholeLine},
+    {AccountingTable::Recordings, 2, TableRequired | TableInModified | TableFocus, RecordingColumn::Amount,
+     AccountingTable::AccountForm},
+    {AccountingTable::Totals, 3, TableRequired | TableInModified},
+    {AccountingTable::AccountForm, 4, 0},
+    {AccountingTable::Report, 5, 0},
+};
+
+// Lines 0 and 1 are the two checks that must stay 0; then the class totals and their results.
+constexpr TotalsLine kTotalsLines[] = {
+    {0, kStrDebitCreditDifference, 0, 0, 0},
+    {0, kStrInitialBalancesDifference, 0, 0, 0},
+    {kStrClassCreditsCode, kStrClassCreditsText, kStrIncomeCode, 1, 1},
+    {kStrClassLiabilitiesCode, kStrClassLiabilitiesText, kStrIncomeCode, 1, 1},
+    {kStrIncomeCode, kStrIncomeText, kStrDifferenceCode, 1, 1},
+    {kStrClassCostsCode, kStrClassCostsText, kStrLossCode, 1, 1},
+    {kStrClassReceiptsCode, kStrClassReceiptsText, kStrLossCode, 1, 1},
+    {kStrLossCode, kStrLossText, kStrDifferenceCode, 1, 1},
+    {kStrDifferenceCode, kStrDifferenceText, 0, 1, 1},
+    {kStrClassGroup5Code, kStrClassGroup5Text, 0, 1, 1},
+    {kStrClassGroup6Code, kStrClassGroup6Text, 0, 1, 1},
+};
+
+using namespace AccountColumn;
+
+const ViewRow kAccountViews[] = {
+    {2, kStrRecordingViewName, {Budget, Previous}, {DebitTrans, CreditTrans}},
+    {3, kStrBudgetViewName, {}, {BudgetDiff}},
+    {4, kStrPreviousViewName, {Budget}, {Previous, PreviousDiff}},
+    {5, kStrPeriodViewName, {Budget, Previous}, {PartialStart, PartialTrans, PartialEnd}},
+};
+
+const ViewRow kRecordingViews[] = {
+    {4, kStrVatViewName, {RecordingColumn::Allocation1, RecordingColumn::Allocation2},
+     {RecordingColumn::VatCode, RecordingColumn::VatPercent, RecordingColumn::VatAmount}},
+    {2, kStrExpiringViewName, {RecordingColumn::Allocation1, RecordingColumn::Allocation2},
+     {RecordingColumn::DocDate, RecordingColumn::ExpiringDate, RecordingColumn::PaymentDate}},
+    {3, kStrLockViewName, {RecordingColumn::Allocation1, RecordingColumn::Allocation2},
+     {RecordingColumn::LockDate, RecordingColumn::LockTime}},
+};
+
+const FamilyTexts kTexts = {
+    kStrDoubleEntryTitle,
+    kStrAccountsTitle,
+    kStrRecordingsTitle,
+    kStrTotalsTitle,
+    kStrAccountFormTitle,
+    {kStrTotalsGroup, kStrTotalsDescription, kStrTotalsTotalGroup, kStrTotalsBalance, kStrTotalsTotalOnly,
+     kStrTotalsHoldLine},
+    kTotalsLines,
+    kAccountViews,
+    kRecordingViews,
+};
+
+} // namespace
+
+DoubleEntryWorksheet::DoubleEntryWorksheet(MainWindow* owner)
+    : DoubleEntryFamily(owner, kTexts, TableList(kTables), kParameters) {
+    SetGroup(DoubleEntryGroup());
+    SetType(DoubleEntryType());
+    SetVersion(DoubleEntryVersion());
+    SetHelpId(kHelpDoubleEntry);
+    SetIcon(std::make_unique<Icon>(ResID(kIconDoubleEntry)));
+}
+
+std::unique_ptr<SheetWindow> DoubleEntryWorksheet::CreateAccountsWindow() {
+    return MakeTableWindow(*this, AccountingTable::Accounts, kStrAccountsTitle, AccountsColumns(AmountDecimals()),
+                           kAccountViews, AccountColumn::Account);
+}
+
+std::unique_ptr<SheetWindow> DoubleEntryWorksheet::CreateRecordingsWindow() {
+    std::unique_ptr<SheetWindow> window = MakeTableWindow(
+        *this, AccountingTable::Recordings, kStrRecordingsTitle, RecordingsColumns(AmountDecimals()), kRecordingViews, 0);
+    window->SetShowsInfoPanel(1);
+    return window;
+}
+
+std::unique_ptr<SheetWindow> DoubleEntryWorksheet::CreateTotalsWindow() {
+    return MakeTotalsWindow();
+}
+
+std::unique_ptr<AccountingDataDialog> DoubleEntryWorksheet::CreateDataDialog() {
+    return std::make_unique<DoubleEntryDataDialog>(GetMainWindow());
+}
+
+int DoubleEntryWorksheet::CellAction(SheetCells* window, int line, int columnId, String& text) {
+    if (!window || window->TableId() != AccountingTable::Recordings || columnId != RecordingColumn::Doc) return 0;
+    return CopyExampleLines(window, line, text, RecordingColumn::Doc, RecordingColumn::Date);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The double entry accounting (100, 100, 100): a chart of accounts (Accounts, 100, keyed on the
+// account code), the journal of recordings posted to them in double entry (Recordings, 101),
+// and the protected control totals (Totals, 102, keyed on GR, eleven fixed lines), with the
+// stored definitions of the account form (103) and the report table (104). Help 4000, icon 5005.
+//
+// Views: 1 to 5 show tables 100 to 104. Modified state: the worksheet's flag or one of the
+// tables 100, 101, 102. Loading needs all three; the Recordings take the focus. The account form
+// follows the Recordings' field changes. Parameters record 1: tags 1 and 2 the report charts,
+// 10 and 11 the VAT debit and credit accounts, 12 VAT included (ParameterSet.h).
+#include "accounting/AccountingKinds.h"
+#include "accounting/DoubleEntryFamily.h"
+
+class DoubleEntryWorksheet : public DoubleEntryFamily {
+public:
+    static int ClassGroup() { return DoubleEntryGroup(); }
+    static int ClassType() { return DoubleEntryType(); }
+    static int ClassVersion() { return DoubleEntryVersion(); }
+
+    // Kind, help 4000, icon 5005, empty texts and VAT included.
+    explicit DoubleEntryWorksheet(MainWindow* owner);
+
+    // F6 on the Doc column of the Recordings copies the example lines of the code typed there
+    // (AccountingWorksheet::CopyExampleLines); anywhere else 0.
+    int CellAction(SheetCells* window, int line, int columnId, String& text) override;
+
+    // The five column lists, each named and built as its table shows it.
+    static ColumnList AccountsColumns(int amountDecimals);
+    static ColumnList RecordingsColumns(int amountDecimals);
+    ColumnList TotalsColumns(int amountDecimals) const { return DoubleEntryFamily::TotalsColumns(amountDecimals); }
+    ColumnList AccountFormColumns(int amountDecimals) const override;
+    ColumnList ReportColumns(int amountDecimals) const override;
+
+protected:
+    std::unique_ptr<SheetWindow> CreateAccountsWindow() override;
+    std::unique_ptr<SheetWindow> CreateRecordingsWindow() override;
+    std::unique_ptr<SheetWindow> CreateTotalsWindow() override;
+    std::unique_ptr<AccountingDataDialog> CreateDataDialog() override;
+};
