@@ -1,5 +1,6 @@
 #include "accounting/AccountingApplications.h"
 
+#include "accounting/CashBookWorksheet.h"
 #include "accounting/CurrencyReportChartWorksheet.h"
 #include "accounting/DoubleEntryWorksheet.h"
 #include "accounting/ReportChartWorksheet.h"
@@ -26,6 +27,7 @@ int ImportReportChart(Worksheet& worksheet, RecordFile& file) {
 void RegisterAccountingApplications() {
     RegisterKind<DoubleEntryWorksheet>();
     RegisterKind<ReportChartWorksheet>();
+    RegisterKind<CashBookWorksheet>();
     RegisterKind<CurrencyReportChartWorksheet>();
     (void)RegisterOldFormatImport(
         String(".PR1"),

@@ -5,7 +5,6 @@
 #include "core/table/ColumnSetList.h"
 #include "core/table/Line.h"
 #include "core/table/TableData.h"
-#include "core/table/ViewSet.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
 
@@ -28,25 +27,17 @@ void DoubleEntryFamily::CreateTables() {
     AddSheetWindow(CreateAccountsWindow());
     AddSheetWindow(CreateRecordingsWindow());
     AddTransactionCompanions();
-    AddStoredDefinition(AccountingTable::AccountForm, AccountFormColumns(AmountDecimals()), m_texts.transactionViews, 0);
+    AddStoredDefinition(*this, AccountingTable::AccountForm, AccountFormColumns(AmountDecimals()),
+                        m_texts.transactionViews, 0);
     AddSheetWindow(CreateTotalsWindow());
-    AddStoredDefinition(AccountingTable::Report, ReportColumns(AmountDecimals()), m_texts.accountViews,
+    AddStoredDefinition(*this, AccountingTable::Report, ReportColumns(AmountDecimals()), m_texts.accountViews,
                         ChartColumn::Group);
     NarrowWindows();
-    ShowNewWindows();
+    ShowNewWindows(*this, {AccountingTable::Accounts, AccountingTable::Recordings, AccountingTable::Totals},
+                   AccountingTable::Recordings);
 }
 
 void DoubleEntryFamily::AddTransactionCompanions() {}
-
-void DoubleEntryFamily::AddStoredDefinition(int tableId, const ColumnList& first, std::span<const ViewRow> views,
-                                            int keyColumn) {
-    auto set = std::make_unique<ViewSet>();
-    set->ColumnSets().SetFieldsFixed(1);
-    PutViews(set->ColumnSets(), first, views);
-    set->SetTableId(tableId);
-    if (keyColumn) (void)set->SetKeyColumn(keyColumn);
-    (void)AddViewSet(std::move(set));
-}
 
 void DoubleEntryFamily::NarrowWindows() {
     for (const int id : {AccountingTable::Accounts, AccountingTable::Recordings, AccountingTable::Totals}) {
@@ -55,12 +46,6 @@ void DoubleEntryFamily::NarrowWindows() {
         const Dimension size = window->GetSize();
         window->ChangeSize(Dimension(size.Width() - 1, size.Height()));
     }
-}
-
-void DoubleEntryFamily::ShowNewWindows() {
-    for (const int id : {AccountingTable::Accounts, AccountingTable::Recordings, AccountingTable::Totals})
-        if (SheetWindow* window = FindGridWindow(id)) window->Show();
-    if (SheetWindow* transactions = FindGridWindow(AccountingTable::Recordings)) transactions->SetFocus();
 }
 
 // ---- table builders -----------------------------------------------------------------------

@@ -98,9 +98,5 @@ protected:
     const FamilyTexts& Texts() const { return m_texts; }
 
 private:
-    // A stored definition with fixed fields from view 1 and the views.
-    void AddStoredDefinition(int tableId, const ColumnList& first, std::span<const ViewRow> views, int keyColumn);
-    void ShowNewWindows();
-
     const FamilyTexts& m_texts;
 };

@@ -29,8 +29,24 @@ constexpr DialogControl kDoubleEntryData[] = {
     {11, PushButtonControl, "~Quick introduction to double accounting", StyleNone, {8, 164, 276, 14}},
 };
 
+// The cash book's: the two headers, its VAT account and the VAT switch.
+constexpr DialogControl kCashBookData[] = {
+    {kLabel, StaticTextControl, "Header ~1", StyleNone, {8, 8, 70, 10}},
+    {12, EntryFieldControl, "", StyleNone, {82, 6, 180, 12}},
+    {kLabel, StaticTextControl, "Header ~2", StyleNone, {8, 26, 70, 10}},
+    {14, EntryFieldControl, "", StyleNone, {82, 24, 180, 12}},
+    {kLabel, StaticTextControl, "~VAT account", StyleNone, {8, 46, 70, 10}},
+    {20, EntryFieldControl, "", StyleNone, {82, 44, 80, 12}},
+    {21, RadioButtonControl, "VAT in price enclosed", StyleNone, {8, 66, 124, 10}},
+    {22, RadioButtonControl, "VAT ~NOT enclosed in price", StyleNone, {136, 66, 130, 10}},
+    {1, PushButtonControl, "~OK", StyleDefault, {8, 88, 50, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {64, 88, 50, 14}},
+    {3, PushButtonControl, "~?", StyleNone, {120, 88, 30, 14}},
+};
+
 constexpr DialogResource kAccountingDialogs[] = {
     {5000, "Basic worksheet data", DialogFrame, {292, 186}, kDoubleEntryData},
+    {6000, "Basic worksheet data", DialogFrame, {272, 110}, kCashBookData},
 };
 
 } // namespace

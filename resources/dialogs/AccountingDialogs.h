@@ -1,4 +1,5 @@
 #pragma once
-// The dialog templates of the accountings: the double entry's basic data (5000).
+// The dialog templates of the accountings: the basic data of the double entry (5000) and of the
+// cash book (6000).
 
 void RegisterAccountingDialogs();

@@ -53,6 +53,9 @@ constexpr int kDlgDoubleEntryData = 5000;
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kDlgOfferData = 5800;
 
+// ---- 6000-6099: the cash book ----
+constexpr int kDlgCashBookData = 6000;
+
 // ---- 6400-6499: the directories ----
 constexpr int kDlgDirectoryData = 6400;
 constexpr int kDlgListColumn = 6415;

@@ -91,8 +91,54 @@ constexpr PaletteEntry kCoinPalette[] = {{'#', Color(0, 0, 0)},
                                          {'s', Color(200, 200, 210)},
                                          {'.', Color(), 1}};
 
+// Icon 6005, the cash book's: a cash box, its lid open on a banknote, with a brass lock.
+// clang-format off
+constexpr const char* kCashBoxRows[] = {
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "......####################......",
+    "......#gggggggggggggggggg#......",
+    "......#gg##gggggggggg##gg#......",
+    "......#ggggggg####ggggggg#......",
+    "......#gggggg#gggg#gggggg#......",
+    "......#gggggg#gggg#gggggg#......",
+    "......#ggggggg####ggggggg#......",
+    "...##########################...",
+    "...#bbbbbbbbbbbbbbbbbbbbbbbb#...",
+    "...#bbbbbbbbbbbbbbbbbbbbbbbb#...",
+    "...##########################...",
+    "...#mmmmmmmmmmmmmmmmmmmmmmmm#...",
+    "...#mmmmmmmmmmmmmmmmmmmmmmmm#...",
+    "...#mmmmmmmmmm####mmmmmmmmmm#...",
+    "...#mmmmmmmmmm#yy#mmmmmmmmmm#...",
+    "...#mmmmmmmmmm####mmmmmmmmmm#...",
+    "...#mmmmmmmmmmmmmmmmmmmmmmmm#...",
+    "...#mmmmmmmmmmmmmmmmmmmmmmmm#...",
+    "...#mmmmmmmmmmmmmmmmmmmmmmmm#...",
+    "...#mmmmmmmmmmmmmmmmmmmmmmmm#...",
+    "...##########################...",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+};
+// clang-format on
+
+constexpr PaletteEntry kCashBoxPalette[] = {{'#', Color(0, 0, 0)},
+                                            {'g', Color(120, 190, 120)},
+                                            {'b', Color(70, 70, 90)},
+                                            {'m', Color(150, 40, 40)},
+                                            {'y', Color(230, 190, 40)},
+                                            {'.', Color(), 1}};
+
 constexpr ImageResource kAccountingIcons[] = {
     {5005, {32, 32}, kLedgerRows, kLedgerPalette, {0, 0}},
+    {6005, {32, 32}, kCashBoxRows, kCashBoxPalette, {0, 0}},
     {6105, {32, 32}, kCoinRows, kCoinPalette, {0, 0}},
 };
 

@@ -21,6 +21,9 @@ constexpr int kIconDoubleEntry = 5005;
 constexpr int kIconOffer = 5805;
 constexpr int kIconPricing = 5905;
 
+// ---- 6000-6099: the cash book ----
+constexpr int kIconCashBook = 6005;
+
 // ---- 6100-6299: multicurrency accounting and its report charts ----
 constexpr int kIconMulticurrency = 6105;
 

@@ -325,6 +325,36 @@ constexpr int kStrPricingPrice3 = 5921;
 constexpr int kStrPricingPrice4 = 5922;
 constexpr int kStrPricingPrice5 = 5923;
 
+// ---- 6000-6099: the cash book ----
+constexpr int kStrCashBookTitle = 6009;
+constexpr int kStrCategoriesTitle = 6010;
+constexpr int kStrCategoryBudgetViewName = 6011;
+constexpr int kStrCategoryTotalGroup = 6012;
+constexpr int kStrCategoryCode = 6013;
+constexpr int kStrCategoryGroup = 6014;
+constexpr int kStrCategoryDescription = 6016;
+constexpr int kStrCategoryCredit = 6018;
+constexpr int kStrCategoryDebit = 6019;
+constexpr int kStrCategoryBalance = 6020;
+constexpr int kStrCategoryBudget = 6021;
+constexpr int kStrCategoryBudgetDiff = 6022;
+constexpr int kStrCashRecordingsTitle = 6025;
+constexpr int kStrCashVatViewName = 6026;
+constexpr int kStrCashLockViewName = 6027;
+constexpr int kStrCashDate = 6028;
+constexpr int kStrCashDoc = 6029;
+constexpr int kStrCashDescription = 6030;
+constexpr int kStrCashCategory = 6031;
+constexpr int kStrCashCredit = 6032;
+constexpr int kStrCashDebit = 6033;
+constexpr int kStrCashBalance = 6034;
+constexpr int kStrCashVatCode = 6035;
+constexpr int kStrCashVatPercent = 6036;
+constexpr int kStrCashVatAmount = 6037;
+constexpr int kStrCashCostAllocation = 6038;
+constexpr int kStrCashLockDate = 6039;
+constexpr int kStrCashLockTime = 6040;
+
 // ---- 6100-6299: multicurrency accounting and its report charts ----
 constexpr int kStrCurrencyTotalsTitle = 6170;
 constexpr int kStrCurrencyTotalsGroup = 6171;

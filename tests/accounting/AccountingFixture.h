@@ -1,18 +1,42 @@
 #pragma once
 // A frame with the accounting applications registered: new accountings and charts come from the
-// factory as the New command makes them, files are written and read through the shell.
+// factory as the New command makes them, files are written and read through the shell. With the
+// helpers that the applications' tests share: a column's settings in one line, the records of a
+// saved file, the basic data dialog run by a script and the rebuild advices it leaves.
 #include "tests/workbench/shell/FrameFixture.h"
 
 #include "accounting/AccountingApplications.h"
+#include "accounting/AccountingDataDialog.h"
+#include "accounting/AccountingWorksheet.h"
 #include "core/table/Column.h"
 #include "core/table/ColumnList.h"
+#include "core/table/ColumnSetList.h"
 #include "core/table/Line.h"
+#include "core/files/RecordFile.h"
 #include "core/table/TableData.h"
+#include "core/table/ViewSet.h"
+#include "core/text/TaggedText.h"
+#include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+struct SavedRecord {
+    int code, level;
+    std::string payload;
+};
+
+// A view of a table as the user sees it: its name (also its page heading) and visible columns.
+struct ViewCase {
+    int table, view;
+    const char* name;
+    std::vector<int> visible;
+};
 
 class AccountingTest : public FrameTest {
 protected:
@@ -62,5 +86,86 @@ protected:
     void WriteBytes(const std::string& name, const std::string& bytes) const {
         std::ofstream out(SystemPath(name), std::ios::binary);
         out << bytes;
+    }
+    // The column sets of a table window, or of a stored definition.
+    static const ColumnSetList& Sets(const Worksheet* worksheet, int tableId) {
+        if (const ViewSet* set = worksheet->FindViewSet(tableId)) return set->ColumnSets();
+        return Table(worksheet, tableId).ColumnSets();
+    }
+    // The ids of the sets in their order.
+    static std::vector<int> SetIds(const ColumnSetList& sets) {
+        std::vector<int> ids;
+        for (int i = 0; i < sets.Count(); ++i)
+            ids.push_back(sets.GetIdAt(i));
+        return ids;
+    }
+    static void ExpectViews(const Worksheet* worksheet, std::initializer_list<ViewCase> cases) {
+        for (const ViewCase& c : cases) {
+            const ColumnList* view = Sets(worksheet, c.table).Find(c.view);
+            ASSERT_NE(view, nullptr) << c.table << "/" << c.view;
+            EXPECT_EQ(std::string(view->Name().View()), c.name) << c.table << "/" << c.view;
+            EXPECT_EQ(std::string(view->GetPageLayout().Text(1).View()), c.name) << c.table << "/" << c.view;
+            EXPECT_EQ(VisibleIds(*view), c.visible) << c.table << "/" << c.view;
+        }
+    }
+    // A column's settings in one line: id, type, maximum length, capitals, decimals, width, then
+    // S system, P fixed protection, H hidden, B line break, and the alignment l, r or c.
+    static std::string Settings(const Column& column) {
+        const FieldFormat& format = column.GetFieldFormat();
+        std::ostringstream out;
+        out << column.GetId() << ' ' << format.Type() << ' ' << format.MaxLength() << ' ' << format.Capitals() << ' '
+            << format.Decimals() << ' ' << column.Width() << ' ';
+        out << (column.isSystem() ? "S" : "") << (column.isProtectionFixed() ? "P" : "")
+            << (column.isVisible() ? "" : "H") << (column.isLineBreak() ? "B" : "") << "lrc"[column.Alignment()];
+        return out.str();
+    }
+    static std::vector<std::string> AllSettings(const ColumnList& columns) {
+        std::vector<std::string> all;
+        for (int i = 0; i < columns.Count(); ++i)
+            all.push_back(Settings(*columns.ColumnAt(i)));
+        return all;
+    }
+    // Every record of a file, in order.
+    std::vector<SavedRecord> Records(const char* name) {
+        std::vector<SavedRecord> records;
+        RecordFile file(PathOf(name));
+        if (!file.Open(DiskFile::ReadMode, 0)) return records;
+        while (file.ReadRecord() && file.Code() != RecordFile::EndCode)
+            records.push_back({file.Code(), file.Level(), std::string(file.Payload().View())});
+        (void)file.Close();
+        return records;
+    }
+    // The payload of record 1 at the level of the worksheet's base data group; "absent" when none.
+    std::string ParametersRecord(const char* name) {
+        const std::vector<SavedRecord> records = Records(name);
+        int level = -1;
+        for (const SavedRecord& record : records) {
+            if (record.code == Worksheet::BaseDataCode) level = record.level;
+            if (record.code == 1 && record.level == level) return record.payload;
+        }
+        return "absent";
+    }
+    static std::string Tagged(std::initializer_list<std::pair<int, const char*>> tags) {
+        TaggedText text;
+        for (const auto& [tag, value] : tags)
+            (void)text.SetTag(tag, String(value));
+        return std::string(text.View());
+    }
+    // Runs the basic data dialog with the script; the dialog's result.
+    int Edit(AccountingWorksheet* book,
+             const std::function<void(kit::test::DialogDriver&, DialogWindow&)>& script) {
+        // The warning messages come in a dialog of their own, closed as read.
+        m_onDialog = [&script](DialogWindow& dialog) {
+            if (!dynamic_cast<AccountingDataDialog*>(&dialog)) return dialog.EndDlg(1);
+            kit::test::DialogDriver driver(dialog);
+            script(driver, dialog);
+        };
+        return book->EditBasicData();
+    }
+    int RebuildAdvices() const {
+        int count = 0;
+        for (const std::string& line : Messages())
+            if (line.find(kit::ResourceString(kStrGlobalRebuildAdvice)) != std::string::npos) ++count;
+        return count;
     }
 };

@@ -2,7 +2,6 @@
 // another worksheet's basic data.
 #include "AccountingFixture.h"
 
-#include "accounting/AccountingDataDialog.h"
 #include "accounting/DoubleEntryWorksheet.h"
 #include "accounting/ReportChartWorksheet.h"
 #include "resources/strings/StringIds.h"
@@ -22,25 +21,7 @@ protected:
     void Rebuild() override { ++rebuilds; }
 };
 
-class DoubleEntryDataTest : public AccountingTest {
-protected:
-    // Runs the dialog with the script; the dialog's result.
-    int Edit(DE* book, const std::function<void(DialogDriver&, DialogWindow&)>& script) {
-        // The warning messages come in a dialog of their own, closed as read.
-        m_onDialog = [&script](DialogWindow& dialog) {
-            if (!dynamic_cast<AccountingDataDialog*>(&dialog)) return dialog.EndDlg(1);
-            DialogDriver driver(dialog);
-            script(driver, dialog);
-        };
-        return book->EditBasicData();
-    }
-    int RebuildAdvices() const {
-        int count = 0;
-        for (const std::string& line : Messages())
-            if (line.find(kit::ResourceString(kStrGlobalRebuildAdvice)) != std::string::npos) ++count;
-        return count;
-    }
-};
+class DoubleEntryDataTest : public AccountingTest {};
 
 TEST_F(DoubleEntryDataTest, TheDialogShowsAndTakesTheParameters) {
     DE* book = New<DE>();

@@ -9,30 +9,9 @@
 #include "core/table/ViewSet.h"
 #include "resources/strings/StringIds.h"
 
-#include <sstream>
-
 namespace {
 
 using DE = DoubleEntryWorksheet;
-
-// A column's settings in one line: id, type, maximum length, capitals, decimals, width, then
-// S system, P fixed protection, H hidden, B line break, and the alignment l, r or c.
-std::string Settings(const Column& column) {
-    const FieldFormat& format = column.GetFieldFormat();
-    std::ostringstream out;
-    out << column.GetId() << ' ' << format.Type() << ' ' << format.MaxLength() << ' ' << format.Capitals() << ' '
-        << format.Decimals() << ' ' << column.Width() << ' ';
-    out << (column.isSystem() ? "S" : "") << (column.isProtectionFixed() ? "P" : "") << (column.isVisible() ? "" : "H")
-        << (column.isLineBreak() ? "B" : "") << "lrc"[column.Alignment()];
-    return out.str();
-}
-
-std::vector<std::string> AllSettings(const ColumnList& columns) {
-    std::vector<std::string> all;
-    for (int i = 0; i < columns.Count(); ++i)
-        all.push_back(Settings(*columns.ColumnAt(i)));
-    return all;
-}
 
 class DoubleEntryLayoutTest : public AccountingTest {
 protected:
@@ -41,10 +20,7 @@ protected:
         m_book = New<DE>();
         ASSERT_NE(m_book, nullptr);
     }
-    const ColumnSetList& Sets(int tableId) const {
-        if (const ViewSet* set = m_book->FindViewSet(tableId)) return set->ColumnSets();
-        return Table(m_book, tableId).ColumnSets();
-    }
+    const ColumnSetList& Sets(int tableId) const { return AccountingTest::Sets(m_book, tableId); }
     DE* m_book = nullptr;
 };
 
@@ -79,11 +55,7 @@ TEST_F(DoubleEntryLayoutTest, EachTableHasItsViewsInOrder) {
     const std::vector<int> recordings1 = {1, 2, 3, 4, 5, 6, 7, 8};
     const std::vector<int> form1 = {1, 2, 3, 15, 16, 17, 18, 7, 8};
     const std::vector<int> report1 = {31, 1, 2, 7, 10, 11, 33};
-    const struct {
-        int table, view;
-        const char* name;
-        std::vector<int> visible;
-    } cases[] = {
+    ExpectViews(m_book, {
         {100, 1, "Accounts", accounts1},
         {100, 2, "Recording", {18, 1, 2, 3, 19, 4, 7, 8, 9, 10}},
         {100, 3, "Budget", {18, 1, 2, 3, 19, 4, 7, 10, 11, 12}},
@@ -103,18 +75,9 @@ TEST_F(DoubleEntryLayoutTest, EachTableHasItsViewsInOrder) {
         {104, 3, "Budget", {31, 1, 2, 7, 10, 11, 12, 33}},
         {104, 4, "Previous", {31, 1, 2, 7, 10, 13, 14, 33}},
         {104, 5, "Period", {31, 1, 2, 7, 10, 15, 16, 17, 33}},
-    };
-    for (const auto& c : cases) {
-        const ColumnList* view = Sets(c.table).Find(c.view);
-        ASSERT_NE(view, nullptr) << c.table << "/" << c.view;
-        EXPECT_EQ(std::string(view->Name().View()), c.name) << c.table << "/" << c.view;
-        EXPECT_EQ(std::string(view->GetPageLayout().Text(1).View()), c.name) << c.table << "/" << c.view;
-        EXPECT_EQ(VisibleIds(*view), c.visible) << c.table << "/" << c.view;
-    }
+    });
     for (const int table : {100, 101, 102, 103, 104}) {
-        std::vector<int> ids;
-        for (int i = 0; i < Sets(table).Count(); ++i)
-            ids.push_back(Sets(table).GetIdAt(i));
+        const std::vector<int> ids = SetIds(Sets(table));
         const std::vector<int> expected = table == 102 ? std::vector<int>{1}
                                           : table == 101 || table == 103 ? std::vector<int>{1, 4, 2, 3}
                                                                          : std::vector<int>{1, 2, 3, 4, 5};

@@ -11,39 +11,8 @@ namespace {
 
 using DE = DoubleEntryWorksheet;
 
-struct SavedRecord {
-    int code, level;
-    std::string payload;
-};
-
 class DoubleEntryRecordTest : public AccountingTest {
 protected:
-    // Every record of a file, in order.
-    std::vector<SavedRecord> Records(const char* name) {
-        std::vector<SavedRecord> records;
-        RecordFile file(PathOf(name));
-        if (!file.Open(DiskFile::ReadMode, 0)) return records;
-        while (file.ReadRecord() && file.Code() != RecordFile::EndCode)
-            records.push_back({file.Code(), file.Level(), std::string(file.Payload().View())});
-        (void)file.Close();
-        return records;
-    }
-    // The payload of record 1 at the level of the worksheet's base data group; "absent" when none.
-    std::string ParametersRecord(const char* name) {
-        const std::vector<SavedRecord> records = Records(name);
-        int level = -1;
-        for (const SavedRecord& record : records) {
-            if (record.code == Worksheet::BaseDataCode) level = record.level;
-            if (record.code == 1 && record.level == level) return record.payload;
-        }
-        return "absent";
-    }
-    static std::string Tagged(std::initializer_list<std::pair<int, const char*>> tags) {
-        TaggedText text;
-        for (const auto& [tag, value] : tags)
-            (void)text.SetTag(tag, String(value));
-        return std::string(text.View());
-    }
     static void SetParameters(DE* book, const char* vatDebit, int vatIncluded) {
         book->Parameters().SetText(DE::ReportFile1Field, String("rep1.ac2"));
         book->Parameters().SetText(DE::ReportFile2Field, String("rep2.ac2"));
