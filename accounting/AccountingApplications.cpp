@@ -3,6 +3,7 @@
 #include "accounting/CashBookWorksheet.h"
 #include "accounting/CurrencyReportChartWorksheet.h"
 #include "accounting/DoubleEntryWorksheet.h"
+#include "accounting/MulticurrencyWorksheet.h"
 #include "accounting/ReportChartWorksheet.h"
 #include "core/files/RecordFile.h"
 #include "shell/WorksheetFactory.h"
@@ -26,6 +27,7 @@ int ImportReportChart(Worksheet& worksheet, RecordFile& file) {
 
 void RegisterAccountingApplications() {
     RegisterKind<DoubleEntryWorksheet>();
+    RegisterKind<MulticurrencyWorksheet>();
     RegisterKind<ReportChartWorksheet>();
     RegisterKind<CashBookWorksheet>();
     RegisterKind<CurrencyReportChartWorksheet>();

@@ -8,6 +8,8 @@ constexpr int Recordings = 101;
 constexpr int Totals = 102;
 constexpr int AccountForm = 103;
 constexpr int Report = 104;
+// The multicurrency accounting's exchange rates, one line per foreign currency.
+constexpr int Exchanges = 110;
 // The single table of a report chart.
 constexpr int Chart = 100;
 } // namespace AccountingTable
@@ -32,6 +34,12 @@ constexpr int PartialTrans = 16;
 constexpr int PartialEnd = 17;
 constexpr int TotalGroup = 18;
 constexpr int Group = 19;
+// The multicurrency accounting's: the account's currency, its opening balance and balance in it,
+// and the balance at the present exchange.
+constexpr int Currency = 40;
+constexpr int ApertureCurrency = 41;
+constexpr int BalanceCurrency = 42;
+constexpr int CalculatedBalance = 43;
 } // namespace AccountColumn
 
 // Recordings (101) and the account form (103), which copies them. Ids 14 to 24 are not used in
@@ -58,7 +66,27 @@ constexpr int Counterpart = 15;
 constexpr int FormDebit = 16;
 constexpr int FormCredit = 17;
 constexpr int Carry = 18;
+// The multicurrency accounting's transactions: the currency, the amount in it and the exchange
+// used; and the account form's currency columns.
+constexpr int Currency = 40;
+constexpr int CurrencyAmount = 41;
+constexpr int Exchange = 42;
+constexpr int FormDebitCurrency = 45;
+constexpr int FormCreditCurrency = 46;
+constexpr int FormCurrencyBalance = 47;
 } // namespace RecordingColumn
+
+// The multicurrency accounting's Exchanges (110), keyed on the currency code.
+namespace ExchangeColumn {
+constexpr int Code = 1;
+constexpr int Text = 2;
+constexpr int RoundUp = 3;
+constexpr int Mult = 4;
+constexpr int Exchange = 5;
+constexpr int ApertureExchange = 6;
+constexpr int Min = 7;
+constexpr int Max = 8;
+} // namespace ExchangeColumn
 
 // Totals (102), the report charts' table and the report table's additions: the lines of a chart
 // have the same ids wherever they stand, so that the reports read a Totals table as a chart.

@@ -30,7 +30,7 @@ void DoubleEntryFamily::CreateTables() {
     AddStoredDefinition(*this, AccountingTable::AccountForm, AccountFormColumns(AmountDecimals()),
                         m_texts.transactionViews, 0);
     AddSheetWindow(CreateTotalsWindow());
-    AddStoredDefinition(*this, AccountingTable::Report, ReportColumns(AmountDecimals()), m_texts.accountViews,
+    AddStoredDefinition(*this, AccountingTable::Report, ReportColumns(AmountDecimals()), m_texts.reportViews,
                         ChartColumn::Group);
     NarrowWindows();
     ShowNewWindows(*this, {AccountingTable::Accounts, AccountingTable::Recordings, AccountingTable::Totals},

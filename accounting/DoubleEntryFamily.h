@@ -40,10 +40,12 @@ struct FamilyTexts {
     // The titles of the Totals columns 31, 2, 33, 34, 35 and 36.
     int totalsColumnTitleIds[6];
     std::span<const TotalsLine> totalsLines;
-    // The views 2 and on of Accounts and of the report table, and of the transactions and of the
-    // account form, in the order they are added.
+    // The views 2 and on of Accounts, and of the transactions and of the account form, in the
+    // order they are added.
     std::span<const ViewRow> accountViews;
     std::span<const ViewRow> transactionViews;
+    // The views 2 and on of the report table.
+    std::span<const ViewRow> reportViews;
 };
 
 class DoubleEntryFamily : public AccountingWorksheet {

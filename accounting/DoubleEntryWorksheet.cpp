@@ -76,6 +76,7 @@ const FamilyTexts kTexts = {
     kTotalsLines,
     kAccountViews,
     kRecordingViews,
+    kAccountViews,
 };
 
 } // namespace

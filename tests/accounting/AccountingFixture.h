@@ -83,6 +83,37 @@ protected:
             if (columns.ColumnAt(i)->isVisible()) ids.push_back(columns.ColumnAt(i)->GetId());
         return ids;
     }
+    // The eleven default Totals lines of the double entry family, protected: the two checks,
+    // the class totals (class 1 named by classOneText) and their results, held in the reports and
+    // in style 1 from line 2 on.
+    static void ExpectDefaultTotals(const Worksheet* worksheet, const char* classOneText) {
+        const struct {
+            const char *group, *description, *totalGroup, *hold;
+            int style;
+        } lines[] = {
+            {"", "Error in DEBIT-CREDIT difference (must be = 0)", "", "", 0},
+            {"", "Difference in initial balances(must be = 0)", "", "", 0},
+            {"1", classOneText, "UT1", "1", 1},
+            {"2", "Total Liabilities", "UT1", "1", 1},
+            {"UT1", "Income ( - Loss)", "DIFF", "1", 1},
+            {"3", "Total Costs", "UT2", "1", 1},
+            {"4", "Total Receipts", "UT2", "1", 1},
+            {"UT2", "Loss ( - Income)", "DIFF", "1", 1},
+            {"DIFF", "Difference must be = 0", "", "1", 1},
+            {"5", "Total group 5", "", "1", 1},
+            {"6", "Total group 6", "", "1", 1},
+        };
+        TableData& totals = Table(worksheet, 102);
+        ASSERT_EQ(totals.LineCount(), 11);
+        EXPECT_EQ(totals.isProtected(), 1);
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(Cell(worksheet, 102, i, 31), lines[i].group) << i;
+            EXPECT_EQ(Cell(worksheet, 102, i, 2), lines[i].description) << i;
+            EXPECT_EQ(Cell(worksheet, 102, i, 33), lines[i].totalGroup) << i;
+            EXPECT_EQ(Cell(worksheet, 102, i, 36), lines[i].hold) << i;
+            EXPECT_EQ(totals.Lines().At(i)->FontStyle(), lines[i].style) << i;
+        }
+    }
     void WriteBytes(const std::string& name, const std::string& bytes) const {
         std::ofstream out(SystemPath(name), std::ios::binary);
         out << bytes;

@@ -122,32 +122,8 @@ TEST_F(DoubleEntryLayoutTest, ANewAccountingHasItsThreeWindowsAndTheDefaultTotal
     EXPECT_EQ(std::string(m_book->Title().View()), "Double Entry accounting");
     EXPECT_EQ(m_book->VatIncluded(), 1);
     EXPECT_EQ(m_book->isModified(), 0);
-    const struct {
-        const char *group, *description, *totalGroup, *hold;
-        int style;
-    } lines[] = {
-        {"", "Error in DEBIT-CREDIT difference (must be = 0)", "", "", 0},
-        {"", "Difference in initial balances(must be = 0)", "", "", 0},
-        {"1", "Total Credits", "UT1", "1", 1},
-        {"2", "Total Liabilities", "UT1", "1", 1},
-        {"UT1", "Income ( - Loss)", "DIFF", "1", 1},
-        {"3", "Total Costs", "UT2", "1", 1},
-        {"4", "Total Receipts", "UT2", "1", 1},
-        {"UT2", "Loss ( - Income)", "DIFF", "1", 1},
-        {"DIFF", "Difference must be = 0", "", "1", 1},
-        {"5", "Total group 5", "", "1", 1},
-        {"6", "Total group 6", "", "1", 1},
-    };
+    ExpectDefaultTotals(m_book, "Total Credits");
     TableData& totals = Table(m_book, 102);
-    ASSERT_EQ(totals.LineCount(), 11);
-    EXPECT_EQ(totals.isProtected(), 1);
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(Cell(m_book, 102, i, 31), lines[i].group) << i;
-        EXPECT_EQ(Cell(m_book, 102, i, 2), lines[i].description) << i;
-        EXPECT_EQ(Cell(m_book, 102, i, 33), lines[i].totalGroup) << i;
-        EXPECT_EQ(Cell(m_book, 102, i, 36), lines[i].hold) << i;
-        EXPECT_EQ(totals.Lines().At(i)->FontStyle(), lines[i].style) << i;
-    }
     EXPECT_EQ(totals.FindLineByKey(String("DIFF")), 8);
 }
 
