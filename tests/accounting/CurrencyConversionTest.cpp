@@ -5,7 +5,7 @@
 #include "accounting/AccountingTables.h"
 #include "accounting/CurrencyConversion.h"
 #include "accounting/MulticurrencyWorksheet.h"
-#include "worksheet/SheetCells.h"
+#include "tests/workbench/support/SheetCellsDouble.h"
 
 namespace {
 
@@ -61,16 +61,19 @@ TEST_F(CurrencyLookupTest, ConvertsAtTheWorksheetsAmountDecimals) {
     EXPECT_EQ(std::string(amount.View()), std::string(expected.View()));
 }
 
-TEST_F(CurrencyLookupTest, FindsACurrencyByItsCodeInTheExchanges) {
-    SheetCells* exchanges = m_book->FindSheetWindow(AccountingTable::Exchanges);
-    ASSERT_NE(exchanges, nullptr);
-    ASSERT_EQ(exchanges->AppendLine(), 1);
-    (void)exchanges->SetCell(0, ExchangeColumn::Code, String("eur"), 0);
-    (void)exchanges->SetCell(1, ExchangeColumn::Code, String("USD"), 0);
-    EXPECT_EQ(m_book->FindCurrency(String("EUR")), 0);
-    EXPECT_EQ(m_book->FindCurrency(String("USD")), 1);
-    EXPECT_LT(m_book->FindCurrency(String("CHF")), 0);
-    EXPECT_LT(m_book->FindCurrency(String("")), 0);
+// On the door: the lookup asks the Exchanges table by its key and scans nothing.
+TEST(CurrencyLookup, FindsACurrencyByItsCodeInTheExchanges) {
+    MulticurrencyWorksheet book(nullptr);
+    SheetCellsDouble exchanges(book, AccountingTable::Exchanges, MulticurrencyWorksheet::ExchangesColumns(),
+                               ExchangeColumn::Code);
+    ASSERT_EQ(exchanges.AppendLine(), 1);
+    ASSERT_EQ(exchanges.AppendLine(), 1);
+    (void)exchanges.SetCell(0, ExchangeColumn::Code, String("eur"), 0);
+    (void)exchanges.SetCell(1, ExchangeColumn::Code, String("USD"), 0);
+    EXPECT_EQ(book.FindCurrency(String("EUR")), 0);
+    EXPECT_EQ(book.FindCurrency(String("USD")), 1);
+    EXPECT_LT(book.FindCurrency(String("CHF")), 0);
+    EXPECT_LT(book.FindCurrency(String("")), 0);
 }
 
 TEST_F(CurrencyLookupTest, WithoutExchangesWindowNoCurrencyIsFound) {
