@@ -151,27 +151,40 @@ int Load(TableData& table, const std::string& path) {
     return file.Close() && loaded;
 }
 
-// The floor of the sort: the three key texts of each line in a vector, std::sort with the
-// national comparison for the text and the numbers read once.
+// The floor of the sort: std::sort over keys made once per line, untimed: the rank of the name
+// among the distinct names by the national comparison, and the numbers read once.
 double FloorSort(const TableData& table) {
     struct Row {
-        std::string name;
+        int name;
         long double amount, date;
     };
-    std::vector<Row> rows(static_cast<std::size_t>(table.LineCount()));
+    std::vector<std::string> names(static_cast<std::size_t>(table.LineCount()));
+    std::vector<Row> rows(names.size());
     String text;
     for (int r = 0; r < table.LineCount(); ++r) {
         Row& row = rows[static_cast<std::size_t>(r)];
         table.GetCell(r, 2, text);
-        row.name = text.View();
+        names[static_cast<std::size_t>(r)] = text.View();
         table.GetCell(r, 3, text);
         row.amount = text.ToReal();
         table.GetCell(r, 4, text);
         row.date = text.ToReal();
     }
+    std::vector<std::string> distinct = names;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::sort(distinct.begin(), distinct.end(),
+              [](const std::string& a, const std::string& b) { return kit::CompareNational(a, b) < 0; });
+    std::unordered_map<std::string, int> ranks;
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        ranks[distinct[i]] = i > 0 && kit::CompareNational(distinct[i - 1], distinct[i]) == 0
+                                 ? ranks[distinct[i - 1]]
+                                 : static_cast<int>(i);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r].name = ranks[names[r]];
     const auto start = std::chrono::steady_clock::now();
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        if (const int order = kit::CompareNational(a.name, b.name)) return order < 0;
+        if (a.name != b.name) return a.name < b.name;
         if (a.amount != b.amount) return a.amount > b.amount;
         return a.date < b.date;
     });

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""The engine next to the sqlite3 command and python's csv module on the same generated table.
+"""The program's commands and its engine next to the sqlite3 command and python's csv module.
 
 Generates a comma-separated table of ten fields (texts, amounts, dates) with a fixed seed at each
-size, runs the engine's program (bench/SideBySide.cpp) and the same work with sqlite3 and python,
-each a number of times, and prints the medians in seconds with the ratios to the engine.
+size, runs the grid window's commands (bench/CommandsSideBySide.cpp, one command per process), the
+engine's own paths (bench/SideBySide.cpp) and the same work with sqlite3 and python, each a number
+of times, and prints the medians in seconds with the ratios to the commands and to the engine.
+Every tool's line count is checked; peak memory is every process's own maximum resident size, as
+wait4 reports it.
 
-    compare.py <side_by_side program> <work directory> [--sizes 10000,100000,1000000] [--runs 3]
+    compare.py <side_by_side program> <commands_side_by_side program> <work directory>
+               [--sizes 10000,100000,1000000] [--runs 3]
 """
 import argparse
 import os
@@ -50,37 +54,81 @@ def generate(path, lines):
             out.write(",".join(fields) + "\r\n")
 
 
-def timed(command, stdin_text=None, stdout=subprocess.DEVNULL):
+def measured(command, stdin_text=None, capture=False):
+    """The seconds the process took, its peak resident memory in MB and, when asked, its output."""
     start = time.perf_counter()
-    subprocess.run(command, input=stdin_text, text=True, stdout=stdout, check=True)
-    return time.perf_counter() - start
+    process = subprocess.Popen(command, stdin=subprocess.PIPE if stdin_text is not None else subprocess.DEVNULL,
+                               stdout=subprocess.PIPE if capture else subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, text=True)
+    if stdin_text is not None:
+        process.stdin.write(stdin_text)
+        process.stdin.close()
+    out = process.stdout.read() if capture else ""
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        sys.exit("%s failed with %d" % (command[0], process.returncode))
+    return time.perf_counter() - start, usage.ru_maxrss / 1024.0, out
 
 
-def engine(program, csv_path, work):
-    out = subprocess.run([program, csv_path, work], capture_output=True, text=True, check=True).stdout
+def timed(command, stdin_text=None):
+    return measured(command, stdin_text)[0]
+
+
+def figures(out, what, lines):
+    """The figures a program of ours printed, its notes checked: line counts, equal bytes, order."""
     steps = {}
     for line in out.splitlines():
         parts = line.split(" ", 2)
+        if len(parts) < 2:
+            continue
         steps[parts[0]] = float(parts[1])
-        if len(parts) > 2 and parts[2] == "DIFFERENT":
-            sys.exit("the engine's export differs from its input")
+        note = parts[2] if len(parts) > 2 else ""
+        if note in ("DIFFERENT",) or note.endswith("UNSORTED"):
+            sys.exit("%s: %s %s" % (what, parts[0], note))
+        if note.endswith(" lines") or " lines " in note:
+            if int(note.split()[0]) != lines:
+                sys.exit("%s: %s ended with %s instead of %d lines" % (what, parts[0], note, lines))
     return steps
 
 
-def sqlite(csv_path, work):
+def engine(program, csv_path, work, lines):
+    _, peak, out = measured([program, csv_path, work], capture=True)
+    steps = figures(out, "the engine", lines)
+    steps["process-peak-mb"] = peak
+    return steps
+
+
+COMMAND_STEPS = [("import", "import-command"), ("export", "export-command"), ("sort", "sort-command")]
+
+
+def commands(program, csv_path, work, lines):
+    steps = {}
+    for step, figure in COMMAND_STEPS:
+        _, peak, out = measured([program, step, csv_path, work], capture=True)
+        steps.update(figures(out, "the %s command" % step, lines))
+        steps[figure + "-peak-mb"] = peak
+    return steps
+
+
+def sqlite(csv_path, work, lines):
     db = os.path.join(work, "sqlite.db")
     if os.path.exists(db):
         os.remove(db)
     create = "create table t(%s);\n.mode csv\n.import %s t\n" % (COLUMNS, csv_path)
-    base = timed(["sqlite3", ":memory:"], create)
-    steps = {"import": base}
+    base, peak, out = measured(["sqlite3", ":memory:"], create + "select count(*) from t;\n", capture=True)
+    if int(out.split()[-1]) != lines:
+        sys.exit("sqlite3 imported %s lines instead of %d" % (out.split()[-1], lines))
+    steps = {"import": base, "import-peak-mb": peak}
     exported = os.path.join(work, "sqlite-export.csv")
     steps["export"] = timed(["sqlite3", ":memory:"], create + ".once %s\nselect * from t;\n" % exported) - base
     steps["save"] = timed(["sqlite3", ":memory:"], create + "attach '%s' as f;\ncreate table f.t as select * from t;\n"
                           % db) - base
     plain = timed(["sqlite3", db, "select * from t;"])
     steps["load"] = plain
-    steps["sort"] = timed(["sqlite3", db, "select * from t order by c2, c3 desc, c4;"]) - plain
+    sort, peak, _ = measured(["sqlite3", db, "select * from t order by c2, c3 desc, c4;"])
+    steps["sort"] = sort - plain
+    steps["sort-peak-mb"] = peak
     size = subprocess.run(["sqlite3", ":memory:"], input=create + ".mode list\nselect page_count * page_size from "
                           "pragma_page_count(), pragma_page_size();\n", capture_output=True, text=True,
                           check=True).stdout.split()[-1]
@@ -97,26 +145,35 @@ read = time.perf_counter() - start
 start = time.perf_counter()
 with open(sys.argv[2], "w", newline="", encoding="cp1252") as f:
     csv.writer(f, lineterminator="\r\n").writerows(rows)
-print(read, time.perf_counter() - start, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024.0)
+print(read, time.perf_counter() - start, len(rows))
 '''
 
 
-def python_csv(csv_path, work):
-    out = subprocess.run([sys.executable, "-c", PYTHON_STEPS, csv_path, os.path.join(work, "python-export.csv")],
-                         capture_output=True, text=True, check=True).stdout.split()
-    return {"import": float(out[0]), "export": float(out[1]), "table-memory-mb": float(out[2])}
+def python_csv(csv_path, work, lines):
+    _, peak, out = measured([sys.executable, "-c", PYTHON_STEPS, csv_path, os.path.join(work, "python-export.csv")],
+                            capture=True)
+    out = out.split()
+    if int(out[2]) != lines:
+        sys.exit("python read %s lines instead of %d" % (out[2], lines))
+    return {"import": float(out[0]), "export": float(out[1]), "import-peak-mb": peak}
 
 
 def medians(runs):
     return {key: statistics.median(run[key] for run in runs) for key in runs[0]}
 
 
-ROWS = [("import", "import of the comma-separated file"), ("export", "export to that file"),
-        ("load", "load from the record file"), ("save", "save to the record file"),
-        ("sort", "sort by three keys"), ("key-index", "building the key index"),
-        ("lookup", "a key lookup (µs)"), ("table-memory-mb", "memory of the loaded table (MB)"),
-        ("peak-memory-mb", "peak memory of the engine (MB)")]
-FLOORS = {"sort": "floor-sort", "key-index": "floor-key-index", "lookup": "floor-lookup"}
+# Each row: its title, then the figure of the command, the engine, sqlite3, python and the floor.
+ROWS = [("import of the comma-separated file", "import-command", "import", "import", "import", None),
+        ("export to that file", "export-command", "export", "export", "export", None),
+        ("load from the record file", None, "load", "load", None, None),
+        ("save to the record file", None, "save", "save", None, None),
+        ("sort by three keys", "sort-command", "sort", "sort", None, "floor-sort"),
+        ("building the key index", None, "key-index", None, None, "floor-key-index"),
+        ("a key lookup (µs)", None, "lookup", None, None, "floor-lookup"),
+        ("memory of the table, open (MB)", "resident-mb", "table-memory-mb", "table-memory-mb", None, None),
+        ("peak memory of the import (MB)", "import-command-peak-mb", None, "import-peak-mb", "import-peak-mb", None),
+        ("peak memory of the sort (MB)", "sort-command-peak-mb", None, "sort-peak-mb", None, None),
+        ("peak memory of the engine's run (MB)", None, "process-peak-mb", None, None, None)]
 
 
 def cell(value, scale=1.0):
@@ -127,21 +184,23 @@ def ratio(other, mine):
     return "-" if other is None or not mine else "%.1fx" % (other / mine)
 
 
-def print_table(lines, mine, sql, py, csv_mb):
-    print("\n%d lines (file %.1f MB), medians in seconds unless noted" % (lines, csv_mb))
-    print("| work | engine | sqlite3 | python csv | floor | sqlite3 / engine | python / engine |")
-    print("|---|---|---|---|---|---|---|")
-    for key, title in ROWS:
-        scale = 1e6 if key == "lookup" else 1.0
-        floor = mine.get(FLOORS.get(key, ""))
-        print("| %s | %s | %s | %s | %s | %s | %s |" % (title, cell(mine.get(key), scale), cell(sql.get(key), scale),
-              cell(py.get(key), scale), cell(floor, scale), ratio(sql.get(key), mine.get(key)),
-              ratio(py.get(key), mine.get(key))))
+def print_table(lines, ours, mine, sql, py, csv_mb):
+    print("\n%d lines (file %.1f MB), medians in seconds unless noted; the ratios are to the command, "
+          "or to the engine where no command does the work" % (lines, csv_mb))
+    print("| work | command | engine | sqlite3 | python csv | floor | sqlite3 / ours | python / ours |")
+    print("|---|---|---|---|---|---|---|---|")
+    for title, command, engine_key, sql_key, py_key, floor_key in ROWS:
+        scale = 1e6 if engine_key == "lookup" else 1.0
+        values = [ours.get(command), mine.get(engine_key), sql.get(sql_key), py.get(py_key), mine.get(floor_key)]
+        reference = values[0] if values[0] is not None else values[1]
+        print("| %s | %s | %s | %s |" % (title, " | ".join(cell(v, scale) for v in values),
+                                        ratio(values[2], reference), ratio(values[3], reference)))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
+    parser.add_argument("commands")
     parser.add_argument("work")
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--runs", type=int, default=3)
@@ -152,12 +211,13 @@ def main():
         csv_path = os.path.join(args.work, "table-%d.csv" % lines)
         if not os.path.exists(csv_path):
             generate(csv_path, lines)
-        mine = medians([engine(args.program, csv_path, args.work) for _ in range(args.runs)])
+        ours = medians([commands(args.commands, csv_path, args.work, lines) for _ in range(args.runs)])
+        mine = medians([engine(args.program, csv_path, args.work, lines) for _ in range(args.runs)])
         sql, py = {}, {}
         if not args.engine_only:
-            sql = medians([sqlite(csv_path, args.work) for _ in range(args.runs)])
-            py = medians([python_csv(csv_path, args.work) for _ in range(args.runs)])
-        print_table(lines, mine, sql, py, os.path.getsize(csv_path) / 1048576.0)
+            sql = medians([sqlite(csv_path, args.work, lines) for _ in range(args.runs)])
+            py = medians([python_csv(csv_path, args.work, lines) for _ in range(args.runs)])
+        print_table(lines, ours, mine, sql, py, os.path.getsize(csv_path) / 1048576.0)
 
 
 if __name__ == "__main__":
