@@ -444,9 +444,10 @@ private:
     // Used by the grid commands (SheetWindowExchange.cpp).
     void DescribeFields(ExchangeFile& file, std::vector<int>& ids) const;
     int WriteExchangeFile(const ExchangeSettings& settings);
-    int ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines, int& cutFields);
+    std::vector<String> ShownColumnNames() const;
+    int ReadExchangeLines(ExchangeFile& file, std::vector<std::unique_ptr<Line>>& lines, int& cutFields);
     void ReportImportCuts(const String& fileName, int cutFields, int longLines);
-    void AppendImportedLines(const std::vector<Line>& lines);
+    void AppendImportedLines(std::vector<std::unique_ptr<Line>>& lines);
 
     unsigned long m_clipRegion = 0;
     int m_topLine = 0;

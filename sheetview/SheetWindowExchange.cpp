@@ -29,6 +29,8 @@
 #include "resources/strings/StringIds.h"
 
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -90,19 +92,20 @@ int SheetWindow::WriteExchangeFile(const ExchangeSettings& settings) {
     std::vector<int> ids;
     DescribeFields(*file, ids);
     const int byName = file->isFixedWidth() || file->hasPresetFields();
+    const std::vector<String> names = ShownColumnNames();
     std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
     String cell;
+    // Each cell goes from the line to the file's line in place, unless it is written by name.
     for (int i = first; i <= last; ++i) {
         const Line* line = m_table->Lines().At(i);
-        for (int p = 0; p < static_cast<int>(ids.size()); ++p) {
-            cell.Clear();
-            if (line) line->GetCell(ids[static_cast<std::size_t>(p)], cell);
-            Column column;
-            DisplayColumns().GetColumnAt(p, column);
-            if (byName)
-                file->WriteField(column.Name(), cell);
-            else
-                file->AppendField(cell);
+        for (std::size_t p = 0; p < ids.size(); ++p) {
+            const std::string_view bytes = line ? line->CellView(ids[p]) : std::string_view();
+            if (!byName) {
+                file->AppendFieldBytes(bytes);
+                continue;
+            }
+            cell.Assign(bytes.data(), static_cast<unsigned>(bytes.size()));
+            file->WriteField(names[p], cell);
         }
         if (!file->WriteLine()) return 0;
         if (counter) counter->Step();
@@ -126,7 +129,7 @@ void SheetWindow::ImportData() {
         return;
     }
     if (settings.isFileCharset()) file->SetNoConversion(0);
-    std::vector<Line> lines;
+    std::vector<std::unique_ptr<Line>> lines;
     int cutFields = 0;
     if (!ReadExchangeLines(*file, lines, cutFields)) {
         ReportMessage(settings.FileName(), ReadFailed, NoCell);
@@ -151,46 +154,59 @@ void SheetWindow::ReportImportCuts(const String& fileName, int cutFields, int lo
     ReportMessage(fileName, text, NoCell);
 }
 
-// 0 on a read error before the end of the file. A text longer than its column takes is cut to
-// the column's length when it is stored; such fields are counted.
-int SheetWindow::ReadExchangeLines(ExchangeFile& file, std::vector<Line>& lines, int& cutFields) {
-    std::vector<int> ids;
-    DescribeFields(file, ids);
-    std::vector<String> names(ids.size());
-    std::vector<unsigned> textLengths(ids.size(), 0);
-    for (int p = 0; p < static_cast<int>(ids.size()); ++p) {
+// The names of the shown columns, in display order.
+std::vector<String> SheetWindow::ShownColumnNames() const {
+    std::vector<String> names(static_cast<std::size_t>(ColumnCount()));
+    for (int p = 0; p < ColumnCount(); ++p) {
         Column column;
         DisplayColumns().GetColumnAt(p, column);
         names[static_cast<std::size_t>(p)] = column.Name();
+    }
+    return names;
+}
+
+// 0 on a read error before the end of the file. A text longer than its column takes is cut to
+// the column's length when it is stored; such fields are counted. The file's field of each shown
+// column is found once, by the column's name; a column without one gets no cell.
+int SheetWindow::ReadExchangeLines(ExchangeFile& file, std::vector<std::unique_ptr<Line>>& lines,
+                                   int& cutFields) {
+    std::vector<int> ids;
+    DescribeFields(file, ids);
+    const std::vector<String> names = ShownColumnNames();
+    std::vector<int> fields(ids.size(), -1);
+    std::vector<unsigned> textLengths(ids.size(), 0);
+    for (std::size_t p = 0; p < ids.size(); ++p) {
+        if (!file.FindField(names[p], fields[p])) fields[p] = -1;
+        Column column;
+        DisplayColumns().GetColumnAt(static_cast<int>(p), column);
         const FieldFormat& format = column.GetFieldFormat();
         if (format.Type() == FieldFormat::Text && format.MaxLength() > 0)
-            textLengths[static_cast<std::size_t>(p)] = static_cast<unsigned>(format.MaxLength());
+            textLengths[p] = static_cast<unsigned>(format.MaxLength());
     }
     std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
     std::vector<int> present;
-    std::vector<String> values;
+    std::vector<String> values(ids.size());
     while (file.ReadLine()) {
         present.clear();
-        values.clear();
+        std::size_t count = 0;
         for (std::size_t p = 0; p < ids.size(); ++p) {
-            String text;
-            if (!file.ReadField(names[p], text)) continue;
-            if (textLengths[p] && text.Length() > textLengths[p]) ++cutFields;
+            if (fields[p] < 0 || !file.ReadField(fields[p], values[count])) continue;
+            if (textLengths[p] && values[count].Length() > textLengths[p]) ++cutFields;
             present.push_back(ids[p]);
-            values.push_back(text);
+            ++count;
         }
-        lines.emplace_back();
-        m_table->SetCells(lines.back(), present, values);
+        lines.push_back(std::make_unique<Line>());
+        m_table->SetCells(*lines.back(), present, std::span<String>(values).first(count));
         if (counter) counter->Step();
     }
     return file.ErrorCode() == 0;
 }
 
-void SheetWindow::AppendImportedLines(const std::vector<Line>& lines) {
+void SheetWindow::AppendImportedLines(std::vector<std::unique_ptr<Line>>& lines) {
     const int old = LineCount();
     int added = 0;
-    for (const Line& line : lines) {
-        if (!m_table->InsertLine(old + added, line)) break;
+    for (std::unique_ptr<Line>& line : lines) {
+        if (!m_table->InsertLine(old + added, std::move(line))) break;
         LineAdded(old + added);
         ++added;
     }

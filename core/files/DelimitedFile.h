@@ -29,8 +29,7 @@ public:
     [[nodiscard]] int WriteLine() override;
     void FormatField(String& text, const ExchangeField& field) override;
     int AppendField(const String& text) override;
-    // AppendField for bytes in place, such as a line's cell (Line::CellView).
-    int AppendFieldBytes(std::string_view text);
+    int AppendFieldBytes(std::string_view text) override;
 
 private:
     int ReadCrLine();

@@ -93,3 +93,9 @@ int ExchangeFile::WriteField(const String& name, const String& text) {
 void ExchangeFile::FormatField(String&, const ExchangeField&) {}
 
 int ExchangeFile::AppendField(const String&) { return 0; }
+
+int ExchangeFile::AppendFieldBytes(std::string_view text) {
+    String field;
+    field.Assign(text.data(), static_cast<unsigned>(text.size()));
+    return AppendField(field);
+}

@@ -10,6 +10,7 @@
 #include "core/files/DiskFile.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 struct ExchangeField {
@@ -53,6 +54,8 @@ public:
     virtual void FormatField(String& text, const ExchangeField& field);
     // Appends the next field of the current line.
     virtual int AppendField(const String& text);
+    // AppendField for bytes in place, such as a line's cell (Line::CellView).
+    virtual int AppendFieldBytes(std::string_view text);
 
     void SetNoConversion(int on) { m_noConversion = on ? 1 : 0; }
     int NoConversion() const { return m_noConversion; }

@@ -155,6 +155,12 @@ int TableData::InsertLine(int position, const Line& line) {
     return m_lines->Insert(position, std::make_unique<Line>(line, 0));
 }
 
+int TableData::InsertLine(int position, std::unique_ptr<Line> line) {
+    if (line) line->SetPosition(0);
+    MarkLinesMoved();
+    return m_lines->Insert(position, std::move(line));
+}
+
 void TableData::SetExamples(const LineList& lines) {
     *m_examples = lines;
     m_modified = 1;

@@ -102,6 +102,8 @@ public:
     Line* AppendLine();
     int InsertLines(int position, int count);
     int InsertLine(int position, const Line& line);
+    // Takes the line itself, as a copy with position 0 would be.
+    int InsertLine(int position, std::unique_ptr<Line> line);
     void SetExamples(const LineList& lines);
     int SetDisplayColumnAt(int position, const Column& column);
     // Setting the flag also marks the key index for rebuilding.
