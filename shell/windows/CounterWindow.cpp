@@ -1,5 +1,7 @@
 #include "shell/windows/CounterWindow.h"
 
+#include "kit/base/Clock.h"
+
 CounterWindow::CounterWindow(Window* parent, int every) : BusyWindow(parent), m_every(every > 0 ? every : 1) {
     ChangeSize(Dimension(Width, Height));
 }
@@ -7,7 +9,12 @@ CounterWindow::CounterWindow(Window* parent, int every) : BusyWindow(parent), m_
 void CounterWindow::Step() {
     ++m_count;
     if (m_count % m_every != 0) return;
-    if (!isVisible()) BusyWindow::ShowBusy(0);
+    const std::uint64_t now = kit::MonotonicMilliseconds();
+    if (!isVisible())
+        BusyWindow::ShowBusy(0);
+    else if (now - m_printedAt < PrintInterval)
+        return;
+    m_printedAt = now;
     PrintCount();
 }
 
