@@ -59,8 +59,6 @@ public:
     static constexpr int BaseDataCode = 1115;
     static constexpr int SelectionsTableId = 1000;
     static constexpr int ExamplesTableId = 1001;
-    static constexpr int FirstViewCommand = 3600; // Ctrl+1 selects view 1 ...
-    static constexpr int LastViewCommand = 3608;  // ... Ctrl+9 view 9
     static constexpr int PasswordAttempts = 4;
 
     using WindowList = std::vector<std::unique_ptr<SheetWindow>>;
@@ -124,7 +122,7 @@ public:
     virtual int TableIdOfView(int view) const;
     // The worksheet's own modified flag.
     virtual int isModified() const;
-    // The view commands 3600-3608; 1 when handled, 0 lets the frame go on.
+    // The view commands kCmdFirstView to kCmdLastView; 1 when handled, 0 lets the frame go on.
     virtual int MenuCommand(const MenuCommandEvt& event);
     // Before a menu opens. Base: 0, nothing changed.
     virtual int MenuInit(const MenuInitEvt& event);

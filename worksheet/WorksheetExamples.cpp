@@ -5,14 +5,9 @@
 // change, so it leaves the window unmodified.
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"
-
-namespace {
-
-constexpr int kExamplesTitle = 3154;
-
-} // namespace
 
 int Worksheet::ShowExamples(SheetCells* cells, const LineList& lines) {
     SheetWindow* window = GridWindowOf(cells);
@@ -24,7 +19,7 @@ int Worksheet::ShowExamples(SheetCells* cells, const LineList& lines) {
     if (!examples) return 0;
     examples->SetExamplesOfTableId(window->TableId());
     examples->GetTableData()->Lines().AppendCopies(shown);
-    String title(kit::ResourceString(kExamplesTitle));
+    String title(kit::ResourceString(kStrExamplesTitle));
     title += String("(");
     title += window->Title();
     title += String(")");

@@ -9,6 +9,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/MainWindow.h"
@@ -19,13 +20,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr int kLockedRegistrationText = 3086;
-constexpr int kLockedLockDateText = 3087;
-constexpr int kRegistrationText = 3088;
-constexpr int kLinesToLockPrompt = 3107;
-constexpr int kLockWarningText = 3120;
-constexpr int kProductName = 3151;
 
 // Stored dates ("yyyymmdd") compare in calendar order as texts; an empty date is never later.
 bool isAfter(std::string_view date, std::string_view today) {
@@ -39,10 +33,10 @@ int FirstLockConflict(const LineList& lines, int first, int last, int registrati
         const Line& current = *lines.At(line);
         const bool registeredLater = isAfter(current.CellView(registrationColumn), today);
         if (current.Protection() == Line::Locked) {
-            if (registeredLater) return kLockedRegistrationText;
-            if (isAfter(current.CellView(lockDateColumn), today)) return kLockedLockDateText;
+            if (registeredLater) return kStrLockedByRegistration;
+            if (isAfter(current.CellView(lockDateColumn), today)) return kStrLockedByLockDate;
         } else if (line >= first && line <= last && registeredLater) {
-            return kRegistrationText;
+            return kStrRegistrationTooRecent;
         }
     }
     return 0;
@@ -65,12 +59,12 @@ int Worksheet::LockLines(SheetCells* cells, int registrationDateColumn, int lock
     SheetWindow* window = GridWindowOf(cells);
     if (!window) return 0;
     int first = 0;
-    const int count = window->AskLineCount(first, kLinesToLockPrompt, 0, 0);
+    const int count = window->AskLineCount(first, kStrLockLinesPrompt, 0, 0);
     if (count <= 0) return 0;
     TableData& table = *window->GetTableData();
     const int last = std::min(first + count - 1, table.LineCount() - 1);
     if (first < 0 || first > last) return 0;
-    if (kit::MessBox(m_owner, kit::ResourceString(kProductName), kit::ResourceString(kLockWarningText),
+    if (kit::MessBox(m_owner, kit::ResourceString(kStrProductName), kit::ResourceString(kStrLockWarning),
                      MessBoxYesNo) != MessBoxResultYes)
         return 0;
     const String today = TodayText();

@@ -4,22 +4,21 @@
 #include "kit/gui/Event.h"
 #include "kit/gui/Menu.h"
 #include "kit/gui/MessBox.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetMenus.h"
 #include "worksheet/Worksheet.h"
 
 namespace {
 
-constexpr int kWorksheetMenu = 3051;
 constexpr int kMenuAutoUpdate = 5;
-constexpr int kSaveQuestionText = 3108;
-constexpr int kSaveQuestionCaption = 3109;
 
 } // namespace
 
 std::unique_ptr<SheetMenus> Worksheet::CreateMenus() {
     auto menus = std::make_unique<SheetMenus>();
-    auto bar = std::make_unique<Menu>(ResID(kWorksheetMenu));
+    auto bar = std::make_unique<Menu>(ResID(kMenuWorksheet));
     bar->SetAutoUpdate(kMenuAutoUpdate);
     // The items show the keys of the accelerators that the grid windows really use.
     if (m_owner) bar->SetKeyHints(m_owner->GetAccelerators());
@@ -29,8 +28,8 @@ std::unique_ptr<SheetMenus> Worksheet::CreateMenus() {
 
 int Worksheet::MenuCommand(const MenuCommandEvt& event) {
     const int id = event.GetItemID();
-    if (id < FirstViewCommand || id > LastViewCommand) return 0;
-    const int tableId = TableIdOfView(id - FirstViewCommand + 1);
+    if (id < kCmdFirstView || id > kCmdLastView) return 0;
+    const int tableId = TableIdOfView(id - kCmdFirstView + 1);
     if (tableId == 0) return 0;
     return ShowSheetWindow(tableId, 0);
 }
@@ -41,9 +40,9 @@ int Worksheet::MenuInit(const MenuInitEvt&) {
 
 int Worksheet::QueryClose() {
     if (!isModified()) return 1;
-    String text(kit::ResourceString(kSaveQuestionText));
+    String text(kit::ResourceString(kStrSaveQuestion));
     text += Caption();
-    const int answer = kit::MessBox(m_owner, kit::ResourceString(kSaveQuestionCaption), text.Text(),
+    const int answer = kit::MessBox(m_owner, kit::ResourceString(kStrSaveQuestionCaption), text.Text(),
                                     MessBoxYesNoCancel | MessBoxIconQuestion);
     if (answer == MessBoxResultNo) return 1;
     if (answer != MessBoxResultYes || !m_owner) return 0;

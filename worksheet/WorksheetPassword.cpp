@@ -3,16 +3,13 @@
 // The typed text lives only in the prompt and in the local copies made to check it, which are
 // overwritten before they are released; it is never posted, kept or written.
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/PasswordDialog.h"
 #include "shell/MainWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"
 
 namespace {
-
-constexpr int kPromptText = 3110;
-constexpr int kInvalidPasswordText = 3064;
-constexpr int kAttemptsExhaustedText = 3065;
 
 // 1 when the typed text, capitalised, matches the hash.
 int isTypedPassword(const String& hash, String typed) {
@@ -40,14 +37,14 @@ int Worksheet::SetPassword(const String& text) {
 
 int Worksheet::AskPassword() {
     if (m_password.isEmpty()) return 1;
-    const String prompt(kit::ResourceString(kPromptText));
+    const String prompt(kit::ResourceString(kStrPasswordPrompt));
     for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
         PasswordDialog dialog(m_owner, prompt);
         dialog.Show();
         if (dialog.Result() != 1) break;
         if (isTypedPassword(m_password, dialog.Text())) return 1;
-        AddMessage(nullptr, kInvalidPasswordText, CellPos(-1, -1));
+        AddMessage(nullptr, kStrInvalidPassword, CellPos(-1, -1));
     }
-    AddMessage(nullptr, kAttemptsExhaustedText, CellPos(-1, -1));
+    AddMessage(nullptr, kStrPasswordAttemptsExhausted, CellPos(-1, -1));
     return 0;
 }

@@ -5,16 +5,13 @@
 // the same password, and two entries that only the national order calls equal are not. Two empty
 // entries remove the password. Every copy of a typed text is overwritten before it is released.
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/PasswordDialog.h"
 #include "shell/MainWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"
 
 namespace {
-
-constexpr int kInvalidPasswordText = 3064;
-constexpr int kNewPasswordPrompt = 3111;
-constexpr int kRepeatPasswordPrompt = 3112;
 
 // The capitals of the typed text; 0 when the prompt was cancelled.
 int AskCapitals(Window* parent, int promptId, String& capitals) {
@@ -33,8 +30,8 @@ int Worksheet::ChangePassword() {
     if (!AskPassword()) return 0;
     String first;
     String second;
-    if (!AskCapitals(m_owner, kNewPasswordPrompt, first)) return 0;
-    if (!AskCapitals(m_owner, kRepeatPasswordPrompt, second)) {
+    if (!AskCapitals(m_owner, kStrNewPasswordPrompt, first)) return 0;
+    if (!AskCapitals(m_owner, kStrRepeatPasswordPrompt, second)) {
         PasswordHash::Wipe(first);
         return 0;
     }
@@ -42,7 +39,7 @@ int Worksheet::ChangePassword() {
     PasswordHash::Wipe(second);
     if (!same) {
         PasswordHash::Wipe(first);
-        AddMessage(nullptr, kInvalidPasswordText, CellPos(-1, -1));
+        AddMessage(nullptr, kStrInvalidPassword, CellPos(-1, -1));
         return 0;
     }
     const int stored = SetPassword(first);

@@ -6,6 +6,8 @@
 // and so does the title: "Selections(Selections(Accounts))".
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/dialogs/ValueDialog.h"
 #include "shell/MainWindow.h"
@@ -17,16 +19,12 @@
 
 namespace {
 
-constexpr int kSelectionsTitle = 3152;
-constexpr int kMatchingValuePrompt = 3153;
-constexpr int kMatchingValueHelp = 2048;
-
 using LineTest = std::function<bool(const Line&)>;
 
 // The value to select by; 0 when the prompt was cancelled.
 int AskSelectionValue(Window* parent, String& value) {
-    ValueDialog dialog(parent, String(kit::ResourceString(kMatchingValuePrompt)));
-    dialog.SetHelpId(kMatchingValueHelp);
+    ValueDialog dialog(parent, String(kit::ResourceString(kStrMatchingValuePrompt)));
+    dialog.SetHelpId(kHelpMatchingValue);
     dialog.Show();
     if (dialog.Result() != 1) return 0;
     value = dialog.Value();
@@ -62,7 +60,7 @@ void CopyMatchingLines(Window* parent, const LineList& source, LineList& target,
 
 // Titles, refreshes, unprotects and shows the selections window.
 void ShowSelections(SheetWindow* selections, const String& sourceTitle) {
-    String title(kit::ResourceString(kSelectionsTitle));
+    String title(kit::ResourceString(kStrSelectionsTitle));
     title += String("(");
     title += sourceTitle;
     title += String(")");

@@ -19,6 +19,7 @@
 #include "core/table/KeyIndex.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/ProgressWindow.h"
@@ -33,9 +34,6 @@ namespace {
 
 constexpr int kLevelColumn = ColumnList::FirstTemporaryId;
 constexpr int kMaxPasses = 99;
-constexpr int kLoopText = 3021;
-constexpr int kNoTotalLineText = 3122;
-constexpr int kSecondTopSubtotalText = 3124;
 constexpr int kDeepestSubtotal = 10;
 
 bool isUsed(const TotalColumn& total) {
@@ -103,8 +101,7 @@ GroupTree AssignLevels(Worksheet& worksheet, SheetCells* window, const KeyIndex&
             lines.At(i)->GetCell(groupColumn, group);
             if (group.isEmpty()) continue;
             const int found = looked[i] ? tree.totalLine[i] : codes.Find(group);
-            if (found < 0 && !looked[i])
-                worksheet.AddMessage(window, group, kNoTotalLineText, CellPos(i, -1));
+            if (found < 0 && !looked[i]) worksheet.AddMessage(window, group, kStrNoTotalLine, CellPos(i, -1));
             looked[i] = 1;
             tree.totalLine[i] = found;
             if (found < 0) continue;
@@ -132,7 +129,7 @@ void Worksheet::ComputeGroupTotals(SheetCells* window, int codeColumn, int group
     table.BuildKeyIndex(&codes, codeColumn, String());
     const GroupTree tree = AssignLevels(*this, window, codes, groupColumn);
     if (tree.loop) {
-        AddMessage(window, tree.lastGroup, kLoopText, CellPos(-1, -1));
+        AddMessage(window, tree.lastGroup, kStrInfiniteRecursion, CellPos(-1, -1));
     } else {
         // The lines by level, each level in line order, deepest contributions first.
         int deepest = 0;
@@ -164,7 +161,7 @@ int Worksheet::ComputeLevelSubtotals(SheetCells* window, int levelColumn, TotalC
         if (!PrepareSubtotalLine(window, r)) return 0;
         const Line* line = table.Lines().At(r);
         const int level = line ? SubtotalLevel(*line, levelColumn) : 0;
-        if (level == 1 && topLevelSeen++) AddMessage(window, kSecondTopSubtotalText, CellPos(r, -1));
+        if (level == 1 && topLevelSeen++) AddMessage(window, kStrSecondTopSubtotal, CellPos(r, -1));
         for (std::size_t c = 0; c < totals.size(); ++c) {
             if (!isUsed(totals[c])) continue;
             std::array<long double, kDeepestSubtotal + 1>& sum = sums[c];

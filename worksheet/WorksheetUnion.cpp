@@ -10,20 +10,13 @@
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-constexpr int kIncompatibleText = 3066;
-constexpr int kDeletionWarningText = 3118;
-constexpr int kProductName = 3151;
-
-} // namespace
 
 int Worksheet::Union(Worksheet* other) {
     const int chosen = other == nullptr;
@@ -45,12 +38,12 @@ Worksheet* Worksheet::ChooseUnionPartner() {
     Worksheet* partner = m_owner->OpenWorksheet();
     if (!partner || partner == this) return nullptr;
     if (!(partner->Kind() == Kind())) {
-        AddMessage(nullptr, partner->FileName(), kIncompatibleText, CellPos(-1, -1));
+        AddMessage(nullptr, partner->FileName(), kStrIncompatibleUnion, CellPos(-1, -1));
         m_owner->CloseWorksheet(partner);
         return nullptr;
     }
-    const int answer = kit::MessBox(m_owner, kit::ResourceString(kProductName),
-                                    kit::ResourceString(kDeletionWarningText), MessBoxYesNo);
+    const int answer = kit::MessBox(m_owner, kit::ResourceString(kStrProductName),
+                                    kit::ResourceString(kStrUnionDeletionWarning), MessBoxYesNo);
     if (answer != MessBoxResultYes) {
         m_owner->CloseWorksheet(partner);
         return nullptr;
