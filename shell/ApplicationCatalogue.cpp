@@ -1,6 +1,7 @@
 #include "shell/ApplicationCatalogue.h"
 
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 
 #include <span>
 
@@ -21,21 +22,25 @@ struct KnownGroup {
 
 // In the order the New worksheet dialog lists them: the directories list the to-do list before
 // the library.
-constexpr KnownApplication kCashBook[] = {{130, 110, 100, 3443}};
-constexpr KnownApplication kSingleEntry[] = {{110, 100, 100, 3442}};
-constexpr KnownApplication kDoubleEntry[] = {{100, 100, 100, 3431}, {100, 120, 100, 3432}};
-constexpr KnownApplication kMulticurrency[] = {{105, 100, 100, 3433}, {105, 120, 100, 3434}};
-constexpr KnownApplication kPricing[] = {{120, 120, 100, 3444}, {120, 130, 100, 3445}};
-constexpr KnownApplication kDirectories[] = {{400, 100, 100, 3450},
-                                             {400, 120, 100, 3451},
-                                             {400, 140, 100, 3453},
-                                             {400, 130, 100, 3452},
-                                             {400, 150, 100, 3454}};
-constexpr KnownApplication kVatReport[] = {{135, 100, 100, 3456}};
+constexpr KnownApplication kCashBook[] = {{130, 110, 100, kStrAppCashBook}};
+constexpr KnownApplication kSingleEntry[] = {{110, 100, 100, kStrAppSimpleAccounting}};
+constexpr KnownApplication kDoubleEntry[] = {{100, 100, 100, kStrAppDoubleEntry},
+                                             {100, 120, 100, kStrAppDoubleEntryReport}};
+constexpr KnownApplication kMulticurrency[] = {{105, 100, 100, kStrAppMulticurrency},
+                                               {105, 120, 100, kStrAppMulticurrencyReport}};
+constexpr KnownApplication kPricing[] = {{120, 120, 100, kStrAppOffer}, {120, 130, 100, kStrAppPricing}};
+constexpr KnownApplication kDirectories[] = {{400, 100, 100, kStrAppAddresses},
+                                             {400, 120, 100, kStrAppDocumentStore},
+                                             {400, 140, 100, kStrAppToDoList},
+                                             {400, 130, 100, kStrAppLibrary},
+                                             {400, 150, 100, kStrAppBillListing}};
+constexpr KnownApplication kVatReport[] = {{135, 100, 100, kStrAppVatReport}};
 
 constexpr KnownGroup kGroups[] = {
-    {130, 3413, kCashBook}, {110, 3412, kSingleEntry}, {100, 3400, kDoubleEntry}, {105, 3401, kMulticurrency},
-    {120, 3414, kPricing},  {400, 3420, kDirectories}, {135, 3422, kVatReport},
+    {130, kStrGroupCashBook, kCashBook},       {110, kStrGroupSingleEntry, kSingleEntry},
+    {100, kStrGroupDoubleEntry, kDoubleEntry}, {105, kStrGroupMulticurrency, kMulticurrency},
+    {120, kStrGroupPricing, kPricing},         {400, kStrGroupDirectories, kDirectories},
+    {135, kStrGroupVatReport, kVatReport},
 };
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "kit/gui/Icon.h"
 #include "kit/gui/Menu.h"
 #include "kit/gui/PrintingDevice.h"
+#include "resources/images/ImageIds.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "worksheet/Worksheet.h"
 
 MainWindow::MainWindow() : IpcServer("LUMWIN"), m_dataTopic("DATA") {
-    m_icon = new Icon(1000);
-    m_menu = new Menu(3050);
-    m_accelerators = new Accel(3500);
+    m_icon = new Icon(kIconFrame);
+    m_menu = new Menu(kMenuFrame);
+    m_accelerators = new Accel(kAccelGrid);
     CreateChildren();
     CreatePanels();
     m_menu->SetAutoUpdate(1);
@@ -26,7 +29,7 @@ MainWindow::MainWindow() : IpcServer("LUMWIN"), m_dataTopic("DATA") {
     EnableSysMenu(1);
     m_printingDevice = new PrintingDevice();
     if (!m_printingDevice->isValid()) SetPrintingDevice(nullptr);
-    m_helpDisplay = new HelpDisplay(kit::ResourceString(3320));
+    m_helpDisplay = new HelpDisplay(kit::ResourceString(kStrHelpFile));
     EnableHelp(1, m_helpDisplay);
     SetActiveSheetWindow(nullptr);
     m_warningOn = 1;
@@ -67,14 +70,14 @@ void MainWindow::UpdateCaption() {
         SetCaption(m_activeWorksheet->Caption().Text());
         return;
     }
-    SetCaption(kit::ResourceString(3151));
+    SetCaption(kit::ResourceString(kStrProductName));
 }
 
 // The counter is program-wide: the names of one run keep counting up, whatever was closed.
 String MainWindow::DefaultFileName() {
     static int counter = 0;
     ++counter;
-    String name(kit::ResourceString(3324));
+    String name(kit::ResourceString(kStrArchivePrefix));
     String number;
     number.SetNumber(counter, 0);
     name += number;

@@ -7,6 +7,9 @@
 #include "kit/gui/App.h"
 #include "kit/gui/HelpDisplay.h"
 #include "kit/gui/Menu.h"
+#include "resources/help/HelpIds.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/SetupDialog.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/windows/InfoBanner.h"
@@ -17,11 +20,11 @@
 
 namespace {
 
-constexpr int FirstRecentFileCommand = 3162;
-constexpr int LastRecentFileCommand = 3166;
-constexpr int FirstWorksheetCommand = 3611;
-constexpr int LastWorksheetCommand = 3615;
-constexpr int KeysHelpPanel = 2407;
+// Worksheets, New to Save as, Quit, Undo and the recent files.
+int isFileCommand(int id) {
+    if (id >= kCmdFirstRecentFile && id <= kCmdLastRecentFile) return 1;
+    return id == kCmdWorksheets || (id >= kCmdNew && id <= kCmdSaveAs) || id == kCmdQuit || id == kCmdUndo;
+}
 
 } // namespace
 
@@ -33,36 +36,35 @@ long MainWindow::MenuCommand(const MenuCommandEvt& event) {
 
 // The commands on worksheets and files; each ends the copy block first. 0 for other ids.
 int MainWindow::RunFileCommand(int id) {
-    const int isRecentFile = id >= FirstRecentFileCommand && id <= LastRecentFileCommand;
-    if (id != 3150 && (id < 3151 || id > 3155) && id != 3161 && id != 3170 && !isRecentFile) return 0;
+    if (!isFileCommand(id)) return 0;
     ClearCopyBlock();
     switch (id) {
-    case 3150:
+    case kCmdWorksheets:
         RunWorksheetsDialog();
         break;
-    case 3151:
+    case kCmdNew:
         NewWorksheet();
         break;
-    case 3152:
+    case kCmdOpen:
         OpenWorksheet();
         break;
-    case 3153:
+    case kCmdClose:
         CloseWorksheet(m_activeWorksheet);
         break;
-    case 3154:
+    case kCmdSave:
         SaveWorksheet(m_activeWorksheet);
         break;
-    case 3155:
+    case kCmdSaveAs:
         SaveWorksheetAs(m_activeWorksheet);
         break;
-    case 3161:
+    case kCmdQuit:
         Quit();
         break;
-    case 3170:
+    case kCmdUndo:
         Undo();
         break;
     default:
-        LoadWorksheet(RecentFile(id - FirstRecentFileCommand));
+        LoadWorksheet(RecentFile(id - kCmdFirstRecentFile));
         break;
     }
     return 1;
@@ -70,43 +72,43 @@ int MainWindow::RunFileCommand(int id) {
 
 // The window, help and set-up commands; 0 for other ids.
 int MainWindow::RunWindowCommand(int id) {
-    if (id >= FirstWorksheetCommand && id <= LastWorksheetCommand) {
-        if (Worksheet* worksheet = OpenWorksheetAt(id - FirstWorksheetCommand)) worksheet->FocusWindow();
+    if (id >= kCmdFirstWorksheet && id <= kCmdLastWorksheet) {
+        if (Worksheet* worksheet = OpenWorksheetAt(id - kCmdFirstWorksheet)) worksheet->FocusWindow();
         return 1;
     }
     switch (id) {
-    case 3000:
+    case kCmdAbout:
         ShowInformation();
         return 1;
-    case 3232:
+    case kCmdChangePassword:
         if (m_activeWorksheet) m_activeWorksheet->ChangePassword();
         return 1;
-    case 3233:
+    case kCmdBasicSetUp:
         BasicSetup();
         return 1;
-    case 3240:
+    case kCmdSideBySide:
         ArrangeWindows(ArrangeStyleSideBySide);
         return 1;
-    case 3241:
+    case kCmdCascade:
         ArrangeWindows(ArrangeStyleCascade);
         return 1;
-    case 3242:
+    case kCmdArrangeIcons:
         Arrange(ArrangeStyleIcons);
         return 1;
-    case 3243:
+    case kCmdWarnings:
         SetWarningOn(isWarningOn() ? 0 : 1);
         return 1;
-    case 3244:
+    case kCmdMessagesWindow:
         FocusMessagesWindow();
         return 1;
-    case 3245:
+    case kCmdClearMessages:
         ClearMessages();
         return 1;
-    case 3250:
-        if (m_helpDisplay) m_helpDisplay->Show(kit::ResourceString(3321));
+    case kCmdHelpIndex:
+        if (m_helpDisplay) m_helpDisplay->Show(kit::ResourceString(kStrHelpIndex));
         return 1;
-    case 3252:
-        if (m_helpDisplay) m_helpDisplay->Show(KeysHelpPanel);
+    case kCmdHelpKeys:
+        if (m_helpDisplay) m_helpDisplay->Show(kHelpKeys);
         return 1;
     default:
         return 0;
@@ -121,7 +123,7 @@ long MainWindow::MenuInit(const MenuInitEvt& event) {
 
 void MainWindow::UpdateWorksheetMenu(Menu* menu) {
     if (!menu) return;
-    menu->CheckItem(3243, isWarningOn() ? 1 : 0);
+    menu->CheckItem(kCmdWarnings, isWarningOn() ? 1 : 0);
     UpdateRecentFiles(menu);
 }
 

@@ -15,8 +15,9 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/FileDialog.h"
 #include "kit/gui/MessBox.h"
-#include "shell/windows/BusyTextWindow.h"
+#include "resources/strings/StringIds.h"
 #include "shell/dialogs/NewWorksheetDialog.h"
+#include "shell/windows/BusyTextWindow.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 
@@ -32,7 +33,7 @@ constexpr int FormatRevision = 100;
 int isDefaultName(const String& fileName) {
     String upper(fileName);
     upper.ToUpper();
-    String prefix(kit::ResourceString(3324));
+    String prefix(kit::ResourceString(kStrArchivePrefix));
     prefix.ToUpper();
     return upper.View().substr(0, prefix.Length()) == prefix.View();
 }
@@ -54,7 +55,7 @@ String WithWorksheetExtension(const String& fileName) {
 
 Worksheet* MainWindow::OpenWorksheet() {
     if (!CanOpenWorksheet()) return nullptr;
-    OpenDialog dialog(this, kit::ResourceString(3322));
+    OpenDialog dialog(this, kit::ResourceString(kStrWorksheetFilter));
     if (!dialog.Show() || dialog.FileName().empty()) return nullptr;
     return LoadWorksheet(FullPath(String(dialog.FileName().c_str())));
 }
@@ -73,7 +74,7 @@ Worksheet* MainWindow::NewWorksheetOfKind(int group, int type, int version) {
 void MainWindow::NewWorksheet() {
     if (!CanOpenWorksheet()) return;
     String listPath = ProgramDirectory();
-    listPath += kit::ResourceString(3325);
+    listPath += kit::ResourceString(kStrExampleList);
     auto dialog = std::make_unique<NewWorksheetDialog>(this, listPath);
     dialog->Show();
     if (dialog->Result() == 0) return;
@@ -86,7 +87,7 @@ void MainWindow::NewWorksheet() {
         templateFile.isEmpty() ? NewWorksheetOfKind(group, type, version) : LoadTemplate(templateFile);
     if (!worksheet && templateFile.isEmpty()) {
         SetWarningOn(1);
-        ReportMessage(nullptr, 3058, CellPos(-1, -1));
+        ReportMessage(nullptr, kStrWorksheetNotAvailable, CellPos(-1, -1));
     }
     if (worksheet) worksheet->EditBasicData();
 }
@@ -120,18 +121,18 @@ int MainWindow::SaveWorksheet(Worksheet* worksheet) {
 // both are checked for the name the file is written under.
 int MainWindow::SaveWorksheetAs(Worksheet* worksheet) {
     if (!worksheet) return 0;
-    SaveAsDialog dialog(this, "", kit::ResourceString(3322));
+    SaveAsDialog dialog(this, "", kit::ResourceString(kStrWorksheetFilter));
     if (!dialog.Show() || dialog.FileName().empty()) return 0;
     const String fileName = WithWorksheetExtension(String(dialog.FileName().c_str()));
     if (isOtherWorksheetFile(fileName, worksheet)) {
         SetWarningOn(1);
-        ReportMessage(nullptr, fileName, 3053, CellPos(-1, -1));
+        ReportMessage(nullptr, fileName, kStrFileOfOtherWorksheet, CellPos(-1, -1));
         return 0;
     }
     if (FileExists(fileName)) {
         String question(fileName);
         question += "\n\r  ";
-        question += kit::ResourceString(3063);
+        question += kit::ResourceString(kStrRewriteQuestion);
         if (!AskYesNo(question.Text())) return 0;
     }
     return WriteWorksheet(fileName, worksheet);
@@ -180,7 +181,7 @@ int MainWindow::WriteWorksheet(const String& fileName, Worksheet* worksheet) {
 }
 
 int MainWindow::WriteWithBusyText(RecordFile& file, const String& fileName, Worksheet* worksheet) {
-    String text(kit::ResourceString(3114));
+    String text(kit::ResourceString(kStrSavingFile));
     text += fileName;
     BusyTextWindow busy(this, text);
     return WriteWorksheetFile(file, worksheet);
@@ -188,7 +189,7 @@ int MainWindow::WriteWithBusyText(RecordFile& file, const String& fileName, Work
 
 int MainWindow::ReportSaveFailure(int errorCode) {
     SetWarningOn(1);
-    ReportMessage(nullptr, TextWithReason(3061, errorCode), CellPos(-1, -1));
+    ReportMessage(nullptr, TextWithReason(kStrSaveFailed, errorCode), CellPos(-1, -1));
     return 0;
 }
 

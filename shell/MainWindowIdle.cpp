@@ -6,6 +6,7 @@
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/App.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"
 
@@ -54,7 +55,7 @@ int MainWindow::CheckAutosave() {
         Worksheet* worksheet = *it;
         if (!isOpenWorksheet(worksheet) || worksheet->LastSaveTime() + AutosaveMinutes() > now) continue;
         if (worksheet->isModified()) {
-            String question(kit::ResourceString(3108));
+            String question(kit::ResourceString(kStrSaveQuestion));
             question += worksheet->Caption();
             if (AskYesNo(question.Text()) && SaveWorksheet(worksheet)) result = 1;
         }

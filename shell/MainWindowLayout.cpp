@@ -3,6 +3,7 @@
 
 #include "kit/base/StringTable.h"
 #include "kit/gui/HelpDisplay.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/CellSelection.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/SheetWindow.h"
@@ -75,6 +76,6 @@ long MainWindow::HelpRequest(const HelpRequestEvt& event) {
         m_helpDisplay->Show(m_activeWorksheet->HelpId());
         return 1;
     }
-    m_helpDisplay->Show(kit::ResourceString(3321));
+    m_helpDisplay->Show(kit::ResourceString(kStrHelpIndex));
     return 1;
 }

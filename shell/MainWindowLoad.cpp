@@ -70,20 +70,20 @@ void MainWindow::ReportFileMessage(const String& fileName, const String& text) {
 }
 
 int MainWindow::AskYesNo(const char* text) {
-    return kit::MessBox(this, kit::ResourceString(3151), text, MessBoxYesNo) == MessBoxResultYes;
+    return kit::MessBox(this, kit::ResourceString(kStrProductName), text, MessBoxYesNo) == MessBoxResultYes;
 }
 
 Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
     if (fileName.isEmpty()) return nullptr;
     if (FindWorksheet(fileName)) {
-        ReportFileMessage(fileName, kit::ResourceString(3054));
+        ReportFileMessage(fileName, kit::ResourceString(kStrAlreadyLoaded));
         return nullptr;
     }
     std::unique_ptr<OpenWorksheetFile> opened = LockForOpening(fileName);
     if (!opened) return nullptr;
     RecordFile file(fileName);
     if (!file.Open(DiskFile::ReadMode, 0)) {
-        ReportFileMessage(fileName, TextWithReason(3059, file.ErrorCode()));
+        ReportFileMessage(fileName, TextWithReason(kStrFileNotFound, file.ErrorCode()));
         return nullptr;
     }
     m_loadOutcome = LoadNotWorksheet;
@@ -104,7 +104,7 @@ Worksheet* MainWindow::LoadWorksheet(const String& fileName) {
 }
 
 Worksheet* MainWindow::ReadWithBusyText(RecordFile& file, const String& fileName) {
-    String text(kit::ResourceString(3113));
+    String text(kit::ResourceString(kStrLoadingFile));
     text += fileName;
     BusyTextWindow busy(this, text);
     return ReadWorksheetFile(file);
@@ -112,9 +112,9 @@ Worksheet* MainWindow::ReadWithBusyText(RecordFile& file, const String& fileName
 
 void MainWindow::ReportLoadFailure(const String& fileName) {
     if (m_loadOutcome == LoadDamaged)
-        ReportFileMessage(fileName, kit::ResourceString(3062));
+        ReportFileMessage(fileName, kit::ResourceString(kStrDamagedFile));
     else if (m_loadOutcome == LoadNotWorksheet || m_loadOutcome == LoadUnknownKind)
-        ReportFileMessage(fileName, kit::ResourceString(3060));
+        ReportFileMessage(fileName, kit::ResourceString(kStrInvalidFileName));
 }
 
 Worksheet* MainWindow::ReadWorksheetFile(RecordFile& file) {
@@ -141,14 +141,14 @@ int MainWindow::AcceptFileHeader(RecordFile& file, const FileHeader& header) {
     file.SetFileCodePage(header.codePage);
     m_loadOutcome = LoadEndedByUser;
     if (NeedsCodePageTranslation(header.characterSet, header.codePage)) {
-        if (!AskYesNo(kit::ResourceString(3121))) return 0;
+        if (!AskYesNo(kit::ResourceString(kStrOtherCharacterSetQuestion))) return 0;
         file.SetConvert(1);
     }
     if (header.formatVersion < FormatVersion || header.formatRevision < FormatRevision) {
-        if (!AskYesNo(kit::ResourceString(3116))) return 0;
+        if (!AskYesNo(kit::ResourceString(kStrOlderVersionQuestion))) return 0;
     }
     if (header.formatVersion > FormatVersion || header.formatRevision > FormatRevision) {
-        if (!AskYesNo(kit::ResourceString(3117))) return 0;
+        if (!AskYesNo(kit::ResourceString(kStrNewerVersionQuestion))) return 0;
     }
     m_loadOutcome = LoadDamaged;
     return 1;
@@ -182,7 +182,7 @@ std::unique_ptr<Worksheet> MainWindow::LoadWorksheetObject(RecordFile& file, con
     if (!worksheet) {
         m_loadOutcome = LoadUnknownKind;
         SetWarningOn(1);
-        ReportMessage(nullptr, 3057, CellPos(-1, -1));
+        ReportMessage(nullptr, kStrIncompatibleWorksheet, CellPos(-1, -1));
         return nullptr;
     }
     if (worksheet->Load(file)) return worksheet;

@@ -3,16 +3,11 @@
 // reports a refused hook once, when the outermost hook leaves.
 #include "shell/MainWindow.h"
 
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/dialogs/MessageDialog.h"
 #include "shell/windows/MessagesWindow.h"
 #include "worksheet/Worksheet.h"
-
-namespace {
-
-enum StringId { InfiniteRecursionId = 3021 };
-
-} // namespace
 
 void MainWindow::ReportMessage(SheetWindow* window, const String& text, CellPos position) {
     if (m_messagesWindow) m_messagesWindow->Post(window, text, position);
@@ -51,6 +46,6 @@ int MainWindow::Leave() {
     if (Depth() > 0) return 0;
     m_warningOn = 1;
     const RecursionEntry& entry = RememberedEntry();
-    ReportMessage(Worksheet::GridWindowOf(entry.Window()), InfiniteRecursionId, entry.MessageCell());
+    ReportMessage(Worksheet::GridWindowOf(entry.Window()), kStrInfiniteRecursion, entry.MessageCell());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "core/files/DiskFile.h"
+#include "resources/strings/StringIds.h"
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ int MainWindow::AddWorksheet(Worksheet* worksheet) {
 int MainWindow::CanOpenWorksheet() {
     if (WorksheetCount() < MaxOpenWorksheets) return 1;
     SetWarningOn(1);
-    ReportMessage(nullptr, 3052, CellPos(-1, -1));
+    ReportMessage(nullptr, kStrTooManyWorksheets, CellPos(-1, -1));
     return 0;
 }
 

@@ -2,16 +2,13 @@
 
 #include "core/AppSettings.h"
 #include "kit/gui/Menu.h"
+#include "resources/menus/CommandIds.h"
 
 #include <string>
 
-namespace {
-enum ItemId { QuitId = 3161, FirstFileId = 3162, SeparatorId = 3167 };
-}
-
 void UpdateRecentFilesMenu(const AppSettings& settings, Menu* menu) {
     if (!menu) return;
-    for (int id = FirstFileId; id <= SeparatorId; ++id)
+    for (int id = kCmdFirstRecentFile; id <= kCmdRecentFilesSeparator; ++id)
         while (menu->DeleteItem(id)) {
         }
     int inserted = 0;
@@ -20,7 +17,7 @@ void UpdateRecentFilesMenu(const AppSettings& settings, Menu* menu) {
         if (file.isEmpty()) continue;
         std::string text = "~";
         text.append(std::to_string(i + 1)).append(1, ' ').append(file.View());
-        inserted += menu->InsertItem(FirstFileId + i, text.c_str(), QuitId);
+        inserted += menu->InsertItem(kCmdFirstRecentFile + i, text.c_str(), kCmdQuit);
     }
-    if (inserted) (void)menu->InsertSeparator(SeparatorId, QuitId);
+    if (inserted) (void)menu->InsertSeparator(kCmdRecentFilesSeparator, kCmdQuit);
 }

@@ -3,13 +3,12 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/StaticText.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
 
 // The program's help file and the topic of its index page.
-constexpr int kHelpFileString = 3320;
-constexpr int kHelpIndexString = 3321;
 
 String WholeNumberText(int number) {
     String text;
@@ -20,7 +19,7 @@ String WholeNumberText(int number) {
 } // namespace
 
 AppDialog::AppDialog(Window* parent, ResID dialog, int modal)
-    : DialogWindow(parent, dialog, modal), m_helpDisplay(kit::ResourceString(kHelpFileString)),
+    : DialogWindow(parent, dialog, modal), m_helpDisplay(kit::ResourceString(kStrHelpFile)),
       m_helpButton(this, 3) {
     EnableHelp(1, &m_helpDisplay);
 }
@@ -38,7 +37,7 @@ void AppDialog::ShowDialogHelp() {
         m_helpDisplay.Show(m_helpId);
         return;
     }
-    m_helpDisplay.Show(kit::ResourceString(kHelpIndexString));
+    m_helpDisplay.Show(kit::ResourceString(kStrHelpIndex));
 }
 
 void AppDialog::ShowHelp(unsigned long panel) {

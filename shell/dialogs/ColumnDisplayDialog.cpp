@@ -1,21 +1,18 @@
 #include "shell/dialogs/ColumnDisplayDialog.h"
 
 #include "kit/base/StringTable.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 #include "sheetview/dialogs/ShowInfoBox.h"
 
 namespace {
 
-constexpr int kColumnDisplayDialog = 4037;
-constexpr int kColumnDisplayHelp = 2092;
-constexpr int kFirstAlignmentText = 3250; // Left, Right, Center by alignment code
 constexpr int kAlignmentCount = 3;
 // Widths in tenths of a millimetre: a column is at most 100 cm wide, so that the pixel widths of
 // a view add up within an int and no column is laid out to the left of its start.
 constexpr int kMaxWidth = 10000;
-constexpr int kWidthRefused = 3606;
-// The national letters of year, month and day: the first characters of these strings.
-constexpr int kYearLetter = 1004, kMonthLetter = 1005, kDayLetter = 1006;
 
 char LetterOf(int id) {
     const char* text = kit::ResourceString(id);
@@ -29,31 +26,30 @@ void Substitute(String& format, char from, char to) {
 } // namespace
 
 ColumnDisplayDialog::ColumnDisplayDialog(Window* parent, const Column& column)
-    : AppDialog(parent, kColumnDisplayDialog, 1), m_name(this, 11), m_heading(this, 13),
-      m_description(this, 15), m_format(this, 17), m_width(this, 19), m_alignment(this, 21),
-      m_lineBreak(this, 22), m_protected(this, 23), m_visible(this, 24), m_ok(this, 1), m_cancel(this, 2),
-      m_column(column) {
-    SetHelpId(kColumnDisplayHelp);
+    : AppDialog(parent, kDlgColumnDisplay, 1), m_name(this, 11), m_heading(this, 13), m_description(this, 15),
+      m_format(this, 17), m_width(this, 19), m_alignment(this, 21), m_lineBreak(this, 22),
+      m_protected(this, 23), m_visible(this, 24), m_ok(this, 1), m_cancel(this, 2), m_column(column) {
+    SetHelpId(kHelpColumnDisplay);
     Fill();
 }
 
 String ColumnDisplayDialog::NationalDateFormat(String format) {
-    Substitute(format, 'd', LetterOf(kDayLetter));
-    Substitute(format, 'm', LetterOf(kMonthLetter));
-    Substitute(format, 'y', LetterOf(kYearLetter));
+    Substitute(format, 'd', LetterOf(kStrDayLetter));
+    Substitute(format, 'm', LetterOf(kStrMonthLetter));
+    Substitute(format, 'y', LetterOf(kStrYearLetter));
     return format;
 }
 
 String ColumnDisplayDialog::StoredDateFormat(String format) {
-    Substitute(format, LetterOf(kDayLetter), 'd');
-    Substitute(format, LetterOf(kMonthLetter), 'm');
-    Substitute(format, LetterOf(kYearLetter), 'y');
+    Substitute(format, LetterOf(kStrDayLetter), 'd');
+    Substitute(format, LetterOf(kStrMonthLetter), 'm');
+    Substitute(format, LetterOf(kStrYearLetter), 'y');
     return format;
 }
 
 void ColumnDisplayDialog::Fill() {
     for (int i = 0; i < kAlignmentCount; ++i)
-        m_alignment.AddString(kit::ResourceString(kFirstAlignmentText + i));
+        m_alignment.AddString(kit::ResourceString(kStrFirstAlignment + i));
     m_alignment.SetCurrentIndex(m_column.Alignment());
     m_name.SetText(TextOf(m_column.Name()));
     m_heading.SetText(TextOf(m_column.Heading()));
@@ -87,7 +83,7 @@ Column ColumnDisplayDialog::GetColumn() {
 int ColumnDisplayDialog::AcceptWidth() {
     const int width = ControlText(m_width).ReadCentimetres();
     if (width >= 0 && width <= kMaxWidth) return 1;
-    ShowInfoBox(this, kWidthRefused);
+    ShowInfoBox(this, kStrWidthRefused);
     return 0;
 }
 

@@ -1,6 +1,9 @@
 #include "shell/dialogs/FieldDataDialog.h"
 
 #include "kit/base/StringTable.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 #include <cmath>
@@ -8,18 +11,17 @@
 
 namespace {
 
-constexpr int kFieldDataDialog = 4040;
-constexpr int kFieldDataHelp = 2093;
 // The type names in the order of the value types 0 to 5.
-constexpr int kTypeTexts[] = {3253, 3254, 3255, 3256, 3258, 3257};
+constexpr int kTypeTexts[] = {kStrTypeText, kStrTypeNumber, kStrTypeAmount,
+                              kStrTypeDate, kStrTypeTime,   kStrTypeTrueFalse};
 
 } // namespace
 
 FieldDataDialog::FieldDataDialog(Window* parent, const Column& column, int isNew)
-    : AppDialog(parent, kFieldDataDialog, 1), m_name(this, 11), m_type(this, 12), m_maxLength(this, 15),
+    : AppDialog(parent, kDlgFieldData, 1), m_name(this, 11), m_type(this, 12), m_maxLength(this, 15),
       m_minLength(this, 17), m_upperLimit(this, 19), m_lowerLimit(this, 21), m_decimals(this, 23),
       m_capitals(this, 24), m_ok(this, 1), m_cancel(this, 2), m_column(column), m_isNew(isNew) {
-    SetHelpId(kFieldDataHelp);
+    SetHelpId(kHelpFieldData);
     Fill();
 }
 

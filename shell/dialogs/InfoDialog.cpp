@@ -1,6 +1,8 @@
 #include "shell/dialogs/InfoDialog.h"
 
-InfoDialog::InfoDialog(Window* parent) : AppDialog(parent, DialogId, 1) {}
+#include "resources/dialogs/DialogIds.h"
+
+InfoDialog::InfoDialog(Window* parent) : AppDialog(parent, kDlgInfo, 1) {}
 
 long InfoDialog::ButtonClick(const ControlEvt& event) {
     AppDialog::ButtonClick(event);

@@ -5,8 +5,6 @@
 
 class InfoDialog : public AppDialog {
 public:
-    static constexpr int DialogId = 4000;
-
     explicit InfoDialog(Window* parent);
 
 protected:

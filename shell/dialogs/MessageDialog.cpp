@@ -1,13 +1,16 @@
 #include "shell/dialogs/MessageDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+
 namespace {
 enum ControlId { OkId = 1, CancelId = 2, TextId = 10, DoNotWarnId = 11 };
 }
 
 MessageDialog::MessageDialog(Window* parent, const String& text)
-    : AppDialog(parent, DialogId, 1), m_text(this, TextId), m_ok(this, OkId), m_cancel(this, CancelId),
+    : AppDialog(parent, kDlgMessage, 1), m_text(this, TextId), m_ok(this, OkId), m_cancel(this, CancelId),
       m_doNotWarn(this, DoNotWarnId) {
-    SetHelpId(HelpPanel);
+    SetHelpId(kHelpMessage);
     m_text.SetText(text.Text());
 }
 

@@ -9,8 +9,6 @@
 
 class MessageDialog : public AppDialog {
 public:
-    static constexpr int DialogId = 4015;
-    static constexpr int HelpPanel = 2150;
     static constexpr int DoNotWarnResult = 10;
 
     // Modal, on the parent.

@@ -2,11 +2,12 @@
 
 #include "core/files/DelimitedFile.h"
 #include "kit/base/StringTable.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 
 namespace {
 
-constexpr int NewWorksheetDialogId = 4022;
-constexpr int HelpPanel = 2021;
 constexpr int GroupsList = 10;
 constexpr int ApplicationsList = 11;
 constexpr int ExamplesList = 12;
@@ -19,10 +20,10 @@ int isShownGroup(const CatalogueGroup& group) {
 } // namespace
 
 NewWorksheetDialog::NewWorksheetDialog(Window* parent, const String& templateListPath)
-    : AppDialog(parent, NewWorksheetDialogId, 1), m_applications(this, ApplicationsList),
+    : AppDialog(parent, kDlgNewWorksheet, 1), m_applications(this, ApplicationsList),
       m_groups(this, GroupsList), m_examples(this, ExamplesList), m_ok(this, 1), m_cancel(this, 2),
       m_templateListPath(templateListPath), m_catalogue(BuildApplicationCatalogue()) {
-    SetHelpId(HelpPanel);
+    SetHelpId(kHelpWorksheets);
     const CatalogueGroup& first = m_catalogue.groups[0];
     m_group = first.group;
     m_type = first.entries[0].type;
@@ -55,7 +56,7 @@ void NewWorksheetDialog::FillApplications() {
 void NewWorksheetDialog::FillExamples() {
     m_examples.Clear();
     m_exampleFiles.Clear();
-    m_examples.AddString(kit::ResourceString(3259));
+    m_examples.AddString(kit::ResourceString(kStrNewEmpty));
     m_examples.SetCurrentIndex(0);
     if (m_group == 0 || m_type == 0) return;
     CsvFile list(m_templateListPath);

@@ -1,12 +1,15 @@
 #include "shell/dialogs/RoundUpDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+
 namespace {
 enum ControlId { OkId = 1, CancelId = 2, UnitId = 11, NearestId = 12, DownId = 13, UpId = 14 };
 }
 
 RoundUpDialog::RoundUpDialog(Window* parent, const RoundUp& rounding)
-    : AppDialog(parent, DialogId, 1), m_unit(this, UnitId), m_nearest(this, NearestId), m_down(this, DownId),
-      m_up(this, UpId), m_ok(this, OkId), m_cancel(this, CancelId), m_rounding(rounding) {
+    : AppDialog(parent, kDlgRoundUp, 1), m_unit(this, UnitId), m_nearest(this, NearestId),
+      m_down(this, DownId), m_up(this, UpId), m_ok(this, OkId), m_cancel(this, CancelId),
+      m_rounding(rounding) {
     ShowSetting();
 }
 

@@ -11,8 +11,6 @@
 
 class RoundUpDialog : public AppDialog {
 public:
-    static constexpr int DialogId = 4046;
-
     // Modal, on the parent; the "~?" button shows the help index.
     RoundUpDialog(Window* parent, const RoundUp& rounding);
 

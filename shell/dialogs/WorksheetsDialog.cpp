@@ -1,5 +1,7 @@
 #include "shell/dialogs/WorksheetsDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
@@ -8,19 +10,17 @@
 
 namespace {
 
-constexpr int WorksheetsDialogId = 4016;
-constexpr int HelpPanel = 2021;
 constexpr int WorksheetsList = 10;
 constexpr int WindowsList = 30;
 
 } // namespace
 
 WorksheetsDialog::WorksheetsDialog(MainWindow* parent)
-    : AppDialog(parent, WorksheetsDialogId, 1), m_frame(parent), m_worksheets(this, WorksheetsList),
+    : AppDialog(parent, kDlgWorksheets, 1), m_frame(parent), m_worksheets(this, WorksheetsList),
       m_header(this, 12), m_new(this, 15), m_save(this, 16), m_saveAs(this, 17), m_show(this, 18),
       m_hide(this, 19), m_close(this, 20), m_open(this, 21), m_windows(this, WindowsList),
       m_showWindow(this, 32), m_hideWindow(this, 33), m_ok(this, 1) {
-    SetHelpId(HelpPanel);
+    SetHelpId(kHelpWorksheets);
     FillWorksheets(0);
 }
 

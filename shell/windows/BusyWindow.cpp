@@ -2,13 +2,14 @@
 
 #include "kit/base/SystemValues.h"
 #include "kit/gui/WaitPointer.h"
+#include "resources/dialogs/DialogIds.h"
 
 namespace {
 constexpr int EmptyColorIndex = -23;
 }
 
 BusyWindow::BusyWindow(Window* parent)
-    : DialogWindow(parent, DialogId, 0), m_barBrush(StdBrushDarkGray),
+    : DialogWindow(parent, kDlgBusy, 0), m_barBrush(StdBrushDarkGray),
       m_emptyBrush(kit::SystemColor(EmptyColorIndex)) {
     ChangeBackground(&m_emptyBrush);
 }

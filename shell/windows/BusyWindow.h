@@ -9,8 +9,6 @@
 
 class BusyWindow : public DialogWindow {
 public:
-    static constexpr int DialogId = 4006;
-
     // Not shown yet.
     explicit BusyWindow(Window* parent);
     ~BusyWindow() override;

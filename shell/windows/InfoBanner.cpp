@@ -1,9 +1,11 @@
 #include "shell/windows/InfoBanner.h"
 
 #include "kit/base/SystemValues.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/images/ImageIds.h"
 
 InfoBanner::InfoBanner(Window* parent, int modal)
-    : AppDialog(parent, DialogId, modal), m_bitmap(BitmapId), m_picture(&m_bitmap), m_button(this, 1) {
+    : AppDialog(parent, kDlgBanner, modal), m_bitmap(kBitmapBanner), m_picture(&m_bitmap), m_button(this, 1) {
     // The button stays hidden: the banner closes on any press or key.
     m_button.Hide();
     // The picture's bottom edge stands the sizing border's height above the canvas's bottom, so

@@ -9,9 +9,6 @@
 
 class InfoBanner : public AppDialog {
 public:
-    static constexpr int DialogId = 4001;
-    static constexpr int BitmapId = 1003;
-
     InfoBanner(Window* parent, int modal);
     ~InfoBanner() override;
 

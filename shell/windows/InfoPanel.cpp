@@ -2,6 +2,7 @@
 
 #include "kit/base/Color.h"
 #include "kit/gui/DrawObject.h"
+#include "resources/dialogs/DialogIds.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ int isCellIndex(int row, int column) {
 } // namespace
 
 InfoPanel::InfoPanel(Window* parent)
-    : DialogWindow(parent, DialogId, 0), m_font(StdFontNormal),
+    : DialogWindow(parent, kDlgInfoPanel, 0), m_font(StdFontNormal),
       m_list(this, kListId, Rectangle(0, 0, 100, 100), ListBoxPlain) {
     m_list.Hide();
     m_list.ChangeSize(CanvasRect().Size());

@@ -19,7 +19,6 @@
 
 class InfoPanel : public DialogWindow {
 public:
-    static constexpr int DialogId = 4005;
     static constexpr int Rows = 6;
     static constexpr int Columns = 6;
 

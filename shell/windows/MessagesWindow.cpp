@@ -2,23 +2,19 @@
 
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
+#include "resources/images/ImageIds.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/MessageText.h"
 
 #include <algorithm>
 
-namespace {
-
-enum StringId { CaptionId = 3150, ColumnLetterId = 3201, LineLetterId = 3202 };
-enum { IconId = 1001, MenuId = 3050 };
-
-} // namespace
-
 MessagesWindow::MessagesWindow(Window* parent)
     : ChildAppWindow(parent), m_owner(dynamic_cast<MainWindow*>(parent)),
-      m_list(this, ListBoxId, Rectangle(0, 0, 10, 10), ListBoxFramed), m_icon(IconId), m_menu(MenuId) {
-    SetCaption(kit::ResourceString(CaptionId));
+      m_list(this, ListBoxId, Rectangle(0, 0, 10, 10), ListBoxFramed), m_icon(kIconMessages), m_menu(kMenuFrame) {
+    SetCaption(kit::ResourceString(kStrMessagesCaption));
     SetIcon(&m_icon);
     m_menu.SetAutoUpdate(1);
     ChangeMenu(&m_menu);
@@ -60,12 +56,12 @@ String MessagesWindow::ComposePrefix(SheetWindow* source, CellPos position) {
         if (line >= 0 || column >= 0) prefix += String(" : ");
     }
     if (line >= 0) {
-        (void)prefix.AppendChar(kit::ResourceString(LineLetterId)[0], 16);
+        (void)prefix.AppendChar(kit::ResourceString(kStrLineLetter)[0], 16);
         m_numberText.SetNumber(line + 1, 0);
         prefix += m_numberText;
     }
     if (column >= 0) {
-        (void)prefix.AppendChar(kit::ResourceString(ColumnLetterId)[0], 16);
+        (void)prefix.AppendChar(kit::ResourceString(kStrColumnLetter)[0], 16);
         m_numberText.SetNumber(column + 1, 0);
         prefix += m_numberText;
     }

@@ -5,6 +5,8 @@
 #include "kit/base/Alarm.h"
 #include "kit/gui/Bitmap.h"
 #include "kit/gui/DrawObject.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/images/ImageIds.h"
 #include "sheetview/paint/BarRowPainter.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
@@ -15,8 +17,6 @@
 
 namespace {
 
-constexpr int kCompactButtons = 1005;
-constexpr int kExpandedButtons = 1006;
 constexpr int kModeButton = 5;
 
 int isStrictlyInside(int px, int x, int width) {
@@ -26,7 +26,7 @@ int isStrictlyInside(int px, int x, int width) {
 } // namespace
 
 SheetBar::SheetBar(MainWindow* parent)
-    : DialogWindow(parent, DialogId, 0), m_main(parent), m_background(StdBrushLightGray) {
+    : DialogWindow(parent, kDlgSheetBar, 0), m_main(parent), m_background(StdBrushLightGray) {
     Measure();
     ChangeBackground(&m_background);
 }
@@ -136,7 +136,7 @@ void SheetBar::DrawCell(const Rectangle& place, const String& text, int alignmen
 }
 
 void SheetBar::DrawButtons() {
-    const Bitmap bitmap(m_expanded ? kExpandedButtons : kCompactButtons);
+    const Bitmap bitmap(m_expanded ? kBitmapBarExpanded : kBitmapBarCompact);
     BitmapObject buttons(&bitmap);
     buttons.SetRectangle(Rectangle(0, 0, m_buttonStripWidth, m_rowHeight));
     Draw(buttons);

@@ -26,7 +26,6 @@ class Worksheet;
 
 class SheetBar : public DialogWindow {
 public:
-    static constexpr int DialogId = 4045;
     static constexpr int MaxWorksheets = 10;
     static constexpr int MaxViews = 20;
 

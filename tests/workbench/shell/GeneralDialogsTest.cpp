@@ -6,10 +6,11 @@
 
 #include "kit/gui/AppWindow.h"
 #include "kit/gui/ServiceTestSeams.h"
-#include "shell/windows/InfoBanner.h"
+#include "resources/help/HelpIds.h"
 #include "shell/dialogs/InfoDialog.h"
 #include "shell/dialogs/MessageDialog.h"
 #include "shell/dialogs/RoundUpDialog.h"
+#include "shell/windows/InfoBanner.h"
 
 #include <vector>
 
@@ -94,7 +95,7 @@ TEST_F(GeneralDialogsTest, HelpShowsTheDialogsPanelAndTheDialogStaysOpen) {
     MessageDialog message(&m_parent, String("Text"));
     m_run.Run(message, [](DialogDriver& d) {
         d.Click(3);
-        EXPECT_EQ(kit::test::ShownHelp("Lumhelp.hlp").panel, MessageDialog::HelpPanel);
+        EXPECT_EQ(kit::test::ShownHelp("Lumhelp.hlp").panel, kHelpMessage);
         d.Click(1);
     });
 }
