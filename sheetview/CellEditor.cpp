@@ -6,6 +6,8 @@
 #include "kit/gui/Event.h"
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
 
@@ -14,30 +16,8 @@
 
 namespace {
 
-enum EditCommand {
-    CmdPaste = 3156,
-    CmdUndo = 3170,
-    CmdCut = 3172,
-    CmdCopy = 3173,
-    CmdRight = 3520,
-    CmdLeft = 3521,
-    CmdHome = 3526,
-    CmdEnd = 3527,
-    CmdEdit = 3542,
-    CmdBackspace = 3544,
-    CmdEscape = 3545,
-    CmdDelete = 3550,
-    CmdAction = 3553,
-    CmdShiftRight = 3560,
-    CmdShiftLeft = 3561,
-    CmdShiftHome = 3566,
-    CmdShiftEnd = 3567
-};
-
 enum CaretMove { CaretRight = 1, CaretLeft = 2, CaretHome = 7, CaretEnd = 8 };
 
-constexpr int ProtectedCellMessage = 3013;
-constexpr int ProtectedMarkText = 3200;
 constexpr int FirstCharacter = 31;
 
 } // namespace
@@ -98,7 +78,7 @@ void CellEditor::Paint() {
     m_window->DrawLine(Point(strip.Left(), bottom), Point(strip.Left() + strip.Width() - 1, bottom));
     const int textBottom = bottom - 2;
     if (m_protected)
-        m_window->TextPrint(Point(strip.Left(), textBottom), kit::ResourceString(ProtectedMarkText));
+        m_window->TextPrint(Point(strip.Left(), textBottom), kit::ResourceString(kStrProtectedMark));
     m_window->TextPrint(Point(strip.Left() + TextIndent, textBottom), m_text.Text());
     DrawCaret();
     m_window->ChangePen(previousPen);
@@ -261,7 +241,7 @@ int CellEditor::MenuCommand(const MenuCommandEvt& command) {
     if (!m_shown) return 0;
     const int id = command.GetItemID();
     if (!m_editing) {
-        if (id != CmdEdit) return 0;
+        if (id != kCmdEdit) return 0;
         if (m_protected) {
             ReportProtected();
             return 0;
@@ -276,50 +256,50 @@ int CellEditor::MenuCommand(const MenuCommandEvt& command) {
 // 0 for a command that is not an editing command.
 int CellEditor::EditingCommand(int id) {
     switch (id) {
-    case CmdPaste:
+    case kCmdPaste:
         PasteClipboard();
         return 1;
-    case CmdUndo:
-    case CmdDelete:
+    case kCmdUndo:
+    case kCmdDelete:
         DeleteAt();
         return 1;
-    case CmdCut:
+    case kCmdCut:
         Cut(1);
         return 1;
-    case CmdCopy:
+    case kCmdCopy:
         Copy(1);
         return 1;
-    case CmdRight:
+    case kCmdRight:
         MoveCaret(CaretRight);
         return 1;
-    case CmdLeft:
+    case kCmdLeft:
         MoveCaret(CaretLeft);
         return 1;
-    case CmdHome:
+    case kCmdHome:
         MoveCaret(CaretHome);
         return 1;
-    case CmdEnd:
+    case kCmdEnd:
         MoveCaret(CaretEnd);
         return 1;
-    case CmdBackspace:
+    case kCmdBackspace:
         DeleteBefore();
         return 1;
-    case CmdEscape:
+    case kCmdEscape:
         GiveBack();
         return 1;
-    case CmdAction:
+    case kCmdAction:
         CellAction();
         return 1;
-    case CmdShiftRight:
+    case kCmdShiftRight:
         ExtendCaret(CaretRight);
         return 1;
-    case CmdShiftLeft:
+    case kCmdShiftLeft:
         ExtendCaret(CaretLeft);
         return 1;
-    case CmdShiftHome:
+    case kCmdShiftHome:
         ExtendCaret(CaretHome);
         return 1;
-    case CmdShiftEnd:
+    case kCmdShiftEnd:
         ExtendCaret(CaretEnd);
         return 1;
     default:
@@ -425,5 +405,5 @@ int CellEditor::MouseDrag(const MouseEvt& event) {
 }
 
 void CellEditor::ReportProtected() {
-    m_window->ReportMessage(ProtectedCellMessage, m_position);
+    m_window->ReportMessage(kStrProtectedCell, m_position);
 }

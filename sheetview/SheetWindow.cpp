@@ -6,6 +6,7 @@
 #include "core/table/ViewSet.h"
 #include "kit/base/SystemValues.h"
 #include "kit/gui/Font.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/FontEntry.h"
 #include "sheetview/ToolSet.h"
@@ -118,7 +119,7 @@ int SheetWindow::SetCellAt(int line, int position, const String& text) {
 
 int SheetWindow::AppendLine() {
     if (m_table->isProtected()) {
-        ReportMessage(3019, CellPos(-1, -1));
+        ReportMessage(kStrProtectedTable, CellPos(-1, -1));
         return 0;
     }
     if (!m_table->AppendLine()) return 0;

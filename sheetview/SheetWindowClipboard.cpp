@@ -19,6 +19,8 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "kit/gui/DexClipboard.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
@@ -30,14 +32,6 @@
 
 namespace {
 
-enum ClipboardMessage {
-    BlocksDoNotMatch = 3011,
-    TextOverflowsTable = 3012,
-    ProtectedBlock = 3014,
-    ProtectedTable = 3019,
-    ClipboardCut = 3017,
-    ClipboardTooLong = 3031
-};
 constexpr int ProgressFromLines = 400;
 constexpr int CounterEvery = 15;
 const CellPos NoCell(-1, -1);
@@ -86,7 +80,7 @@ int SheetWindow::CopyToClipboard(const CellSelection& block) {
     DexClipboard::Clear();
     DexClipboard::Insert(writer.Text().c_str());
     if (writer.isCut())
-        ReportMessage(String(std::to_string(writer.LineCount()).c_str()), ClipboardCut, NoCell);
+        ReportMessage(String(std::to_string(writer.LineCount()).c_str()), kStrClipboardCut, NoCell);
     return 1;
 }
 
@@ -104,8 +98,8 @@ int SheetWindow::PasteBlock() {
     const CellSelection source(*block);
     HideMarks();
     CellSelection target(m_selection);
-    const int refusal = !target.FitsIn(source)       ? BlocksDoNotMatch
-                        : target.hasProtectedCells() ? ProtectedBlock
+    const int refusal = !target.FitsIn(source)       ? kStrBlocksDoNotMatch
+                        : target.hasProtectedCells() ? kStrProtectedBlock
                                                      : 0;
     if (refusal) {
         ReportMessage(refusal, NoCell);
@@ -145,7 +139,7 @@ int SheetWindow::PasteBlock() {
 int SheetWindow::PasteClipboardText() {
     if (DexClipboard::GetItemSize(ClipboardFormatText) == 0) return 0;
     if (DexClipboard::isItemCut()) {
-        ReportMessage(ClipboardTooLong, NoCell);
+        ReportMessage(kStrClipboardTooLong, NoCell);
         return 0;
     }
     // Retrieve writes no terminator: the buffer has room for one all the same.
@@ -155,14 +149,14 @@ int SheetWindow::PasteClipboardText() {
     const CellPos top = CursorPos();
     const CellPos bottom(top.GetLine() + extent.lineFeeds, top.GetColumn() + extent.tabs);
     if (bottom.GetLine() >= LineCount() || bottom.GetColumn() >= ColumnCount()) {
-        ReportMessage(TextOverflowsTable, NoCell);
+        ReportMessage(kStrTextOverflowsTable, NoCell);
         return 0;
     }
     CellSelection work(this);
     work.Set(top, 0, 0);
     work.Extend(bottom);
     if (work.hasProtectedCells()) {
-        ReportMessage(ProtectedBlock, NoCell);
+        ReportMessage(kStrProtectedBlock, NoCell);
         return 0;
     }
     HideMarks();
@@ -229,7 +223,7 @@ void SheetWindow::SaveLinesForUndo(int first, int last, BusyIndicator* progress)
 
 void SheetWindow::ClearBlock() {
     if (m_selection.hasProtectedCells()) {
-        ReportMessage(ProtectedBlock, NoCell);
+        ReportMessage(kStrProtectedBlock, NoCell);
         return;
     }
     const CellPos top = m_selection.TopLeft();
@@ -249,7 +243,7 @@ void SheetWindow::ClearBlock() {
 // Every line of the block receives the cells of the one line directly above the block.
 int SheetWindow::FastCopy() {
     if (m_selection.hasProtectedCells()) {
-        ReportMessage(ProtectedBlock, NoCell);
+        ReportMessage(kStrProtectedBlock, NoCell);
         return 0;
     }
     const CellPos top = m_selection.TopLeft();
@@ -276,7 +270,7 @@ void SheetWindow::PasteLines() {
     UndoHistory* undo = GetUndoHistory();
     if (!undo || !undo->isPasteSourceOf(this) || !undo->PasteLines()) return;
     if (m_table->isProtected()) {
-        ReportMessage(ProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, NoCell);
         return;
     }
     const LineList& source = *undo->PasteLines();
@@ -299,65 +293,65 @@ void SheetWindow::PasteLines() {
 
 int SheetWindow::RunGridCommand(int id) {
     switch (id) {
-    case 3156:
+    case kCmdPaste:
         Paste();
         return 1;
-    case 3172:
+    case kCmdCut:
         ClearBlock();
         return 1;
-    case 3173:
+    case kCmdCopy:
         if (MainWindow* main = GetMainWindow()) main->SetCopyBlock(m_selection);
         return 1;
-    case 3178:
+    case kCmdPasteLines:
         PasteLines();
         return 1;
-    case 3190:
+    case kCmdSearch:
         Search();
         return 1;
-    case 3191:
+    case kCmdSearchNext:
         SearchNext();
         return 1;
-    case 3192:
+    case kCmdReplace:
         Replace();
         return 1;
-    case 3197:
+    case kCmdSortLines:
         SortLines();
         return 1;
-    case 3198:
+    case kCmdExtractLines:
         ExtractLines();
         return 1;
-    case 3159:
+    case kCmdPageSetUp:
         PageSetup();
         return 1;
-    case 3181:
-    case 3182:
-        ProtectLines(id == 3181 ? 1 : 0);
+    case kCmdProtectLines:
+    case kCmdUnprotectLines:
+        ProtectLines(id == kCmdProtectLines ? 1 : 0);
         return 1;
-    case 3199:
+    case kCmdDefineFields:
         DefineFields();
         return 1;
-    case 3200:
+    case kCmdChooseView:
         ChooseView();
         return 1;
-    case 3202:
+    case kCmdExport:
         ExportData();
         return 1;
-    case 3203:
+    case kCmdImport:
         ImportData();
         return 1;
-    case 3543:
+    case kCmdCellValue:
         EditCellValue();
         return 1;
-    case 3551:
+    case kCmdFastCopy:
         FastCopy();
         return 1;
-    case 3552:
+    case kCmdFastCopyNext:
         if (FastCopy()) m_cursor.KeyMove(CellCursor::MoveNextCell);
         return 1;
     default:
         break;
     }
-    if (id < 3210 || id > 3221) return 0;
-    SetLineStyle(id - 3210);
+    if (id < kCmdFirstLineStyle || id > kCmdLastLineStyle) return 0;
+    SetLineStyle(id - kCmdFirstLineStyle);
     return 1;
 }

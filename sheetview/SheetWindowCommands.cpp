@@ -12,6 +12,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/Menu.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/CreationDataDialog.h"
 #include "sheetview/dialogs/PageLayoutDialog.h"
 #include "sheetview/UndoHistory.h"
@@ -29,28 +30,32 @@ struct CommandRow {
 
 // The commands the window owns, with their clear column.
 constexpr CommandRow kCommands[] = {
-    {3156, 3156, 0}, {3159, 3160, 1}, {3172, 3172, 1}, {3173, 3174, 0}, {3175, 3176, 1},
-    {3177, 3177, 0}, {3178, 3185, 1}, {3190, 3194, 0}, {3195, 3195, 1}, {3196, 3196, 0},
-    {3197, 3203, 1}, {3210, 3223, 1}, {3229, 3231, 1}, {3246, 3246, 0}, {3520, 3530, 0},
-    {3541, 3541, 0}, {3543, 3543, 0}, {3545, 3545, 1}, {3551, 3553, 0}, {3560, 3573, 0},
+    {kCmdPaste, kCmdPaste, 0},
+    {kCmdPageSetUp, kCmdPrint, 1},
+    {kCmdCut, kCmdCut, 1},
+    {kCmdCopy, kCmdCopyReserved, 0},
+    {kCmdInsertLines, kCmdAddLines, 1},
+    {kCmdAddLinesAtOnce, kCmdAddLinesAtOnce, 0},
+    {kCmdPasteLines, kCmdToExamples, 1},
+    {kCmdSearch, kCmdGoToSourceLine, 0},
+    {kCmdCopyToSelection, kCmdCopyToSelection, 1},
+    {kCmdExamplesWindow, kCmdExamplesWindow, 0},
+    {kCmdSortLines, kCmdImport, 1},
+    {kCmdFirstLineStyle, kCmdAllLineHeights, 1},
+    {kCmdBasicLayout, kCmdBasicPageLayout, 1},
+    {kCmdAdaptWidth, kCmdAdaptWidth, 0},
+    {kCmdRight, kCmdNextCell, 0},
+    {kCmdPreviousCell, kCmdPreviousCell, 0},
+    {kCmdCellValue, kCmdCellValue, 0},
+    {kCmdEscape, kCmdEscape, 1},
+    {kCmdFastCopy, kCmdAction, 0},
+    {kCmdShiftRight, kCmdWholeColumns, 0},
 };
-
 const CommandRow* FindCommand(int id) {
     for (const CommandRow& row : kCommands)
         if (id >= row.first && id <= row.last) return &row;
     return nullptr;
 }
-
-enum MenuItem {
-    ItemPaste = 3156,
-    ItemUndo = 3170,
-    ItemPasteLines = 3178,
-    ItemFromExamples = 3184,
-    ItemToExamples = 3185,
-    ItemSearchNext = 3191,
-    ItemSourceLine = 3194,
-    ItemExamplesWindow = 3196
-};
 
 constexpr int SystemCloseAlarm = kit::AlarmWarning;
 
@@ -125,20 +130,20 @@ void SheetWindow::InitMenu(Menu* menu) {
     UndoHistory* undo = GetUndoHistory();
     if (main) main->UpdateWorksheetMenu(menu);
     const int ownsUndo = undo && undo->CanUndo() && undo->NewestWindow() == this && undo->NewestKind() != 0;
-    menu->EnableItem(ItemUndo, ownsUndo);
-    menu->EnableItem(ItemPasteLines, undo && undo->isPasteSourceOf(this));
-    menu->EnableItem(ItemPaste, main && main->hasCopyData());
-    menu->EnableItem(ItemSearchNext, main && main->GetSearchRequest().isFind());
-    menu->EnableItem(ItemSourceLine, m_sourceTableId != 0);
-    menu->EnableItem(ItemExamplesWindow, 0);
-    menu->EnableItem(ItemFromExamples, 0);
-    menu->EnableItem(ItemToExamples, 0);
+    menu->EnableItem(kCmdUndo, ownsUndo);
+    menu->EnableItem(kCmdPasteLines, undo && undo->isPasteSourceOf(this));
+    menu->EnableItem(kCmdPaste, main && main->hasCopyData());
+    menu->EnableItem(kCmdSearchNext, main && main->GetSearchRequest().isFind());
+    menu->EnableItem(kCmdGoToSourceLine, m_sourceTableId != 0);
+    menu->EnableItem(kCmdExamplesWindow, 0);
+    menu->EnableItem(kCmdFromExamples, 0);
+    menu->EnableItem(kCmdToExamples, 0);
     if (m_table->isProtected()) return;
     if (!m_transient) {
-        menu->EnableItem(ItemToExamples, 1);
-        menu->EnableItem(ItemExamplesWindow, 1);
+        menu->EnableItem(kCmdToExamples, 1);
+        menu->EnableItem(kCmdExamplesWindow, 1);
     } else if (m_examplesOfTableId != 0) {
-        menu->EnableItem(ItemFromExamples, 1);
+        menu->EnableItem(kCmdFromExamples, 1);
     }
 }
 
@@ -159,12 +164,12 @@ int SheetWindow::DispatchCommand(int id) {
     const CommandRow* row = FindCommand(id);
     if (!row) return 0;
     if (row->clear) ClearCopyBlock();
-    if (id >= 3520 && id <= 3530) {
-        m_cursor.KeyMove(id - 3519);
-    } else if (id == 3541) {
+    if (id >= kCmdRight && id <= kCmdNextCell) {
+        m_cursor.KeyMove(id - kCmdRight + 1);
+    } else if (id == kCmdPreviousCell) {
         m_cursor.KeyMove(CellCursor::MovePreviousCell);
-    } else if (id >= 3560 && id <= 3573) {
-        m_selection.Move(id - 3559);
+    } else if (id >= kCmdShiftRight && id <= kCmdWholeColumns) {
+        m_selection.Move(id - kCmdShiftRight + 1);
     } else {
         RunCommand(id);
     }
@@ -174,51 +179,51 @@ int SheetWindow::DispatchCommand(int id) {
 // The commands whose rows wait for their own operations do nothing yet.
 void SheetWindow::RunCommand(int id) {
     switch (id) {
-    case 3160:
+    case kCmdPrint:
         PrintCommand();
         break;
-    case 3175:
+    case kCmdInsertLines:
         InsertLines(0, 1);
         break;
-    case 3176:
+    case kCmdAddLines:
         InsertLines(1, 1);
         break;
-    case 3177:
+    case kCmdAddLinesAtOnce:
         InsertLines(1, 0);
         break;
-    case 3179:
+    case kCmdCopyLines:
         CopyLines();
         break;
-    case 3180:
+    case kCmdDeleteLines:
         DeleteLines();
         break;
-    case 3183:
+    case kCmdPageBreak:
         TogglePageBreak();
         break;
-    case 3184:
+    case kCmdFromExamples:
         CopyLinesFromExamples();
         break;
-    case 3185:
+    case kCmdToExamples:
         CopyLinesToExamples();
         break;
-    case 3193:
+    case kCmdGoTo:
         GoToLine();
         break;
-    case 3196:
+    case kCmdExamplesWindow:
         ShowExamples();
         break;
-    case 3222:
+    case kCmdLineHeight:
         CalcLineHeights(m_selection.TopLeft().GetLine(), m_selection.BottomRight().GetLine());
         Refresh();
         break;
-    case 3223:
+    case kCmdAllLineHeights:
         CalcLineHeights(0, LineCount() - 1);
         Refresh();
         break;
-    case 3246:
+    case kCmdAdaptWidth:
         AdaptWidth();
         break;
-    case 3553:
+    case kCmdAction:
         ExecuteCommand();
         break;
     default:
@@ -231,23 +236,23 @@ void SheetWindow::RunCommand(int id) {
 void SheetWindow::WorksheetCommand(int id) {
     if (!m_worksheet) return;
     switch (id) {
-    case 3194:
+    case kCmdGoToSourceLine:
         m_worksheet->GoToSourceLine(this, m_cursor.GetLine());
         break;
-    case 3195:
+    case kCmdCopyToSelection:
         m_worksheet->SelectByValue(this, CursorColumnId(), String());
         break;
-    case 3201:
+    case kCmdUnion:
         m_worksheet->Union(nullptr);
         break;
-    case 3229:
+    case kCmdBasicLayout:
         m_worksheet->EditBasicData();
         if (MainWindow* main = GetMainWindow()) main->RepaintSheetBar();
         break;
-    case 3230:
+    case kCmdCreationData:
         ShowCreationData();
         break;
-    case 3231:
+    case kCmdBasicPageLayout:
         EditWorksheetPageLayout();
         break;
     default:

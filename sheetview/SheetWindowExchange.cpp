@@ -22,11 +22,11 @@
 #include "core/files/SafeFileWriter.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/ImportExportDialog.h"
 #include "sheetview/dialogs/RewriteQuestion.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
-#include "resources/strings/StringIds.h"
 
 #include <memory>
 #include <span>
@@ -35,12 +35,6 @@
 
 namespace {
 
-enum ExchangeMessage {
-    FileNotFound = 3059,
-    SaveFailed = 3061,
-    ReadFailed = 3033,
-    ProtectedTable = 3019
-};
 constexpr int CounterEvery = 15;
 const CellPos NoCell(-1, -1);
 
@@ -73,7 +67,7 @@ void SheetWindow::ExportData() {
     const String& name = settings.FileName();
     if (!name.isEmpty() && !AskRewrite(this, name)) return;
     if (settings.Format() == 0) return;
-    if (!WriteExchangeFile(settings)) ReportMessage(name, SaveFailed, NoCell);
+    if (!WriteExchangeFile(settings)) ReportMessage(name, kStrSaveFailed, NoCell);
 }
 
 int SheetWindow::WriteExchangeFile(const ExchangeSettings& settings) {
@@ -121,18 +115,18 @@ void SheetWindow::ImportData() {
     if (settings.Format() == 0) return;
     std::unique_ptr<ExchangeFile> file = ExchangeFile::Create(settings.FileName(), settings.Format());
     if (!file || !file->OpenForReading()) {
-        ReportMessage(settings.FileName(), FileNotFound, NoCell);
+        ReportMessage(settings.FileName(), kStrFileNotFound, NoCell);
         return;
     }
     if (m_table->isProtected()) {
-        ReportMessage(ProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, NoCell);
         return;
     }
     if (settings.isFileCharset()) file->SetNoConversion(0);
     std::vector<std::unique_ptr<Line>> lines;
     int cutFields = 0;
     if (!ReadExchangeLines(*file, lines, cutFields)) {
-        ReportMessage(settings.FileName(), ReadFailed, NoCell);
+        ReportMessage(settings.FileName(), kStrReadFailed, NoCell);
         return;
     }
     AppendImportedLines(lines);

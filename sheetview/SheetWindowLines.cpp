@@ -9,6 +9,8 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/RangeValueDialog.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/dialogs/ValueDialog.h"
@@ -21,16 +23,6 @@
 
 namespace {
 
-enum LineText {
-    GoToPrompt = 3100,
-    CopyPrompt = 3101,
-    DeletePrompt = 3102,
-    InsertPrompt = 3103,
-    AddPrompt = 3104
-};
-enum LineHelp { GoToHelp = 2070, InsertHelp = 2043, DeleteHelp = 2045, CopyHelp = 2051 };
-constexpr int ProtectedTableMessage = 3019;
-constexpr int ProtectedLinesMessage = 3015;
 constexpr unsigned PromptLimit = 128;
 // The most lines one insertion makes: a count typed by mistake (a hundred million lines would
 // take gigabytes and end the program) is refused as any count outside the dialog's limits is.
@@ -78,8 +70,8 @@ int SheetWindow::AskLineCount(int& firstLine, int prompt, int helpId, int maximu
 }
 
 void SheetWindow::GoToLine() {
-    ValueDialog dialog(this, PromptText(GoToPrompt));
-    dialog.SetHelpId(GoToHelp);
+    ValueDialog dialog(this, PromptText(kStrGoToPrompt));
+    dialog.SetHelpId(kHelpGoToLine);
     dialog.Show();
     if (!dialog.Result()) return;
     const long double line = std::trunc(dialog.NumberValue());
@@ -89,13 +81,14 @@ void SheetWindow::GoToLine() {
 
 void SheetWindow::InsertLines(int after, int ask) {
     if (m_table->isProtected()) {
-        ReportMessage(ProtectedTableMessage, NoCell);
+        ReportMessage(kStrProtectedTable, NoCell);
         return;
     }
     int first = m_selection.TopLeft().GetLine();
     int count = 1;
     if (ask)
-        count = AskLineCount(first, after ? AddPrompt : InsertPrompt, InsertHelp, MaxInsertedLines);
+        count = AskLineCount(first, after ? kStrAddLinesPrompt : kStrInsertLinesPrompt, kHelpInsertLines,
+                             MaxInsertedLines);
     else if (m_selection.isWholeLines())
         count = m_selection.LineCount();
     if (count <= 0) return;
@@ -109,15 +102,15 @@ void SheetWindow::InsertLines(int after, int ask) {
 // The worksheet sees every line at its own number while all are in place; then they go at once.
 void SheetWindow::DeleteLines() {
     if (m_table->isProtected()) {
-        ReportMessage(ProtectedTableMessage, NoCell);
+        ReportMessage(kStrProtectedTable, NoCell);
         return;
     }
     int first = 0;
-    const int count = AskLineCount(first, DeletePrompt, DeleteHelp, 0);
+    const int count = AskLineCount(first, kStrDeleteLinesPrompt, kHelpDeleteLines, 0);
     if (count <= 0) return;
     const int last = first + count - 1;
     if (m_table->hasProtectedLine(first, last)) {
-        ReportMessage(ProtectedLinesMessage, NoCell);
+        ReportMessage(kStrProtectedLines, NoCell);
         return;
     }
     RemoveLines(first, count);
@@ -143,7 +136,7 @@ void SheetWindow::RemoveLines(int first, int count) {
 
 void SheetWindow::CopyLines() {
     int first = 0;
-    const int count = AskLineCount(first, CopyPrompt, CopyHelp, 0);
+    const int count = AskLineCount(first, kStrCopyLinesPrompt, kHelpCopyLines, 0);
     if (count <= 0) return;
     UndoHistory* undo = GetUndoHistory();
     if (!undo) return;
@@ -160,11 +153,11 @@ void SheetWindow::CopyLines() {
 int SheetWindow::CopyLinesToExamples() {
     if (m_transient) return 0;
     if (m_table->isProtected()) {
-        ReportMessage(ProtectedTableMessage, NoCell);
+        ReportMessage(kStrProtectedTable, NoCell);
         return 0;
     }
     int first = 0;
-    const int count = AskLineCount(first, CopyPrompt, 0, 0);
+    const int count = AskLineCount(first, kStrCopyLinesPrompt, 0, 0);
     if (count <= 0) return 0;
     if (m_worksheet) m_worksheet->StoreExamples();
     std::unique_ptr<ProgressWindow> progress = StartLineProgress(GetMainWindow(), count);
@@ -184,11 +177,11 @@ int SheetWindow::CopyLinesFromExamples() {
     SheetWindow* target = m_worksheet->FindGridWindow(m_examplesOfTableId);
     if (!target) return 0;
     if (target->GetTableData()->isProtected()) {
-        ReportMessage(ProtectedTableMessage, NoCell);
+        ReportMessage(kStrProtectedTable, NoCell);
         return 0;
     }
     int first = 0;
-    const int count = AskLineCount(first, CopyPrompt, 0, 0);
+    const int count = AskLineCount(first, kStrCopyLinesPrompt, 0, 0);
     if (count <= 0) return 0;
     AppendExampleCopies(*target, first, count);
     return 1;

@@ -10,6 +10,7 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "kit/gui/PrintingDevice.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/PrintDialog.h"
 #include "sheetview/dialogs/PrintProgressDialog.h"
 #include "sheetview/paint/SheetPrinter.h"
@@ -20,8 +21,6 @@
 #include <climits>
 
 namespace {
-
-enum StringId { ErrorCaptionId = 3050, PrinterErrorId = 3051, WrittenToFileId = 3032 };
 
 // The kit's range: from the first page (at least 1) up to the page after the last; no limit for
 // a last page below 0 or at the end of the numbers.
@@ -52,7 +51,7 @@ int SheetWindow::Print(Range pages, int selectedLinesOnly) {
     }
     SheetPrinter printer(main, this, layout);
     if (!main || !printer.isValid()) {
-        kit::MessBox(this, kit::ResourceString(ErrorCaptionId), kit::ResourceString(PrinterErrorId),
+        kit::MessBox(this, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
                      MessBoxOk);
         return 0;
     }
@@ -71,6 +70,6 @@ int SheetWindow::Print(Range pages, int selectedLinesOnly) {
     if (!ran || printer.isAborted()) return 0;
     const std::string file = main->GetPrintingDevice()->OutputFileName();
     if (!file.empty() && main->GetMessagesWindow())
-        main->GetMessagesWindow()->Post(this, String(file.c_str()), WrittenToFileId, CellPos(-1, -1));
+        main->GetMessagesWindow()->Post(this, String(file.c_str()), kStrWrittenToFile, CellPos(-1, -1));
     return 1;
 }

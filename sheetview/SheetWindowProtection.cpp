@@ -18,6 +18,8 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/CellValueDialog.h"
 #include "sheetview/dialogs/FieldViewsDialog.h"
 #include "sheetview/dialogs/FieldsDialog.h"
@@ -32,10 +34,6 @@
 
 namespace {
 
-enum ProtectionText { ProtectPrompt = 3105, UnprotectPrompt = 3106 };
-enum ProtectionMessage { ProtectedCell = 3013, LockedLines = 3016 };
-constexpr int ProtectHelp = 2046;
-constexpr int ViewsHelp = 2090;
 const CellPos NoCell(-1, -1);
 
 // The cell dialog's place and size for the whole run.
@@ -54,14 +52,15 @@ CellDialogPlace& DialogPlace() {
 
 void SheetWindow::ProtectLines(int state) {
     int first = 0;
-    const int count = AskLineCount(first, state ? ProtectPrompt : UnprotectPrompt, ProtectHelp, 0);
+    const int count =
+        AskLineCount(first, state ? kStrProtectPrompt : kStrUnprotectPrompt, kHelpProtectLines, 0);
     if (count <= 0) return;
     const int last = first + count - 1;
     LineList& lines = m_table->Lines();
     if (!state)
         for (int i = first; i <= last; ++i)
             if (lines.At(i)->Protection() == Line::Locked) {
-                ReportMessage(LockedLines, NoCell);
+                ReportMessage(kStrLockedLines, NoCell);
                 return;
             }
     UndoHistory* undo = GetUndoHistory();
@@ -124,7 +123,7 @@ void SheetWindow::DefineFields() {
 void SheetWindow::ChooseView() {
     const PageLayout standard = m_worksheet ? m_worksheet->GetPageLayout() : PageLayout();
     FieldViewsDialog dialog(this, m_table->ColumnSets(), standard);
-    dialog.SetHelpId(ViewsHelp);
+    dialog.SetHelpId(kHelpViews);
     dialog.Show();
     if (!dialog.Result()) return;
     m_selection.Hide();
@@ -151,7 +150,7 @@ void SheetWindow::PageSetup() {
 // A refused value shows the dialog again with the value in its stored form.
 void SheetWindow::EditCellValue() {
     if (m_cursor.isProtected()) {
-        ReportMessage(ProtectedCell, CursorPos());
+        ReportMessage(kStrProtectedCell, CursorPos());
         return;
     }
     FieldFormat format;

@@ -18,6 +18,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/ExtractionDialog.h"
 #include "sheetview/dialogs/SearchDialog.h"
 #include "sheetview/dialogs/SortDialog.h"
@@ -30,14 +31,6 @@
 
 namespace {
 
-enum SearchMessage {
-    ProtectedCell = 3013,
-    ProtectedLines = 3015,
-    NotFound = 3018,
-    ProtectedTable = 3019,
-    ExtractionWarning = 3056,
-    ProductCaption = 3151
-};
 enum SearchResult { SearchCancelled = 0, SearchLeave = 1, SearchReplace = 2, SearchReplaceAll = 3 };
 constexpr int CounterEvery = 15;
 const CellPos NoCell(-1, -1);
@@ -70,7 +63,7 @@ void SheetWindow::FindAndShow(SearchRequest& request) {
     if (m_table->FindNext(request, 0))
         MoveToFound(request.CurrentPosition());
     else
-        ReportMessage(request.Pattern(), NotFound, NoCell);
+        ReportMessage(request.Pattern(), kStrTextNotFound, NoCell);
     if (MainWindow* main = GetMainWindow()) main->SetSearchRequest(request);
 }
 
@@ -135,14 +128,14 @@ void SheetWindow::Replace() {
         request.StartPosition() = CellPos(at.GetLine(), at.GetColumn() + 1);
     }
     counter.reset();
-    if (found == 0) ReportMessage(request.Pattern(), NotFound, NoCell);
+    if (found == 0) ReportMessage(request.Pattern(), kStrTextNotFound, NoCell);
 }
 
 // One change of a replace run; the line is saved before its first change only.
 void SheetWindow::ReplaceFound(const SearchRequest& request, CellPos at, UndoHistory* undo,
                                std::unordered_set<int>& saved) {
     if (isCellProtected(at.GetLine(), at.GetColumn())) {
-        ReportMessage(ProtectedCell, at);
+        ReportMessage(kStrProtectedCell, at);
         return;
     }
     if (undo && saved.insert(at.GetLine()).second)
@@ -165,17 +158,17 @@ void SheetWindow::SortLines() {
 
 void SheetWindow::ExtractLines() {
     if (m_table->isProtected()) {
-        ReportMessage(ProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, NoCell);
         return;
     }
     if (LineCount() > 0 && m_table->hasProtectedLine(0, LineCount() - 1)) {
-        ReportMessage(ProtectedLines, NoCell);
+        ReportMessage(kStrProtectedLines, NoCell);
         return;
     }
     ExtractionDialog dialog(this, m_table->ViewColumns());
     dialog.Show();
     if (!dialog.Result()) return;
-    if (kit::MessBox(this, kit::ResourceString(ProductCaption), kit::ResourceString(ExtractionWarning),
+    if (kit::MessBox(this, kit::ResourceString(kStrProductName), kit::ResourceString(kStrExtractionWarning),
                      MessBoxYesNo | MessBoxIconError) != MessBoxResultYes)
         return;
     m_selection.Hide();

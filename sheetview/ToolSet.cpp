@@ -5,6 +5,7 @@
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
 #include "kit/gui/Pointer.h"
+#include "resources/images/ImageIds.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ ToolSet::ToolSet(int printer) {
     m_textPointer = std::make_unique<Pointer>(StdPointerText);
     m_normalPointer = std::make_unique<Pointer>(StdPointerArrow);
     m_waitPointer = std::make_unique<Pointer>(StdPointerWait);
-    m_resizePointer = std::make_unique<Pointer>(ResID(ResizePointerId));
+    m_resizePointer = std::make_unique<Pointer>(ResID(kPointerColumnResize));
     m_standardFont = MakeFont(StdFontNormal, 0, 0);
     m_boldFont = MakeFont(StdFontNormal, 1, 0);
     m_lightFont = MakeFont(StdFontNormal, 0, 1);

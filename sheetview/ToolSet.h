@@ -48,8 +48,6 @@ public:
     Font* LightFont() const { return m_lightFont.get(); }
     Font* SmallFont() const { return m_smallFont.get(); }
 
-    static constexpr int ResizePointerId = 1002;
-
 private:
     Color m_textColor;
     Color m_highlightColor;

@@ -1,21 +1,16 @@
 #include "sheetview/dialogs/BasicDataDialog.h"
 
 #include "kit/base/Alarm.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
-namespace {
-
-constexpr int kBasicDataDialog = 4024;
-constexpr int kBasicDataHelp = 2111;
-
-} // namespace
-
-BasicDataDialog::BasicDataDialog(Window* parent) : BasicDataDialog(parent, kBasicDataDialog) {}
+BasicDataDialog::BasicDataDialog(Window* parent) : BasicDataDialog(parent, kDlgBasicData) {}
 
 BasicDataDialog::BasicDataDialog(Window* parent, ResID dialog)
     : AppDialog(parent, dialog, 1), m_header1Entry(this, 12), m_header2Entry(this, 14), m_ok(this, 1),
       m_cancel(this, 2), m_introduction(this, 11) {
-    SetHelpId(kBasicDataHelp);
+    SetHelpId(kHelpBasicData);
 }
 
 void BasicDataDialog::SetHeader1(const String& header) {

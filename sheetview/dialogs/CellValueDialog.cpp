@@ -1,19 +1,14 @@
 #include "sheetview/dialogs/CellValueDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kCellValueDialog = 4044;
-constexpr int kCellValueHelp = 2130;
-
-} // namespace
-
 CellValueDialog::CellValueDialog(Window* parent, const String& text)
-    : AppDialog(parent, kCellValueDialog, 1), m_entry(this, 11), m_ok(this, 1), m_cancel(this, 2) {
-    SetHelpId(kCellValueHelp);
+    : AppDialog(parent, kDlgCellValue, 1), m_entry(this, 11), m_ok(this, 1), m_cancel(this, 2) {
+    SetHelpId(kHelpCellValue);
     if (!text.isEmpty()) m_entry.SetText(TextOf(text));
     m_entry.SetSelection(Selection(0, 0));
     m_entryPlace = Point(0, m_entry.GetPosition().Y());

@@ -1,19 +1,14 @@
 #include "sheetview/dialogs/CreationDataDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 #include "worksheet/Worksheet.h"
 
-namespace {
-
-constexpr int kCreationDataDialog = 4025;
-constexpr int kCreationDataHelp = 2112;
-
-} // namespace
-
 CreationDataDialog::CreationDataDialog(Window* parent, const Worksheet& worksheet)
-    : AppDialog(parent, kCreationDataDialog, 1), m_date(this, 12), m_time(this, 13), m_soleNumber(this, 14),
+    : AppDialog(parent, kDlgCreationData, 1), m_date(this, 12), m_time(this, 13), m_soleNumber(this, 14),
       m_group(this, 15), m_type(this, 16), m_version(this, 17) {
-    SetHelpId(kCreationDataHelp);
+    SetHelpId(kHelpCreationData);
     String date = worksheet.CreationDate();
     date.FormatDate();
     m_date.SetText(TextOf(date));

@@ -1,19 +1,14 @@
 #include "sheetview/dialogs/ExtractionDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/ColumnNameList.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
-namespace {
-
-constexpr int kExtractionDialog = 4036;
-constexpr int kExtractionHelp = 2083;
-
-} // namespace
-
 ExtractionDialog::ExtractionDialog(Window* parent, const ColumnList& columns)
-    : AppDialog(parent, kExtractionDialog, 1), m_field(this, 10), m_operator(this, 11), m_value(this, 12),
+    : AppDialog(parent, kDlgExtraction, 1), m_field(this, 10), m_operator(this, 11), m_value(this, 12),
       m_ignoreCase(this, 13), m_ok(this, 1), m_cancel(this, 2), m_columns(columns) {
-    SetHelpId(kExtractionHelp);
+    SetHelpId(kHelpExtraction);
     ColumnNameList(m_field, m_columns, 1).Fill();
     for (int op = Criterion::NoOperator; op <= Criterion::LastOperator; ++op)
         m_operator.AddString(TextOf(Criterion::OperatorText(op)));

@@ -1,24 +1,19 @@
 #include "sheetview/dialogs/FieldViewsDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 #include "sheetview/dialogs/PageLayoutDialog.h"
 #include "sheetview/dialogs/ShowInfoBox.h"
 #include "sheetview/dialogs/ValueDialog.h"
 
-namespace {
-
-constexpr int kFieldViewsDialog = 4033;
-constexpr int kFieldViewsHelp = 2090;
-constexpr int kSystemViewMessage = 3600;
-
-} // namespace
-
 FieldViewsDialog::FieldViewsDialog(Window* parent, const ColumnSetList& views, const PageLayout& standard)
-    : AppDialog(parent, kFieldViewsDialog, 1), m_list(this, 10), m_showDisplay(this, 15),
-      m_changeName(this, 13), m_add(this, 11), m_delete(this, 12), m_pageFormat(this, 14), m_ok(this, 1),
-      m_cancel(this, 2), m_views(views), m_standard(standard) {
+    : AppDialog(parent, kDlgFieldViews, 1), m_list(this, 10), m_showDisplay(this, 15), m_changeName(this, 13),
+      m_add(this, 11), m_delete(this, 12), m_pageFormat(this, 14), m_ok(this, 1), m_cancel(this, 2),
+      m_views(views), m_standard(standard) {
     FillList(0);
-    SetHelpId(kFieldViewsHelp);
+    SetHelpId(kHelpViews);
 }
 
 void FieldViewsDialog::FillList(int position) {
@@ -48,7 +43,7 @@ void FieldViewsDialog::Rename(int id, int position) {
 void FieldViewsDialog::Delete(int id) {
     if (m_views.Count() > 1) {
         if (ColumnList::isValidId(id))
-            ShowInfoBox(this, kSystemViewMessage);
+            ShowInfoBox(this, kStrSystemView);
         else
             m_views.Remove(id);
     }

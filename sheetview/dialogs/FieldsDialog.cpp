@@ -2,6 +2,9 @@
 
 #include "core/table/FieldFormat.h"
 #include "kit/base/StringTable.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 #include "sheetview/dialogs/PageLayoutDialog.h"
 #include "sheetview/dialogs/ShowInfoBox.h"
@@ -10,22 +13,18 @@
 
 namespace {
 
-constexpr int kFieldsDialog = 4034;
-constexpr int kFieldsHelp = 2091;
-constexpr int kSystemFieldMessage = 3601;
-constexpr int kErasedFieldName = 3605;
 constexpr double kNewFieldWidth = 400;
 
 } // namespace
 
 FieldsDialog::FieldsDialog(Window* parent, const ColumnList& columns, const PageLayout& standard,
                            int selectedPosition)
-    : AppDialog(parent, kFieldsDialog, 1), m_list(this, 10), m_up(this, 11), m_down(this, 12),
+    : AppDialog(parent, kDlgFields, 1), m_list(this, 10), m_up(this, 11), m_down(this, 12),
       m_changeData(this, 13), m_changeAttributes(this, 16), m_addField(this, 14), m_eraseField(this, 15),
       m_pageFormat(this, 17), m_ok(this, 1), m_cancel(this, 2), m_columns(columns), m_standard(standard) {
     SetCaption(TextOf(columns.Name()));
     FillList(selectedPosition);
-    SetHelpId(kFieldsHelp);
+    SetHelpId(kHelpFields);
 }
 
 void FieldsDialog::SetFieldsFixed() {
@@ -98,11 +97,11 @@ void FieldsDialog::AddField() {
 void FieldsDialog::EraseField() {
     if (m_selectedPosition < 0) return;
     if (m_selected.isSystem()) {
-        ShowInfoBox(this, kSystemFieldMessage);
+        ShowInfoBox(this, kStrSystemField);
         return;
     }
     m_selected.SetDeleted(1);
-    m_selected.SetName(String(kit::ResourceString(kErasedFieldName)));
+    m_selected.SetName(String(kit::ResourceString(kStrErasedFieldName)));
     m_selected.SetVisible(0);
     m_columns.SetColumnAt(m_selectedPosition, m_selected);
     FillList(0);

@@ -3,21 +3,15 @@
 #include "core/files/ExchangeFile.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/FileDialog.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 #include <memory>
 
-namespace {
-
-constexpr int kImportExportDialog = 4026;
-constexpr int kImportHelp = 2081;
-constexpr int kExportHelp = 2080;
-constexpr int kExportCaption = 3610;
-
-} // namespace
-
 ImportExportDialog::ImportExportDialog(Window* parent, const ExchangeSettings& settings)
-    : AppDialog(parent, kImportExportDialog, 1), m_fileName(this, 11), m_format(this, 13),
+    : AppDialog(parent, kDlgImportExport, 1), m_fileName(this, 11), m_format(this, 13),
       m_selectedLines(this, 15), m_fileCharset(this, 16), m_browse(this, 14), m_ok(this, 1),
       m_cancel(this, 2), m_settings(settings) {
     m_selectedLines.Hide();
@@ -28,14 +22,14 @@ ImportExportDialog::ImportExportDialog(Window* parent, const ExchangeSettings& s
     m_fileName.SetText(TextOf(settings.FileName()));
     m_fileCharset.SetCheck(settings.isFileCharset());
     m_selectedLines.SetCheck(settings.isSelectedLinesOnly());
-    SetHelpId(kImportHelp);
+    SetHelpId(kHelpImport);
 }
 
 void ImportExportDialog::SetExportMode() {
     m_exportMode = 1;
     m_selectedLines.Show();
-    SetCaption(kit::ResourceString(kExportCaption));
-    SetHelpId(kExportHelp);
+    SetCaption(kit::ResourceString(kStrExportCaption));
+    SetHelpId(kHelpExport);
 }
 
 ExchangeSettings ImportExportDialog::Settings() {

@@ -1,11 +1,11 @@
 #include "sheetview/dialogs/PageLayoutDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
 
-constexpr int kPageLayoutDialog = 4030;
-constexpr int kPageLayoutHelp = 2037;
 constexpr int kStandardValues = 44;
 // The entries of the margins by side and the check boxes of the printed parts in their order.
 constexpr int kMarginIds[PageLayout::SideCount] = {16, 18, 20, 30};
@@ -21,7 +21,7 @@ int PartOf(int controlId) {
 } // namespace
 
 PageLayoutDialog::PageLayoutDialog(Window* parent, const PageLayout& layout)
-    : AppDialog(parent, kPageLayoutDialog, 1), m_label1(this, 10), m_text1(this, 11), m_label2(this, 12),
+    : AppDialog(parent, kDlgPageLayout, 1), m_label1(this, 10), m_text1(this, 11), m_label2(this, 12),
       m_text2(this, 13), m_margins(this, 14), m_printout(this, 31), m_standardValues(this, kStandardValues),
       m_ok(this, 1), m_cancel(this, 2), m_layout(layout) {
     for (int side = 0; side < PageLayout::SideCount; ++side)
@@ -34,7 +34,7 @@ PageLayoutDialog::PageLayoutDialog(Window* parent, const PageLayout& layout)
     m_text2.Hide();
     m_standardValues.Hide();
     ShowLayout();
-    SetHelpId(kPageLayoutHelp);
+    SetHelpId(kHelpPageLayout);
 }
 
 void PageLayoutDialog::SetStandard(const PageLayout& standard) {

@@ -1,11 +1,10 @@
 #include "sheetview/dialogs/PasswordDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
-
-constexpr int kPasswordDialog = 1226;
-constexpr int kPasswordHelp = 2041;
 
 // A copy that shares no buffer with the original.
 String OwnCopy(const String& text) {
@@ -17,9 +16,9 @@ String OwnCopy(const String& text) {
 } // namespace
 
 PasswordDialog::PasswordDialog(Window* parent, const String& prompt)
-    : AppDialog(parent, kPasswordDialog, 1), m_entry(this, 11), m_prompt(this, 10), m_ok(this, 1),
+    : AppDialog(parent, kDlgPassword, 1), m_entry(this, 11), m_prompt(this, 10), m_ok(this, 1),
       m_cancel(this, 2) {
-    SetHelpId(kPasswordHelp);
+    SetHelpId(kHelpPassword);
     if (!prompt.isEmpty()) m_prompt.SetText(TextOf(prompt));
 }
 

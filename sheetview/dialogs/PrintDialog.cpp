@@ -2,13 +2,15 @@
 
 #include "kit/base/Alarm.h"
 #include "kit/gui/PrintingDevice.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 PrintDialog::PrintDialog(Window* parent, PrintingDevice* device)
-    : AppDialog(parent, DialogId, 1), m_firstPage(this, FirstPageId), m_lastPage(this, LastPageId),
+    : AppDialog(parent, kDlgPrint, 1), m_firstPage(this, FirstPageId), m_lastPage(this, LastPageId),
       m_selectedLines(this, SelectedLinesId), m_setUp(this, SetUpId), m_ok(this, 1), m_cancel(this, 2),
       m_device(device) {
-    SetHelpId(HelpPanel);
+    SetHelpId(kHelpPrint);
 }
 
 void PrintDialog::CheckSelectedLinesOnly() {

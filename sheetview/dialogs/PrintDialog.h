@@ -16,8 +16,6 @@ class PrintingDevice;
 
 class PrintDialog : public AppDialog {
 public:
-    static constexpr int DialogId = 4043;
-    static constexpr int HelpPanel = 2035;
     static constexpr int AllPages = 30000;
     enum Control { FirstPageId = 11, LastPageId = 13, SelectedLinesId = 14, SetUpId = 16 };
 

@@ -2,18 +2,14 @@
 
 #include "kit/base/StringTable.h"
 #include "kit/gui/Brush.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/paint/SheetPrinter.h"
 
 #include <string>
 
-namespace {
-
-enum StringId { PrintPageId = 3530 };
-
-} // namespace
-
 PrintProgressDialog::PrintProgressDialog(Window* parent, SheetPrinter* printer)
-    : DialogWindow(parent, DialogId, 0), m_printer(printer), m_cancelPrint(this, CancelPrintId) {}
+    : DialogWindow(parent, kDlgPrintProgress, 0), m_printer(printer), m_cancelPrint(this, CancelPrintId) {}
 
 PrintProgressDialog::~PrintProgressDialog() = default;
 
@@ -29,7 +25,7 @@ void PrintProgressDialog::SetPage(int page) {
 
 String PrintProgressDialog::PageLine() const {
     if (m_page == 0) return String();
-    std::string line = kit::ResourceString(PrintPageId) + std::to_string(m_page);
+    std::string line = kit::ResourceString(kStrPrintPage) + std::to_string(m_page);
     if (m_pageCount != 0) line += " / " + std::to_string(m_pageCount);
     return String(line.c_str());
 }

@@ -15,7 +15,6 @@ class SheetPrinter;
 
 class PrintProgressDialog : public DialogWindow {
 public:
-    static constexpr int DialogId = 4042;
     static constexpr int CancelPrintId = 2;
 
     // The printer is not owned; it must outlive the dialog.

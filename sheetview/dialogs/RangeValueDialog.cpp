@@ -1,12 +1,10 @@
 #include "sheetview/dialogs/RangeValueDialog.h"
 
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
-
-constexpr int kMinText = 3550;
-constexpr int kMaxText = 3551;
 
 String LimitText(long double limit) {
     String text;
@@ -35,12 +33,12 @@ void RangeValueDialog::SetLimits(const String& lower, const String& upper) {
     m_upper = upper;
     String line;
     if (!lower.isEmpty()) {
-        line += kit::ResourceString(kMinText);
+        line += kit::ResourceString(kStrMinLabel);
         line += lower;
         line += "  ";
     }
     if (!upper.isEmpty()) {
-        line += kit::ResourceString(kMaxText);
+        line += kit::ResourceString(kStrMaxLabel);
         line += upper;
     }
     LimitsLine().SetText(TextOf(line));

@@ -1,26 +1,16 @@
 #include "sheetview/dialogs/SearchDialog.h"
 
 #include "kit/base/StringTable.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kSearchDialog = 4031;
-constexpr int kSearchHelp = 2071;
-constexpr int kReplaceHelp = 2072;
 constexpr int kEntryLimit = 32000;
-
-enum Texts {
-    kSearchTextLabel = 3500,
-    kReplaceWithLabel = 3501,
-    kWholeWordText = 3502,
-    kCaseText = 3503,
-    kSelectedFieldText = 3504,
-    kFieldTextLabel = 3505,
-    kChangeWithLabel = 3506
-};
 
 // A label text, read with room for 50 characters.
 std::string Label(int id) {
@@ -32,13 +22,13 @@ std::string Label(int id) {
 } // namespace
 
 SearchDialog::SearchDialog(Window* parent, const SearchRequest& request)
-    : AppDialog(parent, kSearchDialog, 1), m_searchText(this, 16), m_replacement(this, 17),
+    : AppDialog(parent, kDlgSearch, 1), m_searchText(this, 16), m_replacement(this, 17),
       m_searchLabel(this, 14), m_replacementLabel(this, 15), m_wholeWord(this, 18), m_ignoreCase(this, 19),
       m_selectedField(this, 20), m_search(this, 10), m_replace(this, 11), m_replaceAll(this, 12),
       m_cancel(this, 2), m_request(request) {
     m_searchText.SetTextLimit(kEntryLimit);
     m_replacement.SetTextLimit(kEntryLimit);
-    SetHelpId(kSearchHelp);
+    SetHelpId(kHelpSearch);
 }
 
 void SearchDialog::SetRequest(const SearchRequest& request) {
@@ -54,10 +44,10 @@ void SearchDialog::Show(ShowState state) {
 }
 
 void SearchDialog::ArrangeForSearch() {
-    m_searchLabel.SetText(Label(kSearchTextLabel).c_str());
-    m_wholeWord.SetText(Label(kWholeWordText).c_str());
-    m_ignoreCase.SetText(Label(kCaseText).c_str());
-    m_selectedField.SetText(Label(kSelectedFieldText).c_str());
+    m_searchLabel.SetText(Label(kStrSearchTextLabel).c_str());
+    m_wholeWord.SetText(Label(kStrWholeWord).c_str());
+    m_ignoreCase.SetText(Label(kStrCase).c_str());
+    m_selectedField.SetText(Label(kStrSelectedFieldOnly).c_str());
     m_searchText.SetText(TextOf(m_request.Pattern()));
     m_selectedField.SetCheck(m_request.isSelectedFieldOnly());
     m_wholeWord.SetCheck(m_request.isWholeWord());
@@ -69,23 +59,23 @@ void SearchDialog::ArrangeForSearch() {
     m_replace.Hide();
     if (!m_request.isReplace()) {
         // A new search ignores case unless the user clears the box.
-        SetHelpId(kSearchHelp);
+        SetHelpId(kHelpSearch);
         m_ignoreCase.SetCheck(1);
         m_replacement.Hide();
         m_replacementLabel.Hide();
         m_replaceAll.Hide();
         return;
     }
-    SetHelpId(kReplaceHelp);
-    m_replacementLabel.SetText(Label(kReplaceWithLabel).c_str());
+    SetHelpId(kHelpReplace);
+    m_replacementLabel.SetText(Label(kStrReplaceWithLabel).c_str());
     m_replacement.Show();
     m_replacementLabel.Show();
     m_replaceAll.Show();
 }
 
 void SearchDialog::ArrangeForChangeStep() {
-    m_searchLabel.SetText(Label(kFieldTextLabel).c_str());
-    m_replacementLabel.SetText(Label(kChangeWithLabel).c_str());
+    m_searchLabel.SetText(Label(kStrFieldTextLabel).c_str());
+    m_replacementLabel.SetText(Label(kStrChangeWithLabel).c_str());
     m_searchText.SetText(TextOf(m_request.FieldText()));
     m_searchText.Disable();
     m_replacement.SetText(TextOf(m_request.NewText()));

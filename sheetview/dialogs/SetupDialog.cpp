@@ -1,11 +1,11 @@
 #include "sheetview/dialogs/SetupDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
 
-constexpr int kSetupDialog = 4032;
-constexpr int kSetupHelp = 2030;
 constexpr const char* kDefaultMinutes = "10";
 
 int ReadNumber(const Edit& entry) {
@@ -15,7 +15,7 @@ int ReadNumber(const Edit& entry) {
 } // namespace
 
 SetupDialog::SetupDialog(Window* parent, const AppSettings& settings)
-    : AppDialog(parent, kSetupDialog, 1), m_decimals(this, 12), m_undoDepth(this, 10), m_fontName(this, 11),
+    : AppDialog(parent, kDlgSetup, 1), m_decimals(this, 12), m_undoDepth(this, 10), m_fontName(this, 11),
       m_backup(this, 13), m_autosave(this, 14), m_autosaveMinutes(this, 15), m_ok(this, 1), m_cancel(this, 2),
       m_settings(settings) {
     ShowNumber(m_decimals, settings.Decimals());
@@ -24,7 +24,7 @@ SetupDialog::SetupDialog(Window* parent, const AppSettings& settings)
     m_fontName.SetText(TextOf(settings.FontName()));
     m_backup.SetCheck(settings.isBackupEnabled());
     m_autosave.SetCheck(settings.isAutosaveEnabled());
-    SetHelpId(kSetupHelp);
+    SetHelpId(kHelpSetup);
 }
 
 void SetupDialog::ReadBack() {

@@ -2,12 +2,12 @@
 
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/strings/StringIds.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kProductName = 3151;
 // The room the caption and the message are read with.
 constexpr std::size_t kCaptionRoom = 63;
 constexpr std::size_t kMessageRoom = 127;
@@ -21,7 +21,7 @@ std::string ReadString(int id, std::size_t room) {
 } // namespace
 
 void ShowInfoBox(Window* parent, int messageId) {
-    const std::string caption = ReadString(kProductName, kCaptionRoom);
+    const std::string caption = ReadString(kStrProductName, kCaptionRoom);
     const std::string message = ReadString(messageId, kMessageRoom);
     kit::InfoBox(parent, caption.c_str(), message.c_str());
 }

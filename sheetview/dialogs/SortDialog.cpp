@@ -1,11 +1,11 @@
 #include "sheetview/dialogs/SortDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/ColumnNameList.h"
 
 namespace {
 
-constexpr int kSortDialog = 4035;
-constexpr int kSortHelp = 2082;
 constexpr int kFirstKeyList = 14;
 constexpr int kFirstAscending = 17;
 constexpr int kFirstDescending = 20;
@@ -13,13 +13,13 @@ constexpr int kFirstDescending = 20;
 } // namespace
 
 SortDialog::SortDialog(Window* parent, const ColumnList& columns, int cursorPosition)
-    : AppDialog(parent, kSortDialog, 1), m_ok(this, 1), m_cancel(this, 2), m_columns(columns) {
+    : AppDialog(parent, kDlgSort, 1), m_ok(this, 1), m_cancel(this, 2), m_columns(columns) {
     for (int key = 0; key < Keys; ++key) {
         m_keyLists[key] = std::make_unique<ComboBox>(this, kFirstKeyList + key);
         m_ascending[key] = std::make_unique<RadioButton>(this, kFirstAscending + key);
         m_descending[key] = std::make_unique<RadioButton>(this, kFirstDescending + key);
     }
-    SetHelpId(kSortHelp);
+    SetHelpId(kHelpSort);
     Fill(cursorPosition + 1);
 }
 

@@ -1,16 +1,11 @@
 #include "sheetview/dialogs/ValueDialog.h"
 
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
-namespace {
-
-constexpr int kValueDialog = 4023;
-constexpr int kValueHelp = 2040;
-
-} // namespace
-
 ValueDialog::ValueDialog(Window* parent, const String& prompt)
-    : AppDialog(parent, kValueDialog, 1), m_entry(this, 11), m_prompt(this, 10), m_limits(this, 12),
+    : AppDialog(parent, kDlgValue, 1), m_entry(this, 11), m_prompt(this, 10), m_limits(this, 12),
       m_ok(this, 1), m_cancel(this, 2) {
     ShowPrompt(prompt);
 }
@@ -30,7 +25,7 @@ ValueDialog::ValueDialog(Window* parent, const String& prompt, long double initi
 
 void ValueDialog::ShowPrompt(const String& prompt) {
     m_limits.Hide();
-    SetHelpId(kValueHelp);
+    SetHelpId(kHelpValue);
     if (!prompt.isEmpty()) m_prompt.SetText(TextOf(prompt));
 }
 

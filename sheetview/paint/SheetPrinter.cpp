@@ -5,6 +5,7 @@
 #include "core/table/LineList.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/FontEntry.h"
 #include "sheetview/paint/PrintCellPainter.h"
 #include "sheetview/dialogs/PrintProgressDialog.h"
@@ -18,12 +19,10 @@
 
 namespace {
 
-enum StringId { JobNameId = 3328, ErrorCaptionId = 3050, PrinterErrorId = 3051 };
-
 constexpr unsigned JobNameLimit = 64;
 
 std::string JobName() {
-    return std::string(kit::ResourceString(JobNameId)).substr(0, JobNameLimit);
+    return std::string(kit::ResourceString(kStrPrintJobName)).substr(0, JobNameLimit);
 }
 
 PrintingDevice* DeviceOf(MainWindow* mainWindow) {
@@ -203,7 +202,7 @@ void SheetPrinter::Cancel() {
 
 int SheetPrinter::PrinterError(const PrinterErrorEvt& event) {
     if (m_cancelled || event.GetErrorType() == PrinterErrorAborted) return 0;
-    kit::MessBox(m_window, kit::ResourceString(ErrorCaptionId), kit::ResourceString(PrinterErrorId),
+    kit::MessBox(m_window, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
                  MessBoxOk);
     m_aborted = 1;
     Abort();
