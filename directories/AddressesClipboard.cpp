@@ -3,6 +3,7 @@
 #include "core/table/TableData.h"
 #include "directories/AddressesWorksheet.h"
 #include "kit/gui/DexClipboard.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 namespace {
@@ -72,7 +73,7 @@ int AddressesWorksheet::CopyRowToClipboard() {
     const Line* line = window->GetTableData()->Lines().At(lineIndex);
     const String block = line ? AddressBlock(*line) : String();
     if (block.isEmpty()) {
-        AddMessage(window, EmptyRowMessage, cursor);
+        AddMessage(window, kStrEmptyRow, cursor);
         return 0;
     }
     DexClipboard::Clear();

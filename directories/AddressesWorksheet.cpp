@@ -4,6 +4,7 @@
 #include "directories/DirectoryColumns.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetMenus.h"
@@ -68,7 +69,7 @@ AddressesWorksheet::AddressesWorksheet(MainWindow* owner) : DirectoryWorksheet(o
 }
 
 std::unique_ptr<SheetMenus> AddressesWorksheet::CreateMenus() {
-    return AppendMenu(MenuId, MenuTitle);
+    return AppendMenu(kMenuAddresses, kStrAddressesMenuTitle);
 }
 
 void AddressesWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {

@@ -10,9 +10,6 @@ public:
     static constexpr int AddressesGroup = 400;
     static constexpr int AddressesType = 100;
     static constexpr int AddressesVersion = 100;
-    static constexpr int MenuId = 6410;
-    static constexpr int MenuTitle = 6433;
-    static constexpr int EmptyRowMessage = 6432;
 
     // The columns of table 100.
     enum Field {

@@ -1,7 +1,9 @@
 #include "directories/DirectoryDataDialog.h"
 
 #include "directories/DirectoryWorksheet.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 
-DirectoryDataDialog::DirectoryDataDialog(Window* parent) : BasicDataDialog(parent, DialogId) {
-    SetHelpId(DirectoryWorksheet::HelpTopic);
+DirectoryDataDialog::DirectoryDataDialog(Window* parent) : BasicDataDialog(parent, kDlgDirectoryData) {
+    SetHelpId(kHelpDirectories);
 }

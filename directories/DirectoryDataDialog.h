@@ -6,7 +6,5 @@
 
 class DirectoryDataDialog : public BasicDataDialog {
 public:
-    static constexpr int DialogId = 6400;
-
     explicit DirectoryDataDialog(Window* parent);
 };

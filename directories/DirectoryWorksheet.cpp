@@ -7,6 +7,9 @@
 #include "kit/gui/Event.h"
 #include "kit/gui/Icon.h"
 #include "kit/gui/Menu.h"
+#include "resources/help/HelpIds.h"
+#include "resources/images/ImageIds.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetMenus.h"
@@ -15,8 +18,8 @@ DirectoryWorksheet::DirectoryWorksheet(MainWindow* owner) : Worksheet(owner) {
     SetGroup(DirectoryGroup);
     SetType(DirectoryType);
     SetVersion(DirectoryVersion);
-    SetHelpId(HelpTopic);
-    if (owner) SetIcon(std::make_unique<Icon>(ResID(IconId)));
+    SetHelpId(kHelpDirectories);
+    if (owner) SetIcon(std::make_unique<Icon>(ResID(kIconDirectory)));
 }
 
 DirectoryWorksheet::~DirectoryWorksheet() = default;
@@ -63,15 +66,15 @@ int DirectoryWorksheet::CopyRowToClipboard() {
 
 int DirectoryWorksheet::MenuCommand(const MenuCommandEvt& event) {
     switch (event.GetItemID()) {
-    case ListColumnCommand:
+    case kCmdListColumn:
         return EditListColumn() ? ComputeListColumn() : 0;
-    case CopyRowCommand:
+    case kCmdCopyRow:
         return CopyRowToClipboard();
-    case PrintMergeCommand:
+    case kCmdPrintMerge:
         return CreatePrintMergeFile();
-    case Labels1Command:
+    case kCmdLabels1:
         return PrintLabels(Layout1());
-    case Labels2Command:
+    case kCmdLabels2:
         return PrintLabels(Layout2());
     default:
         return Worksheet::MenuCommand(event);

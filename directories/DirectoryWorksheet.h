@@ -40,8 +40,6 @@ public:
     static constexpr int MainTableId = 100;
     static constexpr int SelectionCodeColumn = 50;
     static constexpr int ListColumnField = 51;
-    static constexpr int HelpTopic = 4820;
-    static constexpr int IconId = 6401;
     static constexpr int DefinitionRecord = 5;
     // The views of table 100.
     static constexpr int BasicView = 1;
@@ -49,11 +47,6 @@ public:
     static constexpr int SelectionView = 3;
     static constexpr int ListView = 4;
     // The commands of the directory menus.
-    static constexpr int PrintMergeCommand = 6400;
-    static constexpr int ListColumnCommand = 6401;
-    static constexpr int CopyRowCommand = 6402;
-    static constexpr int Labels1Command = 6403;
-    static constexpr int Labels2Command = 6404;
 
     static int ClassGroup() { return DirectoryGroup; }
     static int ClassType() { return DirectoryType; }

@@ -4,6 +4,9 @@
 #include "directories/ListColumn.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/ColumnNameList.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
@@ -23,13 +26,13 @@ enum Control {
 } // namespace
 
 ListColumnDialog::ListColumnDialog(Window* parent, ColumnList* columns, const TaggedText& list)
-    : AppDialog(parent, DialogId, 1), m_fields(this, kFieldList), m_separator(this, kSeparatorText),
+    : AppDialog(parent, kDlgListColumn, 1), m_fields(this, kFieldList), m_separator(this, kSeparatorText),
       m_preview(this, kPreview), m_addColumn(this, kAddColumn), m_addFixed(this, kAddFixed),
       m_addConditional(this, kAddConditional), m_deleteAll(this, kDeleteAll), m_deleteLast(this, kDeleteLast),
       m_ok(this, 1), m_cancel(this, 2), m_columns(columns), m_list(list) {
-    SetHelpId(HelpTopic);
+    SetHelpId(kHelpDirectoryFields);
     FillFieldList();
-    m_separator.SetText(kit::ResourceString(SeparatorPreset));
+    m_separator.SetText(kit::ResourceString(kStrListColumnSeparator));
     ShowPreview();
 }
 

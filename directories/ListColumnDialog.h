@@ -19,10 +19,6 @@ class ColumnList;
 
 class ListColumnDialog : public AppDialog {
 public:
-    static constexpr int DialogId = 6415;
-    static constexpr int HelpTopic = 4826;
-    static constexpr int SeparatorPreset = 3755;
-
     ListColumnDialog(Window* parent, ColumnList* columns, const TaggedText& list);
 
     const TaggedText& Definition() const { return m_list; }
