@@ -7,6 +7,7 @@
 #include "kit/gui/App.h"
 #include "kit/gui/MessBox.h"
 #include "resources/ProgramResources.h"
+#include "resources/strings/StringIds.h"
 #include "shell/AppMain.h"
 
 #include <new>
@@ -17,7 +18,8 @@ namespace {
 // itself, so that a second failure ends the program instead of looping here.
 void OutOfMemory() {
     std::set_new_handler(nullptr);
-    kit::MessBox(nullptr, kit::ResourceString(3151), kit::ResourceString(3099), MessBoxOk | MessBoxIconError);
+    kit::MessBox(nullptr, kit::ResourceString(kStrProductName), kit::ResourceString(kStrOutOfMemory),
+                 MessBoxOk | MessBoxIconError);
     App::Quit();
 }
 

@@ -4,12 +4,12 @@
 #include "core/text/NationalSettings.h"
 #include "core/files/RecordFields.h"
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 
 #include <algorithm>
 
 namespace {
 
-enum StringId { DefaultFontNameId = 3329 };
 enum RecordCode { MainRecord = 1, RecentFilesRecord = 5 };
 enum Tag {
     DecimalsTag = 1,
@@ -23,7 +23,7 @@ enum Tag {
 
 } // namespace
 
-AppSettings::AppSettings() : m_fontName(kit::ResourceString(DefaultFontNameId)) {
+AppSettings::AppSettings() : m_fontName(kit::ResourceString(kStrDefaultFontName)) {
     if (const NationalSettings* national = TheNationalSettings()) m_decimals = national->Digits();
 }
 
@@ -67,7 +67,7 @@ void AppSettings::ClampToLimits() {
     m_decimals = std::clamp(m_decimals, 0, MaxDecimals);
     m_undoDepth = std::clamp(m_undoDepth, 0, MaxUndoDepth);
     if (m_autosave) m_autosaveMinutes = std::clamp(m_autosaveMinutes, MinAutosaveMinutes, MaxAutosaveMinutes);
-    if (m_fontName.isEmpty()) m_fontName = kit::ResourceString(DefaultFontNameId);
+    if (m_fontName.isEmpty()) m_fontName = kit::ResourceString(kStrDefaultFontName);
 }
 
 String AppSettings::RecentFile(int index) const {

@@ -2,6 +2,7 @@
 
 #include "core/files/DelimitedFile.h"
 #include "core/files/FixedRecordFile.h"
+#include "resources/strings/StringIds.h"
 
 #include "kit/base/StringTable.h"
 
@@ -19,10 +20,10 @@ std::unique_ptr<ExchangeFile> ExchangeFile::Create(const String& path, int forma
 
 String ExchangeFile::FormatName(int format) {
     switch (format) {
-    case TabFormat: return String(kit::ResourceString(1305));
-    case CsvFormat: return String(kit::ResourceString(1304));
-    case FixedFormat: return String(kit::ResourceString(1303));
-    case ListSeparatorFormat: return String(kit::ResourceString(1306));
+    case TabFormat: return String(kit::ResourceString(kStrTabFormat));
+    case CsvFormat: return String(kit::ResourceString(kStrCsvFormat));
+    case FixedFormat: return String(kit::ResourceString(kStrFixedFormat));
+    case ListSeparatorFormat: return String(kit::ResourceString(kStrListSeparatorFormat));
     default: return String(" ");
     }
 }

@@ -5,12 +5,12 @@
 #include "core/files/SafeFileWriter.h"
 #include "kit/base/Profile.h"
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 
 #include <filesystem>
 
 namespace {
 
-enum StringId { FileNameId = 3326, SetupId = 3327 };
 constexpr int BodyLevel = 1;
 constexpr int FormatVersion = 1;
 
@@ -43,7 +43,7 @@ int ReadSettings(RecordFile& file, SettingsFileContent& content) {
 
 String SettingsFile::DefaultPath() {
     String path(DirectoryOfPath(PathFromSystem(kit::ProfileFilePath())));
-    path += String(kit::ResourceString(FileNameId));
+    path += String(kit::ResourceString(kStrSettingsFileName));
     return path;
 }
 
@@ -65,7 +65,7 @@ int SettingsFile::ReadHeader(RecordFile& file) {
     const TaggedText& record = file.Payload();
     String name;
     record.GetTag(1, name);
-    return name == String(kit::ResourceString(SetupId)) && record.GetTagInt(2) == FormatVersion &&
+    return name == String(kit::ResourceString(kStrSettingsSection)) && record.GetTagInt(2) == FormatVersion &&
            record.GetTagInt(3) == FormatVersion;
 }
 
@@ -106,7 +106,7 @@ int SettingsFile::WriteTo(RecordFile& file, const WindowPlacement& mainWindow,
     if (!file.BeginObject(HeaderCode)) return 0;
     TaggedText& record = file.RecordBuffer();
     record.Clear();
-    (void)record.SetTag(1, String(kit::ResourceString(SetupId)));
+    (void)record.SetTag(1, String(kit::ResourceString(kStrSettingsSection)));
     SetNumbers(record, 2, {FormatVersion, FormatVersion});
     if (!file.WriteRecord(record, 1)) return 0;
     file.BeginLevel();

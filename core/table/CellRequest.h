@@ -15,6 +15,7 @@
 // A matching compares the value with the stored form of the cells (an amount with '.' as its
 // decimal point), exactly; the first line that holds it is answered.
 #include "core/text/String.h"
+#include "resources/strings/StringIds.h"
 
 class TableData;
 
@@ -23,12 +24,12 @@ struct CellAnswer {
     enum Kind { Text, NoData, Error };
     // The error texts, by string id.
     enum ErrorId {
-        WorksheetNotFound = 3080,
-        TableNotFound = 3081,
-        ColumnNotFound = 3082,
-        LineNotFound = 3083,
-        MatchingColumnNotFound = 3084,
-        MatchingValueNotFound = 3085,
+        WorksheetNotFound = kStrQueryWorksheetNotFound,
+        TableNotFound = kStrQueryTableNotFound,
+        ColumnNotFound = kStrQueryColumnNotFound,
+        LineNotFound = kStrQueryLineNotFound,
+        MatchingColumnNotFound = kStrQueryMatchingColumnNotFound,
+        MatchingValueNotFound = kStrQueryMatchingValueNotFound,
     };
 
     static CellAnswer Data(const String& text) { return {Text, text, 0}; }

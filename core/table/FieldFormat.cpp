@@ -2,6 +2,7 @@
 
 #include "core/text/NationalSettings.h"
 #include "core/text/NumberText.h"
+#include "resources/strings/StringIds.h"
 
 #include "kit/base/StringTable.h"
 
@@ -276,7 +277,7 @@ int FieldFormat::EditText(String& value) const {
         break;
     }
     case TrueFalse:
-        value = kit::ResourceString(StringTrue);
+        value = kit::ResourceString(kStrTrue);
         break;
     default:
         break;
@@ -300,7 +301,7 @@ int FieldFormat::DisplayText(String& value, const String& pattern) const {
         value.FormatTime(pattern);
         return 1;
     case TrueFalse:
-        value = kit::ResourceString(StringTrue);
+        value = kit::ResourceString(kStrTrue);
         return 1;
     default:
         return 0;
@@ -310,24 +311,24 @@ int FieldFormat::DisplayText(String& value, const String& pattern) const {
 int FieldFormat::ErrorTextId(int code) {
     switch (code) {
     case ErrorUnknownType:
-        return 3027;
+        return kStrUnknownFieldType;
     case ErrorNoLine:
-        return 3028;
+        return kStrNoLine;
     case ErrorNoField:
-        return 3029;
+        return kStrNoField;
     case ErrorBelowLowerLimit:
-        return 3023;
+        return kStrBelowLowerLimit;
     case ErrorAboveUpperLimit:
-        return 3022;
+        return kStrAboveUpperLimit;
     case ErrorInvalidDate:
-        return 3024;
+        return kStrInvalidDate;
     case ErrorNotNumeric:
-        return 3026;
+        return kStrNotNumeric;
     case ErrorInvalidTime:
-        return 3025;
+        return kStrInvalidTime;
     case ErrorLineTooLong:
-        return 3030;
+        return kStrLineTooLong;
     default:
-        return 3010;
+        return kStrUndefinedError;
     }
 }

@@ -27,7 +27,6 @@ class FieldFormat : public PersistentObject {
 public:
     static constexpr int Code = 1110;
     enum ValueType { Text = 0, Number = 1, Amount = 2, Date = 3, Time = 4, TrueFalse = 5 };
-    static constexpr int StringTrue = 3350;
 
     explicit FieldFormat(int type = Text);
     FieldFormat(const FieldFormat&) = default;

@@ -148,9 +148,6 @@ public:
     // nothing changes, when this table has no current view.
     int MergeTable(const TableData& source);
 
-    // The message that a sort which could not keep every line posts.
-    static constexpr int SortFailedMessage = 3020;
-
 private:
     int FieldFormatOf(int columnId, FieldFormat& format) const;
     int DisplayPositionOf(int columnId) const;

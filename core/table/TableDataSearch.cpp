@@ -4,6 +4,7 @@
 
 #include "core/table/LineSort.h"
 #include "core/table/SortRows.h"
+#include "resources/strings/StringIds.h"
 
 #include <vector>
 
@@ -57,7 +58,8 @@ int TableData::FindLineByKey(const String& key) {
 
 int TableData::FindInRange(CellPos from, CellPos to, SearchRequest& request) const {
     String text;
-    for (int line = from.GetLine() < 0 ? 0 : from.GetLine(); line <= to.GetLine() && line < LineCount(); ++line) {
+    for (int line = from.GetLine() < 0 ? 0 : from.GetLine(); line <= to.GetLine() && line < LineCount();
+         ++line) {
         if (!m_lines->At(line)->Contains(request)) continue;
         for (int position = from.GetColumn(); position <= to.GetColumn(); ++position) {
             if (!GetCellAt(line, position, text)) continue;
@@ -127,7 +129,7 @@ int TableData::SortLines(const SortSpec& order) {
     if (progress) progress->ShowBusy(n);
     MarkLinesMoved();
     if (rows.Count() != n || !m_lines->Reorder(newOrder, progress.get())) {
-        ReportText(String(), SortFailedMessage, CellPos(-1, -1));
+        ReportText(String(), kStrSortFailed, CellPos(-1, -1));
         return 0;
     }
     if (progress) progress->Hide();

@@ -5,6 +5,7 @@
 #include "core/text/NationalSettings.h"
 #include "core/text/NumberText.h"
 #include "core/text/String.h"
+#include "resources/strings/StringIds.h"
 
 #include "kit/base/StringTable.h"
 
@@ -28,7 +29,8 @@ bool ReplaceFirstToken(std::string& text, std::initializer_list<std::pair<const 
 // The digits of a stored value at [from, from + count), with '0' for missing characters.
 std::string Part(std::string_view stored, std::size_t from, std::size_t count) {
     std::string part;
-    for (std::size_t i = from; i < from + count; ++i) part += i < stored.size() ? stored[i] : '0';
+    for (std::size_t i = from; i < from + count; ++i)
+        part += i < stored.size() ? stored[i] : '0';
     return part;
 }
 
@@ -94,7 +96,8 @@ void FormatWithPicture(String& text, const String& picture, bool thousands) {
     if (at == std::string::npos) at = pic.find("0.");
     if (at == std::string::npos) return;
     std::size_t end = at + 2;
-    while (end < pic.size() && pic[end] == '0') ++end;
+    while (end < pic.size() && pic[end] == '0')
+        ++end;
     const int decimals = static_cast<int>(end - at - 2);
     text.SetNumber(text.ToReal(), decimals);
     if (thousands)
@@ -133,9 +136,13 @@ void String::InsertThousands() {
     }
 }
 
-void String::FormatAmount(const String& picture) { FormatWithPicture(*this, picture, true); }
+void String::FormatAmount(const String& picture) {
+    FormatWithPicture(*this, picture, true);
+}
 
-void String::FormatNumber(const String& picture) { FormatWithPicture(*this, picture, false); }
+void String::FormatNumber(const String& picture) {
+    FormatWithPicture(*this, picture, false);
+}
 
 void String::SetCentimetres(const int& tenthsOfMillimetre) {
     const std::string text = FormatFixed(tenthsOfMillimetre / 100.0L, 2) + " cm";
@@ -167,7 +174,8 @@ int String::ParseDate() {
     } else if (y < d && d < m) {
         year = groups[0], day = groups[1], month = groups[2];
     }
-    const std::string stored = CompleteYear(year) + CompletePart(month, CurrentMonth()) + CompletePart(day, CurrentDay());
+    const std::string stored =
+        CompleteYear(year) + CompletePart(month, CurrentMonth()) + CompletePart(day, CurrentDay());
     Assign(stored.data(), static_cast<unsigned>(stored.size()));
     return 1;
 }
@@ -176,9 +184,11 @@ int String::ParseTime() {
     std::string groups[4];
     ScanGroups(View(), groups);
     // An empty hour, minute or second counts as 00, so every part keeps its position.
-    for (int i = 0; i < 3; ++i) groups[i] = groups[i].empty() ? "00" : TwoDigits(groups[i]);
+    for (int i = 0; i < 3; ++i)
+        groups[i] = groups[i].empty() ? "00" : TwoDigits(groups[i]);
     std::string& thousandths = groups[3];
-    while (thousandths.size() < 3) thousandths.insert(thousandths.begin(), '0');
+    while (thousandths.size() < 3)
+        thousandths.insert(thousandths.begin(), '0');
     thousandths.resize(3);
     const std::string stored = groups[0] + groups[1] + groups[2] + thousandths;
     Assign(stored.data(), static_cast<unsigned>(stored.size()));
@@ -198,21 +208,24 @@ int String::FormatDate(const String& pattern) {
     const std::string year = Part(stored, 0, 4), month = Part(stored, 4, 2), day = Part(stored, 6, 2);
     const int monthNumber = Number(month), dayNumber = Number(day);
     const int weekday = WeekDay(Number(year), monthNumber, dayNumber);
-    ReplaceFirstToken(text, {{"dddd", kit::ResourceString(1046 + weekday)},
-                             {"ddd", kit::ResourceString(1039 + weekday)},
+    ReplaceFirstToken(text, {{"dddd", kit::ResourceString(kStrFirstWeekdayLong - 1 + weekday)},
+                             {"ddd", kit::ResourceString(kStrFirstWeekdayShort - 1 + weekday)},
                              {"dd", day},
                              {"d", std::to_string(dayNumber)}});
     const bool validMonth = monthNumber >= 1 && monthNumber <= 12;
-    ReplaceFirstToken(text, {{"mmmm", validMonth ? kit::ResourceString(1021 + monthNumber) : month},
-                             {"mmm", validMonth ? kit::ResourceString(1009 + monthNumber) : month},
-                             {"mm", month},
-                             {"m", std::to_string(monthNumber)}});
+    ReplaceFirstToken(
+        text, {{"mmmm", validMonth ? kit::ResourceString(kStrFirstMonthLong - 1 + monthNumber) : month},
+               {"mmm", validMonth ? kit::ResourceString(kStrFirstMonthShort - 1 + monthNumber) : month},
+               {"mm", month},
+               {"m", std::to_string(monthNumber)}});
     ReplaceFirstToken(text, {{"yyyy", year}, {"yy", year.substr(2)}});
     Assign(text.data(), static_cast<unsigned>(text.size()));
     return 1;
 }
 
-int String::FormatTime() { return FormatTime(String("hh:mm:ss")); }
+int String::FormatTime() {
+    return FormatTime(String("hh:mm:ss"));
+}
 
 int String::FormatTime(const String& pattern) {
     std::string text = pattern.Length() ? std::string(pattern.View()) : std::string("hh:mm");

@@ -2,6 +2,7 @@
 #include "TableFixture.h"
 
 #include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
 
 #include "core/table/LineSort.h"
 
@@ -15,7 +16,8 @@ protected:
     void StoreAmounts(const std::vector<const char*>& amounts) {
         for (std::size_t i = 0; i < amounts.size(); ++i) {
             String value(amounts[i]);
-            ASSERT_EQ(m_table->SetCell(static_cast<int>(i), AmountId, value, Line::SetOperation), 1) << amounts[i];
+            ASSERT_EQ(m_table->SetCell(static_cast<int>(i), AmountId, value, Line::SetOperation), 1)
+                << amounts[i];
         }
     }
     SearchRequest Request(const char* pattern, CellPos current) {
@@ -46,7 +48,9 @@ TEST_F(TableOperations, FindNextWrapsAroundTheRange) {
 TEST_F(TableOperations, APatternAcrossTwoCellsMatchesNoCell) {
     AddLines({"ab"});
     StoreAmounts({"12"});
-    SearchRequest request = Request("ab" "\x01", CellPos(0, 0));
+    SearchRequest request = Request("ab"
+                                    "\x01",
+                                    CellPos(0, 0));
     EXPECT_EQ(m_table->FindNext(request, 0), 0);
     SearchRequest empty = Request("x", CellPos(0, 0));
     TableData none(&m_owner);
@@ -163,7 +167,7 @@ TEST_F(TableOperations, SortStepsItsProgressOncePerLineInEachPhase) {
 }
 
 TEST_F(TableOperations, EveryMessageTheTablePostsHasAText) {
-    std::vector<int> ids = {TableData::SortFailedMessage};
+    std::vector<int> ids = {kStrSortFailed};
     for (int code = 0; code <= ErrorLineTooLong + 1; ++code)
         ids.push_back(FieldFormat::ErrorTextId(code));
     for (int id : ids)
