@@ -7,6 +7,7 @@
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
@@ -59,16 +60,16 @@ BillListWorksheet::BillListWorksheet(MainWindow* owner) : DirectoryWorksheet(own
 }
 
 std::unique_ptr<SheetMenus> BillListWorksheet::CreateMenus() {
-    return AppendMenu(MenuId, MenuTitle);
+    return AppendMenu(kMenuBillList, kStrBillListMenuTitle);
 }
 
 int BillListWorksheet::MenuCommand(const MenuCommandEvt& event) {
     switch (event.GetItemID()) {
-    case PrintMergeCommand:
+    case kCmdPrintMerge:
         return CreatePrintMergeFile();
-    case ListColumnCommand:
+    case kCmdListColumn:
         return EditListColumn() ? ComputeListColumn() : 0;
-    case UnpaidBillsCommand:
+    case kCmdUnpaidBills:
         return SelectUnpaidBills();
     default:
         return Worksheet::MenuCommand(event);

@@ -4,17 +4,12 @@
 // the unpaid bills into the selections table, sorted by expiring date, read-only. It prints no
 // labels and copies no row. Kind (400, 150, 100).
 #include "directories/DirectoryWorksheet.h"
-#include "resources/menus/CommandIds.h"
-#include "resources/strings/StringIds.h"
 
 class BillListWorksheet : public DirectoryWorksheet {
 public:
     static constexpr int BillListGroup = 400;
     static constexpr int BillListType = 150;
     static constexpr int BillListVersion = 100;
-    static constexpr int MenuId = kMenuBillList;
-    static constexpr int MenuTitle = kStrBillListMenuTitle;
-    static constexpr int UnpaidBillsCommand = kCmdUnpaidBills;
     static constexpr int UnpaidBillsView = 10;
 
     enum Field {

@@ -6,6 +6,7 @@
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/DexClipboard.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 #include "sheetview/SheetWindow.h"
@@ -59,7 +60,7 @@ DocumentStoreWorksheet::DocumentStoreWorksheet(MainWindow* owner) : DirectoryWor
 }
 
 std::unique_ptr<SheetMenus> DocumentStoreWorksheet::CreateMenus() {
-    return AppendMenu(MenuId, MenuTitle);
+    return AppendMenu(kMenuDocumentStore, kStrDocumentStoreMenuTitle);
 }
 
 void DocumentStoreWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
@@ -106,7 +107,7 @@ int DocumentStoreWorksheet::CopyRowToClipboard() {
     const Line* line = window->GetTableData()->Lines().At(cursor.GetLine());
     const String text = line ? RowText(*line) : String();
     if (text.isEmpty()) {
-        AddMessage(window, EmptyRowMessage, cursor);
+        AddMessage(window, kStrEmptyRow, cursor);
         return 0;
     }
     DexClipboard::Clear();

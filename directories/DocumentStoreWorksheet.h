@@ -3,17 +3,12 @@
 // number, code and notes), one document per line of table 100. Besides the directory commands it
 // copies the current line's main fields to the clipboard and prints labels. Kind (400, 120, 100).
 #include "directories/DirectoryWorksheet.h"
-#include "resources/menus/CommandIds.h"
-#include "resources/strings/StringIds.h"
 
 class DocumentStoreWorksheet : public DirectoryWorksheet {
 public:
     static constexpr int DocumentStoreGroup = 400;
     static constexpr int DocumentStoreType = 120;
     static constexpr int DocumentStoreVersion = 100;
-    static constexpr int MenuId = kMenuDocumentStore;
-    static constexpr int MenuTitle = kStrDocumentStoreMenuTitle;
-    static constexpr int EmptyRowMessage = kStrEmptyRow;
 
     enum Field {
         DocNumberField = 1,

@@ -3,6 +3,7 @@
 #include "directories/DirectoryColumns.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetMenus.h"
@@ -49,7 +50,7 @@ LibraryWorksheet::LibraryWorksheet(MainWindow* owner) : DirectoryWorksheet(owner
 }
 
 std::unique_ptr<SheetMenus> LibraryWorksheet::CreateMenus() {
-    return AppendMenu(MenuId, MenuTitle);
+    return AppendMenu(kMenuLibrary, kStrLibraryMenuTitle);
 }
 
 void LibraryWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {

@@ -2,16 +2,12 @@
 // The library: a directory of books (code, author, title, collection, editor, year, location and
 // notes), one book per line of table 100, with labels to print. Kind (400, 130, 100).
 #include "directories/DirectoryWorksheet.h"
-#include "resources/menus/CommandIds.h"
-#include "resources/strings/StringIds.h"
 
 class LibraryWorksheet : public DirectoryWorksheet {
 public:
     static constexpr int LibraryGroup = 400;
     static constexpr int LibraryType = 130;
     static constexpr int LibraryVersion = 100;
-    static constexpr int MenuId = kMenuLibrary;
-    static constexpr int MenuTitle = kStrLibraryMenuTitle;
 
     // Column id 8 is not used.
     enum Field {

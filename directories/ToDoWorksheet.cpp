@@ -3,6 +3,7 @@
 #include "directories/DirectoryColumns.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetMenus.h"
@@ -39,7 +40,7 @@ ToDoWorksheet::ToDoWorksheet(MainWindow* owner) : DirectoryWorksheet(owner) {
 }
 
 std::unique_ptr<SheetMenus> ToDoWorksheet::CreateMenus() {
-    return AppendMenu(MenuId, MenuTitle);
+    return AppendMenu(kMenuToDo, kStrToDoMenuTitle);
 }
 
 void ToDoWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {

@@ -2,16 +2,12 @@
 // The to-do list: a directory of tasks (date, object, expiring date, code and notes), one task
 // per line of table 100. It has no label fields and no row copy. Kind (400, 140, 100).
 #include "directories/DirectoryWorksheet.h"
-#include "resources/menus/CommandIds.h"
-#include "resources/strings/StringIds.h"
 
 class ToDoWorksheet : public DirectoryWorksheet {
 public:
     static constexpr int ToDoGroup = 400;
     static constexpr int ToDoType = 140;
     static constexpr int ToDoVersion = 100;
-    static constexpr int MenuId = kMenuToDo;
-    static constexpr int MenuTitle = kStrToDoMenuTitle;
 
     enum Field {
         DateField = 1,

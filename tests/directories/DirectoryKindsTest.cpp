@@ -186,7 +186,7 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
         }
         return texts;
     };
-    ASSERT_EQ(Command(bills, B::UnpaidBillsCommand), 1);
+    ASSERT_EQ(Command(bills, kCmdUnpaidBills), 1);
     SheetWindow* selections = bills->FindGridWindow(Worksheet::SelectionsTableId);
     ASSERT_NE(selections, nullptr);
     EXPECT_EQ(numbers(selections), (std::vector<std::string>{"", "C", "A"}));
@@ -197,7 +197,7 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
     EXPECT_EQ(selections->isCellProtected(1, 0), 1) << "the selection is read-only";
 
     PutLine(bills, 0, {{B::PaymentDateField, "20260302"}});
-    ASSERT_EQ(Command(bills, B::UnpaidBillsCommand), 1);
+    ASSERT_EQ(Command(bills, kCmdUnpaidBills), 1);
     EXPECT_EQ(numbers(bills->FindGridWindow(Worksheet::SelectionsTableId)),
               (std::vector<std::string>{"", "C"}));
     EXPECT_EQ(Command(bills, kCmdCopyRow), 0);

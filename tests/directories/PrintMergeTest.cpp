@@ -5,6 +5,7 @@
 
 #include "directories/BillListWorksheet.h"
 #include "kit/gui/Event.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "tests/FileSizeLimit.h"
 
@@ -23,7 +24,7 @@ protected:
     // Runs the command with the file name answered; its result.
     int Export(DirectoryWorksheet* directory, const std::string& name = "out/merge.txt") {
         m_fileNames.push_back(SystemPath(name));
-        return directory->MenuCommand(MenuCommandEvt(DirectoryWorksheet::PrintMergeCommand, 0));
+        return directory->MenuCommand(MenuCommandEvt(kCmdPrintMerge, 0));
     }
     std::string OutListing() const {
         std::string out;
@@ -83,7 +84,7 @@ TEST_F(PrintMergeTest, TheActiveSelectionsTableGivesOnlyTheSelectedLines) {
 
 TEST_F(PrintMergeTest, CancelRefusalAndFailuresLeaveTheDiskAsItWas) {
     AddressesWorksheet* book = NewAddresses();
-    EXPECT_EQ(book->MenuCommand(MenuCommandEvt(DirectoryWorksheet::PrintMergeCommand, 0)), 0) << "cancelled";
+    EXPECT_EQ(book->MenuCommand(MenuCommandEvt(kCmdPrintMerge, 0)), 0) << "cancelled";
     EXPECT_EQ(OutListing(), "");
 
     Put("out/merge.txt", "old bytes");
