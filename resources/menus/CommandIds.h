@@ -92,10 +92,16 @@ constexpr int kCmdHelpKeys = 3252;
 // ---- 3520-3573: keys of the grid: cursor moves, editor, block moves ----
 constexpr int kCmdRight = 3520; // the cursor moves 1 to 11, in CellCursor's order
 constexpr int kCmdLeft = 3521;
+constexpr int kCmdUp = 3522;
+constexpr int kCmdDown = 3523;
+constexpr int kCmdPageUp = 3524;
+constexpr int kCmdPageDown = 3525;
 constexpr int kCmdHome = 3526;
 constexpr int kCmdEnd = 3527;
+constexpr int kCmdFirstCell = 3528;
+constexpr int kCmdLastCell = 3529;
 constexpr int kCmdNextCell = 3530;
-constexpr int kCmdPreviousCell = 3541;
+constexpr int kCmdPreviousCell = 3541; // the cursor move 12
 constexpr int kCmdEdit = 3542;
 constexpr int kCmdCellValue = 3543;
 constexpr int kCmdBackspace = 3544;
@@ -106,15 +112,24 @@ constexpr int kCmdFastCopyNext = 3552;
 constexpr int kCmdAction = 3553;
 constexpr int kCmdShiftRight = 3560; // the block moves 1 to 14, in CellSelection's order
 constexpr int kCmdShiftLeft = 3561;
+constexpr int kCmdShiftUp = 3562;
+constexpr int kCmdShiftDown = 3563;
+constexpr int kCmdShiftPageUp = 3564;
+constexpr int kCmdShiftPageDown = 3565;
 constexpr int kCmdShiftHome = 3566;
 constexpr int kCmdShiftEnd = 3567;
+constexpr int kCmdShiftFirstCell = 3568;
+constexpr int kCmdShiftLastCell = 3569;
+constexpr int kCmdShiftNextCell = 3570;
+constexpr int kCmdShiftPreviousCell = 3571;
+constexpr int kCmdWholeLines = 3572;
 constexpr int kCmdWholeColumns = 3573;
 
 // ---- 3600-3615: views, application commands, open worksheets ----
-constexpr int kCmdFirstView = 3600; // Ctrl+1 selects view 1 ...
-constexpr int kCmdLastView = 3608;  // ... Ctrl+9 view 9
-constexpr int kCmdGroupTotals = 3609; // F9, an application's group totals
-constexpr int kCmdRecalculate = 3610; // Shift+F9, an application's full recalculation
+constexpr int kCmdFirstView = 3600;      // Ctrl+1 selects view 1 ...
+constexpr int kCmdLastView = 3608;       // ... Ctrl+9 view 9
+constexpr int kCmdGroupTotals = 3609;    // F9, an application's group totals
+constexpr int kCmdRecalculate = 3610;    // Shift+F9, an application's full recalculation
 constexpr int kCmdFirstWorksheet = 3611; // Ctrl+Alt+1 focuses open worksheet 1 ...
 constexpr int kCmdLastWorksheet = 3615;  // ... Ctrl+Alt+5 worksheet 5
 

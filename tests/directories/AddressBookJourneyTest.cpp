@@ -5,6 +5,8 @@
 
 #include "kit/base/StringTable.h"
 #include "kit/gui/DexClipboard.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "shell/dialogs/NewWorksheetDialog.h"
 
 namespace {
@@ -22,8 +24,8 @@ protected:
     void Answer(DialogWindow& dialog) {
         kit::test::DialogDriver driver(dialog);
         if (dynamic_cast<NewWorksheetDialog*>(&dialog)) {
-            driver.Select(10, LineOf(driver, 10, kit::ResourceString(3420)));
-            driver.Select(11, LineOf(driver, 11, kit::ResourceString(3450)));
+            driver.Select(10, LineOf(driver, 10, kit::ResourceString(kStrGroupDirectories)));
+            driver.Select(11, LineOf(driver, 11, kit::ResourceString(kStrAppAddresses)));
             driver.Click(1);
             return;
         }
@@ -34,7 +36,7 @@ protected:
 
 TEST_F(AddressBookJourneyTest, NewTypeBuildCopySaveAndOpenAgain) {
     m_onDialog = [this](DialogWindow& dialog) { Answer(dialog); };
-    m_frame->Command(3151);
+    m_frame->Command(kCmdNew);
     ASSERT_EQ(m_frame->WorksheetCount(), 1);
     auto* book = dynamic_cast<A*>(m_frame->OpenWorksheetAt(0));
     ASSERT_NE(book, nullptr);
@@ -54,10 +56,10 @@ TEST_F(AddressBookJourneyTest, NewTypeBuildCopySaveAndOpenAgain) {
         ASSERT_EQ(window.SetCell(line, A::SurnameFirmField, String(people[line].surname), 0), 1);
         ASSERT_EQ(window.SetCell(line, A::TownField, String(people[line].town), 0), 1);
     }
-    ASSERT_EQ(book->MenuCommand(MenuCommandEvt(6401, 0)), 1);
+    ASSERT_EQ(book->MenuCommand(MenuCommandEvt(kCmdListColumn, 0)), 1);
     EXPECT_EQ(Cell(book, 2, 51), "Cy Ode Chur");
     window.GoToCell(1, 0);
-    ASSERT_EQ(book->MenuCommand(MenuCommandEvt(6402, 0)), 1);
+    ASSERT_EQ(book->MenuCommand(MenuCommandEvt(kCmdCopyRow, 0)), 1);
     std::string copied(64, '\0');
     copied.resize(static_cast<std::size_t>(DexClipboard::Retrieve(copied.data(), 64)));
     EXPECT_EQ(copied, "\tBo Kim\r\n\tBasel\r\n\r\n");

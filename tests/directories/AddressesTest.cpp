@@ -9,6 +9,8 @@
 #include "kit/gui/DexClipboard.h"
 #include "kit/gui/Event.h"
 #include "kit/gui/Menu.h"
+#include "resources/help/HelpIds.h"
+#include "resources/menus/CommandIds.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/SheetMenus.h"
 
@@ -34,7 +36,7 @@ TEST_F(AddressesTest, NewWorksheetHasOneEmptyLineViewOneAndTheAddressColumns) {
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->Kind().group, 400);
     EXPECT_EQ(book->Type(), 100);
-    EXPECT_EQ(book->HelpId(), 4820);
+    EXPECT_EQ(book->HelpId(), kHelpDirectories);
     EXPECT_NE(book->GetIcon(), nullptr);
     EXPECT_EQ(TextBytes(book->Title()), "Addresses");
     EXPECT_EQ(TextBytes(MainGrid(book).Title()), "Addresses");
@@ -110,13 +112,17 @@ TEST_F(AddressesTest, MenuHoldsTheDirectoryCommands) {
     std::unique_ptr<SheetMenus> menus = book->CreateMenus();
     ASSERT_NE(menus->SubMenu1(), nullptr);
     const Menu& sub = *menus->SubMenu1();
-    for (const auto& [id, enabled] : {std::pair{6402, 1}, {6400, 1}, {6401, 1}, {6403, 1}, {6404, 1}}) {
+    for (const auto& [id, enabled] : {std::pair{kCmdCopyRow, 1},
+                                      {kCmdPrintMerge, 1},
+                                      {kCmdListColumn, 1},
+                                      {kCmdLabels1, 1},
+                                      {kCmdLabels2, 1}}) {
         EXPECT_EQ(sub.hasItem(id), 1) << id;
         EXPECT_EQ(sub.isItemEnabled(id), enabled) << id;
     }
-    EXPECT_EQ(Command(book, 6400), 0);
-    EXPECT_EQ(Command(book, 6403), 0);
-    EXPECT_EQ(Command(book, 3600), 1) << "view 1 shows table 100";
+    EXPECT_EQ(Command(book, kCmdPrintMerge), 0);
+    EXPECT_EQ(Command(book, kCmdLabels1), 0);
+    EXPECT_EQ(Command(book, kCmdFirstView), 1) << "view 1 shows table 100";
 }
 
 TEST_F(AddressesTest, DefaultsGiveEqualLabelLayoutsAndTheDefaultListText) {
@@ -162,7 +168,7 @@ TEST_F(AddressesTest, ListColumnDialogEditsACopyAndOkRebuildsTheColumn) {
         preview = driver.Text(20);
         driver.Click(1);
     };
-    EXPECT_EQ(Command(book, 6401), 1);
+    EXPECT_EQ(Command(book, kCmdListColumn), 1);
     EXPECT_EQ(preview, "NAME< in >TOWN");
     EXPECT_EQ(Cell(book, 0, 51), "Ann in Berne");
     EXPECT_EQ(CountListColumnEntries(book->ListDefinition()), 3);
@@ -186,7 +192,7 @@ TEST_F(AddressesTest, ListColumnPreviewShowsALongDefinitionWhole) {
         cut = kit::test::CutStaticTexts(dialog);
         driver.Click(2);
     };
-    EXPECT_EQ(Command(book, 6401), 0);
+    EXPECT_EQ(Command(book, kCmdListColumn), 0);
     EXPECT_EQ(cut, std::vector<std::string>());
 }
 
@@ -199,7 +205,7 @@ TEST_F(AddressesTest, ListColumnDialogCancelKeepsTheDefinitionAndTheColumn) {
         driver.Click(50);
         driver.Click(2);
     };
-    EXPECT_EQ(Command(book, 6401), 0);
+    EXPECT_EQ(Command(book, kCmdListColumn), 0);
     EXPECT_EQ(std::string(book->ListDefinition().View()), before);
     EXPECT_EQ(Cell(book, 0, 51), "");
     EXPECT_EQ(book->isModified(), 0);

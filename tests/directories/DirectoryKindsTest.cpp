@@ -11,6 +11,7 @@
 #include "kit/gui/DexClipboard.h"
 #include "kit/gui/Event.h"
 #include "kit/gui/Menu.h"
+#include "resources/help/HelpIds.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "worksheet/SheetMenus.h"
@@ -85,7 +86,7 @@ TEST_F(DirectoryKindsTest, EachKindHasItsColumnsViewsMenuAndDefaults) {
         DirectoryWorksheet* directory = NewDirectory(kind.type);
         ASSERT_NE(directory, nullptr);
         EXPECT_EQ(directory->Type(), kind.type);
-        EXPECT_EQ(directory->HelpId(), 4820);
+        EXPECT_EQ(directory->HelpId(), kHelpDirectories);
         EXPECT_EQ(TextBytes(directory->Title()), kind.title);
         EXPECT_EQ(TextBytes(MainGrid(directory).Title()), kind.title);
         const TableData& table = Table(directory);

@@ -4,6 +4,7 @@
 #include "kit/base/Alarm.h"
 #include "kit/base/Resources.h"
 #include "kit/gui/ServiceTestSeams.h"
+#include "resources/help/HelpIds.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 
@@ -95,7 +96,7 @@ constexpr DialogResource kApplicationDialog[] = {
 TEST_F(BasicDataDialogTest, TheIntroductionButtonShowsItsPanelWithoutClosing) {
     ResourceRegistry::Instance().Dialogs().Add(kApplicationDialog);
     BasicDataDialog dialog(nullptr, 9710);
-    dialog.SetIntroductionHelpId(2150);
+    dialog.SetIntroductionHelpId(kHelpMessage);
     int panel = -1, resultAfterIntroduction = -1;
     EXPECT_EQ(run.Run(dialog,
                       [&](DialogDriver& d) {
@@ -106,12 +107,12 @@ TEST_F(BasicDataDialogTest, TheIntroductionButtonShowsItsPanelWithoutClosing) {
                       }),
               1);
     ResourceRegistry::Instance().Dialogs().Remove(9710);
-    EXPECT_EQ(panel, 2150);
+    EXPECT_EQ(panel, kHelpMessage);
     EXPECT_EQ(resultAfterIntroduction, 0);
 
     // Template 4024 has no introduction button: binding it is harmless.
     BasicDataDialog plain(nullptr);
-    plain.SetIntroductionHelpId(2150);
+    plain.SetIntroductionHelpId(kHelpMessage);
     EXPECT_EQ(run.Run(plain,
                       [](DialogDriver& d) {
                           EXPECT_FALSE(d.Click(11));

@@ -1,6 +1,8 @@
 // The "~?" button of the prompts the grid window's commands open with a help panel of their own
 // shows that panel's page, so that no command offers a help button that does nothing.
 #include "kit/gui/ServiceTestSeams.h"
+#include "resources/help/HelpIds.h"
+#include "resources/menus/CommandIds.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 namespace {
@@ -15,9 +17,13 @@ struct HelpCase {
 
 TEST_F(CommandHelpTest, TheHelpButtonOfEachCommandPromptShowsItsPage) {
     const HelpCase cases[] = {
-        {3193, "go to line", 2070},      {3175, "insert lines", 2043}, {3176, "add lines", 2043},
-        {3180, "delete lines", 2045},    {3179, "copy lines", 2051},   {3181, "protect lines", 2046},
-        {3182, "unprotect lines", 2046},
+        {kCmdGoTo, "go to line", kHelpGoToLine},
+        {kCmdInsertLines, "insert lines", kHelpInsertLines},
+        {kCmdAddLines, "add lines", kHelpInsertLines},
+        {kCmdDeleteLines, "delete lines", kHelpDeleteLines},
+        {kCmdCopyLines, "copy lines", kHelpCopyLines},
+        {kCmdProtectLines, "protect lines", kHelpProtectLines},
+        {kCmdUnprotectLines, "unprotect lines", kHelpProtectLines},
     };
     for (const HelpCase& c : cases) {
         InputWindow& window = MakeWindow({{1, 60}}, 3);

@@ -3,6 +3,7 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "kit/gui/DexClipboard.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
@@ -36,7 +37,7 @@ protected:
     void PasteText(InputWindow& w, const char* text, CellPos at) {
         DexClipboard::Insert(text);
         w.GoToCell(at.GetLine(), at.GetColumn());
-        w.Command(3156);
+        w.Command(kCmdPaste);
     }
 };
 
@@ -44,7 +45,7 @@ TEST_F(GridClipboardTest, CopyPutsTheBlockAsTabsAndBareLineFeeds) {
     InputWindow& w = Grid(3);
     Fill(w, {{"a", "b", "c"}, {"d", "", "f"}});
     Select(w, {0, 0}, {1, 2});
-    w.Command(3173);
+    w.Command(kCmdCopy);
     EXPECT_EQ(ClipboardText(), "a\tb\tc\nd\t\tf");
 }
 
@@ -54,7 +55,7 @@ TEST_F(GridClipboardTest, ABlockOverTheLimitIsCutAtAWholeLineWithAMessage) {
     for (int i = 0; i < 400; ++i)
         Put(w, i, 1, cell.c_str());
     Select(w, {0, 0}, {399, 0});
-    w.Command(3173);
+    w.Command(kCmdCopy);
     const std::string text = ClipboardText();
     EXPECT_EQ(text.size(), 395u * 81u - 1u);
     EXPECT_EQ(text.back(), 'x');
@@ -106,7 +107,7 @@ TEST_F(GridClipboardTest, APasteIntoAProtectedLineStoresNothing) {
 TEST_F(GridClipboardTest, AForeignTextOverTheLimitIsRefusedWhole) {
     InputWindow& w = Grid(3);
     kit::test::PutForeignClipboardText(std::u16string(32005, u'z'));
-    w.Command(3156);
+    w.Command(kCmdPaste);
     EXPECT_EQ(Row(w, 0), "||");
     EXPECT_EQ(LastMessage(), "Clipboard text too long: cannot paste");
 }
@@ -114,23 +115,23 @@ TEST_F(GridClipboardTest, AForeignTextOverTheLimitIsRefusedWhole) {
 TEST_F(GridClipboardTest, EndingTheCopyBlockEmptiesOnlyTheProgramsOwnText) {
     InputWindow& w = Grid(3);
     Fill(w, {{"a"}});
-    w.Command(3173);
-    w.Command(3172); // delete ends the copy block first
+    w.Command(kCmdCopy);
+    w.Command(kCmdCut); // delete ends the copy block first
     EXPECT_EQ(DexClipboard::GetItemSize(), 0);
-    w.Command(3173);
+    w.Command(kCmdCopy);
     kit::test::PutForeignClipboardText(u"theirs");
-    w.Command(3172);
+    w.Command(kCmdCut);
     EXPECT_EQ(ClipboardText(), "theirs");
 }
 
 TEST_F(GridClipboardTest, OneCellFillsTheWholeSelectedBlockAndOneUndoRestoresIt) {
     InputWindow& w = Grid(3);
     Fill(w, {{"v"}});
-    w.Command(3173);
+    w.Command(kCmdCopy);
     Select(w, {0, 1}, {2, 2});
-    w.Command(3156);
+    w.Command(kCmdPaste);
     EXPECT_EQ(Row(w, 0) + "/" + Row(w, 1) + "/" + Row(w, 2), "v|v|v/|v|v/|v|v");
-    w.Command(3170);
+    w.Command(kCmdUndo);
     EXPECT_EQ(Row(w, 0) + "/" + Row(w, 1) + "/" + Row(w, 2), "v||/||/||");
 }
 
@@ -138,9 +139,9 @@ TEST_F(GridClipboardTest, ABlockThatIsNoMultipleOfTheCopyIsRefused) {
     InputWindow& w = MakeWindow({{1, 40}, {2, 40}, {3, 40}, {4, 40}, {5, 40}}, 5);
     Fill(w, {{"a", "b"}, {"c", "d"}});
     Select(w, {0, 0}, {1, 1});
-    w.Command(3173);
+    w.Command(kCmdCopy);
     Select(w, {2, 2}, {4, 4});
-    w.Command(3156);
+    w.Command(kCmdPaste);
     EXPECT_EQ(LastMessage(), "Source and destination fields don't match");
     EXPECT_EQ(Cell(w, 2, 3), "");
 }
@@ -149,9 +150,9 @@ TEST_F(GridClipboardTest, AnOverlappingPasteTakesTheSourceAsItWas) {
     InputWindow& w = Grid(3);
     Fill(w, {{"old1"}, {"old2"}});
     Select(w, {0, 0}, {1, 0});
-    w.Command(3173);
+    w.Command(kCmdCopy);
     Select(w, {1, 0}, {2, 0});
-    w.Command(3156);
+    w.Command(kCmdPaste);
     EXPECT_EQ(Cell(w, 0, 1) + Cell(w, 1, 1) + Cell(w, 2, 1), "old1old1old2");
 }
 
@@ -160,10 +161,10 @@ TEST_F(GridClipboardTest, FastCopyRepeatsTheLineAboveTheBlock) {
     Put(w, 3, 1, "four");
     Put(w, 4, 1, "five");
     Select(w, {4, 0}, {6, 0});
-    w.Command(3551);
+    w.Command(kCmdFastCopy);
     EXPECT_EQ(Cell(w, 4, 1) + Cell(w, 5, 1) + Cell(w, 6, 1), "fourfourfour");
     Select(w, {0, 0}, {0, 0});
-    w.Command(3552); // on the first line nothing is copied and the cursor stays
+    w.Command(kCmdFastCopyNext); // on the first line nothing is copied and the cursor stays
     EXPECT_EQ(w.CursorPos(), CellPos(0, 0));
 }
 
@@ -173,11 +174,11 @@ TEST_F(GridClipboardTest, PastedLinesArriveFreeBeforeTheSelectionEveryTime) {
     w.GetTableData()->Lines().At(0)->SetProtection(Line::Protected);
     w.Selection().Set(CellPos(0, 0), 1, 0);
     w.Selection().Extend(CellPos(1, 2));
-    w.Command(3179); // copy lines
+    w.Command(kCmdCopyLines); // copy lines
     w.GoToCell(2, 0);
-    w.Command(3178);
+    w.Command(kCmdPasteLines);
     w.GoToCell(2, 0);
-    w.Command(3178);
+    w.Command(kCmdPasteLines);
     ASSERT_EQ(w.LineCount(), 7);
     EXPECT_EQ(Cell(w, 2, 1) + Cell(w, 3, 1) + Cell(w, 4, 1) + Cell(w, 5, 1), "pqpq");
     EXPECT_EQ(w.GetTableData()->Lines().At(2)->Protection(), Line::Free);
@@ -195,7 +196,7 @@ TEST_F(GridClipboardTest, APastedBlockLeavesTheCursorDrawnOverItsMark) {
     w.Selection().Set(CellPos(0, 0), 0, 0);
     w.Selection().Extend(CellPos(1, 1));
     w.Selection().Show();
-    w.Command(3173);
+    w.Command(kCmdCopy);
     const struct {
         const char* name;
         CellPos at;
@@ -203,12 +204,12 @@ TEST_F(GridClipboardTest, APastedBlockLeavesTheCursorDrawnOverItsMark) {
     } pastes[] = {{"copy block", {3, 0}, 1}, {"clipboard text", {3, 1}, 0}};
     for (const auto& paste : pastes) {
         if (!paste.copyBlock) {
-            w.Command(3545);
+            w.Command(kCmdEscape);
             DexClipboard::Insert("x\ty\nz\tw");
         }
         w.GoToCell(paste.at.GetLine(), paste.at.GetColumn());
         m_worksheet->paintsEachStore = 1;
-        w.Command(3156);
+        w.Command(kCmdPaste);
         m_worksheet->paintsEachStore = 0;
         w.Update();
         const Rectangle grid = w.GridRect();

@@ -2,6 +2,7 @@
 // their dialogs as the user does.
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
+#include "resources/menus/CommandIds.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 #include <cstdio>
@@ -52,17 +53,17 @@ TEST_F(GridCommandsTest, SearchStartsRightOfTheCursorAndWrapsAtTheLastColumn) {
     Put(w, 1, 1, "X");
     Drive({SearchFor("X", 10)});
     w.GoToCell(0, 0);
-    w.Command(3190);
+    w.Command(kCmdSearch);
     EXPECT_EQ(w.CursorPos(), CellPos(1, 0)) << "the cursor cell itself is not searched first";
     w.GoToCell(1, 1);
-    w.Command(3191);
+    w.Command(kCmdSearchNext);
     EXPECT_EQ(w.CursorPos(), CellPos(0, 0)) << "after the last cell the search wraps";
 }
 
 TEST_F(GridCommandsTest, AMissPostsThePatternWithoutAPosition) {
     InputWindow& w = MakeWindow({{1, 50}}, 2);
     Drive({SearchFor("nowhere", 10)});
-    w.Command(3190);
+    w.Command(kCmdSearch);
     EXPECT_EQ(LastMessage(), "\"NOWHERE\" Text not found");
     EXPECT_EQ(w.CursorPos(), CellPos(0, 0));
 }
@@ -75,12 +76,12 @@ TEST_F(GridCommandsTest, SearchNextInAnotherTableIgnoresTheSelectedFieldOption) 
     first.GoToCell(2, 0);
     first.Selection().Extend(CellPos(2, 1));
     Drive({SearchFor("K", 10, 1)});
-    first.Command(3190);
+    first.Command(kCmdSearch);
     EXPECT_EQ(first.CursorPos(), CellPos(2, 1)) << "only the selected block is searched";
     InputWindow& second = MakeWindow({{1, 50}}, 3);
     second.SetTableId(2);
     Put(second, 1, 1, "K");
-    second.Command(3191);
+    second.Command(kCmdSearchNext);
     EXPECT_EQ(second.CursorPos(), CellPos(1, 0));
 }
 
@@ -94,10 +95,10 @@ TEST_F(GridCommandsTest, ReplaceAllChangesTheFirstOccurrenceAndOneUndoRestoresEv
         d.Type(17, "NEW");
         d.Click(12);
     }});
-    w.Command(3192);
+    w.Command(kCmdReplace);
     EXPECT_EQ(Cell(w, 0, 1) + "|" + Cell(w, 0, 2) + "|" + Cell(w, 2, 1), "NEW OLD|NEW|NEW");
     EXPECT_EQ(UndoSteps(), 1);
-    w.Command(3170);
+    w.Command(kCmdUndo);
     EXPECT_EQ(Cell(w, 0, 1) + "|" + Cell(w, 0, 2) + "|" + Cell(w, 2, 1), "OLD OLD|OLD|OLD");
 }
 
@@ -111,11 +112,11 @@ TEST_F(GridCommandsTest, ReplaceAfterAnUndoStillSavesEveryChangedLine) {
         d.Click(12);
     };
     Drive({replaceAll});
-    w.Command(3192);
-    w.Command(3170);
+    w.Command(kCmdReplace);
+    w.Command(kCmdUndo);
     Drive({replaceAll});
-    w.Command(3192);
-    w.Command(3170);
+    w.Command(kCmdReplace);
+    w.Command(kCmdUndo);
     EXPECT_EQ(Cell(w, 0, 1) + Cell(w, 1, 1), "aa");
 }
 
@@ -125,15 +126,15 @@ TEST_F(GridCommandsTest, ProtectingSkipsALockedLineAndUnprotectingRefusesTheRang
     lines.At(2)->SetProtection(Line::Locked);
     w.Selection().Set(CellPos(0, 0), 1, 0);
     w.Selection().Extend(CellPos(4, 0));
-    w.Command(3181);
+    w.Command(kCmdProtectLines);
     std::string states;
     for (int i = 0; i < 6; ++i)
         states += std::to_string(lines.At(i)->Protection());
     EXPECT_EQ(states, "112110");
-    w.Command(3182);
+    w.Command(kCmdUnprotectLines);
     EXPECT_EQ(LastMessage(), "Locked lines: it's impossible unlock them");
     EXPECT_EQ(lines.At(0)->Protection(), Line::Protected);
-    w.Command(3170);
+    w.Command(kCmdUndo);
     EXPECT_EQ(lines.At(0)->Protection(), Line::Free) << "the protect step is the newest undo step";
     EXPECT_EQ(lines.At(2)->Protection(), Line::Locked);
 }
@@ -144,11 +145,11 @@ TEST_F(GridCommandsTest, AStyleGoesToTheSelectedLinesAndUndoGivesTheOldOnesBack)
     lines.At(1)->SetFontStyle(4);
     w.GoToCell(0, 0);
     w.Selection().Extend(CellPos(1, 0));
-    w.Command(3214);
+    w.Command(kCmdFirstLineStyle + 4);
     EXPECT_EQ(lines.At(0)->FontStyle(), 4);
     EXPECT_EQ(lines.At(2)->FontStyle(), 0);
     lines.At(1)->SetFontStyle(7); // the line already in the style was not saved: undo keeps this
-    w.Command(3170);
+    w.Command(kCmdUndo);
     EXPECT_EQ(lines.At(0)->FontStyle(), 0);
     EXPECT_EQ(lines.At(1)->FontStyle(), 7);
 }
@@ -158,7 +159,7 @@ TEST_F(GridCommandsTest, TheCellDialogRefusesAProtectedCell) {
     w.GetTableData()->Lines().At(0)->SetProtection(Line::Protected);
     w.Cursor().Reload();
     Drive({});
-    w.Command(3543);
+    w.Command(kCmdCellValue);
     EXPECT_EQ(m_next, 0u);
     EXPECT_EQ(LastMessage(), "L1C1 Protected cell: cannot delete or modify");
 }
@@ -186,7 +187,7 @@ TEST_F(GridExchangeTest, ExportWritesTheShownColumnsInDisplayOrder) {
     Put(w, 0, 2, "b");
     Put(w, 0, 3, "c");
     Drive({File(1)});
-    w.Command(3202);
+    w.Command(kCmdExport);
     EXPECT_EQ(ReadFile(m_path).substr(0, 7), "c\ta\tb\r\n");
 }
 
@@ -196,13 +197,13 @@ TEST_F(GridExchangeTest, AnExportedViewImportsAsCopiesThatOneUndoRemoves) {
     Put(w, 0, 2, "20240131");
     Put(w, 1, 1, "y");
     Drive({File(1)});
-    w.Command(3202);
+    w.Command(kCmdExport);
     Drive({File(0)});
-    w.Command(3203);
+    w.Command(kCmdImport);
     ASSERT_EQ(w.LineCount(), 4);
     EXPECT_EQ(Cell(w, 2, 1) + "|" + Cell(w, 2, 2) + "|" + Cell(w, 3, 1), "x|20240131|y");
     EXPECT_EQ(m_worksheet->added, (std::vector<int>{2, 3}));
-    w.Command(3170);
+    w.Command(kCmdUndo);
     EXPECT_EQ(w.LineCount(), 2);
 }
 
@@ -215,7 +216,7 @@ TEST_F(GridExchangeTest, AFailedExportLeavesTheOldFileAsItWas) {
     const std::string directory = m_path + ".d";
     m_path = directory + "/missing/out.txt"; // a directory that does not exist
     Drive({File(1)});
-    w.Command(3202);
+    w.Command(kCmdExport);
     EXPECT_NE(LastMessage().find("Error: saving to disk not possible"), std::string::npos);
     m_path = directory.substr(0, directory.size() - 2);
     EXPECT_EQ(ReadFile(m_path), "old content");
@@ -230,7 +231,7 @@ TEST_F(GridExchangeTest, ImportIntoAProtectedTableAppendsNothingAndSaysSoOnce) {
     w.GetTableData()->SetProtected(1);
     Drive({File(0)});
     const int before = MessageCount();
-    w.Command(3203);
+    w.Command(kCmdImport);
     EXPECT_EQ(w.LineCount(), 1);
     EXPECT_EQ(MessageCount(), before + 1);
     EXPECT_EQ(LastMessage(), "Protected table: cannot add or delete lines");
@@ -243,7 +244,7 @@ TEST_F(GridExchangeTest, AnImportSaysHowManyFieldsAndLinesItCut) {
         file << "short\n" << std::string(60, 'x') << "\n" << std::string(40000, 'y') << "\n";
     }
     Drive({File(0)});
-    w.Command(3203);
+    w.Command(kCmdImport);
     ASSERT_EQ(w.LineCount(), 4);
     EXPECT_EQ(Cell(w, 2, 1), std::string(50, 'x'));
     EXPECT_NE(LastMessage().find("2 fields were cut to their column's length, 1 lines were longer"),
@@ -260,7 +261,7 @@ TEST_F(GridExchangeTest, AFileWithCarriageReturnsOnlyEndsItsLinesAtThem) {
     }
     Drive({File(0)});
     const int before = MessageCount();
-    w.Command(3203);
+    w.Command(kCmdImport);
     ASSERT_EQ(w.LineCount(), 4);
     EXPECT_EQ(Cell(w, 1, 1) + Cell(w, 1, 2) + Cell(w, 2, 1) + Cell(w, 3, 1) + Cell(w, 3, 2), "a1bc3");
     EXPECT_EQ(MessageCount(), before);
@@ -269,7 +270,7 @@ TEST_F(GridExchangeTest, AFileWithCarriageReturnsOnlyEndsItsLinesAtThem) {
         file << "d\r\t4\r\n";
     }
     Drive({File(0)});
-    w.Command(3203);
+    w.Command(kCmdImport);
     ASSERT_EQ(w.LineCount(), 5);
     EXPECT_EQ(Cell(w, 4, 1) + Cell(w, 4, 2), "d4");
 }
@@ -277,7 +278,7 @@ TEST_F(GridExchangeTest, AFileWithCarriageReturnsOnlyEndsItsLinesAtThem) {
 TEST_F(GridExchangeTest, AnUnopenableImportFileIsNamed) {
     InputWindow& w = MakeWindow({{1, 50}}, 1);
     Drive({File(0)});
-    w.Command(3203);
+    w.Command(kCmdImport);
     EXPECT_NE(LastMessage().find("File not found: Cannot load"), std::string::npos);
     EXPECT_EQ(UndoSteps(), 0);
 }
@@ -306,12 +307,12 @@ TEST_F(GridCommandsTest, TheCellDialogStoresTheNationalDateAndShowsARefusalInSto
                reopened = d.Text(11);
                d.Click(2);
            }});
-    w.Command(3543);
+    w.Command(kCmdCellValue);
     ASSERT_NE(national.find("31"), std::string::npos);
     w.GoToCell(1, 0);
-    w.Command(3543);
+    w.Command(kCmdCellValue);
     EXPECT_EQ(Cell(w, 1, 1), "20240131");
-    w.Command(3543);
+    w.Command(kCmdCellValue);
     EXPECT_EQ(reopened, "20240135");
     EXPECT_EQ(Cell(w, 1, 1), "20240131");
 }
@@ -319,7 +320,7 @@ TEST_F(GridCommandsTest, TheCellDialogStoresTheNationalDateAndShowsARefusalInSto
 // The window stays active while a command's dialog runs, so the command itself shows the
 // selection and the cursor again once its dialog ended with OK.
 TEST_F(GridCommandsTest, SortExtractFieldsAndViewsShowTheCursorAgainAfterTheirDialog) {
-    for (const int command : {3197, 3198, 3199, 3200}) {
+    for (const int command : {kCmdSortLines, kCmdExtractLines, kCmdDefineFields, kCmdChooseView}) {
         InputWindow& window = MakeWindow({{1, 50}, {2, 50}}, 3);
         Drive({[](kit::test::DialogDriver& d) { d.Click(1); }});
         window.Command(command);
@@ -349,9 +350,9 @@ TEST_F(GridCommandsTest, TheCellDialogOpensWhereAndAsLargeAsItWasLeftInAnyWindow
         }
         kit::test::DialogDriver(*dialog).Click(2);
     });
-    first.Command(3543);
+    first.Command(kCmdCellValue);
     InputWindow& second = MakeWindow({{1, 50}}, 2);
-    second.Command(3543);
+    second.Command(kCmdCellValue);
     EXPECT_EQ(seen.X(), left.X());
     EXPECT_EQ(seen.Y(), left.Y());
     EXPECT_EQ(seenSize.Width(), size.Width());
@@ -366,11 +367,11 @@ TEST_F(GridExchangeTest, RefusedImportFieldsAreReportedAndTheirLinesStillArrive)
     }
     Drive({File(0)});
     const int before = MessageCount();
-    w.Command(3203);
+    w.Command(kCmdImport);
     ASSERT_EQ(w.LineCount(), 3);
     EXPECT_EQ(Cell(w, 1, 1) + "|" + Cell(w, 1, 2) + "|" + Cell(w, 2, 1) + "|" + Cell(w, 2, 2),
               "fine|12|odd|");
     EXPECT_GT(MessageCount(), before);
-    w.Command(3170);
+    w.Command(kCmdUndo);
     EXPECT_EQ(w.LineCount(), 1);
 }

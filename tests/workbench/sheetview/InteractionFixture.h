@@ -7,6 +7,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/TestSeams.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/MessagesWindow.h"
@@ -133,7 +134,7 @@ protected:
         window.RePaint();
         window.Update();
         window.GoToCell(0, 0);
-        window.Command(3174); // engages the window and does nothing else
+        window.Command(kCmdCopyReserved); // engages the window and does nothing else
         return window;
     }
     static void SetColumns(InputWindow& window, const std::vector<InputColumn>& columns) {

@@ -2,6 +2,7 @@
 #include "core/table/Column.h"
 #include "core/table/ColumnList.h"
 #include "core/table/FieldFormat.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/ExtractionDialog.h"
 #include "sheetview/dialogs/SearchDialog.h"
 #include "sheetview/dialogs/SortDialog.h"
@@ -64,7 +65,7 @@ TEST_F(SearchSortDialogsTest, TheSearchDialogIsArrangedForEachMode) {
     EXPECT_EQ(back.entry17Visible, 1);
     EXPECT_EQ(back.replaceVisible, 0);
     EXPECT_EQ(back.replaceAllVisible, 1);
-    EXPECT_EQ(dialog.HelpId(), 2072);
+    EXPECT_EQ(dialog.HelpId(), kHelpReplace);
 
     SearchRequest step = replace;
     ASSERT_TRUE(step.Match(String("an old text")));
@@ -104,7 +105,7 @@ TEST_F(SearchSortDialogsTest, TheSearchDialogIsArrangedForEachMode) {
     EXPECT_EQ(search.entry17Visible, 0);
     EXPECT_EQ(search.replaceAllVisible, 0);
     EXPECT_EQ(search.replaceVisible, 0);
-    EXPECT_EQ(find.HelpId(), 2071);
+    EXPECT_EQ(find.HelpId(), kHelpSearch);
 }
 
 TEST_F(SearchSortDialogsTest, ANewSearchAlwaysStartsWithTheCaseBoxChecked) {

@@ -3,6 +3,7 @@
 #include "core/files/ExchangeFile.h"
 #include "kit/base/Alarm.h"
 #include "kit/gui/FileDialog.h"
+#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/ImportExportDialog.h"
 #include "sheetview/dialogs/PageLayoutDialog.h"
 #include "sheetview/dialogs/SetupDialog.h"
@@ -50,7 +51,7 @@ TEST_F(SettingsDialogsTest, ImportAndExportShowTheirOwnCaptionBoxAndHelp) {
                           }),
                   1);
         EXPECT_EQ(dialog.GetCaption(), m.caption);
-        EXPECT_EQ(dialog.HelpId(), m.exportMode ? 2080 : 2081);
+        EXPECT_EQ(dialog.HelpId(), m.exportMode ? kHelpExport : kHelpImport);
         EXPECT_EQ(selectedVisible, m.selectedBoxVisible);
         EXPECT_EQ(charsetVisible, 0);
         EXPECT_EQ(name, "lines.txt");

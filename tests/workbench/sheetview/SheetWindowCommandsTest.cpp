@@ -2,6 +2,7 @@
 // cell editor first while it edits, or on to the frame; the states of its menu items; the system
 // close.
 #include "kit/gui/Menu.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
@@ -16,7 +17,7 @@ int HasCopyBlock(MainWindow& frame) {
 
 TEST_F(InteractionTest, CommandsOutsideTheTableReachTheFrameUnchanged) {
     InputWindow& window = MakeWindow({{1, 60}}, 3);
-    for (int id : {3609, 3170, 3600, 3611}) {
+    for (int id : {kCmdGroupTotals, kCmdUndo, kCmdFirstView, kCmdFirstWorksheet}) {
         m_frame->commands.clear();
         window.Command(id);
         EXPECT_EQ(m_frame->commands, std::vector<int>{id}) << id;
@@ -24,7 +25,7 @@ TEST_F(InteractionTest, CommandsOutsideTheTableReachTheFrameUnchanged) {
     // Keys take the same way.
     m_frame->commands.clear();
     kit::test::PressKey(window, VkF9);
-    EXPECT_EQ(m_frame->commands, std::vector<int>{3609});
+    EXPECT_EQ(m_frame->commands, std::vector<int>{kCmdGroupTotals});
 }
 
 // Each row: a command of the window's table, and whether it ends the copy block. Rows that wait
@@ -36,11 +37,15 @@ struct RouteCase {
 
 TEST_F(InteractionTest, TheWindowsCommandsStayHereAndEndTheCopyBlockByTheirColumn) {
     InputWindow& window = MakeWindow({{1, 60}, {2, 60}}, 3);
-    const RouteCase cases[] = {{3156, 0}, {3159, 1}, {3160, 1}, {3172, 1}, {3173, 0}, {3174, 0},
-                               {3178, 1}, {3181, 1}, {3190, 0}, {3191, 0}, {3192, 0}, {3197, 1},
-                               {3199, 1}, {3200, 1}, {3202, 1}, {3210, 1}, {3221, 1}, {3230, 1},
-                               {3231, 1}, {3246, 0}, {3520, 0}, {3521, 0}, {3541, 0}, {3543, 0},
-                               {3545, 1}, {3551, 0}, {3552, 0}, {3560, 0}, {3573, 0}};
+    const RouteCase cases[] = {
+        {kCmdPaste, 0},         {kCmdPageSetUp, 1},    {kCmdPrint, 1},           {kCmdCut, 1},
+        {kCmdCopy, 0},          {kCmdCopyReserved, 0}, {kCmdPasteLines, 1},      {kCmdProtectLines, 1},
+        {kCmdSearch, 0},        {kCmdSearchNext, 0},   {kCmdReplace, 0},         {kCmdSortLines, 1},
+        {kCmdDefineFields, 1},  {kCmdChooseView, 1},   {kCmdExport, 1},          {kCmdFirstLineStyle, 1},
+        {kCmdLastLineStyle, 1}, {kCmdCreationData, 1}, {kCmdBasicPageLayout, 1}, {kCmdAdaptWidth, 0},
+        {kCmdRight, 0},         {kCmdLeft, 0},         {kCmdPreviousCell, 0},    {kCmdCellValue, 0},
+        {kCmdEscape, 1},        {kCmdFastCopy, 0},     {kCmdFastCopyNext, 0},    {kCmdShiftRight, 0},
+        {kCmdWholeColumns, 0}};
     for (const RouteCase& c : cases) {
         window.GoToCell(0, 0);
         m_frame->SetCopyBlock(window.Selection());
@@ -54,34 +59,34 @@ TEST_F(InteractionTest, TheWindowsCommandsStayHereAndEndTheCopyBlockByTheirColum
 
 TEST_F(InteractionTest, CursorAndBlockCommandsMoveByTheirCodes) {
     InputWindow& window = MakeWindow({{1, 60}, {2, 60}, {3, 60}}, 5);
-    window.Command(3523); // down
-    window.Command(3520); // right
+    window.Command(kCmdDown);  // down
+    window.Command(kCmdRight); // right
     EXPECT_EQ(window.CursorPos(), CellPos(1, 1));
-    window.Command(3541); // previous cell
-    window.Command(3541);
+    window.Command(kCmdPreviousCell); // previous cell
+    window.Command(kCmdPreviousCell);
     EXPECT_EQ(window.CursorPos(), CellPos(0, 2));
-    window.Command(3563); // block down
+    window.Command(kCmdShiftDown); // block down
     EXPECT_EQ(window.Selection().TopLeft(), CellPos(0, 2));
     EXPECT_EQ(window.Selection().BottomRight(), CellPos(1, 2));
-    window.Command(3572); // whole lines
+    window.Command(kCmdWholeLines); // whole lines
     EXPECT_EQ(window.Selection().isWholeLines(), 1);
 }
 
 TEST_F(InteractionTest, WhileEditingACommandCommitsFirstAndARefusedCommitSwallowsIt) {
     InputWindow& window = MakeWindow({{1, 60, FieldFormat::Number}, {2, 60}}, 3);
     Type(window, "x");
-    window.Command(3609);
+    window.Command(kCmdGroupTotals);
     EXPECT_TRUE(m_frame->commands.empty()) << "the refused value swallows the command";
     EXPECT_EQ(window.Editor()->isEditing(), 1);
     kit::test::PressKey(window, VkEsc);
     Type(window, "42");
-    window.Command(3609);
-    EXPECT_EQ(m_frame->commands, std::vector<int>{3609});
+    window.Command(kCmdGroupTotals);
+    EXPECT_EQ(m_frame->commands, std::vector<int>{kCmdGroupTotals});
     EXPECT_EQ(Cell(window, 0, 1), "42");
     EXPECT_EQ(window.Editor()->isEditing(), 0);
     // Table commands go on after the commit as well.
     Type(window, "7");
-    window.Command(3523);
+    window.Command(kCmdDown);
     EXPECT_EQ(Cell(window, 0, 1), "7");
     EXPECT_EQ(window.CursorPos(), CellPos(1, 0));
 }
@@ -92,13 +97,13 @@ TEST_F(InteractionTest, UndoIsEnabledOnlyInTheWindowOfTheNewestRecord) {
     Menu* firstMenu = first.Menus()->MenuBar();
     Menu* secondMenu = second.Menus()->MenuBar();
     first.InitOwnMenu();
-    EXPECT_EQ(firstMenu->isItemEnabled(3170), 0);
+    EXPECT_EQ(firstMenu->isItemEnabled(kCmdUndo), 0);
     Type(first, "a");
-    first.Command(3523);
+    first.Command(kCmdDown);
     first.InitOwnMenu();
     second.InitOwnMenu();
-    EXPECT_EQ(firstMenu->isItemEnabled(3170), 1);
-    EXPECT_EQ(secondMenu->isItemEnabled(3170), 0);
+    EXPECT_EQ(firstMenu->isItemEnabled(kCmdUndo), 1);
+    EXPECT_EQ(secondMenu->isItemEnabled(kCmdUndo), 0);
 }
 
 // Each row: the window kind, the table's protection, and the three examples items.
@@ -125,9 +130,9 @@ TEST_F(InteractionTest, TheExamplesItemsFollowTheWindowKindAndTheProtection) {
         window.GetTableData()->SetProtected(c.tableProtected);
         window.InitOwnMenu();
         Menu* menu = window.Menus()->MenuBar();
-        EXPECT_EQ(menu->isItemEnabled(3184), c.fromExamples) << c.name;
-        EXPECT_EQ(menu->isItemEnabled(3185), c.toExamples) << c.name;
-        EXPECT_EQ(menu->isItemEnabled(3196), c.examplesWindow) << c.name;
+        EXPECT_EQ(menu->isItemEnabled(kCmdFromExamples), c.fromExamples) << c.name;
+        EXPECT_EQ(menu->isItemEnabled(kCmdToExamples), c.toExamples) << c.name;
+        EXPECT_EQ(menu->isItemEnabled(kCmdExamplesWindow), c.examplesWindow) << c.name;
     }
 }
 
@@ -135,14 +140,14 @@ TEST_F(InteractionTest, TheSourceLineAndPasteItemsFollowTheirSources) {
     InputWindow& window = MakeWindow({{1, 60}}, 4);
     Menu* menu = window.Menus()->MenuBar();
     window.InitOwnMenu();
-    EXPECT_EQ(menu->isItemEnabled(3194), 0);
-    EXPECT_EQ(menu->isItemEnabled(3178), 0);
+    EXPECT_EQ(menu->isItemEnabled(kCmdGoToSourceLine), 0);
+    EXPECT_EQ(menu->isItemEnabled(kCmdPasteLines), 0);
     window.SetSourceTableId(3);
-    window.Command(3572); // whole lines, then copy them as the paste source
-    window.Command(3179);
+    window.Command(kCmdWholeLines); // whole lines, then copy them as the paste source
+    window.Command(kCmdCopyLines);
     window.InitOwnMenu();
-    EXPECT_EQ(menu->isItemEnabled(3194), 1);
-    EXPECT_EQ(menu->isItemEnabled(3178), 1);
+    EXPECT_EQ(menu->isItemEnabled(kCmdGoToSourceLine), 1);
+    EXPECT_EQ(menu->isItemEnabled(kCmdPasteLines), 1);
 }
 
 TEST_F(InteractionTest, TheSystemCloseBeepsAndHidesTheWindow) {
@@ -174,7 +179,7 @@ TEST_F(InteractionTest, F6HandsTheCellOrTheTypedTextToTheWorksheet) {
 
 TEST_F(InteractionTest, F6OnAPositionWithoutAColumnPassesColumnIdZero) {
     InputWindow& window = MakeWindow({}, 2);
-    window.Command(3553);
+    window.Command(kCmdAction);
     ASSERT_EQ(m_worksheet->actions.size(), 1u);
     EXPECT_EQ(m_worksheet->actions[0].columnId, 0);
 }
@@ -196,7 +201,7 @@ TEST_F(InteractionTest, TheBasicPageLayoutEditsTheWorksheetsOwnLayoutOnlyOnOk) {
             driver.Type(16, "2.5");
             driver.Click(c.button);
         });
-        window.Command(3231);
+        window.Command(kCmdBasicPageLayout);
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(m_worksheet->GetPageLayout().Margin(PageLayout::LeftMargin), c.margin) << c.button;
         EXPECT_EQ(window.GetTableData()->isModified(), c.modified) << c.button;

@@ -1,6 +1,7 @@
 // The line commands of a grid window: how many lines they take (the whole-line selection or the
 // count dialog), what they do to the table and the undo history, and what protection stops.
 #include "core/table/LineList.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
@@ -26,9 +27,9 @@ protected:
     // Whole lines first..last, as a press on the line numbers and a drag give them.
     static void SelectLines(InputWindow& window, int first, int last) {
         window.GoToCell(first, 0);
-        window.Command(3572);
+        window.Command(kCmdWholeLines);
         for (int i = first; i < last; ++i)
-            window.Command(3563);
+            window.Command(kCmdShiftDown);
     }
 };
 
@@ -41,8 +42,9 @@ struct WholeLinesCase {
 
 TEST_F(LinesTest, WithWholeLinesSelectedTheCommandsTakeThemWithoutADialog) {
     const WholeLinesCase cases[] = {
-        {3175, "a . . b c d e", 1}, {3176, "a b c . . d e", 1}, {3177, "a b c . . d e", 1},
-        {3180, "a d e", 1},         {3179, "a b c d e", 0},
+        {kCmdInsertLines, "a . . b c d e", 1},    {kCmdAddLines, "a b c . . d e", 1},
+        {kCmdAddLinesAtOnce, "a b c . . d e", 1}, {kCmdDeleteLines, "a d e", 1},
+        {kCmdCopyLines, "a b c d e", 0},
     };
     for (const WholeLinesCase& c : cases) {
         m_frame->GetUndoHistory().Clear();
@@ -76,9 +78,9 @@ TEST_F(LinesTest, TheDeleteCountDialogOffersTheSelectionAndTakesOnlyCountsToTheE
     for (const CountCase& c : cases) {
         InputWindow& window = MakeLines();
         window.GoToCell(2, 0);
-        window.Command(3562 + 1); // a block of two cells, lines 2 and 3
+        window.Command(kCmdShiftDown); // a block of two cells, lines 2 and 3
         AnswerDialogs(c.answer);
-        window.Command(3180);
+        window.Command(kCmdDeleteLines);
         EXPECT_EQ(m_dialogs, 1) << c.answer;
         EXPECT_EQ(m_offered, "2") << c.answer;
         EXPECT_EQ(Lines(window), c.lines) << c.answer;
@@ -88,12 +90,12 @@ TEST_F(LinesTest, TheDeleteCountDialogOffersTheSelectionAndTakesOnlyCountsToTheE
 TEST_F(LinesTest, InsertCountsGoPastTheLinesThereButNotPastAMillion) {
     InputWindow& window = MakeLines();
     AnswerDialogs("12");
-    window.Command(3175);
+    window.Command(kCmdInsertLines);
     EXPECT_EQ(window.LineCount(), 17);
     EXPECT_EQ(Cell(window, 12, 1), "a");
     for (const char* answer : {"1000001", "100000000", "1e30"}) {
         AnswerDialogs(answer);
-        window.Command(3176);
+        window.Command(kCmdAddLines);
         EXPECT_EQ(window.LineCount(), 17) << answer;
     }
 }
@@ -101,12 +103,12 @@ TEST_F(LinesTest, InsertCountsGoPastTheLinesThereButNotPastAMillion) {
 TEST_F(LinesTest, DeleteTellsTheWorksheetEachLineInPlaceAndUndoPutsThemBack) {
     InputWindow& window = MakeLines();
     SelectLines(window, 1, 3);
-    window.Command(3180);
+    window.Command(kCmdDeleteLines);
     EXPECT_EQ(m_worksheet->deleting, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Lines(window), "a e");
     ASSERT_NE(m_frame->GetUndoHistory().PasteLines(), nullptr);
     EXPECT_EQ(m_frame->GetUndoHistory().PasteLines()->Count(), 3);
-    window.Command(3170);
+    window.Command(kCmdUndo);
     EXPECT_EQ(Lines(window), "a b c d e");
     EXPECT_EQ(m_worksheet->added, (std::vector<int>{1, 1, 1}));
 }
@@ -114,16 +116,16 @@ TEST_F(LinesTest, DeleteTellsTheWorksheetEachLineInPlaceAndUndoPutsThemBack) {
 TEST_F(LinesTest, DeletingEveryLineLeavesOneEmptyLine) {
     InputWindow& window = MakeLines();
     SelectLines(window, 0, 4);
-    window.Command(3180);
+    window.Command(kCmdDeleteLines);
     EXPECT_EQ(Lines(window), ".");
 }
 
 TEST_F(LinesTest, UndoOfAnInsertionRemovesTheLines) {
     InputWindow& window = MakeLines();
     SelectLines(window, 3, 4);
-    window.Command(3176);
+    window.Command(kCmdAddLines);
     ASSERT_EQ(Lines(window), "a b c d e . .");
-    window.Command(3170);
+    window.Command(kCmdUndo);
     EXPECT_EQ(Lines(window), "a b c d e");
 }
 
@@ -131,12 +133,12 @@ TEST_F(LinesTest, CopyingLinesKeepsTheUndoOfAnEarlierEdit) {
     InputWindow& window = MakeLines();
     window.GoToCell(0, 0);
     Type(window, "z");
-    window.Command(3523);
+    window.Command(kCmdDown);
     ASSERT_EQ(Cell(window, 0, 1), "z");
     SelectLines(window, 2, 3);
-    window.Command(3179);
+    window.Command(kCmdCopyLines);
     EXPECT_EQ(m_frame->GetUndoHistory().PasteLines()->Count(), 2);
-    window.Command(3170);
+    window.Command(kCmdUndo);
     EXPECT_EQ(Cell(window, 0, 1), "a");
 }
 
@@ -146,7 +148,7 @@ TEST_F(LinesTest, GoToLineTakesOnlyShownLineNumbers) {
         InputWindow& window = MakeLines();
         window.GoToCell(3, 1);
         AnswerDialogs(c.answer);
-        window.Command(3193);
+        window.Command(kCmdGoTo);
         EXPECT_EQ(std::to_string(window.Cursor().GetLine()), c.lines) << c.answer;
         EXPECT_EQ(window.Cursor().GetColumn(), 1) << c.answer;
     }
@@ -155,12 +157,12 @@ TEST_F(LinesTest, GoToLineTakesOnlyShownLineNumbers) {
 TEST_F(LinesTest, APageBreakTogglesWithOneUndoStepEach) {
     InputWindow& window = MakeLines();
     window.GoToCell(2, 0);
-    window.Command(3183);
+    window.Command(kCmdPageBreak);
     EXPECT_EQ(window.GetTableData()->Lines().At(2)->isPageBreak(), 1);
-    window.Command(3183);
+    window.Command(kCmdPageBreak);
     EXPECT_EQ(window.GetTableData()->Lines().At(2)->isPageBreak(), 0);
     EXPECT_EQ(UndoSteps(), 2);
-    window.Command(3170);
+    window.Command(kCmdUndo);
     EXPECT_EQ(window.GetTableData()->Lines().At(2)->isPageBreak(), 1);
 }
 
@@ -168,14 +170,14 @@ TEST_F(LinesTest, AProtectedTableRefusesInsertAndDeleteButNotCopyGoToOrPageBreak
     InputWindow& window = MakeLines();
     window.GetTableData()->SetProtected(1);
     SelectLines(window, 1, 2);
-    for (int id : {3175, 3176, 3177, 3180, 3185}) {
+    for (int id : {kCmdInsertLines, kCmdAddLines, kCmdAddLinesAtOnce, kCmdDeleteLines, kCmdToExamples}) {
         window.Command(id);
         EXPECT_NE(LastMessage().find("Protected table: cannot add or delete lines"), std::string::npos) << id;
     }
     EXPECT_EQ(Lines(window), "a b c d e");
-    window.Command(3179);
+    window.Command(kCmdCopyLines);
     EXPECT_EQ(m_frame->GetUndoHistory().PasteLines()->Count(), 2);
-    window.Command(3183);
+    window.Command(kCmdPageBreak);
     EXPECT_EQ(window.GetTableData()->Lines().At(1)->isPageBreak(), 1);
 }
 
@@ -183,7 +185,7 @@ TEST_F(LinesTest, AProtectedLineInTheRangeStopsTheDelete) {
     InputWindow& window = MakeLines();
     window.GetTableData()->Lines().At(3)->SetProtection(Line::Protected);
     SelectLines(window, 2, 4);
-    window.Command(3180);
+    window.Command(kCmdDeleteLines);
     EXPECT_NE(LastMessage().find("Protected lines: cannot delete or modify"), std::string::npos);
     EXPECT_EQ(Lines(window), "a b c d e");
     EXPECT_EQ(UndoSteps(), 0);

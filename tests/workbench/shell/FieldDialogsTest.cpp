@@ -7,6 +7,7 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/AppWindow.h"
 #include "resources/strings/PanelStrings.h"
+#include "resources/strings/StringIds.h"
 #include "shell/dialogs/ColumnDisplayDialog.h"
 #include "shell/dialogs/FieldDataDialog.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 using kit::test::DialogDriver;
 
-const kit::StringEntry kNationalLetters[] = {{1004, "Jahr"}, {1005, "Monat"}, {1006, "Tag"}};
+const kit::StringEntry kNationalLetters[] = {
+    {kStrYearLetter, "Jahr"}, {kStrMonthLetter, "Monat"}, {kStrDayLetter, "Tag"}};
 
 class FieldDialogsTest : public ServicesTest {
 protected:

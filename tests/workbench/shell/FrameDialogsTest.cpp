@@ -2,6 +2,8 @@
 // choice of a new worksheet with the template list.
 #include "FrameFixture.h"
 
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/ApplicationCatalogue.h"
 #include "shell/dialogs/NewWorksheetDialog.h"
@@ -100,7 +102,7 @@ TEST_F(FrameDialogsTest, WorksheetsCommandRunsTheChosenCommandAndOpensTheDialogA
     };
     m_fileNames = {SystemPath("book.ac2")};
 
-    m_frame->Command(3150);
+    m_frame->Command(kCmdWorksheets);
 
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(book->isModified(), 0);
@@ -140,7 +142,7 @@ TEST_F(NewWorksheetDialogTest, TemplateListLinesOfTheSelectedKind) {
     auto dialog =
         Open(Kind() + "1,\"Private, and family\",private.ac2\r\n" + "\n" + "7,7,1,Other kind,other.ac2\n" +
              Kind() + "999,Any version,any.ac2\n" + Kind() + "1,With a blank, my folder/with blank.ac2 ");
-    const std::string empty = kit::ResourceString(3259);
+    const std::string empty = kit::ResourceString(kStrNewEmpty);
     EXPECT_EQ(Examples(*dialog),
               (std::vector<std::string>{empty, "Private, and family", "Any version", "With a blank"}));
 
@@ -165,7 +167,7 @@ TEST_F(NewWorksheetDialogTest, AtMostFiftyExamplesAndNewEmptyWithoutAList) {
 
     std::filesystem::remove(SystemPath("example.cfg"));
     NewWorksheetDialog without(m_frame.get(), PathOf("example.cfg"));
-    EXPECT_EQ(Examples(without), std::vector<std::string>{kit::ResourceString(3259)});
+    EXPECT_EQ(Examples(without), std::vector<std::string>{kit::ResourceString(kStrNewEmpty)});
     kit::test::DialogDriver(without).Click(1);
     EXPECT_EQ(without.Result(), 1);
     EXPECT_TRUE(without.ChosenFile().isEmpty());
@@ -190,13 +192,13 @@ TEST_F(NewWorksheetDialogTest, ChosenTemplateLoadsUnderTheNextDefaultNameOnlyOnc
         driver.Activate(12, 1);
     };
 
-    m_frame->Command(3151);
+    m_frame->Command(kCmdNew);
     ASSERT_EQ(m_frame->WorksheetCount(), 1);
     Worksheet* loaded = m_frame->OpenWorksheetAt(0);
     EXPECT_EQ(std::string(loaded->Title().Text()), "Template");
     EXPECT_EQ(std::string(loaded->FileName().Text()).substr(0, 4), "Arch");
 
-    m_frame->Command(3151);
+    m_frame->Command(kCmdNew);
     EXPECT_EQ(m_frame->WorksheetCount(), 2);
 }
 

@@ -6,6 +6,7 @@
 
 #include "kit/gui/AppWindow.h"
 #include "kit/gui/ServiceTestSeams.h"
+#include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
 #include "shell/dialogs/InfoDialog.h"
 #include "shell/dialogs/MessageDialog.h"
@@ -28,7 +29,7 @@ protected:
 // and notes, click by click, whether the base took the button (1) or left it to the dialog (0).
 class AnsweringDialog : public AppDialog {
 public:
-    AnsweringDialog(Window* parent, int answer) : AppDialog(parent, 4023, 1), m_answer(answer) {}
+    AnsweringDialog(Window* parent, int answer) : AppDialog(parent, kDlgValue, 1), m_answer(answer) {}
 
     int asked = 0;
     std::vector<int> taken;

@@ -9,6 +9,8 @@
 #include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/Clock.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 
 #include <string>
@@ -58,7 +60,7 @@ public:
 class CommandWorksheet : public TestWorksheet {
 public:
     using TestWorksheet::TestWorksheet;
-    int MenuCommand(const MenuCommandEvt& event) override { return event.GetItemID() == 3243; }
+    int MenuCommand(const MenuCommandEvt& event) override { return event.GetItemID() == kCmdWarnings; }
 };
 
 class MainWindowTest : public FrameTest {
@@ -90,13 +92,13 @@ TEST_F(MainWindowTest, FiveOpenWorksheetsRefuseOpenAndNewBeforeAnyDialog) {
     m_frame->SetWarningOn(0);
 
     EXPECT_EQ(m_frame->OpenWorksheet(), nullptr);
-    EXPECT_TRUE(LastMessageHas(3052));
+    EXPECT_TRUE(LastMessageHas(kStrTooManyWorksheets));
     m_frame->SetWarningOn(0);
     m_frame->NewWorksheet();
 
     EXPECT_TRUE(Seen(ModalRequest::OpenFile).empty());
     EXPECT_EQ(Messages().size(), 2u);
-    EXPECT_TRUE(LastMessageHas(3052));
+    EXPECT_TRUE(LastMessageHas(kStrTooManyWorksheets));
     EXPECT_EQ(m_frame->WorksheetCount(), 5);
     EXPECT_EQ(m_frame->isWarningOn(), 1);
 }
@@ -112,12 +114,12 @@ TEST_F(MainWindowTest, WorksheetsKeepOpeningOrderAndAreCountedFromTheOldest) {
 
     SheetWindow* window = AddWindow(*second);
     window->Hide();
-    m_frame->Command(3613);
+    m_frame->Command(kCmdFirstWorksheet + 2);
     EXPECT_EQ(window->isVisible(), 0);
     TestWorksheet* third = AddWorksheet("Third");
     SheetWindow* thirdWindow = AddWindow(*third);
     thirdWindow->Hide();
-    m_frame->Command(3613);
+    m_frame->Command(kCmdFirstWorksheet + 2);
     EXPECT_EQ(thirdWindow->isVisible(), 1);
 }
 
@@ -163,7 +165,7 @@ TEST_F(MainWindowTest, UndoOfAnInsertionRemovesExactlyTheInsertedLines) {
 
     m_frame->GetUndoHistory().Push(UndoInsertedKind, window, CellPos(1, 0), 1, 3);
     InsertLines(window, 1, {1, 2, 3, 4});
-    m_frame->Command(3170);
+    m_frame->Command(kCmdUndo);
 
     EXPECT_EQ(window->GetTableData()->LineCount(), 2);
     EXPECT_EQ(sheet->m_total, before);
@@ -291,10 +293,10 @@ TEST_F(MainWindowTest, ActiveWorksheetFollowsItsWindowAndStaysWhileTheWindowIsHi
     EXPECT_EQ(m_frame->ActiveSheet(), nullptr);
     EXPECT_EQ(m_frame->ActiveWorksheet(), book);
     m_fileNames = {SystemPath("book.ac2")};
-    m_frame->Command(3154);
+    m_frame->Command(kCmdSave);
     EXPECT_EQ(Listing(), ".book.ac2.lock book.ac2"); // the saved worksheet holds its file
 
-    m_frame->Command(3153);
+    m_frame->Command(kCmdClose);
     EXPECT_EQ(m_frame->WorksheetCount(), 0);
     EXPECT_EQ(m_frame->ActiveWorksheet(), nullptr);
     EXPECT_EQ(m_frame->GetCaption(), "Lumera");
@@ -307,10 +309,10 @@ TEST_F(MainWindowTest, TheActiveWorksheetMayTakeAFrameCommandForItself) {
     m_frame->Show();
     window->ShowSheet(ShowNormal);
     m_frame->SetActiveSheetWindow(window);
-    m_frame->Command(3243);
+    m_frame->Command(kCmdWarnings);
     EXPECT_EQ(m_frame->isWarningOn(), 1);
     m_frame->SetActiveSheetWindow(nullptr);
-    m_frame->Command(3243);
+    m_frame->Command(kCmdWarnings);
     EXPECT_EQ(m_frame->isWarningOn(), 0);
 }
 

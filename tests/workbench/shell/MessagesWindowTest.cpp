@@ -6,6 +6,8 @@
 #include "core/table/ColumnList.h"
 #include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/windows/MessagesWindow.h"
 
@@ -60,8 +62,8 @@ TEST_F(MessagesTest, ALineNamesTheWindowAndTheCellItConcerns) {
     m_frame->ReportMessage(t, String("X"), CellPos(-1, -1));
     m_frame->ReportMessage(nullptr, String("X"), CellPos(-1, -1));
     m_frame->ReportMessage(t, String("12x"), String("X"), CellPos(0, 0));
-    m_frame->ReportMessage(nullptr, String(""), 3021, CellPos());
-    m_frame->ReportMessage(nullptr, 3021, CellPos(0, -1));
+    m_frame->ReportMessage(nullptr, String(""), kStrInfiniteRecursion, CellPos());
+    m_frame->ReportMessage(nullptr, kStrInfiniteRecursion, CellPos(0, -1));
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"[Accounts : L5C3] X", "[T : C6] X", "L5C3 X", "[T] X", "X",
                                         "[T : L1C1] \"12x\" X", "Infinite recursion: cannot continue",
@@ -151,7 +153,7 @@ TEST_F(MessagesTest, WindowMessagesBringsTheWindowInsideTheFrame) {
             m_messages->Show();
         else
             m_messages->Hide();
-        m_frame->Command(3244);
+        m_frame->Command(kCmdMessagesWindow);
         const Dimension canvas = m_frame->CanvasRect().Size();
         const Point at = m_messages->GetPosition();
         const Dimension size = m_messages->GetSize();
@@ -170,9 +172,9 @@ TEST_F(MessagesTest, ItsMenuIsTheFramesWithTheWarningSwitchAndRecentFiles) {
     Menu* menu = m_messages->GetMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(kit::test::OpenMenu(*m_messages, 0), 1);
-    EXPECT_TRUE(menu->hasItem(3162));
+    EXPECT_TRUE(menu->hasItem(kCmdFirstRecentFile));
     ASSERT_EQ(kit::test::OpenMenu(*m_messages, 1), 1);
-    EXPECT_EQ(menu->isItemChecked(3243), 1);
+    EXPECT_EQ(menu->isItemChecked(kCmdWarnings), 1);
 }
 
 TEST_F(MessagesTest, TheMessageDialogShowsWhileWarningsAreOnAndDoNotWarnEndsThem) {

@@ -1,6 +1,7 @@
 // The frame's settings file at start-up and exit, the placements of its windows, the settings
 // made current, and the recent files in the File menu.
 #include "FrameFixture.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 
 #include "core/files/SettingsFile.h"
@@ -142,20 +143,22 @@ TEST_F(SettingsWindowsTest, TheFileMenuListsTheRecentFilesBeforeQuit) {
     AppSettings settings;
     settings.AddRecentFile(PathOf("Old.ac2"));
     settings.AddRecentFile(PathOf("Books.ac2"));
-    Menu menu(3050);
+    Menu menu(kMenuFrame);
     for (int refresh = 0; refresh < 2; ++refresh) {
         UpdateRecentFilesMenu(settings, &menu);
         const std::vector<int> ids = kit::test::PullDownIds(menu, 0);
         ASSERT_GE(ids.size(), 4u);
-        EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()), (std::vector<int>{3162, 3163, 3167, 3161}))
+        EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()),
+                  (std::vector<int>{kCmdFirstRecentFile, kCmdFirstRecentFile + 1, kCmdRecentFilesSeparator,
+                                    kCmdQuit}))
             << refresh;
-        EXPECT_EQ(MenuItemText(menu, 3162), "&1 " + SystemPath("Books.ac2"));
-        EXPECT_EQ(MenuItemText(menu, 3163), "&2 " + SystemPath("Old.ac2"));
-        EXPECT_EQ(MenuItemText(menu, 3161), "&Quit");
+        EXPECT_EQ(MenuItemText(menu, kCmdFirstRecentFile), "&1 " + SystemPath("Books.ac2"));
+        EXPECT_EQ(MenuItemText(menu, kCmdFirstRecentFile + 1), "&2 " + SystemPath("Old.ac2"));
+        EXPECT_EQ(MenuItemText(menu, kCmdQuit), "&Quit");
     }
     UpdateRecentFilesMenu(AppSettings(), &menu);
-    EXPECT_FALSE(menu.hasItem(3162));
-    EXPECT_FALSE(menu.hasItem(3167));
+    EXPECT_FALSE(menu.hasItem(kCmdFirstRecentFile));
+    EXPECT_FALSE(menu.hasItem(kCmdRecentFilesSeparator));
 }
 
 // A damaged file, a FIFO (which would block the open for ever), a device and a folder in the

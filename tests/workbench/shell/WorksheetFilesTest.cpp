@@ -3,6 +3,7 @@
 #include "shell/windows/SheetBar.h"
 #include "FrameFixture.h"
 #include "resources/strings/StringIds.h"
+#include "shell/SheetBar.h"
 #include "tests/FileSizeLimit.h"
 
 #include "core/SystemServices.h"
@@ -178,7 +179,7 @@ TEST_F(WorksheetFilesTest, FailedSaveLeavesFileAndBackupAsTheyWereAndTheWorkshee
         EXPECT_EQ(Get("book.BAK"), backup) << c.name;
         EXPECT_EQ(Listing(), ".book.ac2.lock book.BAK book.ac2") << c.name;
         EXPECT_EQ(book->isModified(), 1) << c.name;
-        EXPECT_TRUE(LastMessageHas(3061)) << c.name;
+        EXPECT_TRUE(LastMessageHas(kStrSaveFailed)) << c.name;
         EXPECT_NE(Messages().back().find(c.reason), std::string::npos) << Messages().back();
         m_frame->RemoveWorksheet(book);
     }
@@ -193,7 +194,7 @@ TEST_F(WorksheetFilesTest, SaveOntoAFolderFails) {
     EXPECT_TRUE(std::filesystem::is_directory(SystemPath("folder.ac2")));
     EXPECT_EQ(Listing(), "folder.ac2");
     EXPECT_EQ(book->isModified(), 1);
-    EXPECT_TRUE(LastMessageHas(3061));
+    EXPECT_TRUE(LastMessageHas(kStrSaveFailed));
 }
 
 TEST_F(WorksheetFilesTest, SavedWorksheetLoadsBack) {
@@ -211,7 +212,8 @@ TEST_F(WorksheetFilesTest, CutShortFileLoadsNothingAtAnyLength) {
         Put("cut.ac2", saved.substr(0, length));
         ClearMessages();
         EXPECT_EQ(Load("cut.ac2"), nullptr) << "cut at " << length;
-        EXPECT_TRUE(LastMessageHas(length < 6 ? 3060 : 3062)) << "cut at " << length;
+        EXPECT_TRUE(LastMessageHas(length < 6 ? kStrInvalidFileName : kStrDamagedFile))
+            << "cut at " << length;
     }
 }
 
@@ -256,8 +258,10 @@ TEST_F(WorksheetFilesTest, FilesThatAreNoWorksheetOrOfAnUnknownKindLoadNothing) 
         const char* file;
         std::vector<int> messages;
     };
-    const std::vector<Case> cases = {
-        {"x.txt", {3060}}, {"other.ac2", {3057, 3060}}, {"noend.ac2", {3062}}, {"missing.ac2", {3059}}};
+    const std::vector<Case> cases = {{"x.txt", {kStrInvalidFileName}},
+                                     {"other.ac2", {kStrIncompatibleWorksheet, kStrInvalidFileName}},
+                                     {"noend.ac2", {kStrDamagedFile}},
+                                     {"missing.ac2", {kStrFileNotFound}}};
     for (const Case& c : cases) {
         ClearMessages();
         EXPECT_EQ(Load(c.file), nullptr) << c.file;
@@ -310,9 +314,9 @@ TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
     const std::string saved = SavedBook();
     Put("old.ac2", WithHeader(saved, HeaderPayload("90", "110")));
     Put("foreign.ac2", WithHeader(saved, HeaderPayload("100", "100", false)));
-    const std::string previous = kit::ResourceString(3116);
-    const std::string recent = kit::ResourceString(3117);
-    const std::string convert = kit::ResourceString(3121);
+    const std::string previous = kit::ResourceString(kStrOlderVersionQuestion);
+    const std::string recent = kit::ResourceString(kStrNewerVersionQuestion);
+    const std::string convert = kit::ResourceString(kStrOtherCharacterSetQuestion);
 
     struct Case {
         const char* file;
@@ -348,7 +352,7 @@ TEST_F(WorksheetFilesTest, OneFileUnderAnotherNameIsTheSameWorksheet) {
     std::filesystem::current_path(m_dir);
 
     EXPECT_EQ(m_frame->LoadWorksheet("book.ac2"), nullptr);
-    EXPECT_TRUE(LastMessageHas(3054));
+    EXPECT_TRUE(LastMessageHas(kStrAlreadyLoaded));
     EXPECT_EQ(m_frame->LoadWorksheet(PathOf("link.ac2")), nullptr);
     EXPECT_EQ(m_frame->LoadWorksheet(PathOf("./sub/../book.ac2")), nullptr);
     EXPECT_NE(m_frame->LoadWorksheet("BOOK.ac2"), nullptr);
@@ -365,7 +369,7 @@ TEST_F(WorksheetFilesTest, SaveAsRefusesAnotherOpenWorksheetsFileAndAsksBeforeRe
 
     m_fileNames = {SystemPath("book.ac2")};
     EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
-    EXPECT_TRUE(LastMessageHas(3053));
+    EXPECT_TRUE(LastMessageHas(kStrFileOfOtherWorksheet));
     m_fileNames = {SystemPath("other.ac2")};
     m_answers = {MessBoxNo};
     EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
@@ -374,7 +378,8 @@ TEST_F(WorksheetFilesTest, SaveAsRefusesAnotherOpenWorksheetsFileAndAsksBeforeRe
     EXPECT_EQ(Get("other.ac2"), "other");
     EXPECT_EQ(second->isModified(), 1);
     ASSERT_EQ(Seen(ModalRequest::MessageBox).size(), 1u);
-    EXPECT_NE(Seen(ModalRequest::MessageBox)[0].find(kit::ResourceString(3063)), std::string::npos);
+    EXPECT_NE(Seen(ModalRequest::MessageBox)[0].find(kit::ResourceString(kStrRewriteQuestion)),
+              std::string::npos);
 }
 
 TEST_F(WorksheetFilesTest, SaveAsGivesANameWithoutExtensionTheWorksheetExtension) {
@@ -454,9 +459,9 @@ TEST_F(WorksheetFilesTest, APasswordTheUserCannotGiveEndsTheLoadWithoutCallingTh
     ClearMessages();
 
     EXPECT_EQ(Load("book.ac2"), nullptr);
-    EXPECT_TRUE(LastMessageHas(3065));
+    EXPECT_TRUE(LastMessageHas(kStrPasswordAttemptsExhausted));
     for (const std::string& line : Messages())
-        EXPECT_EQ(line.find(kit::ResourceString(3062)), std::string::npos) << line;
+        EXPECT_EQ(line.find(kit::ResourceString(kStrDamagedFile)), std::string::npos) << line;
 }
 
 TEST_F(WorksheetFilesTest, OldFormatFilesGoToTheImportRegisteredForTheirExtension) {
@@ -479,7 +484,7 @@ TEST_F(WorksheetFilesTest, OldFormatFilesGoToTheImportRegisteredForTheirExtensio
     EXPECT_EQ(Load("dir.AC1/notes.txt"), nullptr);
     EXPECT_EQ(imports, 1);
     EXPECT_EQ(Load("again.AC1"), nullptr);
-    EXPECT_TRUE(LastMessageHas(3060));
+    EXPECT_TRUE(LastMessageHas(kStrInvalidFileName));
     EXPECT_EQ(Get("old.ac1"), "fixed width lines\r\n");
     UnregisterOldFormatImport(".AC1");
 }

@@ -5,6 +5,7 @@
 #include "kit/gui/Event.h"
 #include "kit/gui/Menu.h"
 #include "kit/gui/MessBox.h"
+#include "resources/menus/CommandIds.h"
 #include "worksheet/SheetMenus.h"
 
 #include <filesystem>
@@ -17,34 +18,34 @@ TEST_F(WorksheetTest, MenuItemsShowTheKeysOfTheGridAccelerators) {
     ASSERT_TRUE(menus && menus->MenuBar());
     const Menu& bar = *menus->MenuBar();
     EXPECT_EQ(bar.AutoUpdate(), 5);
-    EXPECT_EQ(kit::test::MenuItemText(bar, 3190), "&Search...\tShift+F3");
-    EXPECT_EQ(kit::test::MenuItemText(bar, 3160), "&Print...\tCtrl+Shift+F12");
-    EXPECT_EQ(kit::test::MenuItemText(bar, 3194), "Go to &basic line\tShift+F5");
+    EXPECT_EQ(kit::test::MenuItemText(bar, kCmdSearch), "&Search...\tShift+F3");
+    EXPECT_EQ(kit::test::MenuItemText(bar, kCmdPrint), "&Print...\tCtrl+Shift+F12");
+    EXPECT_EQ(kit::test::MenuItemText(bar, kCmdGoToSourceLine), "Go to &basic line\tShift+F5");
     // No accelerator gives the quit command: the item keeps the hint of its text.
-    EXPECT_EQ(kit::test::MenuItemText(bar, 3161), "&Quit\tAlt + F4");
+    EXPECT_EQ(kit::test::MenuItemText(bar, kCmdQuit), "&Quit\tAlt + F4");
 }
 
 TEST_F(WorksheetTest, KeyHintsReachItemsAppendedLater) {
     auto worksheet = NewWorksheet();
     std::unique_ptr<SheetMenus> menus = worksheet->CreateMenus();
     Menu own;
-    own.AppendItem(3600, "View ~1\bF9");
+    own.AppendItem(kCmdFirstView, "View ~1\bF9");
     menus->MenuBar()->AppendItem(&own, "~Own");
-    EXPECT_EQ(kit::test::MenuItemText(*menus->MenuBar(), 3600), "View &1\tCtrl+1");
+    EXPECT_EQ(kit::test::MenuItemText(*menus->MenuBar(), kCmdFirstView), "View &1\tCtrl+1");
 }
 
 TEST_F(WorksheetTest, ViewEightShowsTheSelectionsWindowOnlyWhenThereIsOne) {
     auto worksheet = NewWorksheet();
     AddWindow(*worksheet, 1, "A");
-    const MenuCommandEvt ctrl8(3607, 1);
+    const MenuCommandEvt ctrl8(kCmdFirstView + 7, 1);
     EXPECT_EQ(worksheet->MenuCommand(ctrl8), 0);
     SheetWindow* selections = AddWindow(*worksheet, Worksheet::SelectionsTableId, "Selections");
     selections->HideSheet();
     EXPECT_EQ(worksheet->MenuCommand(ctrl8), 1);
     EXPECT_TRUE(selections->isVisible());
     // Views without a table and other commands are left to the frame.
-    EXPECT_EQ(worksheet->MenuCommand(MenuCommandEvt(3602, 1)), 0);
-    EXPECT_EQ(worksheet->MenuCommand(MenuCommandEvt(3609, 0)), 0);
+    EXPECT_EQ(worksheet->MenuCommand(MenuCommandEvt(kCmdFirstView + 2, 1)), 0);
+    EXPECT_EQ(worksheet->MenuCommand(MenuCommandEvt(kCmdGroupTotals, 0)), 0);
 }
 
 // The close question: the box's answer, the file the save-as dialog gives and the result.
