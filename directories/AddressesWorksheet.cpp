@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kText = FieldFormat::Text;
-constexpr int kIfNext = ListConditionalSeparator;
+constexpr int kIfNext = kListConditionalSeparator;
 constexpr int kSpace = LabelLayout::SpaceCode;
 constexpr int kReturn = LabelLayout::ReturnCode;
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kIfNext = ListConditionalSeparator;
+constexpr int kIfNext = kListConditionalSeparator;
 
 using B = BillListWorksheet;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kIfNext = ListConditionalSeparator;
+constexpr int kIfNext = kListConditionalSeparator;
 
 constexpr int kSpace = LabelLayout::SpaceCode;
 constexpr int kReturn = LabelLayout::ReturnCode;

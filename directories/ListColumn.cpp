@@ -5,14 +5,14 @@
 
 int CountListColumnEntries(const TaggedText& list) {
     int count = 0;
-    while (count < ListColumnMaxEntries && !list.TagView(count + 1).empty())
+    while (count < kListColumnMaxEntries && !list.TagView(count + 1).empty())
         ++count;
     return count;
 }
 
 int AppendListColumnEntry(TaggedText& list, int code, const String& text) {
     const int count = CountListColumnEntries(list);
-    if (count >= ListColumnMaxEntries || code <= 0) return 0;
+    if (count >= kListColumnMaxEntries || code <= 0) return 0;
     String entry(std::to_string(code).c_str());
     if (!text.isEmpty()) {
         entry += ":";
@@ -50,7 +50,7 @@ ListColumnPlan::ListColumnPlan(const TaggedText& list, const ColumnList& view) {
     for (const ListColumnEntry& entry : ParseListColumn(list)) {
         Step step;
         step.code = entry.code;
-        if (entry.code == ListFixedSeparator || entry.code == ListConditionalSeparator) {
+        if (entry.code == kListFixedSeparator || entry.code == kListConditionalSeparator) {
             step.text = entry.text.c_str();
         } else if (!view.GetFormat(entry.code, step.format)) {
             // A field the view does not have is an empty field: it writes nothing and drops
@@ -66,11 +66,11 @@ void ListColumnPlan::Build(const Line& line, String& out) const {
     const String* pending = nullptr;
     String value;
     for (const Step& step : m_steps) {
-        if (step.code == ListConditionalSeparator) {
+        if (step.code == kListConditionalSeparator) {
             pending = &step.text;
             continue;
         }
-        if (step.code == ListFixedSeparator) {
+        if (step.code == kListFixedSeparator) {
             pending = nullptr;
             out += step.text;
             continue;
@@ -89,9 +89,9 @@ void ListColumnPlan::Build(const Line& line, String& out) const {
 String ListColumnPreview(const TaggedText& list, const ColumnList& view) {
     String preview;
     for (const ListColumnEntry& entry : ParseListColumn(list)) {
-        if (entry.code == ListFixedSeparator) {
+        if (entry.code == kListFixedSeparator) {
             preview += String(entry.text.c_str());
-        } else if (entry.code == ListConditionalSeparator) {
+        } else if (entry.code == kListConditionalSeparator) {
             preview += "<";
             preview += String(entry.text.c_str());
             preview += ">";

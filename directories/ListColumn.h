@@ -22,10 +22,10 @@
 class ColumnList;
 class Line;
 
-constexpr int ListColumnId = 51;
-constexpr int ListColumnMaxEntries = TaggedText::LastTag;
-constexpr int ListFixedSeparator = 1000;
-constexpr int ListConditionalSeparator = 1010;
+constexpr int kListColumnId = 51;
+constexpr int kListColumnMaxEntries = TaggedText::LastTag;
+constexpr int kListFixedSeparator = 1000;
+constexpr int kListConditionalSeparator = 1010;
 
 // Consecutive entries from tag 1 on; 0 for an empty list.
 int CountListColumnEntries(const TaggedText& list);

@@ -71,10 +71,10 @@ long ListColumnDialog::ButtonClick(const ControlEvt& event) {
         AddSelectedColumn();
         break;
     case kAddFixed:
-        AddSeparator(ListFixedSeparator);
+        AddSeparator(kListFixedSeparator);
         break;
     case kAddConditional:
-        AddSeparator(ListConditionalSeparator);
+        AddSeparator(kListConditionalSeparator);
         break;
     case kDeleteAll:
         ClearListColumn(m_list);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kIfNext = ListConditionalSeparator;
+constexpr int kIfNext = kListConditionalSeparator;
 
 using T = ToDoWorksheet;
 

@@ -18,7 +18,7 @@ namespace {
 
 enum CaretMove { CaretRight = 1, CaretLeft = 2, CaretHome = 7, CaretEnd = 8 };
 
-constexpr int FirstCharacter = 31;
+constexpr int kFirstCharacter = 31;
 
 } // namespace
 
@@ -125,7 +125,7 @@ int CellEditor::CharIndexAt(int x) const {
 
 int CellEditor::KeyDown(const KeyEvt& key) {
     const int character = key.GetChar() & 0xFF;
-    if (!m_shown || character < FirstCharacter) return 0;
+    if (!m_shown || character < kFirstCharacter) return 0;
     if (m_protected) {
         ReportProtected();
         return 0;

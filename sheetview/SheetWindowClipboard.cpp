@@ -32,8 +32,8 @@
 
 namespace {
 
-constexpr int ProgressFromLines = 400;
-constexpr int CounterEvery = 15;
+constexpr int kProgressFromLines = 400;
+constexpr int kCounterEvery = 15;
 const CellPos NoCell(-1, -1);
 
 void Step(BusyIndicator* busy) {
@@ -54,7 +54,7 @@ int SheetWindow::CopyToClipboard(const CellSelection& block) {
     const CellPos top = block.TopLeft();
     const CellPos bottom = block.BottomRight();
     std::unique_ptr<BusyIndicator> progress;
-    if (bottom.GetLine() - top.GetLine() > ProgressFromLines) {
+    if (bottom.GetLine() - top.GetLine() > kProgressFromLines) {
         progress = StartProgress(bottom.GetLine() - top.GetLine());
         if (progress) progress->ShowBusy(bottom.GetLine() - top.GetLine());
     }
@@ -162,7 +162,7 @@ int SheetWindow::PasteClipboardText() {
     HideMarks();
     m_selection.Set(top, 0, 0);
     m_selection.Extend(bottom);
-    std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
+    std::unique_ptr<BusyIndicator> counter = StartCounter(kCounterEvery);
     SaveLinesForUndo(top.GetLine(), bottom.GetLine(), nullptr);
     StoreClipboardCells(SplitClipboardText(text), top, counter.get());
     counter.reset();

@@ -57,7 +57,7 @@ const CommandRow* FindCommand(int id) {
     return nullptr;
 }
 
-constexpr int SystemCloseAlarm = kit::AlarmWarning;
+constexpr int kSystemCloseAlarm = kit::AlarmWarning;
 
 } // namespace
 
@@ -65,7 +65,7 @@ constexpr int SystemCloseAlarm = kit::AlarmWarning;
 
 long SheetWindow::Dispatch(const Event& event) {
     if (!event.isSystemClose()) return ChildAppWindow::Dispatch(event);
-    kit::SoundAlarm(SystemCloseAlarm);
+    kit::SoundAlarm(kSystemCloseAlarm);
     HideSheet();
     return 1;
 }

@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int CounterEvery = 15;
+constexpr int kCounterEvery = 15;
 const CellPos NoCell(-1, -1);
 
 } // namespace
@@ -87,7 +87,7 @@ int SheetWindow::WriteExchangeFile(const ExchangeSettings& settings) {
     DescribeFields(*file, ids);
     const int byName = file->isFixedWidth() || file->hasPresetFields();
     const std::vector<String> names = ShownColumnNames();
-    std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
+    std::unique_ptr<BusyIndicator> counter = StartCounter(kCounterEvery);
     String cell;
     // Each cell goes from the line to the file's line in place, unless it is written by name.
     for (int i = first; i <= last; ++i) {
@@ -177,7 +177,7 @@ int SheetWindow::ReadExchangeLines(ExchangeFile& file, std::vector<std::unique_p
         if (format.Type() == FieldFormat::Text && format.MaxLength() > 0)
             textLengths[p] = static_cast<unsigned>(format.MaxLength());
     }
-    std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
+    std::unique_ptr<BusyIndicator> counter = StartCounter(kCounterEvery);
     std::vector<int> present;
     std::vector<String> values(ids.size());
     while (file.ReadLine()) {

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int ResizeMargin = 4;
-constexpr int AutoScrollIntervalMs = 15;
+constexpr int kResizeMargin = 4;
+constexpr int kAutoScrollIntervalMs = 15;
 
 } // namespace
 
@@ -115,7 +115,7 @@ void SheetWindow::PressAt(Point p) {
 int SheetWindow::isResizeSpot(Point p, int& column) const {
     column = HitTest(p).GetColumn();
     if (column < 0) return 0;
-    return p.x > ColumnRect(column).Right() - ResizeMargin ? 1 : 0;
+    return p.x > ColumnRect(column).Right() - kResizeMargin ? 1 : 0;
 }
 
 void SheetWindow::PressHeadings(Point p) {
@@ -326,7 +326,7 @@ long SheetWindow::ScrollScaledByKind(ScrollType type) {
 
 void SheetWindow::SetAutoScrollMode(int mode) {
     m_autoScrollMode = mode;
-    if (mode && !m_autoScrollRequest) m_autoScrollRequest = App::StartIdleRepeat(AutoScrollIntervalMs);
+    if (mode && !m_autoScrollRequest) m_autoScrollRequest = App::StartIdleRepeat(kAutoScrollIntervalMs);
     if (mode || !m_autoScrollRequest) return;
     App::StopIdleRepeat(m_autoScrollRequest);
     m_autoScrollRequest = 0;

@@ -23,16 +23,16 @@
 
 namespace {
 
-constexpr unsigned PromptLimit = 128;
+constexpr unsigned kPromptLimit = 128;
 // The most lines one insertion makes: a count typed by mistake (a hundred million lines would
 // take gigabytes and end the program) is refused as any count outside the dialog's limits is.
-constexpr int MaxInsertedLines = 1000000;
+constexpr int kMaxInsertedLines = 1000000;
 
 const CellPos NoCell(-1, -1);
 
 String PromptText(int id) {
     String prompt(kit::ResourceString(id));
-    if (prompt.Length() > PromptLimit) prompt.SetLength(PromptLimit);
+    if (prompt.Length() > kPromptLimit) prompt.SetLength(kPromptLimit);
     return prompt;
 }
 
@@ -88,7 +88,7 @@ void SheetWindow::InsertLines(int after, int ask) {
     int count = 1;
     if (ask)
         count = AskLineCount(first, after ? kStrAddLinesPrompt : kStrInsertLinesPrompt, kHelpInsertLines,
-                             MaxInsertedLines);
+                             kMaxInsertedLines);
     else if (m_selection.isWholeLines())
         count = m_selection.LineCount();
     if (count <= 0) return;

@@ -32,7 +32,7 @@
 namespace {
 
 enum SearchResult { SearchCancelled = 0, SearchLeave = 1, SearchReplace = 2, SearchReplaceAll = 3 };
-constexpr int CounterEvery = 15;
+constexpr int kCounterEvery = 15;
 const CellPos NoCell(-1, -1);
 
 } // namespace
@@ -110,7 +110,7 @@ void SheetWindow::Replace() {
     UndoHistory* undo = GetUndoHistory();
     const int saving = undo && undo->Push(UndoModifiedKind, this, CursorPos(), m_cursor.GetLine(), 0);
     std::unordered_set<int> saved;
-    std::unique_ptr<BusyIndicator> counter = StartCounter(CounterEvery);
+    std::unique_ptr<BusyIndicator> counter = StartCounter(kCounterEvery);
     int found = 0;
     while (m_table->FindNext(request, 1)) {
         ++found;

@@ -20,7 +20,7 @@ std::uint64_t g_bannerCloseTime = 0;
 std::function<void(MainWindow&)> g_beforeLoopHook;
 InfoBanner* g_banner = nullptr;
 
-constexpr std::uint64_t BannerMilliseconds = 2000;
+constexpr std::uint64_t kBannerMilliseconds = 2000;
 
 // The executable's own path, so that the program directory is found whatever the launch (a
 // relative argv[0], a name found on PATH, a symbolic link).
@@ -42,7 +42,7 @@ void OpenBanner(MainWindow& frame) {
     g_banner->RePaint();
     g_banner->Show(ShowNormal);
     g_banner->Update();
-    g_bannerCloseTime = CurrentMilliseconds() + BannerMilliseconds;
+    g_bannerCloseTime = CurrentMilliseconds() + kBannerMilliseconds;
     App::WakeIdleAt(g_bannerCloseTime + 1);
 }
 

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int HeaderRecordCode = 1;
-constexpr int FormatVersion = 100;
-constexpr int FormatRevision = 100;
+constexpr int kHeaderRecordCode = 1;
+constexpr int kFormatVersion = 100;
+constexpr int kFormatRevision = 100;
 
 // Whether a stored name is a default name ("Arch" and a number, in any case of letters).
 int isDefaultName(const String& fileName) {
@@ -200,7 +200,7 @@ int MainWindow::WriteWorksheetFile(RecordFile& file, Worksheet* worksheet) {
     if (!worksheet || !WriteWorksheetHeader(file, worksheet) || !file.WriteMarker(RecordFile::ScrambleOnCode))
         return 0;
     file.BeginLevel();
-    if (!file.WriteRecord(TaggedText(), HeaderRecordCode) || !worksheet->Save(file) ||
+    if (!file.WriteRecord(TaggedText(), kHeaderRecordCode) || !worksheet->Save(file) ||
         !WriteNumberRecord(file, RecordFile::EndCode, {RecordFile::EndCode}))
         return 0;
     file.EndLevel();
@@ -212,9 +212,9 @@ int MainWindow::WriteWorksheetHeader(RecordFile& file, Worksheet* worksheet) {
     TaggedText& header = file.RecordBuffer();
     header.Clear();
     SetNumbers(header, 1, {worksheet->Group(), worksheet->Type(), worksheet->Version()});
-    SetNumbers(header, 10, {FormatVersion, FormatRevision});
-    SetNumbers(header, 20, {PlatformCharacterSet, CurrentCodePage()});
-    return file.WriteRecord(header, HeaderRecordCode);
+    SetNumbers(header, 10, {kFormatVersion, kFormatRevision});
+    SetNumbers(header, 20, {kPlatformCharacterSet, CurrentCodePage()});
+    return file.WriteRecord(header, kHeaderRecordCode);
 }
 
 void MainWindow::SetWorksheetModified(Worksheet* worksheet, int modified) {

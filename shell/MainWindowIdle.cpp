@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint64_t MillisecondsPerMinute = 60000;
+constexpr std::uint64_t kMillisecondsPerMinute = 60000;
 
 } // namespace
 
@@ -72,7 +72,7 @@ void MainWindow::RequestAutosaveStep() {
     for (Worksheet* worksheet : m_worksheets)
         due = std::min(due, worksheet->LastSaveTime() + AutosaveMinutes());
     due = std::max(due, m_lastAutosaveMinute + 1);
-    const std::uint64_t moment = static_cast<std::uint64_t>(due) * MillisecondsPerMinute;
+    const std::uint64_t moment = static_cast<std::uint64_t>(due) * kMillisecondsPerMinute;
     if (moment == m_autosaveWake) return;
     m_autosaveWake = moment;
     App::WakeIdleAt(moment);

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int HeaderRecordCode = 1;
-constexpr int FormatVersion = 100;
-constexpr int FormatRevision = 100;
+constexpr int kHeaderRecordCode = 1;
+constexpr int kFormatVersion = 100;
+constexpr int kFormatRevision = 100;
 
 } // namespace
 
@@ -59,7 +59,8 @@ String MainWindow::TextWithReason(int textId, int errorCode) {
     String text(kit::ResourceString(textId));
     if (errorCode <= 0) return text;
     text += " (";
-    text += errorCode == kit::NotRegularFileError ? kit::ResourceString(kStrNotRegularFile) : std::strerror(errorCode);
+    text += errorCode == kit::kNotRegularFileError ? kit::ResourceString(kStrNotRegularFile)
+                                                   : std::strerror(errorCode);
     text += ")";
     return text;
 }
@@ -120,10 +121,10 @@ void MainWindow::ReportLoadFailure(const String& fileName) {
 Worksheet* MainWindow::ReadWorksheetFile(RecordFile& file) {
     if (!file.ReadRecord() || file.Level() != 0 || file.Code() != RecordCode()) return ImportOldFile(file);
     m_loadOutcome = LoadDamaged;
-    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != HeaderRecordCode) return nullptr;
+    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != kHeaderRecordCode) return nullptr;
     const FileHeader header = ReadHeaderFields(file);
     if (!AcceptFileHeader(file, header)) return nullptr;
-    const int old = header.formatVersion < FormatVersion || header.formatRevision < FormatRevision;
+    const int old = header.formatVersion < kFormatVersion || header.formatRevision < kFormatRevision;
     std::unique_ptr<Worksheet> worksheet = ReadWorksheetBody(file, header);
     if (!worksheet) return nullptr;
     Worksheet* loaded = worksheet.release();
@@ -144,10 +145,10 @@ int MainWindow::AcceptFileHeader(RecordFile& file, const FileHeader& header) {
         if (!AskYesNo(kit::ResourceString(kStrOtherCharacterSetQuestion))) return 0;
         file.SetConvert(1);
     }
-    if (header.formatVersion < FormatVersion || header.formatRevision < FormatRevision) {
+    if (header.formatVersion < kFormatVersion || header.formatRevision < kFormatRevision) {
         if (!AskYesNo(kit::ResourceString(kStrOlderVersionQuestion))) return 0;
     }
-    if (header.formatVersion > FormatVersion || header.formatRevision > FormatRevision) {
+    if (header.formatVersion > kFormatVersion || header.formatRevision > kFormatRevision) {
         if (!AskYesNo(kit::ResourceString(kStrNewerVersionQuestion))) return 0;
     }
     m_loadOutcome = LoadDamaged;

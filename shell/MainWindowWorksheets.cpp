@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int MaxOpenWorksheets = 5;
+constexpr int kMaxOpenWorksheets = 5;
 
 } // namespace
 
@@ -23,7 +23,7 @@ int MainWindow::AddWorksheet(Worksheet* worksheet) {
 }
 
 int MainWindow::CanOpenWorksheet() {
-    if (WorksheetCount() < MaxOpenWorksheets) return 1;
+    if (WorksheetCount() < kMaxOpenWorksheets) return 1;
     SetWarningOn(1);
     ReportMessage(nullptr, kStrTooManyWorksheets, CellPos(-1, -1));
     return 0;

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int NameAttempts = 100;
+constexpr int kNameAttempts = 100;
 // Room left in a file name for the hiding dot and the unique suffix.
-constexpr std::size_t MaxBaseLength = 200;
+constexpr std::size_t kMaxBaseLength = 200;
 
 // A new hidden name beside base in the directory, different at every call.
 std::string UniqueName(const std::string& prefix) {
@@ -31,7 +31,7 @@ std::string UniqueName(const std::string& prefix) {
 // Calls create with fresh names while it fails because the name is taken; the name that worked,
 // or empty (errno tells why).
 template <class Create> std::string CreateUnique(const std::string& prefix, Create create) {
-    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string name = UniqueName(prefix);
         if (create(name.c_str())) return name;
         if (errno != EEXIST) return std::string();
@@ -58,7 +58,7 @@ bool LockNew(int fd) {
 } // namespace
 
 std::string SafeFileWriter::HiddenPrefix(const std::string& directory, std::string base) {
-    std::size_t cut = base.size() < MaxBaseLength ? base.size() : MaxBaseLength;
+    std::size_t cut = base.size() < kMaxBaseLength ? base.size() : kMaxBaseLength;
     while (cut > 0 && cut < base.size() && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
         --cut;
     base.resize(cut);

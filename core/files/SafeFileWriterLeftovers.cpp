@@ -12,17 +12,17 @@
 
 namespace {
 
-constexpr std::string_view TemporarySuffix = ".tmp";
-constexpr std::size_t UniqueDigits = 8;
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kUniqueDigits = 8;
 
 // The part after the prefix is eight small hexadecimal digits and ".tmp", as the writer makes it.
 bool isTemporaryTail(std::string_view tail) {
-    if (tail.size() != UniqueDigits + TemporarySuffix.size()) return false;
-    for (std::size_t i = 0; i < UniqueDigits; ++i) {
+    if (tail.size() != kUniqueDigits + kTemporarySuffix.size()) return false;
+    for (std::size_t i = 0; i < kUniqueDigits; ++i) {
         const char c = tail[i];
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     }
-    return tail.substr(UniqueDigits) == TemporarySuffix;
+    return tail.substr(kUniqueDigits) == kTemporarySuffix;
 }
 
 // 1 when a save holds the temporary file at path now; 0 when it holds none (or it is gone).

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int BodyLevel = 1;
-constexpr int FormatVersion = 1;
+constexpr int kBodyLevel = 1;
+constexpr int kFormatVersion = 1;
 
 int WritePlacement(RecordFile& file, WindowPlacement placement, int kind) {
     placement.SetKind(kind);
@@ -65,8 +65,8 @@ int SettingsFile::ReadHeader(RecordFile& file) {
     const TaggedText& record = file.Payload();
     String name;
     record.GetTag(1, name);
-    return name == String(kit::ResourceString(kStrSettingsSection)) && record.GetTagInt(2) == FormatVersion &&
-           record.GetTagInt(3) == FormatVersion;
+    return name == String(kit::ResourceString(kStrSettingsSection)) &&
+           record.GetTagInt(2) == kFormatVersion && record.GetTagInt(3) == kFormatVersion;
 }
 
 // The items at the body level; deeper records and unknown ones are read past. A failed read
@@ -74,8 +74,8 @@ int SettingsFile::ReadHeader(RecordFile& file) {
 int SettingsFile::ReadBody(RecordFile& file, SettingsFileContent& content) {
     int endSeen = 0;
     if (!file.ReadRecord()) return 0;
-    while (file.Level() >= BodyLevel) {
-        const int atBody = file.Level() == BodyLevel;
+    while (file.Level() >= kBodyLevel) {
+        const int atBody = file.Level() == kBodyLevel;
         if (atBody && file.Code() == WindowPlacement::Code) {
             if (!ReadPlacement(file, content)) return 0;
             continue;
@@ -107,7 +107,7 @@ int SettingsFile::WriteTo(RecordFile& file, const WindowPlacement& mainWindow,
     TaggedText& record = file.RecordBuffer();
     record.Clear();
     (void)record.SetTag(1, String(kit::ResourceString(kStrSettingsSection)));
-    SetNumbers(record, 2, {FormatVersion, FormatVersion});
+    SetNumbers(record, 2, {kFormatVersion, kFormatVersion});
     if (!file.WriteRecord(record, 1)) return 0;
     file.BeginLevel();
     AppSettings stored(settings);

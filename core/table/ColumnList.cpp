@@ -9,21 +9,26 @@ namespace {
 
 enum Tag { NameTag = 1, IdTag = 2 };
 
-constexpr int TemporaryWidth = 400;
+constexpr int kTemporaryWidth = 400;
 
 } // namespace
 
 ColumnList::ColumnList() : m_name(0, MaxNameLength) {}
 
-ColumnList::ColumnList(const String& name) : ColumnList() { SetName(name, 1); }
+ColumnList::ColumnList(const String& name) : ColumnList() {
+    SetName(name, 1);
+}
 
-ColumnList::ColumnList(const ColumnList& other) : ColumnList() { *this = other; }
+ColumnList::ColumnList(const ColumnList& other) : ColumnList() {
+    *this = other;
+}
 
 ColumnList& ColumnList::operator=(const ColumnList& other) {
     if (this == &other) return *this;
     m_columns.clear();
     m_columns.reserve(other.m_columns.size());
-    for (const auto& column : other.m_columns) m_columns.push_back(std::make_unique<Column>(*column));
+    for (const auto& column : other.m_columns)
+        m_columns.push_back(std::make_unique<Column>(*column));
     m_name = other.m_name;
     m_id = other.m_id;
     m_pageLayout = other.m_pageLayout;
@@ -45,7 +50,9 @@ int ColumnList::IndexOf(int id) const {
 
 // ---- by position ---------------------------------------------------------------------------
 
-Column* ColumnList::ColumnAt(int position) { return isPosition(position) ? m_columns[position].get() : nullptr; }
+Column* ColumnList::ColumnAt(int position) {
+    return isPosition(position) ? m_columns[position].get() : nullptr;
+}
 
 const Column* ColumnList::ColumnAt(int position) const {
     return isPosition(position) ? m_columns[position].get() : nullptr;
@@ -99,9 +106,13 @@ int ColumnList::SwapColumns(int first, int second) {
 
 // ---- by id ---------------------------------------------------------------------------------
 
-Column* ColumnList::FindColumn(int id) { return ColumnAt(IndexOf(id)); }
+Column* ColumnList::FindColumn(int id) {
+    return ColumnAt(IndexOf(id));
+}
 
-const Column* ColumnList::FindColumn(int id) const { return ColumnAt(IndexOf(id)); }
+const Column* ColumnList::FindColumn(int id) const {
+    return ColumnAt(IndexOf(id));
+}
 
 const Column* ColumnList::FindColumn(int id, int likelyPosition) const {
     const Column* column = ColumnAt(likelyPosition);
@@ -115,9 +126,13 @@ int ColumnList::FindPosition(int id, int& position) const {
     return 1;
 }
 
-int ColumnList::GetColumn(int id, Column& out) const { return GetColumnAt(IndexOf(id), out); }
+int ColumnList::GetColumn(int id, Column& out) const {
+    return GetColumnAt(IndexOf(id), out);
+}
 
-int ColumnList::GetFormat(int id, FieldFormat& out) const { return GetFormatAt(IndexOf(id), out); }
+int ColumnList::GetFormat(int id, FieldFormat& out) const {
+    return GetFormatAt(IndexOf(id), out);
+}
 
 int ColumnList::GetDecimals(int id, int& decimals) const {
     const Column* column = FindColumn(id);
@@ -125,7 +140,9 @@ int ColumnList::GetDecimals(int id, int& decimals) const {
     return column ? 1 : 0;
 }
 
-int ColumnList::DeleteColumn(int id) { return DeleteAt(IndexOf(id)); }
+int ColumnList::DeleteColumn(int id) {
+    return DeleteAt(IndexOf(id));
+}
 
 int ColumnList::SetVisible(int id, int visible) {
     Column* column = FindColumn(id);
@@ -163,7 +180,9 @@ int ColumnList::FindId(const String& name, int& id) const {
 
 // ---- adding --------------------------------------------------------------------------------
 
-int ColumnList::InsertColumn(const Column& column, int position) { return CreateColumn(column, position) ? 1 : 0; }
+int ColumnList::InsertColumn(const Column& column, int position) {
+    return CreateColumn(column, position) ? 1 : 0;
+}
 
 Column* ColumnList::CreateColumn(const Column& column, int position) {
     if (!isFreeValidId(column.GetId())) return nullptr;
@@ -199,14 +218,15 @@ int ColumnList::FreeId() const {
 
 int ColumnList::AddTemporaryColumn(int id, const FieldFormat& format) {
     if (id < FirstTemporaryId || id > LastTemporaryId) return 0;
-    return InsertColumn(Column("temp1", id, format, TemporaryWidth), -1);
+    return InsertColumn(Column("temp1", id, format, kTemporaryWidth), -1);
 }
 
 // ---- whole list ----------------------------------------------------------------------------
 
 void ColumnList::ScaleWidths(long double factor) {
     if (!isUsableFactor(factor)) return;
-    for (auto& column : m_columns) column->SetPixelWidth(DivideTruncated(column->Width(), factor));
+    for (auto& column : m_columns)
+        column->SetPixelWidth(DivideTruncated(column->Width(), factor));
 }
 
 void ColumnList::DeleteHiddenColumns() {

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr std::size_t MinimumSlots = 16;
+constexpr std::size_t kMinimumSlots = 16;
 
 std::size_t SlotsFor(std::size_t entries) {
-    std::size_t slots = MinimumSlots;
+    std::size_t slots = kMinimumSlots;
     while (slots < entries * 2)
         slots *= 2;
     return slots;

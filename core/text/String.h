@@ -35,8 +35,8 @@ private:
 // so the record is kept to 16 bytes: a buffer never exceeds the limit of 32000 bytes, and length
 // and capacity fit into 15 bits each.
 struct StringRep : RefCounter {
-    unsigned short length = 0;        // characters without the terminator
-    unsigned short capacity : 15 = 0; // bytes of the buffer with the terminator; 0 without buffer
+    unsigned short length = 0;          // characters without the terminator
+    unsigned short capacity : 15 = 0;   // bytes of the buffer with the terminator; 0 without buffer
     unsigned short inlineChars : 1 = 0; // the buffer lies in the record's own block (WithChars)
     char* chars = nullptr;
 
@@ -243,9 +243,9 @@ String EmptyString();
 
 // The character-set kinds of stored texts and the platform of this program.
 enum CharacterSetKind { PlainCharacterSet = 0, OtherPlatformCharacterSet = 1, ThisPlatformCharacterSet = 2 };
-constexpr int PlatformCharacterSet = ThisPlatformCharacterSet;
+constexpr int kPlatformCharacterSet = ThisPlatformCharacterSet;
 // The code page of texts written by the program's build for the other platform.
-constexpr int OtherPlatformCodePage = 1004;
+constexpr int kOtherPlatformCodePage = 1004;
 
 // 1 when a stored text of the kind and code page must be translated to the current code page.
 int NeedsCodePageTranslation(int kind, int codePage);

@@ -24,9 +24,9 @@ char32_t NextCharacter(std::u16string_view text, std::size_t& i) {
 
 std::string ClipboardTextFromUtf16(std::u16string_view text) {
     std::string out;
-    out.reserve(text.size() < ClipboardTextLimit ? text.size() : ClipboardTextLimit);
-    for (std::size_t i = 0; i < text.size() && out.size() < ClipboardTextLimit;) {
-        const unsigned char byte = UnicodeToCodePage(InternalCodePage, NextCharacter(text, i));
+    out.reserve(text.size() < kClipboardTextLimit ? text.size() : kClipboardTextLimit);
+    for (std::size_t i = 0; i < text.size() && out.size() < kClipboardTextLimit;) {
+        const unsigned char byte = UnicodeToCodePage(kInternalCodePage, NextCharacter(text, i));
         if (!isDelimiterByte(byte)) out += static_cast<char>(byte);
     }
     return out;
@@ -35,16 +35,16 @@ std::string ClipboardTextFromUtf16(std::u16string_view text) {
 bool isClipboardTextOverLimit(std::u16string_view text) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (!isDelimiterByte(UnicodeToCodePage(InternalCodePage, NextCharacter(text, i)))) ++kept;
-        if (kept > ClipboardTextLimit) return true;
+        if (!isDelimiterByte(UnicodeToCodePage(kInternalCodePage, NextCharacter(text, i)))) ++kept;
+        if (kept > kClipboardTextLimit) return true;
     }
     return false;
 }
 
 std::u16string ClipboardTextToUtf16(std::string_view text) {
     std::string clean;
-    clean.reserve(text.size() < ClipboardTextLimit ? text.size() : ClipboardTextLimit);
-    for (std::size_t i = 0; i < text.size() && clean.size() < ClipboardTextLimit; ++i)
+    clean.reserve(text.size() < kClipboardTextLimit ? text.size() : kClipboardTextLimit);
+    for (std::size_t i = 0; i < text.size() && clean.size() < kClipboardTextLimit; ++i)
         if (!isDelimiterByte(static_cast<unsigned char>(text[i]))) clean += text[i];
     return CodePageToUtf16(clean);
 }

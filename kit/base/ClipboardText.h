@@ -9,10 +9,10 @@
 
 namespace kit {
 
-inline constexpr std::size_t ClipboardTextLimit = 31999;
+inline constexpr std::size_t kClipboardTextLimit = 31999;
 
 // A Unicode clipboard text as the program's text: internal code page (a character that the page
-// lacks becomes '?'), without 0x00 and 0x01, at most ClipboardTextLimit characters. Only the part
+// lacks becomes '?'), without 0x00 and 0x01, at most kClipboardTextLimit characters. Only the part
 // of the text that can reach the limit is converted.
 std::string ClipboardTextFromUtf16(std::u16string_view text);
 

@@ -106,7 +106,7 @@ void EncodeUtf8(char32_t c, std::string& out) {
 } // namespace
 
 int CurrentCodePage() {
-    return InternalCodePage;
+    return kInternalCodePage;
 }
 
 int isWellFormedUtf8(std::string_view bytes) {

@@ -8,7 +8,7 @@
 
 namespace kit {
 
-constexpr int InternalCodePage = 1252;
+constexpr int kInternalCodePage = 1252;
 
 // The code page of the program's texts: always the internal page.
 int CurrentCodePage();
@@ -31,18 +31,18 @@ int TranslateCodePage(int fromPage, int toPage, const char* text, std::size_t le
 // ill-formed sequence (a lone continuation byte, a lead byte that no character has, an overlong
 // form, a surrogate, a character beyond U+10FFFF, a sequence cut short) becomes one '?', like a
 // character that the page lacks, and the byte that broke it starts the next sequence.
-std::string CodePageToUtf8(std::string_view text, int codePage = InternalCodePage);
-std::string Utf8ToCodePage(std::string_view utf8, int codePage = InternalCodePage);
+std::string CodePageToUtf8(std::string_view text, int codePage = kInternalCodePage);
+std::string Utf8ToCodePage(std::string_view utf8, int codePage = kInternalCodePage);
 
 // 1 when bytes are well-formed UTF-8 throughout (the empty text is), the same rule by which
 // Utf8ToCodePage reads characters.
 int isWellFormedUtf8(std::string_view bytes);
 
 // Conversions between a page and UTF-16, for the display side.
-std::u16string CodePageToUtf16(std::string_view text, int codePage = InternalCodePage);
-std::string Utf16ToCodePage(std::u16string_view text, int codePage = InternalCodePage);
+std::u16string CodePageToUtf16(std::string_view text, int codePage = kInternalCodePage);
+std::string Utf16ToCodePage(std::u16string_view text, int codePage = kInternalCodePage);
 // 1 when every character of the text has a place in the page, so that Utf16ToCodePage gives it
 // back whole (a '?' of its own counts; one for a character the page lacks does not).
-int isCodePageText(std::u16string_view text, int codePage = InternalCodePage);
+int isCodePageText(std::u16string_view text, int codePage = kInternalCodePage);
 
 } // namespace kit

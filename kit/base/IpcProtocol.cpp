@@ -39,14 +39,14 @@ RequestReader::Status RequestReader::Take(std::string_view& input, std::string& 
     const std::size_t end = input.find('\n');
     const std::size_t count = end == std::string_view::npos ? input.size() : end;
     // One byte more than the limit may be a carriage return that belongs to the line end.
-    if (m_line.size() + count > MaxRequestLine + 1) {
+    if (m_line.size() + count > kMaxRequestLine + 1) {
         m_failed = true;
         m_line.clear();
         return TooLong;
     }
     if (!TakeLine(input, m_line)) return NeedMore;
     if (!m_line.empty() && m_line.back() == '\r') m_line.pop_back();
-    if (m_line.size() > MaxRequestLine) {
+    if (m_line.size() > kMaxRequestLine) {
         m_failed = true;
         m_line.clear();
         return TooLong;
@@ -129,7 +129,7 @@ AnswerReader::Status AnswerReader::Header(Answer& answer) {
     std::size_t size = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
     if (error != std::errc() || end != number.data() + number.size() || number.empty() ||
-        size > MaxAnswerText)
+        size > kMaxAnswerText)
         return Malformed;
     m_inText = true;
     m_textSize = size;

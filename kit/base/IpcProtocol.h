@@ -26,15 +26,15 @@
 
 namespace kit::ipc {
 
-inline constexpr std::size_t MaxRequestLine = 255;
+inline constexpr std::size_t kMaxRequestLine = 255;
 // The largest text a DATA answer may announce; a longer announcement is malformed.
-inline constexpr std::size_t MaxAnswerText = 1 << 20;
+inline constexpr std::size_t kMaxAnswerText = 1 << 20;
 
 // The reasons of the server's ERROR answers.
-inline constexpr std::string_view ReasonTooLong = "request too long";
-inline constexpr std::string_view ReasonBadRequest = "bad request";
-inline constexpr std::string_view ReasonUnknownTopic = "unknown topic";
-inline constexpr std::string_view ReasonBusy = "busy";
+inline constexpr std::string_view kReasonTooLong = "request too long";
+inline constexpr std::string_view kReasonBadRequest = "bad request";
+inline constexpr std::string_view kReasonUnknownTopic = "unknown topic";
+inline constexpr std::string_view kReasonBusy = "busy";
 
 // Cuts the bytes of a connection into request lines, keeping at most one line's worth of bytes.
 class RequestReader {

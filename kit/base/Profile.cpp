@@ -3,8 +3,8 @@
 #include "kit/base/CodePage.h"
 #include "kit/base/RegularFile.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <fcntl.h>
@@ -80,8 +80,10 @@ void ReadLine(ProfileState& st, std::string_view line, std::string& application)
     if (eq == std::string::npos) return;
     // A value may be quoted, so that a blank separator can be written.
     std::string value = Trimmed(std::string_view(t).substr(eq + 1));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    st.file[{application, Trimmed(std::string_view(t).substr(0, eq))}] = Utf8ToCodePage(value, InternalCodePage);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    st.file[{application, Trimmed(std::string_view(t).substr(0, eq))}] =
+        Utf8ToCodePage(value, kInternalCodePage);
 }
 
 // Reads "key=value" lines grouped under "[application]" headings; lines before the first

@@ -14,8 +14,9 @@ int OpenRegularFile(const char* path, int flags, unsigned mode) {
     if (fstat(fd, &info) != 0)
         error = errno;
     else if (!S_ISREG(info.st_mode))
-        error = S_ISDIR(info.st_mode) ? EISDIR : NotRegularFileError;
-    else if (const int status = fcntl(fd, F_GETFL); status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+        error = S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFileError;
+    else if (const int status = fcntl(fd, F_GETFL);
+             status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
         error = errno;
     if (error == 0) return fd;
     close(fd);

@@ -10,11 +10,11 @@ namespace kit {
 
 // The error number given for a path that names a FIFO, a device or a socket (a folder gives
 // EISDIR).
-inline constexpr int NotRegularFileError = EINVAL;
+inline constexpr int kNotRegularFileError = EINVAL;
 
 // Opens the path with the open flags (O_RDONLY, O_RDWR | O_CREAT | O_TRUNC, ...; close-on-exec is
 // added). The descriptor, or -1 with errno set: the system's reason, EISDIR for a folder, or
-// NotRegularFileError when the path names a FIFO, a device or a socket.
+// kNotRegularFileError when the path names a FIFO, a device or a socket.
 [[nodiscard]] int OpenRegularFile(const char* path, int flags, unsigned mode = 0666);
 
 } // namespace kit

@@ -95,14 +95,15 @@ void IpcServerPrivate::Accept() {
             continue;
         }
         if (m_open.size() >= kMaxConnections && !MakeRoom(admittedNow)) {
-            Refuse(socket, kit::ipc::ReasonBusy);
+            Refuse(socket, kit::ipc::kReasonBusy);
             continue;
         }
         auto* connection = new IpcConnection(
             socket, [this](const std::string& line) { return Answer(line); }, this);
         m_open.push_back(connection);
         ++admittedNow;
-        connect(connection, &QObject::destroyed, this, [this, connection] { std::erase(m_open, connection); });
+        connect(connection, &QObject::destroyed, this,
+                [this, connection] { std::erase(m_open, connection); });
     }
 }
 
@@ -111,13 +112,14 @@ void IpcServerPrivate::Accept() {
 // or stalled longest) is closed to admit the next one.
 bool IpcServerPrivate::MakeRoom(std::size_t admittedNow) {
     const auto candidates = m_open.end() - static_cast<std::ptrdiff_t>(std::min(admittedNow, m_open.size()));
-    const auto oldest = std::min_element(m_open.begin(), candidates, [](const IpcConnection* a, const IpcConnection* b) {
-        return a->PhaseSince() < b->PhaseSince();
-    });
+    const auto oldest =
+        std::min_element(m_open.begin(), candidates, [](const IpcConnection* a, const IpcConnection* b) {
+            return a->PhaseSince() < b->PhaseSince();
+        });
     if (oldest == candidates) return false;
     IpcConnection* victim = *oldest;
     m_open.erase(oldest);
-    victim->Evict(kit::ipc::FormatErrorAnswer(kit::ipc::ReasonBusy));
+    victim->Evict(kit::ipc::FormatErrorAnswer(kit::ipc::kReasonBusy));
     return true;
 }
 
@@ -131,8 +133,8 @@ void IpcServerPrivate::Refuse(QLocalSocket* socket, std::string_view reason) {
 std::string IpcServerPrivate::Answer(const std::string& line) {
     kit::ipc::Request request;
     if (!kit::ipc::ParseRequest(line, request))
-        return kit::ipc::FormatErrorAnswer(kit::ipc::ReasonBadRequest);
-    if (!FindTopic(request.topic)) return kit::ipc::FormatErrorAnswer(kit::ipc::ReasonUnknownTopic);
+        return kit::ipc::FormatErrorAnswer(kit::ipc::kReasonBadRequest);
+    if (!FindTopic(request.topic)) return kit::ipc::FormatErrorAnswer(kit::ipc::kReasonUnknownTopic);
     return Utf8Answer(
         m_owner.DataRequest(IpcDataRequestEvt(std::move(request.topic), std::move(request.item))));
 }

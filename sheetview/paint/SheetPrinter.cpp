@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr unsigned JobNameLimit = 64;
+constexpr unsigned kJobNameLimit = 64;
 
 std::string JobName() {
-    return std::string(kit::ResourceString(kStrPrintJobName)).substr(0, JobNameLimit);
+    return std::string(kit::ResourceString(kStrPrintJobName)).substr(0, kJobNameLimit);
 }
 
 PrintingDevice* DeviceOf(MainWindow* mainWindow) {

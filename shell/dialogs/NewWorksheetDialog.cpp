@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int GroupsList = 10;
-constexpr int ApplicationsList = 11;
-constexpr int ExamplesList = 12;
+constexpr int kGroupsList = 10;
+constexpr int kApplicationsList = 11;
+constexpr int kExamplesList = 12;
 
 // Group numbers above 0 are the filled slots of the catalogue, in catalogue order.
 int isShownGroup(const CatalogueGroup& group) {
@@ -20,8 +20,8 @@ int isShownGroup(const CatalogueGroup& group) {
 } // namespace
 
 NewWorksheetDialog::NewWorksheetDialog(Window* parent, const String& templateListPath)
-    : AppDialog(parent, kDlgNewWorksheet, 1), m_applications(this, ApplicationsList),
-      m_groups(this, GroupsList), m_examples(this, ExamplesList), m_ok(this, 1), m_cancel(this, 2),
+    : AppDialog(parent, kDlgNewWorksheet, 1), m_applications(this, kApplicationsList),
+      m_groups(this, kGroupsList), m_examples(this, kExamplesList), m_ok(this, 1), m_cancel(this, 2),
       m_templateListPath(templateListPath), m_catalogue(BuildApplicationCatalogue()) {
     SetHelpId(kHelpWorksheets);
     const CatalogueGroup& first = m_catalogue.groups[0];
@@ -114,15 +114,15 @@ long NewWorksheetDialog::ButtonClick(const ControlEvt& event) {
 
 long NewWorksheetDialog::ListBoxClk(const ControlEvt& event) {
     ReadSelection();
-    if (event.GetControlID() == ApplicationsList || event.GetControlID() == ExamplesList) EndDlg(1);
+    if (event.GetControlID() == kApplicationsList || event.GetControlID() == kExamplesList) EndDlg(1);
     return 1;
 }
 
 long NewWorksheetDialog::ListBoxSel(const ControlEvt& event) {
     ReadSelection();
-    if (event.GetControlID() == GroupsList)
+    if (event.GetControlID() == kGroupsList)
         FillApplications();
-    else if (event.GetControlID() == ApplicationsList)
+    else if (event.GetControlID() == kApplicationsList)
         FillExamples();
     return 1;
 }

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int WorksheetsList = 10;
-constexpr int WindowsList = 30;
+constexpr int kWorksheetsList = 10;
+constexpr int kWindowsList = 30;
 
 } // namespace
 
 WorksheetsDialog::WorksheetsDialog(MainWindow* parent)
-    : AppDialog(parent, kDlgWorksheets, 1), m_frame(parent), m_worksheets(this, WorksheetsList),
+    : AppDialog(parent, kDlgWorksheets, 1), m_frame(parent), m_worksheets(this, kWorksheetsList),
       m_header(this, 12), m_new(this, 15), m_save(this, 16), m_saveAs(this, 17), m_show(this, 18),
-      m_hide(this, 19), m_close(this, 20), m_open(this, 21), m_windows(this, WindowsList),
+      m_hide(this, 19), m_close(this, 20), m_open(this, 21), m_windows(this, kWindowsList),
       m_showWindow(this, 32), m_hideWindow(this, 33), m_ok(this, 1) {
     SetHelpId(kHelpWorksheets);
     FillWorksheets(0);
@@ -96,14 +96,14 @@ long WorksheetsDialog::ButtonClick(const ControlEvt& event) {
 }
 
 long WorksheetsDialog::ListBoxClk(const ControlEvt& event) {
-    if (event.GetControlID() == WorksheetsList) {
+    if (event.GetControlID() == kWorksheetsList) {
         if (Worksheet* worksheet = SelectedWorksheet()) {
             worksheet->ShowWindows(1);
             FillWorksheets(m_worksheets.GetCurrentIndex());
         }
         return 1;
     }
-    if (event.GetControlID() == WindowsList) {
+    if (event.GetControlID() == kWindowsList) {
         if (SheetWindow* window = SelectedWindow()) {
             if (window->isVisible())
                 window->HideSheet();
@@ -116,6 +116,6 @@ long WorksheetsDialog::ListBoxClk(const ControlEvt& event) {
 }
 
 long WorksheetsDialog::ListBoxSel(const ControlEvt& event) {
-    if (event.GetControlID() == WorksheetsList) FillWindows(0);
+    if (event.GetControlID() == kWorksheetsList) FillWindows(0);
     return 1;
 }

@@ -1,7 +1,7 @@
 #include "shell/windows/BusyTextWindow.h"
 
 namespace {
-constexpr int TextMargin = 4;
+constexpr int kTextMargin = 4;
 }
 
 BusyTextWindow::BusyTextWindow(Window* parent, const String& text) : BusyWindow(parent), m_text(text) {
@@ -15,6 +15,6 @@ BusyTextWindow::BusyTextWindow(Window* parent, const String& text) : BusyWindow(
 }
 
 long BusyTextWindow::Expose(const ExposeEvt&) {
-    TextPrint(Point(TextMargin, CanvasSize().Height() - TextMargin), m_text.Text());
+    TextPrint(Point(kTextMargin, CanvasSize().Height() - kTextMargin), m_text.Text());
     return 1;
 }

@@ -5,12 +5,12 @@
 #include "resources/dialogs/DialogIds.h"
 
 namespace {
-constexpr int EmptyColorIndex = -23;
+constexpr int kEmptyColorIndex = -23;
 }
 
 BusyWindow::BusyWindow(Window* parent)
     : DialogWindow(parent, kDlgBusy, 0), m_barBrush(StdBrushDarkGray),
-      m_emptyBrush(kit::SystemColor(EmptyColorIndex)) {
+      m_emptyBrush(kit::SystemColor(kEmptyColorIndex)) {
     ChangeBackground(&m_emptyBrush);
 }
 

@@ -33,8 +33,8 @@ TEST_F(DiskFileTest, ModeNumbersGiveTheCModes) {
     const struct {
         int mode, text;
         const char* expected;
-    } cases[] = {{0, 0, "rb"}, {1, 0, "wb"}, {2, 0, "ab"}, {3, 0, "r+b"},
-                 {4, 0, "w+b"}, {5, 1, "a+t"}, {6, 0, ""}, {-1, 0, ""}};
+    } cases[] = {{0, 0, "rb"},  {1, 0, "wb"},  {2, 0, "ab"}, {3, 0, "r+b"},
+                 {4, 0, "w+b"}, {5, 1, "a+t"}, {6, 0, ""},   {-1, 0, ""}};
     for (const auto& c : cases)
         EXPECT_EQ(TextBytes(DiskFile::BuildOpenMode(c.mode, c.text)), c.expected) << c.mode;
 }
@@ -142,9 +142,9 @@ TEST_F(DiskFileTest, AClosedFileRefusesTransfersButReadsZeroBytes) {
 TEST_F(DiskFileTest, OnlyARegularFileIsOpenedForReading) {
     ASSERT_EQ(mkfifo(SystemPath("fifo").c_str(), 0600), 0);
     std::filesystem::create_directory(SystemPath("folder"));
-    const std::pair<std::string, int> cases[] = {
-        {SystemPath("fifo"), kit::NotRegularFileError}, {"/dev/zero", kit::NotRegularFileError},
-        {SystemPath("folder"), EISDIR}};
+    const std::pair<std::string, int> cases[] = {{SystemPath("fifo"), kit::kNotRegularFileError},
+                                                 {"/dev/zero", kit::kNotRegularFileError},
+                                                 {SystemPath("folder"), EISDIR}};
     for (const auto& [path, error] : cases)
         for (const int mode : {DiskFile::ReadMode, DiskFile::UpdateMode}) {
             DiskFile file{String(path.c_str())};
@@ -191,7 +191,8 @@ TEST_F(DiskFileTest, FullPathIsAbsoluteAndCanonical) {
         {SystemPath("nowhere/../x/y.ac2"), dir + "/x/y.ac2"},
         {"/", "/"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextBytes(FullPath(String(c.path.c_str()))), c.expected) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(TextBytes(FullPath(String(c.path.c_str()))), c.expected) << c.path;
 }
 
 TEST_F(DiskFileTest, DirectoryOfPathEndsInASlash) {
@@ -225,7 +226,8 @@ TEST_F(DiskFileTest, TheBackupNameReplacesTheExtension) {
         {"old.ac2", "old.bak"}, // an existing backup counts in any case of its extension
         {"old.bak", "old.bak"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TextBytes(BackupPath(PathOf(c.name))), dir + c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TextBytes(BackupPath(PathOf(c.name))), dir + c.expected) << c.name;
     EXPECT_EQ(TextBytes(BackupPath(String())), "");
 }
 
@@ -250,13 +252,16 @@ TEST_F(DiskFileTest, RenameToBackupReplacesAnOlderBackupInOneStep) {
 
 TEST_F(DiskFileTest, NamesInTheInternalCodePageAreUtf8OnDisk) {
     // "Bücher.ac2" with the u umlaut as the single byte 0xFC of the internal code page.
-    const String name = PathOf("B\xFC" "cher.ac2");
+    const String name = PathOf("B\xFC"
+                               "cher.ac2");
     DiskFile file(name);
     ASSERT_EQ(file.Open(DiskFile::WriteMode, 0), 1);
     ASSERT_EQ(file.Close(), 1);
-    EXPECT_EQ(Listing(), "B\xC3\xBC" "cher.ac2");
+    EXPECT_EQ(Listing(), "B\xC3\xBC"
+                         "cher.ac2");
     EXPECT_EQ(FileExists(name), 1);
-    EXPECT_EQ(TextBytes(FullPath(name)), std::filesystem::canonical(m_dir).string() + "/B\xFC" "cher.ac2");
+    EXPECT_EQ(TextBytes(FullPath(name)), std::filesystem::canonical(m_dir).string() + "/B\xFC"
+                                                                                      "cher.ac2");
 }
 
 } // namespace

@@ -214,7 +214,7 @@ TEST_F(AddressesTest, ListColumnDialogCancelKeepsTheDefinitionAndTheColumn) {
 TEST_F(AddressesTest, FullDefinitionRefusesAnotherEntryWithOneAlarm) {
     A* book = NewAddresses();
     ClearListColumn(book->ListDefinition());
-    for (int i = 0; i < ListColumnMaxEntries; ++i)
+    for (int i = 0; i < kListColumnMaxEntries; ++i)
         AppendListColumnEntry(book->ListDefinition(), A::NameField, String());
     const std::string full(book->ListDefinition().View());
     int alarms = -1;

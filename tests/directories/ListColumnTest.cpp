@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kName = 1, kSurname = 2, kDate = 3, kFlag = 4, kTown = 8;
-constexpr int kFixed = ListFixedSeparator, kIfNext = ListConditionalSeparator;
+constexpr int kFixed = kListFixedSeparator, kIfNext = kListConditionalSeparator;
 
 struct Entry {
     int code;
@@ -30,7 +30,7 @@ protected:
                                              {"Born", kDate, FieldFormat::Date},
                                              {"Member", kFlag, FieldFormat::TrueFalse},
                                              {"Town", kTown, FieldFormat::Text},
-                                             {"List", ListColumnId, FieldFormat::Text}})
+                                             {"List", kListColumnId, FieldFormat::Text}})
             m_view.CreateColumn(Column(name, id, FieldFormat(type), 100));
     }
     static TaggedText Definition(const std::vector<Entry>& entries) {
@@ -110,7 +110,7 @@ TEST_F(ListColumnTest, PreviewShowsColumnNamesConditionalTextsInAnglesAndFixedTe
 
 TEST_F(ListColumnTest, DefinitionHoldsAtMost254EntriesAndRemovesFromTheEnd) {
     TaggedText list;
-    for (int i = 0; i < ListColumnMaxEntries; ++i)
+    for (int i = 0; i < kListColumnMaxEntries; ++i)
         ASSERT_EQ(AppendListColumnEntry(list, kName, String()), 1) << i;
     const std::string full(list.View());
     EXPECT_EQ(AppendListColumnEntry(list, kSurname, String()), 0);

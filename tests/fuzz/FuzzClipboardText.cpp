@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string text(size / 2, u'\0');
     std::memcpy(text.data(), data, text.size() * 2);
     const std::string inside = kit::ClipboardTextFromUtf16(text);
-    if (inside.size() > kit::ClipboardTextLimit) std::abort();
+    if (inside.size() > kit::kClipboardTextLimit) std::abort();
     if (inside.find('\0') != std::string::npos || inside.find('\x01') != std::string::npos) std::abort();
     const std::u16string back = kit::ClipboardTextToUtf16(inside);
     if (back.size() != inside.size()) std::abort();

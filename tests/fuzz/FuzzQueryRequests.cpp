@@ -55,7 +55,7 @@ void ReadRequests(std::string_view bytes, std::size_t chunk) {
             const kit::ipc::RequestReader::Status status = reader.Take(input, line);
             if (status == kit::ipc::RequestReader::TooLong) return;
             if (status == kit::ipc::RequestReader::NeedMore) break;
-            if (line.size() > kit::ipc::MaxRequestLine) std::abort();
+            if (line.size() > kit::ipc::kMaxRequestLine) std::abort();
             kit::ipc::Request request;
             const int parsed = kit::ipc::ParseRequest(line, request);
             if (parsed != (isAcceptable(line) ? 1 : 0) || (parsed && request.topic.empty())) std::abort();

@@ -6,8 +6,8 @@
 namespace {
 
 using kit::ClipboardTextFromUtf16;
-using kit::ClipboardTextLimit;
 using kit::ClipboardTextToUtf16;
+using kit::kClipboardTextLimit;
 
 TEST(ClipboardText, CharactersOfTheInternalPageSurviveBothWays) {
     EXPECT_EQ(ClipboardTextFromUtf16(u"Caf\u00E9 M\u00FCller 5\u20AC\t1\n"), "Caf\xE9 M\xFCller 5\x80\t1\n");
@@ -27,13 +27,13 @@ TEST(ClipboardText, CharactersOutsideThePageBecomeOneQuestionMarkEach) {
 }
 
 TEST(ClipboardText, ATextOverTheLimitIsCutToIt) {
-    const std::u16string longText(ClipboardTextLimit + 500, u'x');
-    EXPECT_EQ(ClipboardTextFromUtf16(longText).size(), ClipboardTextLimit);
-    EXPECT_EQ(ClipboardTextToUtf16(std::string(ClipboardTextLimit + 1, 'x')).size(), ClipboardTextLimit);
+    const std::u16string longText(kClipboardTextLimit + 500, u'x');
+    EXPECT_EQ(ClipboardTextFromUtf16(longText).size(), kClipboardTextLimit);
+    EXPECT_EQ(ClipboardTextToUtf16(std::string(kClipboardTextLimit + 1, 'x')).size(), kClipboardTextLimit);
     // Dropped bytes do not count against the limit.
     std::u16string padded(10, u'\u0001');
     padded += longText;
-    EXPECT_EQ(ClipboardTextFromUtf16(padded), std::string(ClipboardTextLimit, 'x'));
+    EXPECT_EQ(ClipboardTextFromUtf16(padded), std::string(kClipboardTextLimit, 'x'));
 }
 
 } // namespace

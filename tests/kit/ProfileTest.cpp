@@ -3,9 +3,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <sys/stat.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(Profile, ReadsTheFileThenTheLocaleThenTheDefault) {
     EXPECT_EQ(kit::ProfileString("Other", "sDecimal", "."), "x");
     EXPECT_EQ(kit::ProfileInt("PM_National", "iDate", 1), 2);
     EXPECT_EQ(kit::ProfileString("PM_National", "sCurrency", ""), "\x80"); // UTF-8 euro to 1252
-    EXPECT_EQ(kit::ProfileInt("PM_National", "iDigits", 2), 2);           // not a number
+    EXPECT_EQ(kit::ProfileInt("PM_National", "iDigits", 2), 2);            // not a number
     EXPECT_EQ(kit::ProfileString("PM_National", "sList", "."), ";");
     EXPECT_EQ(kit::ProfileString("PM_National", "sDate", "."), ".");
 }
@@ -68,7 +68,7 @@ TEST_F(Profile, OnlyARegularFileIsRead) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     const std::pair<std::string, int> cases[] = {
-        {fifo, kit::NotRegularFileError}, {"/dev/zero", kit::NotRegularFileError}, {folder, EISDIR}};
+        {fifo, kit::kNotRegularFileError}, {"/dev/zero", kit::kNotRegularFileError}, {folder, EISDIR}};
     for (const auto& [path, error] : cases) {
         kit::ResetProfileForTests();
         kit::SetProfileFileForTests(path);

@@ -75,7 +75,7 @@ bool IpcConnection::ServeInput() {
             m_deadline.Enter(Phase::Idle, kit::MonotonicMilliseconds());
             break;
         case kit::ipc::RequestReader::TooLong:
-            Write(kit::ipc::FormatErrorAnswer(kit::ipc::ReasonTooLong));
+            Write(kit::ipc::FormatErrorAnswer(kit::ipc::kReasonTooLong));
             Close();
             return false;
         }
