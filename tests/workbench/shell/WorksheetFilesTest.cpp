@@ -3,7 +3,6 @@
 #include "shell/windows/SheetBar.h"
 #include "FrameFixture.h"
 #include "resources/strings/StringIds.h"
-#include "shell/SheetBar.h"
 #include "tests/FileSizeLimit.h"
 
 #include "core/SystemServices.h"
