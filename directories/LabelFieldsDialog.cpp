@@ -3,6 +3,8 @@
 #include "core/table/ColumnList.h"
 #include "kit/base/Alarm.h"
 #include "kit/base/StringTable.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/ColumnNameList.h"
 
@@ -27,9 +29,9 @@ constexpr int kSeparatorNames[] = {kStrLabelSpace, kStrLabelReturn, kStrLabelRet
 } // namespace
 
 LabelFieldsDialog::LabelFieldsDialog(Window* parent, const LabelLayout& layout, const ColumnList& columns)
-    : AppDialog(parent, DialogId, 1), m_fields(this, kFieldList), m_separators(this, kSeparatorList),
+    : AppDialog(parent, kDlgLabelFields, 1), m_fields(this, kFieldList), m_separators(this, kSeparatorList),
       m_view(this, kLabelView), m_layout(layout), m_columns(columns) {
-    SetHelpId(HelpTopic);
+    SetHelpId(kHelpLabelFields);
     ColumnNameList(m_fields, m_columns, 0).Fill();
     for (const int name : kSeparatorNames)
         m_separators.AddString(kit::ResourceString(name));

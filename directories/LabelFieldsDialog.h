@@ -7,16 +7,12 @@
 // refuses another with the warning alarm.
 #include "directories/LabelLayout.h"
 #include "kit/gui/ListBox.h"
-#include "resources/dialogs/DialogIds.h"
-#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 
 class ColumnList;
 
 class LabelFieldsDialog : public AppDialog {
 public:
-    static constexpr int DialogId = kDlgLabelFields;
-    static constexpr int HelpTopic = kHelpLabelFields;
 
     // The columns must outlive the dialog.
     LabelFieldsDialog(Window* parent, const LabelLayout& layout, const ColumnList& columns);

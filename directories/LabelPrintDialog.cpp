@@ -5,6 +5,8 @@
 #include "directories/LabelSetupDialog.h"
 #include "directories/PrintableAreaDialog.h"
 #include "kit/gui/PrintingDevice.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "shell/MainWindow.h"
 
 namespace {
@@ -22,9 +24,9 @@ enum Control {
 } // namespace
 
 LabelPrintDialog::LabelPrintDialog(MainWindow* owner, const LabelLayout& layout, const ColumnList& columns)
-    : AppDialog(owner, DialogId, 1), m_owner(owner), m_firstAcross(this, kFirstAcross),
+    : AppDialog(owner, kDlgPrintLabels, 1), m_owner(owner), m_firstAcross(this, kFirstAcross),
       m_firstDown(this, kFirstDown), m_copies(this, kCopies), m_layout(layout), m_columns(columns) {
-    SetHelpId(HelpTopic);
+    SetHelpId(kHelpPrintLabels);
     ShowNumber(m_firstAcross, 1);
     ShowNumber(m_firstDown, 1);
     ShowNumber(m_copies, 1);

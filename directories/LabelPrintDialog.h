@@ -5,8 +5,6 @@
 // "Print" reads the three entries into the copy and ends with 1.
 #include "directories/LabelLayout.h"
 #include "kit/gui/Edit.h"
-#include "resources/dialogs/DialogIds.h"
-#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 
 class ColumnList;
@@ -14,8 +12,6 @@ class MainWindow;
 
 class LabelPrintDialog : public AppDialog {
 public:
-    static constexpr int DialogId = kDlgPrintLabels;
-    static constexpr int HelpTopic = kHelpPrintLabels;
 
     // The columns name the fields in dialog 4052; they must outlive the dialog.
     LabelPrintDialog(MainWindow* owner, const LabelLayout& layout, const ColumnList& columns);

@@ -2,6 +2,8 @@
 
 #include "directories/LabelDialogTexts.h"
 #include "directories/LabelPrinter.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "shell/DeviceUnits.h"
 
 #include <climits>
@@ -32,10 +34,10 @@ void ShowCount(StaticText& text, long long count) {
 
 // The sheet's width is across (the horizontal unit), its height upwards (the vertical unit).
 LabelSessionDialog::LabelSessionDialog(Window* parent, LabelPrinter& printer, const LabelLayout& layout)
-    : AppDialog(parent, DialogId, 1), m_pageWidth(this, kPageWidth), m_pageHeight(this, kPageHeight),
+    : AppDialog(parent, kDlgLabelSession, 1), m_pageWidth(this, kPageWidth), m_pageHeight(this, kPageHeight),
       m_labelWidth(this, kLabelWidth), m_labelHeight(this, kLabelHeight), m_pages(this, kPages),
       m_labels(this, kLabels) {
-    SetHelpId(HelpTopic);
+    SetHelpId(kHelpPrintingSession);
     ShowCentimetres(m_pageWidth, Tenths(layout.Value(DevicePageWidth), DeviceUnitX(&printer)));
     ShowCentimetres(m_pageHeight, Tenths(layout.Value(DevicePageHeight), DeviceUnitY(&printer)));
     ShowCentimetres(m_labelWidth, layout.Value(LabelWidth));

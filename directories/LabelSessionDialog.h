@@ -3,8 +3,6 @@
 // starts: the sheet's width and height and a label's width and height in centimetres, the
 // number of pages and of labels. "Print" ends with 1.
 #include "kit/gui/StaticText.h"
-#include "resources/dialogs/DialogIds.h"
-#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 
 class LabelLayout;
@@ -12,8 +10,6 @@ class LabelPrinter;
 
 class LabelSessionDialog : public AppDialog {
 public:
-    static constexpr int DialogId = kDlgLabelSession;
-    static constexpr int HelpTopic = kHelpPrintingSession;
 
     LabelSessionDialog(Window* parent, LabelPrinter& printer, const LabelLayout& layout);
 

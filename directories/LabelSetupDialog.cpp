@@ -1,6 +1,8 @@
 #include "directories/LabelSetupDialog.h"
 
 #include "directories/LabelDialogTexts.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ constexpr LabelValue kSizeFlags[] = {CharSize10, CharSize12, AutomaticCharSize};
 } // namespace
 
 LabelSetupDialog::LabelSetupDialog(Window* parent, const LabelLayout& layout)
-    : AppDialog(parent, DialogId, 1),
+    : AppDialog(parent, kDlgSetLabels, 1),
       m_entries{Edit(this, kEntries[0].control), Edit(this, kEntries[1].control),
                 Edit(this, kEntries[2].control), Edit(this, kEntries[3].control),
                 Edit(this, kEntries[4].control), Edit(this, kEntries[5].control),
@@ -42,7 +44,7 @@ LabelSetupDialog::LabelSetupDialog(Window* parent, const LabelLayout& layout)
       m_centreUp(this, kCentreUp), m_sizes{RadioButton(this, kPoints10), RadioButton(this, kPoints12),
                                            RadioButton(this, kAutomatic)},
       m_layout(layout) {
-    SetHelpId(HelpTopic);
+    SetHelpId(kHelpSetLabels);
     ShowLayout();
 }
 

@@ -6,16 +6,12 @@
 #include "kit/gui/CheckBox.h"
 #include "kit/gui/Edit.h"
 #include "kit/gui/RadioButton.h"
-#include "resources/dialogs/DialogIds.h"
-#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 
 #include <array>
 
 class LabelSetupDialog : public AppDialog {
 public:
-    static constexpr int DialogId = kDlgSetLabels;
-    static constexpr int HelpTopic = kHelpSetLabels;
 
     LabelSetupDialog(Window* parent, const LabelLayout& layout);
 

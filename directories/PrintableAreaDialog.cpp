@@ -5,6 +5,8 @@
 #include "directories/LabelPrinter.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "resources/dialogs/DialogIds.h"
+#include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "shell/windows/BusyTextWindow.h"
 #include "shell/MainWindow.h"
@@ -22,9 +24,9 @@ enum Control {
 } // namespace
 
 PrintableAreaDialog::PrintableAreaDialog(Window* parent, MainWindow* owner, const LabelLayout& layout)
-    : AppDialog(parent, DialogId, 1), m_owner(owner), m_top(this, kTop), m_bottom(this, kBottom),
+    : AppDialog(parent, kDlgPrintableArea, 1), m_owner(owner), m_top(this, kTop), m_bottom(this, kBottom),
       m_left(this, kLeft), m_right(this, kRight), m_layout(layout) {
-    SetHelpId(HelpTopic);
+    SetHelpId(kHelpPrintingArea);
     ShowCentimetres(m_top, m_layout.Value(LimitTop));
     ShowCentimetres(m_bottom, m_layout.Value(LimitBottom));
     ShowCentimetres(m_left, m_layout.Value(LimitLeft));

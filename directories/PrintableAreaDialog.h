@@ -5,16 +5,12 @@
 // distance from the frame to the paper's edges. OK reads the four limits into the copy.
 #include "directories/LabelLayout.h"
 #include "kit/gui/Edit.h"
-#include "resources/dialogs/DialogIds.h"
-#include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 
 class MainWindow;
 
 class PrintableAreaDialog : public AppDialog {
 public:
-    static constexpr int DialogId = kDlgPrintableArea;
-    static constexpr int HelpTopic = kHelpPrintingArea;
 
     PrintableAreaDialog(Window* parent, MainWindow* owner, const LabelLayout& layout);
 
