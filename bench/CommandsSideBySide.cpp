@@ -8,6 +8,8 @@
 // prints one line per figure: its name, its value and a note. Every step but the import first
 // imports the file untimed. The export's bytes are compared with the input's, the sort's order is
 // checked line by line, and each step reports the lines it ended with.
+#include "bench/FrameBench.h"
+#include "bench/SideBySideTable.h"
 #include "core/BaseServices.h"
 #include "core/table/ColumnList.h"
 #include "core/table/TableData.h"
@@ -23,20 +25,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr int ColumnCount = 10;
-// The columns of the generated file: key, name, amount, date, city, amount, number, date, note,
-// amount.
-constexpr int ColumnTypes[ColumnCount] = {
-    FieldFormat::Text,   FieldFormat::Text,   FieldFormat::Amount, FieldFormat::Date, FieldFormat::Text,
-    FieldFormat::Amount, FieldFormat::Number, FieldFormat::Date,   FieldFormat::Text, FieldFormat::Amount};
+using namespace side_by_side;
+
 // The dialogs' controls: the file name, the format list and OK of the import and export dialog;
 // the key lists and the descending buttons of the sort dialog.
 constexpr int kFileNameEntry = 11;
@@ -46,45 +42,8 @@ constexpr int kFirstKeyList = 14;
 constexpr int kFirstDescending = 20;
 constexpr int kCsvEntry = 1; // the comma-separated format's line in the format list
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void Report(const char* figure, double value, const std::string& note = "") {
-    std::printf("%s %.9g %s\n", figure, value, note.c_str());
-    std::fflush(stdout);
-}
-
-// Kilobytes of the process's resident memory now.
 long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    long value = 0;
-    while (status >> name) {
-        if (name == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-ColumnList Columns() {
-    ColumnList set;
-    set.SetId(1);
-    for (int c = 0; c < ColumnCount; ++c) {
-        FieldFormat format(ColumnTypes[c]);
-        format.SetMaxLength(ColumnTypes[c] == FieldFormat::Text ? 80 : 20);
-        if (ColumnTypes[c] == FieldFormat::Amount) format.SetDecimals(2);
-        set.InsertColumn(Column(("c" + std::to_string(c + 1)).c_str(), c + 1, format, 200), -1);
-    }
-    return set;
+    return MemoryKb("VmRSS:");
 }
 
 std::unique_ptr<SheetWindow> MakeGrid(Worksheet& worksheet) {
@@ -97,20 +56,8 @@ std::unique_ptr<SheetWindow> MakeGrid(Worksheet& worksheet) {
     return window;
 }
 
-// Every dialog that opens is answered by the function; message boxes with Yes.
-void Answer(std::function<void(kit::test::DialogDriver&)> answer) {
-    kit::test::SetModalHandler([answer](kit::test::ModalRequest& request) {
-        if (request.GetKind() != kit::test::ModalRequest::DialogRun) {
-            request.SetResult(6);
-            return;
-        }
-        kit::test::DialogDriver driver(*request.Dialog());
-        answer(driver);
-    });
-}
-
 void AnswerFile(const std::string& path) {
-    Answer([path](kit::test::DialogDriver& d) {
+    AnswerDialogs([path](kit::test::DialogDriver& d) {
         d.Type(kFileNameEntry, path.c_str());
         d.Select(kFormatList, kCsvEntry);
         d.Click(kOk);
@@ -160,7 +107,7 @@ int Run(const std::string& step, const std::string& input, const std::string& wo
         const double seconds = Seconds(start);
         Report("export-command", seconds, FileBytes(exported) == FileBytes(input) ? "identical" : "DIFFERENT");
     } else if (step == "sort") {
-        Answer([](kit::test::DialogDriver& d) {
+        AnswerDialogs([](kit::test::DialogDriver& d) {
             for (int k = 0; k < 3; ++k)
                 d.Select(kFirstKeyList + k, 2 + k);
             d.Click(kFirstDescending + 1);

@@ -4,6 +4,7 @@
 #include "core/table/ColumnList.h"
 #include "core/table/TableData.h"
 #include "kit/gui/App.h"
+#include "kit/gui/TestSeams.h"
 #include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
@@ -82,6 +83,17 @@ int RunGridBenchmarks(int argc, char** argv) {
             g_grids = nullptr;
             g_frame = nullptr;
         });
+}
+
+void AnswerDialogs(std::function<void(kit::test::DialogDriver&)> answer) {
+    kit::test::SetModalHandler([answer](kit::test::ModalRequest& request) {
+        if (request.GetKind() != kit::test::ModalRequest::DialogRun) {
+            request.SetResult(6);
+            return;
+        }
+        kit::test::DialogDriver driver(*request.Dialog());
+        answer(driver);
+    });
 }
 
 MainWindow& BenchFrame() {

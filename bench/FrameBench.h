@@ -11,6 +11,9 @@
 #include <string>
 
 class MainWindow;
+namespace kit::test {
+class DialogDriver;
+}
 
 // Runs the benchmarks of the program with one frame. `setUp` prepares the frame (size, printing
 // device, kinds, globals) before they run; `tearDown` lets go of what the benchmarks made before
@@ -24,6 +27,9 @@ const std::string& BenchFolder();
 // Gives the worksheet one table window (table id 1) of `lines` lines of `columns` text cells,
 // each holding a number of its own.
 void AddBenchTable(Worksheet& worksheet, int lines, int columns);
+
+// Every dialog that opens from now on is answered by the function; message boxes with Yes.
+void AnswerDialogs(std::function<void(kit::test::DialogDriver&)> answer);
 
 // A grid window with its worksheet, made once per table size by a grid benchmark (filling a
 // million lines takes longer than the figures).

@@ -43,18 +43,6 @@ std::unique_ptr<SheetWindow> MakeWindow(Worksheet& worksheet) {
     return window;
 }
 
-// Every dialog that opens is answered by the function; message boxes with Yes.
-void Answer(std::function<void(kit::test::DialogDriver&)> answer) {
-    kit::test::SetModalHandler([answer](kit::test::ModalRequest& request) {
-        if (request.GetKind() != kit::test::ModalRequest::DialogRun) {
-            request.SetResult(6);
-            return;
-        }
-        kit::test::DialogDriver driver(*request.Dialog());
-        answer(driver);
-    });
-}
-
 void Finish(std::unique_ptr<SheetWindow>& window) {
     g_frame->ClearCopyBlock();
     window.reset();
@@ -81,7 +69,7 @@ void PasteOneCellOnAll(benchmark::State& state) {
 
 void ReplaceAll(benchmark::State& state) {
     Worksheet worksheet(g_frame);
-    Answer([](kit::test::DialogDriver& d) {
+    AnswerDialogs([](kit::test::DialogDriver& d) {
         d.Type(16, "old");
         d.Type(17, "new");
         d.Click(12);
@@ -101,7 +89,7 @@ void ReplaceAll(benchmark::State& state) {
 void ExportAndImport(benchmark::State& state) {
     Worksheet worksheet(g_frame);
     const std::string path = BenchFolder() + "/lines.txt";
-    Answer([path](kit::test::DialogDriver& d) {
+    AnswerDialogs([path](kit::test::DialogDriver& d) {
         d.Type(11, path.c_str());
         d.Click(1);
     });

@@ -7,6 +7,7 @@
 //
 // prints one line per step: its name, the seconds it took and a note. With a step named, it
 // repeats that step silently, for a profiler.
+#include "bench/SideBySideTable.h"
 #include "core/BaseServices.h"
 #include "core/files/DelimitedFile.h"
 #include "core/files/RecordFile.h"
@@ -28,63 +29,11 @@
 
 namespace {
 
-constexpr int ColumnCount = 10;
-// The columns of the generated file: key, name, amount, date, city, amount, number, date, note,
-// amount.
-constexpr int ColumnTypes[ColumnCount] = {
-    FieldFormat::Text,   FieldFormat::Text,   FieldFormat::Amount, FieldFormat::Date, FieldFormat::Text,
-    FieldFormat::Amount, FieldFormat::Number, FieldFormat::Date,   FieldFormat::Text, FieldFormat::Amount};
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void Report(const char* step, double seconds, const std::string& note = "") {
-    std::printf("%s %.9g %s\n", step, seconds, note.c_str());
-    std::fflush(stdout);
-}
+using namespace side_by_side;
 
 // Megabytes that the program holds from the allocator now.
 double AllocatedMb() {
     return static_cast<double>(mallinfo2().uordblks) / 1048576.0;
-}
-
-// Kilobytes of the process's resident memory now (VmRSS) or at its peak (VmHWM).
-long MemoryKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    long value = 0;
-    while (status >> name) {
-        if (name == key) {
-            status >> value;
-            return value;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-String ColumnName(int c) {
-    char name[8];
-    std::snprintf(name, sizeof name, "c%d", c + 1);
-    return String(name);
-}
-
-ColumnList Columns() {
-    ColumnList set;
-    set.SetId(1);
-    for (int c = 0; c < ColumnCount; ++c) {
-        FieldFormat format(ColumnTypes[c]);
-        format.SetMaxLength(ColumnTypes[c] == FieldFormat::Text ? 80 : 20);
-        if (ColumnTypes[c] == FieldFormat::Amount) format.SetDecimals(2);
-        set.InsertColumn(Column(ColumnName(c), c + 1, format, 200), -1);
-    }
-    return set;
 }
 
 std::unique_ptr<TableData> EmptyTable() {
@@ -96,11 +45,11 @@ std::unique_ptr<TableData> EmptyTable() {
 }
 
 void AddFields(CsvFile& file) {
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < kColumnCount; ++c) {
         ExchangeField field;
         field.name = ColumnName(c);
-        field.nonText = ColumnTypes[c] != FieldFormat::Text;
-        field.valueType = ColumnTypes[c];
+        field.nonText = kColumnTypes[c] != FieldFormat::Text;
+        field.valueType = kColumnTypes[c];
         file.AddField(field);
     }
 }
@@ -111,8 +60,8 @@ int Import(TableData& table, const std::string& path) {
     CsvFile file(String(path.c_str()));
     AddFields(file);
     if (!file.OpenForReading()) return 0;
-    int ids[ColumnCount];
-    for (int c = 0; c < ColumnCount; ++c)
+    int ids[kColumnCount];
+    for (int c = 0; c < kColumnCount; ++c)
         ids[c] = c + 1;
     while (file.ReadLine()) {
         auto line = std::make_unique<Line>();
@@ -129,7 +78,7 @@ int Export(const TableData& table, const std::string& path) {
     // Each cell goes from the line to the file's line in place.
     for (int r = 0; r < table.LineCount(); ++r) {
         const Line* line = table.Lines().At(r);
-        for (int c = 0; c < ColumnCount; ++c)
+        for (int c = 0; c < kColumnCount; ++c)
             file.AppendFieldBytes(line->CellView(c + 1));
         if (!file.WriteLine()) return 0;
     }
