@@ -6,6 +6,12 @@
 #include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"
 #include "sheetview/SheetWindow.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
+
+#include <cmath>
+#include <utility>
 
 AccountingWorksheet::AccountingWorksheet(MainWindow* owner, TableList tables, std::span<const ParameterRow> parameters)
     : Worksheet(owner), m_tables(tables), m_parameters(parameters) {}
@@ -62,6 +68,33 @@ int AccountingWorksheet::CellReplacing(SheetCells* window, int line, int columnI
 void AccountingWorksheet::PostTable(SheetCells*, int, int, int) {}
 
 void AccountingWorksheet::Rebuild() {}
+
+// ---- amounts ------------------------------------------------------------------------------
+
+String AccountingWorksheet::AmountText(long double value) const {
+    const long double scale = std::pow(10.0L, AmountDecimals());
+    const long double rounded = std::round(value * scale) / scale;
+    String text;
+    if (rounded != 0.0L) text.SetNumber(rounded, AmountDecimals());
+    return text;
+}
+
+String AccountingWorksheet::VatAmount(const String& amount, const String& percent, int included) const {
+    const long double value = amount.ToReal();
+    const long double rate = percent.ToReal() / 100.0L;
+    if (!included) return AmountText(value * rate);
+    return AmountText(rate >= 0.0L ? value * rate / (1.0L + rate) : value * rate / (1.0L - rate));
+}
+
+void AccountingWorksheet::ClearLockStamps(SheetCells* window, int line, int dateColumn, int timeColumn) {
+    const TableData* table = window->GetTableData();
+    const Line* stored = table ? std::as_const(*table).Lines().At(line) : nullptr;
+    if (!stored || stored->Protection() == Line::Locked) return;
+    String date;
+    if (!window->GetCell(line, dateColumn, date) || date.isEmpty()) return;
+    (void)window->SetCell(line, dateColumn, String(), SheetCells::OperationSet);
+    (void)window->SetCell(line, timeColumn, String(), SheetCells::OperationSet);
+}
 
 // ---- basic data ---------------------------------------------------------------------------
 

@@ -69,6 +69,15 @@ public:
     // cursor with the code).
     int CopyExampleLines(SheetCells* window, int line, const String& code, int docColumn, int dateColumn);
 
+    // The VAT of an amount at a percentage: A*r/(1+r) (A*r/(1-r) for a negative rate) when the
+    // VAT is included in the amount, A*r when the amount is net; rounded half away from zero at
+    // the amount decimals, empty when zero.
+    String VatAmount(const String& amount, const String& percent, int included) const;
+    // A line that is not locked keeps no lock stamp: its date and time cells are emptied.
+    static void ClearLockStamps(SheetCells* window, int line, int dateColumn, int timeColumn);
+    // An amount with the amount decimals, rounded half away from zero; empty when zero.
+    String AmountText(long double value) const;
+
 protected:
     // Posts (add 1) or removes (add 0) the contribution of the cell, or of the whole line for
     // the table's whole-line column, inside the recursion guard. Base: nothing.

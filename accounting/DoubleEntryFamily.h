@@ -48,6 +48,24 @@ struct FamilyTexts {
     std::span<const ViewRow> reportViews;
 };
 
+// The messages of the account posting, which each accounting of the family has of its own.
+struct AccountMessages {
+    int accountWithGroup; // an account line with an account code and a group total
+    int classWithGroup;   // an account line with a class and a group total
+};
+
+// What a recording books: its two accounts as typed with the amount each side takes, and the
+// VAT account with the VAT it takes (empty when the recording has no VAT).
+struct RecordingSplit {
+    String debitAccount;
+    String creditAccount;
+    String debitAmount;
+    String creditAmount;
+    String vatAccount;
+    String vat;
+    int vatOnCredit = 0; // a negative VAT, booked on the credit side of the VAT credit account
+};
+
 class DoubleEntryFamily : public AccountingWorksheet {
 public:
     // The fields of the parameter set.
@@ -84,7 +102,31 @@ public:
     // Resizes the windows of Accounts, transactions and Totals each to its width less one unit.
     void NarrowWindows();
 
+    // ---- posting ----
+    // The account code of a cost allocation: a leading '-' becomes the marker ('.' for the first
+    // allocation, ',' for the second) and the result is 1 (the allocation is credited); else the
+    // marker goes in front and the result is 0.
+    static int MarkCode(String& code, char marker);
+    // Moves the VAT of a recording onto one side. Both outputs hold the amount on entry; with the
+    // VAT included a positive VAT lowers the debit, a negative one the credit; with net amounts a
+    // positive VAT raises the credit, a negative one the debit.
+    void SideAmounts(const String& amount, const String& vat, String& debitAmount, String& creditAmount) const;
+    // What the recording of the transaction window at the line books.
+    virtual RecordingSplit SplitRecording(SheetCells* transactions, int line) const;
+
 protected:
+    // Posts (add 1) or removes (add 0) the contribution of an Accounts cell: the checks of a group
+    // total line (posting only), the opening balances of classes 1 to 4 into Totals line 1, the
+    // Balance from Aperture and the movements, the Balance into its class's Totals line.
+    void PostAccountLine(SheetCells* accounts, int add, int line, int columnId, const AccountMessages& messages);
+    // The Balance of the class lines of Totals into their results: lines 2 and 3 into UT1 (4),
+    // 5 and 6 into UT2 (7), all four into DIFF (8).
+    void PostTotalsLine(SheetCells* totals, int add, int line, int columnId);
+    // Adds (add 1) or subtracts (add 0) the amount at the cell; an empty amount stores nothing.
+    static void AddTo(SheetCells* window, int line, int columnId, const String& amount, int add);
+    // Adds amount to the Balance of Totals line 0, the debit-credit difference.
+    static void AddToDifference(SheetCells* totals, const String& amount, int add);
+
     // The application's tables.
     virtual std::unique_ptr<SheetWindow> CreateAccountsWindow() = 0;
     virtual std::unique_ptr<SheetWindow> CreateRecordingsWindow() = 0;

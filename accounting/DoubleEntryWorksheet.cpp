@@ -114,3 +114,88 @@ int DoubleEntryWorksheet::CellAction(SheetCells* window, int line, int columnId,
     if (!window || window->TableId() != AccountingTable::Recordings || columnId != RecordingColumn::Doc) return 0;
     return CopyExampleLines(window, line, text, RecordingColumn::Doc, RecordingColumn::Date);
 }
+
+// ---- posting ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr AccountMessages kAccountMessages = {kStrAccountWithGroupTotal, kStrClassWithGroupTotal};
+
+// A side of a recording names an account unless it is empty or a code in parentheses.
+int NamesAccount(const String& code) {
+    return !code.isEmpty() && code.CharAt(0) != '(';
+}
+
+} // namespace
+
+void DoubleEntryWorksheet::PostTable(SheetCells* window, int add, int line, int columnId) {
+    switch (window->TableId()) {
+    case AccountingTable::Accounts:
+        PostAccountLine(window, add, line, columnId, kAccountMessages);
+        return;
+    case AccountingTable::Recordings:
+        PostRecording(window, add, line, columnId);
+        return;
+    case AccountingTable::Totals:
+        PostTotalsLine(window, add, line, columnId);
+        return;
+    default:
+        return;
+    }
+}
+
+void DoubleEntryWorksheet::PostRecording(SheetCells* recordings, int add, int line, int columnId) {
+    using namespace RecordingColumn;
+    if (columnId == LockDate || columnId == LockTime) return;
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
+    if (!accounts || !totals) return;
+    ClearLockStamps(recordings, line, LockDate, LockTime);
+    if (columnId < Debit || columnId > VatPercent) return;
+    String amount;
+    (void)recordings->GetCell(line, Amount, amount);
+    if (add && (columnId == Amount || columnId == VatPercent)) {
+        String percent;
+        (void)recordings->GetCell(line, VatPercent, percent);
+        (void)recordings->SetCell(line, RecordingColumn::VatAmount, VatAmount(amount, percent, VatIncluded()),
+                                  SheetCells::OperationSet);
+    }
+    const RecordingSplit split = SplitRecording(recordings, line);
+    const CellPos position(line, -1);
+    const auto post = [&](const String& code, int column, const String& value, int sign, int message) {
+        const int target = accounts->FindLineByKey(code);
+        if (target < 0) {
+            if (add && message) AddMessage(recordings, code, message, position);
+            return 0;
+        }
+        AddTo(accounts, target, column, value, add == sign);
+        return 1;
+    };
+    if (!split.vat.isEmpty()) {
+        // A negative VAT subtracted from the credit raises it; the difference takes it with its sign.
+        if (post(split.vatAccount, split.vatOnCredit ? AccountColumn::CreditTrans : AccountColumn::DebitTrans,
+                 split.vat, split.vatOnCredit ? 0 : 1, kStrVatAccountNotFound))
+            AddToDifference(totals, split.vat, add);
+    }
+    if ((columnId == Debit || columnId == Amount || columnId == VatPercent) &&
+        NamesAccount(split.debitAccount)) {
+        if (post(split.debitAccount, AccountColumn::DebitTrans, split.debitAmount, 1, kStrAccountNotFound))
+            AddToDifference(totals, split.debitAmount, add);
+    }
+    if ((columnId == Credit || columnId == Amount || columnId == VatPercent) &&
+        NamesAccount(split.creditAccount)) {
+        if (post(split.creditAccount, AccountColumn::CreditTrans, split.creditAmount, 1, kStrAccountNotFound))
+            AddToDifference(totals, split.creditAmount, !add);
+    }
+    const struct {
+        int column;
+        char marker;
+    } allocations[] = {{Allocation1, '.'}, {Allocation2, ','}};
+    for (const auto& allocation : allocations) {
+        if (columnId != Amount && columnId != allocation.column) continue;
+        String code;
+        (void)recordings->GetCell(line, allocation.column, code);
+        const int credited = MarkCode(code, allocation.marker);
+        (void)post(code, credited ? AccountColumn::CreditTrans : AccountColumn::DebitTrans, amount, 1, 0);
+    }
+}

@@ -32,6 +32,13 @@ public:
     ColumnList ReportColumns(int amountDecimals) const override;
 
 protected:
+    // Accounts, Recordings and Totals post; the report table posts nothing.
+    void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    // A recording's VAT (computed when its Amount or VAT perc. is stored), its two sides and its
+    // VAT into the accounts and Totals line 0, its cost allocations into their accounts; an
+    // account that is not found is reported when posting (the allocations' silently skipped).
+    void PostRecording(SheetCells* recordings, int add, int line, int columnId);
+
     std::unique_ptr<SheetWindow> CreateAccountsWindow() override;
     std::unique_ptr<SheetWindow> CreateRecordingsWindow() override;
     std::unique_ptr<SheetWindow> CreateTotalsWindow() override;

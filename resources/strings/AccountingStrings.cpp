@@ -94,6 +94,16 @@ const kit::StringEntry kAccountingStrings[] = {
     // The report chart of the double entry family.
     {5110, "Lumera Table"},
     {5111, "Table chart"},
+    // The double entry posting, its recalculation and its commands.
+    {5125, "If there is an account code, it's not possible having a group total"},
+    {5126, "If there is a class code, it's not possible having a group total"},
+    {5130, "Recalculation suspended"},
+    {5131, "Account not found"},
+    {5132, "DEBIT-CREDIT difference"},
+    {5133, "Duplicate account"},
+    {5134, "Difference found"},
+    {5135, "Difference not found"},
+    {5140, "VAT account not found"},
     // The cash book: its title, Categories and Recordings with their views.
     {6009, "Cash book"},
     {6010, "Categories"},

@@ -280,6 +280,16 @@ constexpr int kStrDebitCreditDifference = 5099;
 constexpr int kStrInitialBalancesDifference = 5101;
 constexpr int kStrReportChartTitle = 5110;
 constexpr int kStrReportChartTableTitle = 5111;
+// the double entry posting, recalculation and commands
+constexpr int kStrAccountWithGroupTotal = 5125;
+constexpr int kStrClassWithGroupTotal = 5126;
+constexpr int kStrRecalculationSuspended = 5130;
+constexpr int kStrAccountNotFound = 5131;
+constexpr int kStrDebitCreditDifferenceLabel = 5132;
+constexpr int kStrDuplicateAccount = 5133;
+constexpr int kStrDifferenceFound = 5134;
+constexpr int kStrDifferenceNotFound = 5135;
+constexpr int kStrVatAccountNotFound = 5140;
 
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kStrOfferMenuTitle = 5800;

@@ -1,0 +1,82 @@
+#pragma once
+// A double entry accounting on the door's doubles, without a frame: Accounts keyed on the code,
+// Recordings, and Totals with its default lines keyed on GR, all posting as the user types.
+#include "accounting/AccountingTables.h"
+#include "accounting/DoubleEntryWorksheet.h"
+#include "tests/workbench/support/SheetCellsDouble.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+
+class PostingTest : public ::testing::Test {
+protected:
+    // The accounts: code, class.
+    struct AccountRow {
+        const char* code;
+        const char* accountClass;
+    };
+
+    void SetUp() override {
+        const int decimals = m_book.AmountDecimals();
+        m_accounts = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Accounts,
+                                                        DoubleEntryWorksheet::AccountsColumns(decimals),
+                                                        AccountColumn::Account);
+        m_recordings = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Recordings,
+                                                          DoubleEntryWorksheet::RecordingsColumns(decimals));
+        m_totals = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Totals,
+                                                      m_book.TotalsColumns(decimals), ChartColumn::Group);
+        const char* groups[] = {"", "", "1", "2", "UT1", "3", "4", "UT2", "DIFF", "5", "6"};
+        for (int line = 0; line < 11; ++line) {
+            ASSERT_EQ(m_totals->AppendLine(), 1);
+            if (*groups[line]) {
+                ASSERT_EQ(m_totals->SetCell(line, ChartColumn::Group, String(groups[line]), 0), 1);
+            }
+        }
+        m_book.Parameters().SetText(DoubleEntryFamily::VatDebitAccountField, String("VATD"));
+        m_book.Parameters().SetText(DoubleEntryFamily::VatCreditAccountField, String("VATC"));
+    }
+
+    void AddAccounts(std::initializer_list<AccountRow> rows) {
+        for (const AccountRow& row : rows) {
+            const int line = m_accounts->LineCount();
+            ASSERT_EQ(m_accounts->AppendLine(), 1);
+            ASSERT_EQ(m_accounts->SetCell(line, AccountColumn::Account, String(row.code), 0), 1);
+            if (*row.accountClass) {
+                ASSERT_EQ(m_accounts->SetCell(line, AccountColumn::Class, String(row.accountClass), 0), 1);
+            }
+        }
+    }
+    // Appends a recording: debit, credit, VAT perc., amount, stored in that order.
+    int Record(const char* debit, const char* credit, const char* percent, const char* amount) {
+        const int line = m_recordings->LineCount();
+        EXPECT_EQ(m_recordings->AppendLine(), 1);
+        Store(line, RecordingColumn::Debit, debit);
+        Store(line, RecordingColumn::Credit, credit);
+        Store(line, RecordingColumn::VatPercent, percent);
+        Store(line, RecordingColumn::Amount, amount);
+        return line;
+    }
+    void Store(int line, int columnId, const char* text) {
+        EXPECT_EQ(m_recordings->SetCell(line, columnId, String(text), 0), 1) << columnId << " " << text;
+    }
+    static std::string Cell(SheetCells& table, int line, int columnId) {
+        String text;
+        (void)table.GetCell(line, columnId, text);
+        return std::string(text.View());
+    }
+    std::string AccountCell(const char* code, int columnId) {
+        const int line = m_accounts->FindLineByKey(String(code));
+        return line < 0 ? std::string("(none)") : Cell(*m_accounts, line, columnId);
+    }
+    std::string Total(int line) { return Cell(*m_totals, line, ChartColumn::Balance); }
+    std::string Recording(int line, int columnId) { return Cell(*m_recordings, line, columnId); }
+
+    DoubleEntryWorksheet m_book{nullptr};
+    std::unique_ptr<SheetCellsDouble> m_accounts, m_recordings, m_totals;
+};
+
+inline void PrintTo(const String& text, std::ostream* out) {
+    *out << '"' << text.View() << '"';
+}
