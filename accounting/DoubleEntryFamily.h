@@ -54,6 +54,13 @@ struct AccountMessages {
     int classWithGroup;   // an account line with a class and a group total
 };
 
+// The messages of the full recalculation: a refusal in the openings or the postings, and in
+// the balances.
+struct RecalculationMessages {
+    int suspended;
+    int accountNotFound;
+};
+
 // What a recording books: its two accounts as typed with the amount each side takes, and the
 // VAT account with the VAT it takes (empty when the recording has no VAT).
 struct RecordingSplit {
@@ -114,6 +121,18 @@ public:
     // What the recording of the transaction window at the line books.
     virtual RecordingSplit SplitRecording(SheetCells* transactions, int line) const;
 
+    // ---- commands ----
+    // The full recalculation: the derived cells of Accounts and Totals emptied, then the hooks
+    // replayed in three passes, each with the automatic calculation it needs forced on or off:
+    // the openings (Aperture of every account, Accounts and Totals on), the postings (Amount of
+    // every recording, only the transactions on) and the balances (the movements of every
+    // account, all on). The windows' own flags come back at the end and at a refusal, which stops
+    // the passes with its message at the line; the group totals follow a complete run.
+    void Recalculate(const RecalculationMessages& messages);
+    // The group totals of Accounts (F9): the lines with a TotGR add up the columns Aperture to
+    // Partial end of the lines whose GR names them.
+    void ComputeAccountTotals();
+
 protected:
     // Posts (add 1) or removes (add 0) the contribution of an Accounts cell: the checks of a group
     // total line (posting only), the opening balances of classes 1 to 4 into Totals line 1, the
@@ -142,5 +161,9 @@ protected:
     const FamilyTexts& Texts() const { return m_texts; }
 
 private:
+    // The three passes of the recalculation; 0 at the first refusal, after its message.
+    int ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
+                       const RecalculationMessages& messages);
+
     const FamilyTexts& m_texts;
 };

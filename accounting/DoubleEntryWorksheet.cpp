@@ -4,6 +4,8 @@
 #include "accounting/DoubleEntryDataDialog.h"
 #include "accounting/TableWindows.h"
 #include "kit/gui/Icon.h"
+#include "kit/gui/Event.h"
+#include "resources/menus/CommandIds.h"
 #include "resources/help/HelpIds.h"
 #include "resources/images/ImageIds.h"
 #include "resources/strings/StringIds.h"
@@ -120,6 +122,7 @@ int DoubleEntryWorksheet::CellAction(SheetCells* window, int line, int columnId,
 namespace {
 
 constexpr AccountMessages kAccountMessages = {kStrAccountWithGroupTotal, kStrClassWithGroupTotal};
+constexpr RecalculationMessages kRecalculationMessages = {kStrRecalculationSuspended, kStrAccountNotFound};
 
 // A side of a recording names an account unless it is empty or a code in parentheses.
 int NamesAccount(const String& code) {
@@ -141,6 +144,18 @@ void DoubleEntryWorksheet::PostTable(SheetCells* window, int add, int line, int 
         return;
     default:
         return;
+    }
+}
+
+void DoubleEntryWorksheet::Rebuild() {
+    Recalculate(kRecalculationMessages);
+}
+
+int DoubleEntryWorksheet::MenuCommand(const MenuCommandEvt& event) {
+    switch (event.GetItemID()) {
+    case kCmdGroupTotals: ComputeAccountTotals(); return 1;
+    case kCmdRecalculate: Recalculate(kRecalculationMessages); return 1;
+    default: return DoubleEntryFamily::MenuCommand(event);
     }
 }
 

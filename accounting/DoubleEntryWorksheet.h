@@ -23,6 +23,8 @@ public:
     // F6 on the Doc column of the Recordings copies the example lines of the code typed there
     // (AccountingWorksheet::CopyExampleLines); anywhere else 0.
     int CellAction(SheetCells* window, int line, int columnId, String& text) override;
+    // F9 computes the account totals and Shift+F9 recalculates; the rest goes to the base.
+    int MenuCommand(const MenuCommandEvt& event) override;
 
     // The five column lists, each named and built as its table shows it.
     static ColumnList AccountsColumns(int amountDecimals);
@@ -34,6 +36,8 @@ public:
 protected:
     // Accounts, Recordings and Totals post; the report table posts nothing.
     void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    // The full recalculation (after a change of the parameters the postings read).
+    void Rebuild() override;
     // A recording's VAT (computed when its Amount or VAT perc. is stored), its two sides and its
     // VAT into the accounts and Totals line 0, its cost allocations into their accounts; an
     // account that is not found is reported when posting (the allocations' silently skipped).
