@@ -11,6 +11,7 @@
 #include "core/table/TableData.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 AccountingWorksheet::AccountingWorksheet(MainWindow* owner, TableList tables, std::span<const ParameterRow> parameters)
@@ -144,6 +145,22 @@ int AccountingWorksheet::isModified() const {
 void AccountingWorksheet::SetModified(int modified) {
     Worksheet::SetModified(modified);
     if (!modified) m_tables.ClearModified(*this);
+}
+
+std::span<const InputRow> AccountingWorksheet::InputRows() const {
+    return {};
+}
+
+int AccountingWorksheet::ValidateInput(SheetCells* window, int columnId, String& value) {
+    if (!window) return 1;
+    const int tableId = window->ExamplesOfTableId() ? window->ExamplesOfTableId() : window->TableId();
+    for (const InputRow& row : InputRows()) {
+        if (row.tableId != tableId || row.columnId != columnId) continue;
+        const std::string_view leading(row.leading);
+        while (!value.isEmpty() && leading.find(value.CharAt(0)) != std::string_view::npos)
+            value.DeleteFirstChar();
+    }
+    return 1;
 }
 
 void AccountingWorksheet::FieldsRedefined(SheetCells* window, const ColumnList& columns) {

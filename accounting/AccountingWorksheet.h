@@ -32,6 +32,14 @@
 
 class AccountingDataDialog;
 
+// A typed value's normalisation: in the column of the table every leading character of the set
+// is removed, repeatedly (an examples window counts as the table it shows the examples of).
+struct InputRow {
+    int tableId;
+    int columnId;
+    const char* leading;
+};
+
 class AccountingWorksheet : public Worksheet {
 public:
     static constexpr int ParametersRecord = 1;
@@ -54,6 +62,8 @@ public:
     int isModified() const override;
     void SetModified(int modified) override;
     void FieldsRedefined(SheetCells* window, const ColumnList& columns) override;
+    // Normalises the value by the application's input rows; nothing is refused.
+    int ValidateInput(SheetCells* window, int columnId, String& value) override;
 
     ParameterSet& Parameters() { return m_parameters; }
     const ParameterSet& Parameters() const { return m_parameters; }
@@ -84,6 +94,8 @@ protected:
     virtual void PostTable(SheetCells* window, int add, int line, int columnId);
     // The full recalculation, which posts every line anew. Base: nothing.
     virtual void Rebuild();
+    // The application's input rows. Base: none.
+    virtual std::span<const InputRow> InputRows() const;
     // The application's basic data dialog; null keeps the base dialog with the two headers.
     virtual std::unique_ptr<AccountingDataDialog> CreateDataDialog();
 

@@ -122,6 +122,11 @@ int DoubleEntryWorksheet::CellAction(SheetCells* window, int line, int columnId,
 namespace {
 
 constexpr AccountMessages kAccountMessages = {kStrAccountWithGroupTotal, kStrClassWithGroupTotal};
+constexpr InputRow kInputRows[] = {
+    {AccountingTable::Recordings, RecordingColumn::Debit, ".,"},
+    {AccountingTable::Recordings, RecordingColumn::Credit, ".,"},
+    {AccountingTable::Accounts, AccountColumn::Account, "("},
+};
 constexpr RecalculationMessages kRecalculationMessages = {kStrRecalculationSuspended, kStrAccountNotFound};
 
 // A side of a recording names an account unless it is empty or a code in parentheses.
@@ -145,6 +150,10 @@ void DoubleEntryWorksheet::PostTable(SheetCells* window, int add, int line, int 
     default:
         return;
     }
+}
+
+std::span<const InputRow> DoubleEntryWorksheet::InputRows() const {
+    return kInputRows;
 }
 
 void DoubleEntryWorksheet::Rebuild() {

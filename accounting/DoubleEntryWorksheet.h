@@ -36,6 +36,9 @@ public:
 protected:
     // Accounts, Recordings and Totals post; the report table posts nothing.
     void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    // The codes typed into Ct Debit and Ct Credit lose their leading '.' and ',' (the cost
+    // allocations' marks), an account code its leading '(' (a code that names no account).
+    std::span<const InputRow> InputRows() const override;
     // The full recalculation (after a change of the parameters the postings read).
     void Rebuild() override;
     // A recording's VAT (computed when its Amount or VAT perc. is stored), its two sides and its

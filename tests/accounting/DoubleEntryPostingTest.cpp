@@ -193,3 +193,34 @@ TEST_F(DoubleEntryPostingTest, AStoreClearsTheLockStampsOfAnUnlockedLineOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DoubleEntryPostingTest, TypedCodesLoseTheMarksThatWouldBreakThePostingRules) {
+    const struct {
+        int table, column;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {AccountingTable::Recordings, RecordingColumn::Debit, ".,.X", "X"},
+        {AccountingTable::Recordings, RecordingColumn::Credit, ",COSTS", "COSTS"},
+        {AccountingTable::Recordings, RecordingColumn::Allocation1, ".100", ".100"},
+        {AccountingTable::Recordings, RecordingColumn::Debit, "(CASH)", "(CASH)"},
+        {AccountingTable::Accounts, AccountColumn::Account, "((CASH)", "CASH)"},
+        {AccountingTable::Accounts, AccountColumn::Description, "(CASH)", "(CASH)"},
+        {AccountingTable::Totals, ChartColumn::Description, ".X", ".X"},
+    };
+    for (const auto& c : cases) {
+        String text(c.typed);
+        EXPECT_EQ(m_book.ValidateInput(m_book.FindSheetWindow(c.table), c.column, text), 1);
+        EXPECT_EQ(std::string(text.View()), c.kept) << c.typed;
+    }
+    // The examples window of the Recordings normalises as the Recordings do.
+    SheetCellsDouble examples(m_book, 1001, DoubleEntryWorksheet::RecordingsColumns(2));
+    examples.SetExamplesOfTableId(AccountingTable::Recordings);
+    String text(".,X");
+    EXPECT_EQ(m_book.ValidateInput(&examples, RecordingColumn::Debit, text), 1);
+    EXPECT_EQ(std::string(text.View()), "X");
+}
+
+} // namespace
