@@ -190,6 +190,26 @@ TEST_F(DialogTest, EnterInAListBoxReportsTheListNotTheDefaultButton) {
     EXPECT_EQ(dialog.record.clicks, (std::vector<int>{15}));
 }
 
+// Typing replaces a preset value, as in the desktop's dialogs: the entry that has the focus when
+// the dialog opens holds its text selected, and so does one that Tab reaches.
+TEST_F(DialogTest, TypingReplacesAnEntrysPresetWhenTheDialogOpensAndWhenTabReachesIt) {
+    Edit entry(&dialog, 11);
+    PushButton help(&dialog, 3);
+    entry.SetText("1");
+    entry.SetFocus();
+    Run([&](DialogDriver& d) {
+        kit::test::ProcessEvents(20);
+        kit::test::TypeCharacter(dialog, '3');
+        EXPECT_EQ(d.Text(11), "3");
+        help.SetFocus();
+        kit::test::PressKey(dialog, VkTab);
+        kit::test::TypeCharacter(dialog, '4');
+        EXPECT_EQ(d.Text(11), "4");
+        d.Click(1);
+    });
+    EXPECT_EQ(dialog.Result(), 1);
+}
+
 TEST_F(DialogTest, TheUsersChangesReportEventsAndTheProgramsDoNot) {
     Edit entry(&dialog, 11);
     ListBox list(&dialog, 15);

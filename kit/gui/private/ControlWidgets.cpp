@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,25 @@ protected:
 private:
     WindowPrivate& m_holder;
     int m_id;
+};
+
+// An entry that gets the focus otherwise than by a click selects its whole text, so that what is
+// typed replaces the preset value: when its dialog opens or comes back to the front, when the
+// program focuses it, and (as the entry does itself) when Tab or a mnemonic reaches it.
+class SelectOnFocus : public QObject {
+public:
+    explicit SelectOnFocus(QLineEdit* entry) : QObject(entry), m_entry(entry) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) m_entry->selectAll();
+        return false;
+    }
+
+private:
+    QLineEdit* m_entry;
 };
 
 // A group box of a template frames controls that are its siblings, not its children, so its
@@ -78,6 +98,7 @@ template <class Check> QWidget* MakeCheck(Check* check, int id, WindowPrivate& h
 QWidget* MakeEntry(int id, int style, QWidget* parent, WindowPrivate& holder) {
     auto* entry = new QLineEdit(parent);
     if (style & StyleUnreadable) entry->setEchoMode(QLineEdit::Password);
+    entry->installEventFilter(new SelectOnFocus(entry));
     QObject::connect(entry, &QLineEdit::textEdited, &holder.context,
                      [&holder, id] { holder.ReportControl(EvEditChange, id); });
     return entry;
