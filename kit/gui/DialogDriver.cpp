@@ -101,6 +101,13 @@ int DialogDriver::Activate(int id, int index) {
     return 1;
 }
 
+int DialogDriver::Focus(int id) {
+    QWidget* widget = Reachable(m_window, id);
+    if (!widget) return 0;
+    widget->setFocus(Qt::TabFocusReason);
+    return 1;
+}
+
 int DialogDriver::Scroll(int id, ScrollType type, int position) {
     auto* bar = qobject_cast<QScrollBar*>(Reachable(m_window, id));
     if (!bar) return 0;

@@ -5,7 +5,9 @@
 //
 // Show runs a modal dialog and returns when it has ended: EndDlg ends it with a result, which
 // Result gives afterwards. Esc reports a click of control 2 (also when the template has none),
-// Enter a click of the default push button; in a list box Enter reports ListBoxClk. The system
+// Enter a click of the default push button wherever the focus stands: a focused push button is
+// pressed itself, a multi-line entry takes Enter as a new line, and in a list box Enter reports
+// ListBoxClk first and goes on to the default button when the handler returns 0. The system
 // menu's Close reports control 2 as well. While a modal dialog runs, the idle callback pauses;
 // a test's modal handler (TestSeams.h) answers it instead of a loop.
 //

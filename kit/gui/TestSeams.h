@@ -83,6 +83,7 @@ public:
     int Type(int id, const char* text); // replaces the text of an entry field
     int Select(int id, int index);      // a list line
     int Activate(int id, int index);    // a double click on a list line
+    int Focus(int id);                  // as Tab reaching the control
     // A scroll bar action: a line or page step, or (ScrollThumb) the thumb dragged to position.
     int Scroll(int id, ScrollType type, int position = 0);
 

@@ -112,9 +112,11 @@ long NewWorksheetDialog::ButtonClick(const ControlEvt& event) {
     return 1;
 }
 
+// A group's line has no action of its own: Enter there goes on to OK.
 long NewWorksheetDialog::ListBoxClk(const ControlEvt& event) {
+    if (event.GetControlID() != kApplicationsList && event.GetControlID() != kExamplesList) return 0;
     ReadSelection();
-    if (event.GetControlID() == kApplicationsList || event.GetControlID() == kExamplesList) EndDlg(1);
+    EndDlg(1);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "kit/gui/Edit.h"
 #include "kit/gui/ListBox.h"
 #include "kit/gui/MessBox.h"
+#include "kit/gui/MultiLineEdit.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/RadioButton.h"
 #include "kit/gui/StaticText.h"
@@ -188,6 +189,35 @@ TEST_F(DialogTest, EnterInAListBoxReportsTheListNotTheDefaultButton) {
     kit::test::PressKey(dialog, VkEnter);
     EXPECT_EQ(dialog.record.events, (std::vector<EventKind>{EvListBoxClk}));
     EXPECT_EQ(dialog.record.clicks, (std::vector<int>{15}));
+}
+
+// A list line without a meaning of its own (the handler leaves the event) is chosen with the
+// default button; a focused push button is pressed itself.
+TEST_F(DialogTest, EnterPressesTheFocusedButtonOrElseTheDefaultOneFromAnEntryOrAList) {
+    Edit entry(&dialog, 11);
+    PushButton help(&dialog, 3);
+    ListBox list(&dialog, 15);
+    list.AddString("a");
+    help.SetFocus();
+    kit::test::PressKey(dialog, VkEnter);
+    entry.SetFocus();
+    kit::test::PressKey(dialog, VkEnter);
+    dialog.listClkResult = 0;
+    list.SetFocus();
+    kit::test::PressKey(dialog, VkEnter);
+    EXPECT_EQ(dialog.record.clicks, (std::vector<int>{3, 1, 15, 1}));
+}
+
+TEST(DialogNotesTest, EnterInAMultiLineEntryStartsANewLine) {
+    RecordingDialog notes(nullptr, 9006, 1);
+    MultiLineEdit text(&notes, 41);
+    text.SetText("a");
+    text.SetFocus();
+    kit::test::PressKey(notes, VkEnter);
+    EXPECT_TRUE(notes.record.clicks.empty());
+    char buffer[16];
+    text.GetText(buffer, sizeof buffer);
+    EXPECT_NE(std::string(buffer), "a");
 }
 
 // Typing replaces a preset value, as in the desktop's dialogs: the entry that has the focus when

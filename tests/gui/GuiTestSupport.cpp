@@ -56,7 +56,7 @@ long RecordingDialog::ButtonClick(const ControlEvt& e) {
 long RecordingDialog::ListBoxClk(const ControlEvt& e) {
     record.events.push_back(EvListBoxClk);
     record.clicks.push_back(e.GetControlID());
-    return 1;
+    return listClkResult;
 }
 
 long RecordingDialog::ListBoxSel(const ControlEvt&) {

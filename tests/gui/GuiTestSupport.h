@@ -69,6 +69,8 @@ public:
     RecordingDialog(Window* parent, ResID id, int modal) : DialogWindow(parent, id, modal) {}
     Recorder record;
     std::function<void(const ControlEvt&)> onClick;
+    // What ListBoxClk answers: 0 leaves a list's Enter to the dialog.
+    long listClkResult = 1;
 
 protected:
     long ButtonClick(const ControlEvt& e) override;

@@ -32,12 +32,19 @@ constexpr DialogControl kWrapControls[] = {
     {31, StaticTextControl, "Short text", StyleWordWrap, {4, 4, 100, 50}},
 };
 
+// A multi-line entry above a default button.
+constexpr DialogControl kNotesControls[] = {
+    {41, MultiLineEntryControl, "", StyleNone, {4, 4, 100, 30}},
+    {1, PushButtonControl, "~OK", StyleDefault, {4, 40, 40, 14}},
+};
+
 constexpr DialogResource kDialogs[] = {
     {9001, "Test dialog", DialogFrame, {160, 110}, kDialogControls},
     {9002, "", DialogPanel, {80, 40}, {}},
     {9003, "Sizable", DialogSizingBorder, {80, 40}, {}},
     {9004, "Groups", DialogFrame, {160, 40}, kGroupControls},
     {9005, "Wrapping", DialogFrame, {110, 60}, kWrapControls},
+    {9006, "Notes", DialogFrame, {110, 60}, kNotesControls},
 };
 
 constexpr MenuEntry kMenu[] = {

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -149,13 +151,30 @@ bool DialogPrivate::ClickDefault() {
     return false;
 }
 
+// A push button with the focus is the one Enter presses, as its space bar would.
+bool DialogPrivate::ClickFocusedButton() {
+    auto* button = qobject_cast<QPushButton*>(Canvas()->focusWidget());
+    if (!button || !Canvas()->isAncestorOf(button)) return false;
+    button->click();
+    return true;
+}
+
+// Enter in a list box is its double click when the dialog gives the list's line a meaning (its
+// handler reports the event handled); otherwise it goes on to the default button.
+bool DialogPrivate::ReportListEnter() {
+    const QListWidget* list = FocusedList();
+    return list && ReportControl(EvListBoxClk, list->property(kit::kControlIdProperty).toInt()) != 0;
+}
+
+// Enter presses the default button wherever the focus stands; a multi-line entry keeps its Enter
+// for a new line and never passes it here.
 bool DialogPrivate::PreTranslateKey(QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape) {
         ReportControl(EvButtonClick, 2);
         return true;
     }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-    return WindowPrivate::PreTranslateKey(key) || ClickDefault();
+    return ClickFocusedButton() || ReportListEnter() || ClickDefault();
 }
 
 long DialogPrivate::DefaultClose(const Event&) {

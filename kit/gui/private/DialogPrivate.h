@@ -28,6 +28,8 @@ private:
     void Build(Window* parent, bool panel);
     void AddControls(const DialogResource& resource, QSize unit);
     bool ClickDefault();
+    bool ClickFocusedButton();
+    bool ReportListEnter();
 
     DialogWindow& m_dialog;
     const DialogResource* m_resource;

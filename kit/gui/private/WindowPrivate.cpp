@@ -110,20 +110,25 @@ Control* WindowPrivate::Bound(int id) const {
     return it == m_bound.end() ? nullptr : it->second;
 }
 
-void WindowPrivate::ReportControl(EventKind kind, int id) {
-    Send(ControlEvt(kind, id, Bound(id)));
+long WindowPrivate::ReportControl(EventKind kind, int id) {
+    return Send(ControlEvt(kind, id, Bound(id)));
 }
 
 void WindowPrivate::ReportScroll(EventKind kind, int id, ScrollType type, int position) {
     Send(ScrollEvt(kind, id, type, position));
 }
 
+QListWidget* WindowPrivate::FocusedList() const {
+    if (!m_canvas) return nullptr;
+    auto* list = qobject_cast<QListWidget*>(m_canvas->focusWidget());
+    return list && m_canvas->isAncestorOf(list) ? list : nullptr;
+}
+
 // Enter in a list box of this window is the list's double click.
 bool WindowPrivate::PreTranslateKey(QKeyEvent& key) {
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
-    if (!m_canvas) return false;
-    auto* list = qobject_cast<QListWidget*>(m_canvas->focusWidget());
-    if (!list || !m_canvas->isAncestorOf(list)) return false;
+    const QListWidget* list = FocusedList();
+    if (!list) return false;
     ReportControl(EvListBoxClk, list->property(kit::kControlIdProperty).toInt());
     return true;
 }

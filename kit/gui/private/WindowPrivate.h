@@ -23,6 +23,7 @@ class FrameHost;
 class KeyRouter;
 class Surface;
 class QKeyEvent;
+class QListWidget;
 class QMouseEvent;
 
 namespace kit {
@@ -76,10 +77,12 @@ public:
     void Bind(int id, Control* control);
     void Unbind(int id, Control* control);
     Control* Bound(int id) const;
-    // A control of this window reports an event.
-    void ReportControl(EventKind kind, int id);
+    // A control of this window reports an event; the result is the handler's (0: not handled).
+    long ReportControl(EventKind kind, int id);
     void ReportScroll(EventKind kind, int id, ScrollType type, int position);
 
+    // The list box of this window that holds the focus, or null.
+    QListWidget* FocusedList() const;
     void OnKey(QKeyEvent& key, bool down);
     void OnFocus(bool gained);
     void OnMouse(QMouseEvent& mouse, EventKind kind);

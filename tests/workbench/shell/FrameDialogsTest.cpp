@@ -156,6 +156,18 @@ TEST_F(NewWorksheetDialogTest, TemplateListLinesOfTheSelectedKind) {
     EXPECT_EQ(dialog->Version(), m_version);
 }
 
+// Chosen with the keys only: Enter in the groups list is OK, in the applications list too.
+TEST_F(NewWorksheetDialogTest, EnterInEitherListTakesTheSelection) {
+    for (const int list : {10, 11}) {
+        auto dialog = Open("");
+        kit::test::DialogDriver(*dialog).Focus(list);
+        kit::test::PressKey(*dialog, VkEnter);
+        EXPECT_EQ(dialog->Result(), 1) << list;
+        EXPECT_EQ(dialog->Group(), m_group) << list;
+        EXPECT_EQ(dialog->Type(), m_type) << list;
+    }
+}
+
 TEST_F(NewWorksheetDialogTest, AtMostFiftyExamplesAndNewEmptyWithoutAList) {
     std::string list;
     for (int i = 1; i <= 55; ++i)
