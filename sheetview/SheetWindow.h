@@ -89,6 +89,9 @@ public:
     void ShowSheet(ShowState state);
     // The frame stops taking this window as the active one; then the window is hidden.
     void HideSheet();
+    // After the worksheet bar has grown: a maximised window ends below it, a normal one whose
+    // title bar it would cover moves down below it.
+    void KeepBelowBar();
 
     // ---- cells: lines count from 0, a column is a column id or a display position ----
     // 0 and an empty text when the line does not exist.

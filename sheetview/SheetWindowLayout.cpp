@@ -278,6 +278,14 @@ void SheetWindow::FitSize() {
     if (!isMinimised()) PlaceScrollBars();
 }
 
+void SheetWindow::KeepBelowBar() {
+    if (isMaximised()) return FitSize();
+    const MainWindow* main = GetMainWindow();
+    const SheetBar* bar = main ? main->GetSheetBar() : nullptr;
+    const Point at = GetPosition();
+    if (bar && !isMinimised() && at.y < bar->ReservedHeight()) ChangePosition(Point(at.x, bar->ReservedHeight()));
+}
+
 void SheetWindow::PlaceScrollBars() {
     if (isMinimised()) return;
     const int vbar = VertBarWidth();

@@ -14,6 +14,7 @@
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,7 @@ void SheetBar::Place() {
 
 void SheetBar::SetExpanded(int on) {
     if (m_textHeight <= 0) Measure();
+    const int before = m_barHeight;
     m_expanded = on ? 1 : 0;
     if (!m_expanded) {
         m_barHeight = m_rowHeight + 1;
@@ -67,7 +69,17 @@ void SheetBar::SetExpanded(int on) {
         m_barHeight = m_rowHeight * m_rowsLaidOut + 1;
     }
     Place();
+    if (m_barHeight > before) KeepWindowsBelow();
     if (m_activeWindow && m_activeWindow->isMaximised()) m_activeWindow->RePaint();
+}
+
+void SheetBar::KeepWindowsBelow() const {
+    for (int index = 0; index < m_main->WorksheetCount(); ++index) {
+        Worksheet* worksheet = m_main->OpenWorksheetAt(index);
+        for (int view = 0; view < MaxWorksheets; ++view)
+            if (SheetWindow* window = worksheet->FindGridWindow(worksheet->TableIdOfView(view)))
+                window->KeepBelowBar();
+    }
 }
 
 void SheetBar::SetActiveWindow(SheetWindow* window) {
@@ -118,8 +130,12 @@ std::vector<SheetBar::ViewCell> SheetBar::ViewCells(int& x) const {
     for (int position = 0; position < MaxViews; ++position) {
         const int id = sets.GetIdAt(position);
         if (id == 0 || x > right) break;
-        cells.push_back({x, id});
-        x += m_unit;
+        ViewCell cell{x, 0, id, String()};
+        sets.GetName(id, cell.name);
+        // The cell's text starts 2 pixels in and stops 2 before its end.
+        cell.width = std::max(m_unit, m_main->TextSize(cell.name.Text()).Width() + 4);
+        x += cell.width;
+        cells.push_back(std::move(cell));
     }
     return cells;
 }
@@ -148,11 +164,8 @@ int SheetBar::DrawWindows(Worksheet* worksheet, int x, int y) {
                  cell.window == m_activeWindow);
     if (worksheet != ActiveWorksheet()) return x;
     const ColumnSetList& sets = m_activeWindow->GetTableData()->ColumnSets();
-    for (const ViewCell& cell : ViewCells(x)) {
-        String name;
-        sets.GetName(cell.setId, name);
-        DrawCell(Rectangle(cell.x, y, m_unit, m_textHeight), name, 0, cell.setId == sets.CurrentId());
-    }
+    for (const ViewCell& cell : ViewCells(x))
+        DrawCell(Rectangle(cell.x, y, cell.width, m_textHeight), cell.name, 0, cell.setId == sets.CurrentId());
     return x;
 }
 
@@ -244,7 +257,7 @@ int SheetBar::ClickCells(Point point, Worksheet* worksheet, int x) {
     if (worksheet != ActiveWorksheet()) return 0;
     const int current = m_activeWindow->GetTableData()->ColumnSets().CurrentId();
     for (const ViewCell& cell : ViewCells(x)) {
-        if (!isStrictlyInside(point.X(), cell.x, m_unit)) continue;
+        if (!isStrictlyInside(point.X(), cell.x, cell.width)) continue;
         if (cell.setId == current) return 0;
         m_activeWindow->SelectColumnSet(cell.setId);
         return 1;

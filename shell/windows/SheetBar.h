@@ -8,7 +8,8 @@
 // Modes: expanded (one row per open worksheet, named by its first header or its file name) and
 // compact (one row, the worksheets by their numbers). Geometry is top-down in canvas pixels: row
 // r lies from r * h, the buttons are u wide in the top row from x 0, and every row's cells start
-// at the left margin 7u (h: the height of "3" plus 2; u: the width of "123").
+// at the left margin 7u (h: the height of "3" plus 2; u: the width of "123"); a view's cell is
+// widened to show its whole name.
 //
 // Protocol. The frame creates it, tells it the active grid window (SetActiveWindow) and lays it
 // out (Place) when it lays out its children and when a worksheet is added or removed (Relayout),
@@ -58,16 +59,20 @@ protected:
 
 private:
     void Measure();
+    // The grid windows that the grown bar would cover move below it.
+    void KeepWindowsBelow() const;
     // The cells of a worksheet's windows and of the active window's views from x on (after a gap
-    // of u), as they are drawn: each u wide, none beginning beyond the right edge. x ends after
-    // the last cell.
+    // of u), as they are drawn: a window's cell u wide, a view's as wide as its name (at least
+    // u), none beginning beyond the right edge. x ends after the last cell.
     struct WindowCell {
         int x;
         SheetWindow* window;
     };
     struct ViewCell {
         int x;
+        int width;
         int setId;
+        String name;
     };
     std::vector<WindowCell> WindowCells(Worksheet* worksheet, int& x) const;
     std::vector<ViewCell> ViewCells(int& x) const;

@@ -195,11 +195,16 @@ TEST_F(PanelsTest, BarHeightFollowsTheOpenWorksheets) {
     EXPECT_EQ(Bar().RowHeight(), h);
     EXPECT_EQ(Bar().Unit(), 3 * kCharWidth);
     EXPECT_EQ(Bar().ReservedHeight(), h + 1);
-    AddBook("/d/A.AC2", "A");
-    AddBook("/d/B.AC2", "B");
+    SheetWindow* normal = AddBook("/d/A.AC2", "A")->FindGridWindow(100);
+    normal->ChangePosition(Point(10, h + 1));
+    SheetWindow* maximised = AddBook("/d/B.AC2", "B")->FindGridWindow(100);
+    maximised->ShowSheet(ShowMaximised);
     AddBook("/d/C.AC2", "C");
     EXPECT_EQ(Bar().ReservedHeight(), 3 * h + 1);
     EXPECT_EQ(Bar().GetSize().Height(), 3 * h + 1);
+    // The grown bar covers no window: a normal one moves below it, a maximised one ends there.
+    EXPECT_EQ(normal->GetPosition(), Point(10, 3 * h + 1));
+    EXPECT_EQ(maximised->GetPosition().y, 3 * h + 1);
     Bar().SetExpanded(0);
     EXPECT_EQ(Bar().ReservedHeight(), h + 1);
     Bar().SetExpanded(1);
@@ -217,11 +222,14 @@ TEST_F(PanelsTest, BarClicks) {
     // The view cells of the active window follow its worksheet's two windows after a gap.
     const int views = windows + 2 * u + u;
 
-    // Another view switches the window to it; the view on display is a miss.
-    EXPECT_EQ(Bar().Click(Point(views + u + 5, 5)), 1);
+    // A view's cell is as wide as its name with the text's margins, at least u: "All" takes 28
+    // pixels, "Short" 44. Another view switches the window to it, also past u into its name; the
+    // view on display is a miss.
+    const int all = 3 * kCharWidth + 4, shortName = 5 * kCharWidth + 4;
+    EXPECT_EQ(Bar().Click(Point(views + all + u + 5, 5)), 1);
     EXPECT_EQ(active->GetTableData()->ColumnSets().CurrentId(), 2);
-    EXPECT_EQ(Bar().Click(Point(views + u + 5, 5)), 0);
-    EXPECT_EQ(Bar().Click(Point(views + 2 * u + 5, 5)), 0); // beyond the last view
+    EXPECT_EQ(Bar().Click(Point(views + all + 5, 5)), 0);
+    EXPECT_EQ(Bar().Click(Point(views + all + shortName + 5, 5)), 0); // beyond the last view
     EXPECT_EQ(Bar().Click(Point(windows, 5)), 0);           // on a cell's edge
 
     // The active window's cell hides it; another worksheet's hidden window is shown.
