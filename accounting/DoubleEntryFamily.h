@@ -61,6 +61,14 @@ struct RecalculationMessages {
     int accountNotFound;
 };
 
+// The messages of the search for a difference.
+struct DifferenceMessages {
+    int vatAccountNotFound;
+    int accountNotFound;
+    int found;
+    int notFound;
+};
+
 // What a recording books: its two accounts as typed with the amount each side takes, and the
 // VAT account with the VAT it takes (empty when the recording has no VAT).
 struct RecordingSplit {
@@ -129,6 +137,11 @@ public:
     // account, all on). The windows' own flags come back at the end and at a refusal, which stops
     // the passes with its message at the line; the group totals follow a complete run.
     void Recalculate(const RecalculationMessages& messages);
+    // The recording from which the journal stops balancing: the running sum of what each
+    // recording books on accounts that exist; the first line where it leaves 0, dropped when it
+    // comes back to 0. Found: the message at that line and the cursor there; else the message
+    // without a line. Codes that no account has are reported on the way.
+    void SearchDifference(const DifferenceMessages& messages);
     // The group totals of Accounts (F9): the lines with a TotGR add up the columns Aperture to
     // Partial end of the lines whose GR names them.
     void ComputeAccountTotals();

@@ -109,3 +109,36 @@ void DoubleEntryFamily::ComputeAccountTotals() {
     const RepaintHold hold(accounts);
     ComputeGroupTotals(accounts, AccountColumn::TotalGroup, AccountColumn::Group, columns);
 }
+
+void DoubleEntryFamily::SearchDifference(const DifferenceMessages& messages) {
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
+    if (!accounts || !transactions) return;
+    ClearMessages();
+    long double sum = 0.0L;
+    int candidate = -1;
+    {
+        RecalculationProgress progress(GetMainWindow(), transactions->LineCount());
+        for (int line = 0; line < transactions->LineCount(); ++line, progress.Step()) {
+            const RecordingSplit split = SplitRecording(transactions, line);
+            // An empty debit or credit code books nothing; an empty VAT account is not found.
+            const auto book = [&](const String& code, const String& amount, int sign, int message) {
+                if (code.isEmpty() && message != messages.vatAccountNotFound) return;
+                if (accounts->FindLineByKey(code) >= 0) sum += sign * amount.ToReal();
+                else AddMessage(transactions, code, message, CellPos(line, -1));
+            };
+            if (!split.vat.isEmpty()) book(split.vatAccount, split.vat, 1, messages.vatAccountNotFound);
+            book(split.debitAccount, split.debitAmount, 1, messages.accountNotFound);
+            book(split.creditAccount, split.creditAmount, -1, messages.accountNotFound);
+            sum = AmountText(sum).ToReal();
+            if (candidate < 0 && sum != 0.0L) candidate = line;
+            else if (candidate >= 0 && sum == 0.0L) candidate = -1;
+        }
+    }
+    if (candidate < 0) {
+        AddMessage(transactions, messages.notFound, CellPos(-1, -1));
+        return;
+    }
+    AddMessage(transactions, messages.found, CellPos(candidate, -1));
+    (void)transactions->GoToCell(candidate, transactions->CursorPos().GetColumn());
+}

@@ -128,6 +128,8 @@ constexpr InputRow kInputRows[] = {
     {AccountingTable::Accounts, AccountColumn::Account, "("},
 };
 constexpr RecalculationMessages kRecalculationMessages = {kStrRecalculationSuspended, kStrAccountNotFound};
+constexpr DifferenceMessages kDifferenceMessages = {kStrVatAccountNotFound, kStrAccountNotFound, kStrDifferenceFound,
+                                                    kStrDifferenceNotFound};
 
 // A side of a recording names an account unless it is empty or a code in parentheses.
 int NamesAccount(const String& code) {
@@ -154,6 +156,10 @@ void DoubleEntryWorksheet::PostTable(SheetCells* window, int add, int line, int 
 
 std::span<const InputRow> DoubleEntryWorksheet::InputRows() const {
     return kInputRows;
+}
+
+void DoubleEntryWorksheet::SearchDifference() {
+    DoubleEntryFamily::SearchDifference(kDifferenceMessages);
 }
 
 void DoubleEntryWorksheet::Rebuild() {

@@ -25,6 +25,8 @@ public:
     int CellAction(SheetCells* window, int line, int columnId, String& text) override;
     // F9 computes the account totals and Shift+F9 recalculates; the rest goes to the base.
     int MenuCommand(const MenuCommandEvt& event) override;
+    // The search for the recording from which debit and credit stop balancing.
+    void SearchDifference();
 
     // The five column lists, each named and built as its table shows it.
     static ColumnList AccountsColumns(int amountDecimals);

@@ -169,3 +169,20 @@ TEST_F(DoubleEntryRecalculationTest, ARefusalStopsEachPassWithItsMessageAndGives
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DoubleEntryRecalculationTest, TheSearchDifferenceFindsWhereTheJournalStopsBalancing) {
+    for (int line = 0; line < 10; ++line)
+        Record(line == 8 ? "" : "COSTS", line == 5 ? "" : "BANK", line % 2 ? "22" : "", "100");
+    m_recordings->SetCursor(CellPos(0, 3));
+    m_book.SearchDifference();
+    EXPECT_EQ(m_book.KeptMessages(), (std::vector<String>{"Difference not found"}));
+    Store(9, RecordingColumn::Credit, "(CASH)");
+    m_book.SearchDifference();
+    EXPECT_EQ(m_book.KeptMessages().back(), String("Difference found"));
+    EXPECT_EQ(m_recordings->CursorPos().GetLine(), 9);
+    EXPECT_EQ(m_recordings->CursorPos().GetColumn(), 3);
+}
+
+} // namespace
