@@ -142,6 +142,9 @@ public:
     // comes back to 0. Found: the message at that line and the cursor there; else the message
     // without a line. Codes that no account has are reported on the way.
     void SearchDifference(const DifferenceMessages& messages);
+    // Every account line whose code the key index finds on another line is reported with the
+    // code and the message's text joined; the cursor goes to the first, in its column.
+    void SearchDuplicateAccounts(int duplicateMessage);
     // The group totals of Accounts (F9): the lines with a TotGR add up the columns Aperture to
     // Partial end of the lines whose GR names them.
     void ComputeAccountTotals();

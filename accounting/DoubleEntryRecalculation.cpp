@@ -3,6 +3,7 @@
 #include "accounting/DoubleEntryFamily.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
+#include "kit/base/StringTable.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/ProgressWindow.h"
 #include "worksheet/SheetCells.h"
@@ -141,4 +142,26 @@ void DoubleEntryFamily::SearchDifference(const DifferenceMessages& messages) {
     }
     AddMessage(transactions, messages.found, CellPos(candidate, -1));
     (void)transactions->GoToCell(candidate, transactions->CursorPos().GetColumn());
+}
+
+void DoubleEntryFamily::SearchDuplicateAccounts(int duplicateMessage) {
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    if (!accounts) return;
+    (void)accounts->GetTableData()->RefreshKeyIndex(1);
+    ClearMessages();
+    const String text(kit::ResourceString(duplicateMessage));
+    int first = -1;
+    {
+        RecalculationProgress progress(GetMainWindow(), accounts->LineCount());
+        for (int line = 0; line < accounts->LineCount(); ++line, progress.Step()) {
+            String code;
+            (void)accounts->GetCell(line, AccountColumn::Account, code);
+            if (code.isEmpty() || accounts->FindLineByKey(code) == line) continue;
+            String message(code);
+            message += text;
+            AddMessage(accounts, message, CellPos(line, -1));
+            if (first < 0) first = line;
+        }
+    }
+    if (first >= 0) (void)accounts->GoToCell(first, accounts->CursorPos().GetColumn());
 }

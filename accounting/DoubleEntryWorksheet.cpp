@@ -162,6 +162,10 @@ void DoubleEntryWorksheet::SearchDifference() {
     DoubleEntryFamily::SearchDifference(kDifferenceMessages);
 }
 
+void DoubleEntryWorksheet::SearchDuplicateAccounts() {
+    DoubleEntryFamily::SearchDuplicateAccounts(kStrDuplicateAccount);
+}
+
 void DoubleEntryWorksheet::Rebuild() {
     Recalculate(kRecalculationMessages);
 }

@@ -27,6 +27,8 @@ public:
     int MenuCommand(const MenuCommandEvt& event) override;
     // The search for the recording from which debit and credit stop balancing.
     void SearchDifference();
+    // The search for account codes on more than one line.
+    void SearchDuplicateAccounts();
 
     // The five column lists, each named and built as its table shows it.
     static ColumnList AccountsColumns(int amountDecimals);

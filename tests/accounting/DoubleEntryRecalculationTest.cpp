@@ -9,7 +9,9 @@
 #include "kit/gui/Event.h"
 #include "resources/menus/CommandIds.h"
 
+#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,6 +185,25 @@ TEST_F(DoubleEntryRecalculationTest, TheSearchDifferenceFindsWhereTheJournalStop
     EXPECT_EQ(m_book.KeptMessages().back(), String("Difference found"));
     EXPECT_EQ(m_recordings->CursorPos().GetLine(), 9);
     EXPECT_EQ(m_recordings->CursorPos().GetColumn(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DoubleEntryRecalculationTest, DuplicateAccountsAreReportedWithTheCursorOnTheFirst) {
+    AddAccounts({{"COSTS", "3"}, {"BANK", "1"}});
+    m_accounts->SetCursor(CellPos(0, 2));
+    m_book.SearchDuplicateAccounts();
+    ASSERT_EQ(m_book.KeptMessages().size(), 2u);
+    // The lines the key index does not hold are reported, in line order, the cursor on the first.
+    const int costs = 2 + 7 - m_accounts->FindLineByKey(String("COSTS"));
+    const int bank = 3 + 8 - m_accounts->FindLineByKey(String("BANK"));
+    std::vector<String> expected{"COSTSDuplicate account", "BANKDuplicate account"};
+    if (bank < costs) std::swap(expected[0], expected[1]);
+    EXPECT_EQ(m_book.KeptMessages(), expected);
+    EXPECT_EQ(m_accounts->CursorPos().GetLine(), std::min(costs, bank));
+    EXPECT_EQ(m_accounts->CursorPos().GetColumn(), 2);
 }
 
 } // namespace
