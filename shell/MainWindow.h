@@ -32,9 +32,13 @@
 #include "sheetview/UndoHistory.h"
 #include "shell/OpenWorksheetFiles.h"
 #include "worksheet/RecursionGuard.h"
+#include "worksheet/WorksheetKey.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class Accel;
@@ -172,6 +176,8 @@ public:
     int isWarningOn() const { return m_warningOn; }
     void SetWarningOn(int on) { m_warningOn = on; }
     static int RecordCode() { return 1114; }
+    // The record after the header record of a worksheet saved with a password (MainWindowSealed.cpp).
+    static constexpr int SealRecordCode = 2;
     // The header values of a worksheet file (MainWindowLoad.cpp).
     struct FileHeader;
 
@@ -199,7 +205,16 @@ private:
     int WriteWithBusyText(RecordFile& file, const String& fileName, Worksheet* worksheet);
     int AcceptFileHeader(RecordFile& file, const FileHeader& header);
     std::unique_ptr<Worksheet> ReadWorksheetBody(RecordFile& file, const FileHeader& header);
-    std::unique_ptr<Worksheet> LoadWorksheetObject(RecordFile& file, const FileHeader& header);
+    std::unique_ptr<Worksheet> ReadBodyRecords(RecordFile& file, const FileHeader& header, WorksheetKey* key);
+    std::unique_ptr<Worksheet> LoadWorksheetObject(RecordFile& file, const FileHeader& header, WorksheetKey* key);
+    int WriteWorksheetBody(RecordFile& file, Worksheet* worksheet);
+    // A worksheet saved with a password (MainWindowSealed.cpp).
+    int WriteSealRecord(RecordFile& file, const WorksheetKey& key);
+    int WriteSealedWorksheet(RecordFile& file, Worksheet& worksheet);
+    std::unique_ptr<Worksheet> ReadSealedBody(RecordFile& file, const FileHeader& header);
+    int OpenSeal(std::string_view readable, std::string_view sealed,
+                 const std::array<unsigned char, WorksheetKey::SaltBytes>& salt, int opsLimit, int memLimit,
+                 WorksheetKey& key, std::string& plain);
     Worksheet* RebuildOldWorksheet(Worksheet* loaded);
     int WriteWorksheetHeader(RecordFile& file, Worksheet* worksheet);
     int isOtherWorksheetFile(const String& fileName, Worksheet* worksheet);

@@ -21,6 +21,7 @@
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -167,7 +168,14 @@ int MainWindow::WriteWorksheet(const String& fileName, Worksheet* worksheet) {
     RecordFile file(safe.TemporaryPath());
     if (!file.Open(DiskFile::CreateUpdateMode, 0)) return ReportSaveFailure(file.ErrorCode());
     if (!WriteWithBusyText(file, fileName, worksheet)) return ReportSaveFailure(file.ErrorCode());
-    if (!safe.Commit(file, isBackupEnabled())) return ReportSaveFailure(safe.ErrorCode());
+    // The save that first seals a file, or seals it under a new password, keeps no readable
+    // older copy beside it.
+    const int freshSeal = worksheet->Key().isSet() && worksheet->isKeyFresh();
+    if (!safe.Commit(file, isBackupEnabled() && !freshSeal)) return ReportSaveFailure(safe.ErrorCode());
+    if (freshSeal) {
+        (void)std::remove(SystemFileName(BackupPath(fileName)).c_str());
+        worksheet->KeyWritten();
+    }
     known->identity = FileIdentity::Of(fileName);
     // Only a worksheet of the open list keeps its file's lock; any other lets it go now.
     if (renamed && isOpenWorksheet(worksheet)) m_openFiles.Keep(worksheet, std::move(renamed));
@@ -196,9 +204,15 @@ int MainWindow::ReportSaveFailure(int errorCode) {
 // The header object, the scrambled body one level deeper: an empty record, the worksheet's
 // object and the end record. The modified state is the caller's: it is cleared only once the
 // file is committed.
+// A worksheet with a password is sealed (MainWindowSealed.cpp).
 int MainWindow::WriteWorksheetFile(RecordFile& file, Worksheet* worksheet) {
-    if (!worksheet || !WriteWorksheetHeader(file, worksheet) || !file.WriteMarker(RecordFile::ScrambleOnCode))
-        return 0;
+    if (!worksheet) return 0;
+    if (worksheet->Key().isSet()) return WriteSealedWorksheet(file, *worksheet);
+    return WriteWorksheetHeader(file, worksheet) && WriteWorksheetBody(file, worksheet);
+}
+
+int MainWindow::WriteWorksheetBody(RecordFile& file, Worksheet* worksheet) {
+    if (!file.WriteMarker(RecordFile::ScrambleOnCode)) return 0;
     file.BeginLevel();
     if (!file.WriteRecord(TaggedText(), kHeaderRecordCode) || !worksheet->Save(file) ||
         !WriteNumberRecord(file, RecordFile::EndCode, {RecordFile::EndCode}))

@@ -158,13 +158,22 @@ int MainWindow::AcceptFileHeader(RecordFile& file, const FileHeader& header) {
 // The body: records of one level (at least 1) holding exactly one worksheet object and the end
 // record. Any read error, a second worksheet object or a missing end record is damage.
 std::unique_ptr<Worksheet> MainWindow::ReadWorksheetBody(RecordFile& file, const FileHeader& header) {
-    if (!file.ReadRecord() || file.Level() < 1) return nullptr;
+    if (!file.ReadRecord()) return nullptr;
+    if (file.Level() == 0 && file.Code() == SealRecordCode) return ReadSealedBody(file, header);
+    return ReadBodyRecords(file, header, nullptr);
+}
+
+// The records of the body from the current one on; a sealed body's key goes to the worksheet
+// before it loads, so that its password is not asked twice.
+std::unique_ptr<Worksheet> MainWindow::ReadBodyRecords(RecordFile& file, const FileHeader& header,
+                                                        WorksheetKey* key) {
+    if (file.Level() < 1) return nullptr;
     const int bodyLevel = file.Level();
     std::unique_ptr<Worksheet> worksheet;
     int endSeen = 0;
     while (file.Level() >= bodyLevel) {
         if (file.Level() == bodyLevel && file.Code() == Worksheet::Code && !endSeen) {
-            if (worksheet || !(worksheet = LoadWorksheetObject(file, header))) return nullptr;
+            if (worksheet || !(worksheet = LoadWorksheetObject(file, header, key))) return nullptr;
             continue;
         }
         if (file.Level() == bodyLevel && file.Code() == RecordFile::EndCode && worksheet &&
@@ -178,7 +187,8 @@ std::unique_ptr<Worksheet> MainWindow::ReadWorksheetBody(RecordFile& file, const
 
 // The worksheet object with the record after it current; null when the factory knows no such
 // kind (message 3057) or the object does not load.
-std::unique_ptr<Worksheet> MainWindow::LoadWorksheetObject(RecordFile& file, const FileHeader& header) {
+std::unique_ptr<Worksheet> MainWindow::LoadWorksheetObject(RecordFile& file, const FileHeader& header,
+                                                            WorksheetKey* key) {
     std::unique_ptr<Worksheet> worksheet = CreateWorksheet(this, header.group, header.type, header.version);
     if (!worksheet) {
         m_loadOutcome = LoadUnknownKind;
@@ -186,6 +196,7 @@ std::unique_ptr<Worksheet> MainWindow::LoadWorksheetObject(RecordFile& file, con
         ReportMessage(nullptr, kStrIncompatibleWorksheet, CellPos(-1, -1));
         return nullptr;
     }
+    if (key) worksheet->AdoptKey(*key);
     if (worksheet->Load(file)) return worksheet;
     // A password the user could not give (or a prompt cancelled) ends the load; the worksheet
     // has told why already.
@@ -213,6 +224,7 @@ Worksheet* MainWindow::RebuildOldWorksheet(Worksheet* loaded) {
         return loaded;
     }
     rebuilt->CopyBasicData(*loaded);
+    rebuilt->TakePassword(*loaded);
     RemoveWorksheet(loaded);
     return rebuilt;
 }

@@ -9,6 +9,8 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowFiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowFileLocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OpenWorksheetFiles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SealedBody.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowSealed.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowServices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowIdle.cpp

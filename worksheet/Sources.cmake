@@ -17,6 +17,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetUnion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetLocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPasswordChange.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WorksheetKey.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetTotals.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetSelections.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetExamples.cpp

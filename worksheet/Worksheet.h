@@ -23,14 +23,16 @@
 // password, a cancelled prompt, a damaged group or a window that fails to load give 0, and the
 // reader discards the worksheet.
 //
-// Password: only a salted one-way hash of the capitalised text is kept and written (PasswordHash);
-// the typed text never is. It is a check when opening, not an encryption of the content.
+// Password: a salted one-way hash of the capitalised text is kept and written (PasswordHash), and
+// a key derived from it (WorksheetKey) with which the frame seals the body of the saved file; the
+// typed text is never kept.
 #include "core/table/CellPos.h"
 #include "core/PageLayout.h"
 #include "core/files/PersistentObject.h"
 #include "core/text/String.h"
 #include "core/WindowPlacement.h"
 #include "worksheet/RecursionGuard.h"
+#include "worksheet/WorksheetKey.h"
 #include "worksheet/WorksheetKind.h"
 #include "worksheet/TotalColumn.h"
 
@@ -186,6 +188,20 @@ public:
     int SetPassword(const String& text);
     // The stored hash; empty without password.
     const String& Password() const { return m_password; }
+    // The key that seals the worksheet's body when it is saved (worksheet/WorksheetKey.h): made
+    // by SetPassword and by a password typed for a file of the earlier forms, taken over from the
+    // load of a sealed file; cleared with the password. A fresh key (new password, or a file that
+    // was not sealed yet) tells the save to keep no readable older copy.
+    const WorksheetKey& Key() const { return m_key; }
+    void AdoptKey(WorksheetKey& key) { m_key.Take(key); }
+    int isKeyFresh() const { return m_keyFresh; }
+    void KeyWritten() { m_keyFresh = 0; }
+    // The password and key of a worksheet rebuilt into this one (an older format's).
+    void TakePassword(Worksheet& other) {
+        m_password = other.m_password;
+        m_key.Take(other.m_key);
+        m_keyFresh = other.m_keyFresh;
+    }
     // 1 without password or when the user types it within four attempts; 0 after the fourth
     // wrong attempt or a cancel (messages 3064 for each wrong attempt, then 3065).
     int AskPassword();
@@ -315,6 +331,8 @@ private:
     String m_fileName;
     String m_title;
     String m_password;
+    WorksheetKey m_key;
+    int m_keyFresh = 0;
     String m_creationDate;
     String m_creationTime;
     String m_soleNumber;

@@ -11,10 +11,12 @@
 
 namespace {
 
-// 1 when the typed text, capitalised, matches the hash.
-int isTypedPassword(const String& hash, String typed) {
+// 1 when the typed text, capitalised, matches the hash; the key of a worksheet that has none yet
+// (a file of the earlier forms) is made from it then, so that the next save seals the body.
+int isTypedPassword(const String& hash, String typed, WorksheetKey& key, int& fresh) {
     String capitals = PasswordHash::Capitals(typed);
     const int matches = PasswordHash::Matches(hash, capitals);
+    if (matches && !key.isSet() && key.MakeNew(capitals)) fresh = 1;
     PasswordHash::Wipe(capitals);
     PasswordHash::Wipe(typed);
     return matches;
@@ -22,16 +24,22 @@ int isTypedPassword(const String& hash, String typed) {
 
 } // namespace
 
+// A new password gets a new key under a new salt.
 int Worksheet::SetPassword(const String& text) {
     if (text.isEmpty()) {
         m_password.Clear();
+        m_key.Clear();
         return 1;
     }
     String capitals = PasswordHash::Capitals(text);
     const String hash = PasswordHash::Make(capitals);
+    WorksheetKey key;
+    const int keyMade = key.MakeNew(capitals);
     PasswordHash::Wipe(capitals);
-    if (hash.isEmpty()) return 0;
+    if (hash.isEmpty() || !keyMade) return 0;
     m_password = hash;
+    m_key.Take(key);
+    m_keyFresh = 1;
     return 1;
 }
 
@@ -42,7 +50,7 @@ int Worksheet::AskPassword() {
         PasswordDialog dialog(m_owner, prompt);
         dialog.Show();
         if (dialog.Result() != 1) break;
-        if (isTypedPassword(m_password, dialog.Text())) return 1;
+        if (isTypedPassword(m_password, dialog.Text(), m_key, m_keyFresh)) return 1;
         AddMessage(nullptr, kStrInvalidPassword, CellPos(-1, -1));
     }
     AddMessage(nullptr, kStrPasswordAttemptsExhausted, CellPos(-1, -1));

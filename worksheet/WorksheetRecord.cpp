@@ -110,6 +110,8 @@ int Worksheet::LoadPasswordRecord(const RecordFile& file) {
         // A hash that is no hash string could never be matched: the file is damaged.
         if (!PasswordHash::isValid(text)) return 0;
         m_password = text;
+        // A sealed body opened only with the password's key: it was asked before the body.
+        if (m_key.isSet()) return 1;
         return AskPassword();
     }
     // Files of older versions hold the password as text under tag 1, inverted when the file

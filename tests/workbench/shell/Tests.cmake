@@ -2,6 +2,7 @@
 list(APPEND WORKBENCH_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetFilesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FileLocksTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SealedWorksheetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FrameDialogsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppMainTest.cpp

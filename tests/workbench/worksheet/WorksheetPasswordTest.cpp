@@ -143,6 +143,7 @@ TEST_F(WorksheetPasswordTest, AnUnversionedFileWithAnInvertedTextIsHashedAndSave
     auto loaded = LoadTyping({"ABC"}, "old.rec", 0);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(PasswordHash::isValid(loaded->Password()));
+    EXPECT_TRUE(loaded->Key().isSet()); // the next save of the frame seals the body
     ASSERT_TRUE(SaveWorksheet(*loaded, "new.rec"));
     EXPECT_EQ(StoredHash("new.rec"), TextBytes(loaded->Password()));
 }
