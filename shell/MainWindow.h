@@ -139,9 +139,10 @@ public:
     std::unique_ptr<OpenWorksheetFile> LockForOpening(const String& fileName);
     std::unique_ptr<OpenWorksheetFile> LockForSaving(const String& fileName);
     int ConfirmReplace(const OpenWorksheetFile& known, const String& fileName);
-    // The settings file written at exit, a failure told in a message box; and the national
-    // settings file that could not be read, told in the messages window at start-up.
+    // The settings file written at exit, a failure told in a message box; a settings file and a
+    // national settings file that could not be read, told at start-up.
     void SaveSettingsAtExit();
+    void ReportUnreadableSettings();
     void ReportNationalFileProblem();
     void ApplySettings(const AppSettings& settings);
 

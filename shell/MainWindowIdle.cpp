@@ -24,6 +24,7 @@ void MainWindow::StartUp(const String& argument) {
     if (!ReadSettingsFile()) {
         ArrangeWindows(1);
         m_arrangeOnShow = 1;
+        ReportUnreadableSettings();
     }
     ReportNationalFileProblem();
     if (!argument.isEmpty()) LoadWorksheet(argument);

@@ -18,19 +18,12 @@
 
 // Settings take effect as they are read, also from a file that turns out damaged later; the
 // placements only from a file read to its end.
-// A file that is there and cannot be read (damaged, or no regular file) is reported once; it is
-// replaced only at exit, with the settings of the session.
 int MainWindow::ReadSettingsFile() {
     m_settingsFilePath = SettingsFile::DefaultPath();
     SettingsFileContent content;
     const int read = SettingsFile(m_settingsFilePath).Read(content);
     if (content.hasSettings) ApplySettings(content.settings);
-    if (!read) {
-        std::error_code error;
-        if (m_messagesWindow && std::filesystem::exists(SystemFileName(m_settingsFilePath), error))
-            m_messagesWindow->Post(nullptr, m_settingsFilePath, kStrSettingsUnreadable, CellPos(-1, -1));
-        return 0;
-    }
+    if (!read) return 0;
     WindowPlacement frame = content.mainWindow;
     frame.FitInto(ScreenSize());
     ApplyTo(frame, *this);
@@ -65,6 +58,14 @@ void MainWindow::SaveSettingsAtExit() {
     text += "\n";
     text += kit::ResourceString(kStrSettingsUnwritten);
     (void)kit::MessBox(this, kit::ResourceString(kStrProductName), text.Text(), MessBoxOk);
+}
+
+// A settings file that is there and could not be read (damaged, or no regular file) is told once,
+// at start-up; it is replaced only at exit, with the settings of the session.
+void MainWindow::ReportUnreadableSettings() {
+    std::error_code error;
+    if (!std::filesystem::exists(SystemFileName(m_settingsFilePath), error)) return;
+    ReportFileMessage(m_settingsFilePath, kit::ResourceString(kStrSettingsUnreadable));
 }
 
 void MainWindow::ReportNationalFileProblem() {

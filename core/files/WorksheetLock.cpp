@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
@@ -124,13 +125,7 @@ WorksheetLock::Outcome WorksheetLock::TakeOnce(const std::string& path, int& ret
         retry = 1;
         return NotPossible;
     }
-    if (!WriteOwnRecord(fd)) {
-        close(fd);
-        return NotPossible;
-    }
-    m_fd = fd;
-    m_path = path;
-    return Taken;
+    return Keep(fd, path);
 }
 
 // The file system gives no locks: a record of a running process of this host keeps the file.
@@ -141,18 +136,19 @@ WorksheetLock::Outcome WorksheetLock::TakeUnlocked(int fd, const std::string& pa
         close(fd);
         return HeldByOther;
     }
-    if (!WriteOwnRecord(fd)) {
+    return Keep(fd, path);
+}
+
+// The lock file now names this program, which keeps it open (and so locked) until Release.
+WorksheetLock::Outcome WorksheetLock::Keep(int fd, const std::string& path) {
+    const std::string record = OwnRecord();
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, record.data(), record.size(), 0) != static_cast<ssize_t>(record.size())) {
         close(fd);
         return NotPossible;
     }
     m_fd = fd;
     m_path = path;
     return Taken;
-}
-
-int WorksheetLock::WriteOwnRecord(int fd) {
-    const std::string record = OwnRecord();
-    return ftruncate(fd, 0) == 0 && pwrite(fd, record.data(), record.size(), 0) == static_cast<ssize_t>(record.size());
 }
 
 // The lock file is removed while it is still locked, and only when the path still names it.

@@ -44,7 +44,7 @@ public:
 private:
     Outcome TakeOnce(const std::string& path, int& retry);
     Outcome TakeUnlocked(int fd, const std::string& path);
-    int WriteOwnRecord(int fd);
+    Outcome Keep(int fd, const std::string& path);
 
     int m_fd = -1;
     std::string m_path;

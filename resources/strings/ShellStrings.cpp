@@ -19,7 +19,7 @@ const kit::StringEntry kShellStrings[] = {
     // that is not a regular file.
     {3330, "The settings file could not be read; the program starts with its defaults."},
     {3331, "The settings file could not be written; the settings of this session are lost."},
-    {3332, "The national settings file could not be read; the formats of your locale are used."},
+    {3332, "The national settings file could not be read; the formats of your locale are used"},
     {3333, "not a regular file"},
     // What an import cut: "<n> fields ..., <m> lines ...".
     {3334, "fields were cut to their column's length, "},

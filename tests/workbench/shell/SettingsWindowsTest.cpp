@@ -177,13 +177,13 @@ TEST_F(SettingsWindowsTest, AnUnreadableFileIsToldOnceAndTheDefaultsApply) {
         std::filesystem::remove_all(path);
         ClearMessages();
         makeFile();
-        EXPECT_EQ(m_frame->ReadSettingsFile(), 0) << index;
+        m_frame->StartUp(String());
         EXPECT_EQ(Messages().size(), 1u) << index;
         EXPECT_TRUE(LastMessageHas(kStrSettingsUnreadable)) << index++;
     }
     std::filesystem::remove_all(path);
     ClearMessages();
-    EXPECT_EQ(m_frame->ReadSettingsFile(), 0);
+    m_frame->StartUp(String());
     EXPECT_TRUE(Messages().empty());
 }
 
