@@ -93,8 +93,7 @@ int DelimitedFile::OpenForReading() {
 int DelimitedFile::ReadLine() {
     m_line.Clear();
     m_split = false;
-    const int read = m_lineEnd == '\n' ? ReadTextLine(m_readBuffer, String::Limit) : ReadCrLine();
-    if (!read) return 0;
+    if (!ReadTextLine(m_readBuffer, String::Limit, m_lineEnd)) return 0;
     if (m_readBuffer.size() > String::Limit - 1) {
         m_readBuffer.resize(String::Limit - 1);
         ++m_longLines;
@@ -102,19 +101,6 @@ int DelimitedFile::ReadLine() {
     m_line.Assign(m_readBuffer.data(), static_cast<unsigned>(m_readBuffer.size()));
     FromFile();
     return 1;
-}
-
-// ReadTextLine for lines that end at a carriage return; line feeds do not occur in such a file.
-int DelimitedFile::ReadCrLine() {
-    m_readBuffer.clear();
-    char c = 0;
-    bool any = false;
-    while (ReadChar(c)) {
-        any = true;
-        if (c == '\r') return 1;
-        if (m_readBuffer.size() < String::Limit) m_readBuffer.push_back(c);
-    }
-    return any ? 1 : 0;
 }
 
 namespace {

@@ -32,7 +32,6 @@ public:
     int AppendFieldBytes(std::string_view text) override;
 
 private:
-    int ReadCrLine();
     // Splits the current line into its fields once, so that reading a field never rescans it.
     void SplitLine();
     // The field that starts at from, taken in place when it needs no change; the position of

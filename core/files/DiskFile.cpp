@@ -249,7 +249,7 @@ int DiskFile::TakeTextRead(String& out, unsigned count) {
 }
 
 // The line is cut from the buffer's blocks with memchr, a block at a time.
-int DiskFile::ReadTextLine(std::string& out, std::size_t max) {
+int DiskFile::ReadTextLine(std::string& out, std::size_t max, char lineEnd) {
     out.clear();
     if (m_fd < 0) return 0;
     errno = 0;
@@ -260,7 +260,7 @@ int DiskFile::ReadTextLine(std::string& out, std::size_t max) {
         const char* held = m_buffer.get() + m_begin;
         const char* heldEnd = m_buffer.get() + m_end;
         const auto* lineFeed =
-            static_cast<const char*>(std::memchr(held, '\n', static_cast<std::size_t>(heldEnd - held)));
+            static_cast<const char*>(std::memchr(held, lineEnd, static_cast<std::size_t>(heldEnd - held)));
         any |= AppendWithoutCr(out, held, lineFeed ? lineFeed : heldEnd, max);
         m_begin = lineFeed ? static_cast<std::size_t>(lineFeed + 1 - m_buffer.get()) : m_end;
         if (lineFeed) return 1;

@@ -88,11 +88,12 @@ public:
     [[nodiscard]] int RenameToBackup();
 
 protected:
-    // Reads one text line: the bytes up to a line feed, which ends it and is not kept; CR bytes
-    // are dropped. At most max bytes are kept; the rest of a longer line is read and dropped, so
-    // a line of any length takes no more memory. 1 when at least one byte other than CR was read
-    // (an empty line counts); 0 at the end of the file, after the hook.
-    [[nodiscard]] int ReadTextLine(std::string& out, std::size_t max);
+    // Reads one text line: the bytes up to the line end (a line feed, or the byte given, such as
+    // a carriage return), which ends it and is not kept; CR bytes are dropped. At most max bytes
+    // are kept; the rest of a longer line is read and dropped, so a line of any length takes no
+    // more memory. 1 when at least one byte other than CR was read (an empty line counts); 0 at
+    // the end of the file, after the hook.
+    [[nodiscard]] int ReadTextLine(std::string& out, std::size_t max, char lineEnd = '\n');
     // Reads or writes exactly length bytes; 0 (after the hook when the file is open) otherwise.
     [[nodiscard]] int ReadBytes(char* buffer, unsigned length);
     [[nodiscard]] int WriteBytes(const char* buffer, unsigned length);
