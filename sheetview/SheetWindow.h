@@ -318,7 +318,8 @@ public:
     int Print(Range pages, int selectedLinesOnly);
 
     // Used by the grid commands; completed by their own concern files (SheetWindowClipboard.cpp,
-    // SheetWindowSearch.cpp, SheetWindowProtection.cpp, SheetWindowExchange.cpp).
+    // SheetWindowSearch.cpp, SheetWindowSort.cpp, SheetWindowPageSetup.cpp, SheetWindowProtection.cpp,
+    // SheetWindowExchange.cpp; the dispatcher in SheetWindowCommands.cpp).
     // 1 when something was pasted: the copy block when one is set, else the clipboard's text.
     int Paste();
     int PasteBlock();

@@ -19,7 +19,6 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "kit/gui/DexClipboard.h"
-#include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/UndoHistory.h"
@@ -290,68 +289,3 @@ void SheetWindow::PasteLines() {
 }
 
 // ---- the grid commands' rows of the dispatcher ----
-
-int SheetWindow::RunGridCommand(int id) {
-    switch (id) {
-    case kCmdPaste:
-        Paste();
-        return 1;
-    case kCmdCut:
-        ClearBlock();
-        return 1;
-    case kCmdCopy:
-        if (MainWindow* main = GetMainWindow()) main->SetCopyBlock(m_selection);
-        return 1;
-    case kCmdPasteLines:
-        PasteLines();
-        return 1;
-    case kCmdSearch:
-        Search();
-        return 1;
-    case kCmdSearchNext:
-        SearchNext();
-        return 1;
-    case kCmdReplace:
-        Replace();
-        return 1;
-    case kCmdSortLines:
-        SortLines();
-        return 1;
-    case kCmdExtractLines:
-        ExtractLines();
-        return 1;
-    case kCmdPageSetUp:
-        PageSetup();
-        return 1;
-    case kCmdProtectLines:
-    case kCmdUnprotectLines:
-        ProtectLines(id == kCmdProtectLines ? 1 : 0);
-        return 1;
-    case kCmdDefineFields:
-        DefineFields();
-        return 1;
-    case kCmdChooseView:
-        ChooseView();
-        return 1;
-    case kCmdExport:
-        ExportData();
-        return 1;
-    case kCmdImport:
-        ImportData();
-        return 1;
-    case kCmdCellValue:
-        EditCellValue();
-        return 1;
-    case kCmdFastCopy:
-        FastCopy();
-        return 1;
-    case kCmdFastCopyNext:
-        if (FastCopy()) m_cursor.KeyMove(CellCursor::MoveNextCell);
-        return 1;
-    default:
-        break;
-    }
-    if (id < kCmdFirstLineStyle || id > kCmdLastLineStyle) return 0;
-    SetLineStyle(id - kCmdFirstLineStyle);
-    return 1;
-}

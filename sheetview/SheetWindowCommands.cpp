@@ -14,7 +14,6 @@
 #include "kit/gui/Menu.h"
 #include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/CreationDataDialog.h"
-#include "sheetview/dialogs/PageLayoutDialog.h"
 #include "sheetview/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetMenus.h"
@@ -267,16 +266,6 @@ void SheetWindow::ShowCreationData() {
     dialog.Show();
 }
 
-// The worksheet's own page layout, edited on a copy without standard values; on OK it becomes
-// the worksheet's layout and the table counts as modified, so the change is saved.
-void SheetWindow::EditWorksheetPageLayout() {
-    PageLayoutDialog dialog(this, m_worksheet->GetPageLayout());
-    dialog.Show();
-    if (!dialog.Result()) return;
-    m_worksheet->SetPageLayout(dialog.Layout());
-    m_table->SetModified(1);
-}
-
 // The id of the displayed column at the cursor's position; 0 when there is none.
 int SheetWindow::CursorColumnId() const {
     Column column;
@@ -314,5 +303,71 @@ int SheetWindow::ExecuteCommand() {
     String text = m_cursor.Value();
     if (!CellAction(m_cursor.GetLine(), CursorColumnId(), text)) return 0;
     m_cursor.Clamp();
+    return 1;
+}
+
+// The grid commands' rows of the dispatcher: 0 for an id that is not one of them.
+int SheetWindow::RunGridCommand(int id) {
+    switch (id) {
+    case kCmdPaste:
+        Paste();
+        return 1;
+    case kCmdCut:
+        ClearBlock();
+        return 1;
+    case kCmdCopy:
+        if (MainWindow* main = GetMainWindow()) main->SetCopyBlock(m_selection);
+        return 1;
+    case kCmdPasteLines:
+        PasteLines();
+        return 1;
+    case kCmdSearch:
+        Search();
+        return 1;
+    case kCmdSearchNext:
+        SearchNext();
+        return 1;
+    case kCmdReplace:
+        Replace();
+        return 1;
+    case kCmdSortLines:
+        SortLines();
+        return 1;
+    case kCmdExtractLines:
+        ExtractLines();
+        return 1;
+    case kCmdPageSetUp:
+        PageSetup();
+        return 1;
+    case kCmdProtectLines:
+    case kCmdUnprotectLines:
+        ProtectLines(id == kCmdProtectLines ? 1 : 0);
+        return 1;
+    case kCmdDefineFields:
+        DefineFields();
+        return 1;
+    case kCmdChooseView:
+        ChooseView();
+        return 1;
+    case kCmdExport:
+        ExportData();
+        return 1;
+    case kCmdImport:
+        ImportData();
+        return 1;
+    case kCmdCellValue:
+        EditCellValue();
+        return 1;
+    case kCmdFastCopy:
+        FastCopy();
+        return 1;
+    case kCmdFastCopyNext:
+        if (FastCopy()) m_cursor.KeyMove(CellCursor::MoveNextCell);
+        return 1;
+    default:
+        break;
+    }
+    if (id < kCmdFirstLineStyle || id > kCmdLastLineStyle) return 0;
+    SetLineStyle(id - kCmdFirstLineStyle);
     return 1;
 }

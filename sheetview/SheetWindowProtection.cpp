@@ -1,10 +1,10 @@
 // Commands that change how lines and columns are treated rather than their values: protection
-// and text styles of lines, the table's fields and views, the page setup of the shown view, and
-// the cursor cell edited in a dialog.
+// and text styles of lines, the table's fields and views, and the cursor cell edited in a
+// dialog (page set-up: SheetWindowPageSetup.cpp).
 //
 // Protection and styles push one undo record of changed lines and save a line only when it
 // really changes, before the change; locked lines are never unprotected (a range with one is
-// refused whole). Fields, views and page setup work on copies and replace the table's sets only
+// refused whole). Fields and views work on copies and replace the table's sets only
 // on OK; they record no undo.
 //
 // The cell dialog keeps one place and size for the program's run and all windows: the first
@@ -23,7 +23,6 @@
 #include "sheetview/dialogs/CellValueDialog.h"
 #include "sheetview/dialogs/FieldViewsDialog.h"
 #include "sheetview/dialogs/FieldsDialog.h"
-#include "sheetview/dialogs/PageLayoutDialog.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
 #include "shell/MainWindow.h"
@@ -133,18 +132,6 @@ void SheetWindow::ChooseView() {
     if (m_worksheet) m_worksheet->StoreTableDefinition(this);
     RefreshAfterDialog();
     if (MainWindow* main = GetMainWindow()) main->RepaintSheetBar();
-}
-
-void SheetWindow::PageSetup() {
-    ColumnList set = m_table->GetColumnSet(0);
-    PageLayoutDialog dialog(this, set.GetPageLayout());
-    dialog.SetStandard(m_worksheet ? m_worksheet->GetPageLayout() : PageLayout());
-    dialog.Show();
-    if (!dialog.Result()) return;
-    set.SetPageLayout(dialog.Layout());
-    m_table->PutColumnSet(set);
-    m_table->LoadCurrentView();
-    Refresh();
 }
 
 // A refused value shows the dialog again with the value in its stored form.

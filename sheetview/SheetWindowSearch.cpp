@@ -1,4 +1,4 @@
-// Search, replace, sort and extraction in the grid window.
+// Search and replace in the grid window (sort and extraction: SheetWindowSort.cpp).
 //
 // A search runs over a range of (line, display position) cells from a start cell that it
 // includes; TableData::FindNext gives the found cell, and the window moves there (a one-cell
@@ -8,20 +8,13 @@
 // Replace pushes one undo record before the first change and saves each changed line once,
 // before its first change. Which lines it has saved is kept in a set of its own: a mark on the
 // line would not do, since an undo play-back can leave old marks that equal a later push.
-//
-// Sort and extraction move lines out of their places, so they empty the undo history before
-// they change anything.
 #include "sheetview/SheetWindow.h"
 
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
-#include "kit/base/StringTable.h"
-#include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/dialogs/ExtractionDialog.h"
 #include "sheetview/dialogs/SearchDialog.h"
-#include "sheetview/dialogs/SortDialog.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
 #include "shell/MainWindow.h"
@@ -141,39 +134,4 @@ void SheetWindow::ReplaceFound(const SearchRequest& request, CellPos at, UndoHis
     if (undo && saved.insert(at.GetLine()).second)
         undo->SaveLine(*m_table->Lines().At(at.GetLine()), at.GetLine());
     SetCellAt(at.GetLine(), at.GetColumn(), request.NewText());
-}
-
-void SheetWindow::SortLines() {
-    SortDialog dialog(this, m_table->ViewColumns(), m_cursor.GetColumn());
-    dialog.Show();
-    if (!dialog.Result()) return;
-    m_selection.Hide();
-    m_cursor.Hide();
-    SortSpec order;
-    dialog.GetSpec(order);
-    if (UndoHistory* undo = GetUndoHistory()) undo->Clear();
-    m_table->SortLines(order);
-    RefreshAfterDialog();
-}
-
-void SheetWindow::ExtractLines() {
-    if (m_table->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
-        return;
-    }
-    if (LineCount() > 0 && m_table->hasProtectedLine(0, LineCount() - 1)) {
-        ReportMessage(kStrProtectedLines, NoCell);
-        return;
-    }
-    ExtractionDialog dialog(this, m_table->ViewColumns());
-    dialog.Show();
-    if (!dialog.Result()) return;
-    if (kit::MessBox(this, kit::ResourceString(kStrProductName), kit::ResourceString(kStrExtractionWarning),
-                     MessBoxYesNo | MessBoxIconError) != MessBoxResultYes)
-        return;
-    m_selection.Hide();
-    m_cursor.Hide();
-    if (UndoHistory* undo = GetUndoHistory()) undo->Clear();
-    m_table->ExtractLines(dialog.GetCriterion());
-    RefreshAfterDialog();
 }

@@ -15,6 +15,8 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowClipboard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowSearch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowSort.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPageSetup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowProtection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowExchange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/RewriteQuestion.cpp
