@@ -90,8 +90,11 @@ protected:
         }
         default: {
             const int account = static_cast<int>(random() % m_accounts->LineCount());
-            if (random() % 2) ASSERT_EQ(m_accounts->SetCell(account, Aperture, amount, 0), 1);
-            else ASSERT_EQ(m_accounts->SetCell(account, Class, String(pick(classes)), 0), 1);
+            if (random() % 2) {
+                ASSERT_EQ(m_accounts->SetCell(account, Aperture, amount, 0), 1);
+            } else {
+                ASSERT_EQ(m_accounts->SetCell(account, Class, String(pick(classes)), 0), 1);
+            }
         }
         }
     }

@@ -95,7 +95,9 @@ TEST_F(LabelPrinterTest, TheSettingsCheckReportsOneMessage) {
         LabelPrinter printer(m_frame.get(), nullptr, &labels, layout);
         EXPECT_EQ(printer.CheckSettings(), c.message ? 0 : 1);
         EXPECT_EQ(Messages().size(), c.message ? 1u : 0u);
-        if (c.message) EXPECT_TRUE(LastMessageHas(c.message)) << c.message;
+        if (c.message) {
+            EXPECT_TRUE(LastMessageHas(c.message)) << c.message;
+        }
     }
 }
 

@@ -40,7 +40,9 @@ protected:
     // A worksheet with the title saved as book.ac2; the password is set first when given.
     TestWorksheet* SaveBook(const char* password) {
         TestWorksheet* book = AddWorksheet(kTitle.c_str());
-        if (password) EXPECT_EQ(book->SetPassword(password), 1);
+        if (password) {
+            EXPECT_EQ(book->SetPassword(password), 1);
+        }
         EXPECT_EQ(m_frame->WriteWorksheet(PathOf("book.ac2"), book), 1);
         return book;
     }

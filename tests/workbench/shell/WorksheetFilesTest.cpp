@@ -241,7 +241,9 @@ TEST_F(WorksheetFilesTest, FlippedBytesNeverGiveHalfAWorksheet) {
         Worksheet* loaded = Load("flipped.ac2");
         if (!loaded) continue;
         const std::vector<std::string> got = Contents(*loaded);
-        if (inLengths) EXPECT_EQ(got, contents) << "round " << round;
+        if (inLengths) {
+            EXPECT_EQ(got, contents) << "round " << round;
+        }
         EXPECT_LE(got.size(), contents.size()) << "round " << round;
         m_frame->RemoveWorksheet(loaded);
     }
