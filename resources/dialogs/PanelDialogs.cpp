@@ -21,8 +21,8 @@ constexpr DialogControl kColumnDisplayControls[] = {
     {22, CheckBoxControl, "~Line break", StyleNone, {6, 104, 60, 10}},
     {23, CheckBoxControl, "~Protected", StyleNone, {70, 104, 60, 10}},
     {24, CheckBoxControl, "~Visible", StyleNone, {134, 104, 56, 10}},
-    {2, PushButtonControl, "~Cancel", StyleNone, {6, 122, 50, 14}},
-    {1, PushButtonControl, "~OK", StyleDefault, {62, 122, 50, 14}},
+    {1, PushButtonControl, "~OK", StyleDefault, {6, 122, 50, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {62, 122, 50, 14}},
     {3, PushButtonControl, "~?", StyleNone, {118, 122, 50, 14}},
 };
 
@@ -42,8 +42,8 @@ constexpr DialogControl kFieldDataControls[] = {
     {65535, StaticTextControl, "~Decimals", StyleNone, {6, 102, 60, 8}},
     {23, EntryFieldControl, "", StyleNone, {70, 100, 40, 12}},
     {24, CheckBoxControl, "~All capitals", StyleNone, {6, 118, 100, 10}},
-    {2, PushButtonControl, "~Cancel", StyleNone, {6, 134, 50, 14}},
-    {1, PushButtonControl, "~OK", StyleDefault, {62, 134, 50, 14}},
+    {1, PushButtonControl, "~OK", StyleDefault, {6, 134, 50, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {62, 134, 50, 14}},
     {3, PushButtonControl, "~?", StyleNone, {118, 134, 50, 14}},
 };
 

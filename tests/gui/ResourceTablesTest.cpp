@@ -87,6 +87,22 @@ TEST(ResourceTablesTest, DialogControlsHaveTheirOwnIdsAndLieInsideTheDialog) {
     });
 }
 
+// Every dialog of the program reads OK first: where OK (1) and Cancel (2) stand on one row, OK
+// stands to the left, and comes first in the template, so Tab reaches it first too.
+TEST(ResourceTablesTest, OkStandsBeforeCancelInEveryDialog) {
+    Registry().Dialogs().ForEach([](const DialogResource& resource) {
+        const DialogControl* ok = nullptr;
+        const DialogControl* cancel = nullptr;
+        for (const DialogControl& c : resource.controls) {
+            if (c.id == 1 && !ok) ok = &c;
+            if (c.id == 2 && !cancel) cancel = &c;
+        }
+        if (!ok || !cancel || ok->place.Top() != cancel->place.Top()) return;
+        EXPECT_LT(ok->place.Left(), cancel->place.Left()) << "dialog " << resource.id;
+        EXPECT_LT(ok, cancel) << "dialog " << resource.id;
+    });
+}
+
 // Measured in the font the dialog draws them in, so that a template whose label is too narrow
 // for its text (or a layout that gives controls less room than their dialog units) shows here.
 TEST(ResourceTablesTest, EveryStaticTextOfEveryDialogShowsWhole) {
