@@ -12,7 +12,7 @@
 // 0: they are net). Both are read by the postings, so changing either advises a rebuild.
 #include "accounting/AccountingKinds.h"
 #include "accounting/AccountingWorksheet.h"
-#include "accounting/ColumnRows.h"
+#include "worksheet/ColumnRows.h"
 
 class SheetWindow;
 

@@ -1,7 +1,7 @@
 #include "accounting/ChartWorksheet.h"
 
 #include "accounting/AccountingTables.h"
-#include "accounting/ColumnRows.h"
+#include "worksheet/ColumnRows.h"
 #include "accounting/TableWindows.h"
 #include "accounting/WorksheetGroup.h"
 #include "core/table/TableData.h"

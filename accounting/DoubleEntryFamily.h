@@ -13,7 +13,7 @@
 // narrowed by one unit; Accounts, transactions and Totals shown in that order, the transactions
 // focused.
 #include "accounting/AccountingWorksheet.h"
-#include "accounting/ColumnRows.h"
+#include "worksheet/ColumnRows.h"
 
 #include <initializer_list>
 #include <span>

@@ -6,7 +6,7 @@
 // A stored definition (a form or a report that opens on demand) is added the same way from view
 // 1 and the views, with fixed fields. The windows of a new accounting are shown in the order
 // given and one of them takes the focus.
-#include "accounting/ColumnRows.h"
+#include "worksheet/ColumnRows.h"
 
 #include <initializer_list>
 #include <memory>

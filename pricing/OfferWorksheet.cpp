@@ -5,65 +5,42 @@
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
-#include "pricing/ColumnSpec.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/dialogs/RoundUpDialog.h"
-
-#include <vector>
+#include "worksheet/ColumnRows.h"
 
 namespace {
 
 using O = OfferWorksheet;
-using S = ColumnSpec;
 
-constexpr int kAmount = S::AmountDecimals;
-constexpr unsigned kComputed = S::System | S::FixedProtection;
+constexpr unsigned kComputed = ColumnSystem | ColumnFixedProtection;
 
-constexpr ColumnSpec kColumns[] = {
-    {O::LevelField, kStrOfferLevel, FieldFormat::Text, 1, 0, 120, "", S::System | S::Capitals},
-    {O::CodeField, kStrOfferCode, FieldFormat::Text, 80, 0, 130, "", S::System},
-    {O::TextField, kStrOfferText, FieldFormat::Text, 1024, 0, 500, "", S::System | S::LineBreak},
-    {O::UnitField, kStrOfferUnit, FieldFormat::Text, 10, 0, 150, "", S::System},
-    {O::QuantityField, kStrOfferQuantity, FieldFormat::Number, 0, 4, 100, "0.00", S::System},
-    {O::PriceField, kStrOfferPrice, FieldFormat::Amount, 0, 4, 120, "0.00", S::System},
-    {O::GrossField, kStrOfferGrossTotal, FieldFormat::Amount, 0, kAmount, 200, "", kComputed | S::Hidden},
-    {O::DiscountField, kStrOfferDiscount, FieldFormat::Number, 0, 4, 150, "0.00", S::System},
-    {O::NetField, kStrOfferNetTotal, FieldFormat::Amount, 0, kAmount, 200, "", kComputed},
-    {O::ConsumptionQuantityField, kStrOfferConsumptionQuantity, FieldFormat::Number, 0, 4, 100, "0.00", S::System | S::Hidden},
-    {O::ConsumptionField, kStrOfferConsumptionTotal, FieldFormat::Amount, 0, kAmount, 200, "", kComputed | S::Hidden},
-    {O::ConsumptionDifferenceField, kStrOfferConsumptionDifference, FieldFormat::Amount, 0, kAmount, 200, "", kComputed | S::Hidden},
-    {O::CostField, kStrOfferCost, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
-    {O::CostTotalField, kStrOfferCostTotal, FieldFormat::Amount, 0, kAmount, 200, "", kComputed | S::Hidden},
-    {O::CostDifferenceField, kStrOfferCostDifference, FieldFormat::Amount, 0, kAmount, 150, "", kComputed | S::Hidden},
+constexpr ColumnRow kColumns[] = {
+    {O::LevelField, kStrOfferLevel, FieldFormat::Text, 1, 120, ColumnSystem | ColumnCapitals},
+    {O::CodeField, kStrOfferCode, FieldFormat::Text, 80, 130, ColumnSystem},
+    {O::TextField, kStrOfferText, FieldFormat::Text, 1024, 500, ColumnSystem | ColumnLineBreak},
+    {O::UnitField, kStrOfferUnit, FieldFormat::Text, 10, 150, ColumnSystem},
+    {O::QuantityField, kStrOfferQuantity, FieldFormat::Number, 0, 100, ColumnSystem, 4, nullptr, nullptr, "0.00"},
+    {O::PriceField, kStrOfferPrice, FieldFormat::Amount, 0, 120, ColumnSystem | ColumnOwnDecimals, 4, nullptr, nullptr, "0.00"},
+    {O::GrossField, kStrOfferGrossTotal, FieldFormat::Amount, 0, 200, kComputed | ColumnHidden},
+    {O::DiscountField, kStrOfferDiscount, FieldFormat::Number, 0, 150, ColumnSystem, 4, nullptr, nullptr, "0.00"},
+    {O::NetField, kStrOfferNetTotal, FieldFormat::Amount, 0, 200, kComputed},
+    {O::ConsumptionQuantityField, kStrOfferConsumptionQuantity, FieldFormat::Number, 0, 100, ColumnSystem | ColumnHidden, 4, nullptr, nullptr, "0.00"},
+    {O::ConsumptionField, kStrOfferConsumptionTotal, FieldFormat::Amount, 0, 200, kComputed | ColumnHidden},
+    {O::ConsumptionDifferenceField, kStrOfferConsumptionDifference, FieldFormat::Amount, 0, 200, kComputed | ColumnHidden},
+    {O::CostField, kStrOfferCost, FieldFormat::Amount, 0, 150, ColumnSystem | ColumnHidden | ColumnOwnDecimals, 4, nullptr, nullptr, "0.00"},
+    {O::CostTotalField, kStrOfferCostTotal, FieldFormat::Amount, 0, 200, kComputed | ColumnHidden},
+    {O::CostDifferenceField, kStrOfferCostDifference, FieldFormat::Amount, 0, 150, kComputed | ColumnHidden},
 };
 
-// A view: view 1 with some columns hidden and others shown.
-struct ViewChange {
-    int id;
-    int nameId;
-    std::vector<int> hide;
-    std::vector<int> show;
-};
-
-const ViewChange kViews[] = {
+const ViewRow kViews[] = {
     {O::ReportView, kStrOfferReportView, {O::DiscountField},
      {O::ConsumptionQuantityField, O::ConsumptionField, O::ConsumptionDifferenceField}},
     {O::CostView, kStrOfferCostView, {O::DiscountField}, {O::CostField, O::CostTotalField, O::CostDifferenceField}},
     {O::PrintView, kStrOfferPrintView, {O::LevelField}, {}},
 };
-
-ColumnList MakeView(const ColumnList& offer, const ViewChange& change) {
-    ColumnList view(offer);
-    view.SetId(change.id);
-    view.SetName(String(kit::ResourceString(change.nameId)), 1);
-    for (const int id : change.hide)
-        view.SetVisible(id, 0);
-    for (const int id : change.show)
-        view.SetVisible(id, 1);
-    return view;
-}
 
 } // namespace
 
@@ -76,7 +53,7 @@ OfferWorksheet::OfferWorksheet(MainWindow* owner)
 OfferWorksheet::~OfferWorksheet() = default;
 
 void OfferWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
-    BuildColumns(out, kStrOfferTableTitle, kColumns, amountDecimals);
+    out = ColumnListOfRows(kStrOfferTableTitle, kColumns, amountDecimals);
 }
 
 std::unique_ptr<SheetWindow> OfferWorksheet::CreateMainTable() {
@@ -86,8 +63,8 @@ std::unique_ptr<SheetWindow> OfferWorksheet::CreateMainTable() {
     DefineColumns(offer, AmountDecimals());
     offer.SetName(String(kit::ResourceString(kStrOfferTableTitle)), 1);
     (void)table->PutColumnSet(offer);
-    for (const ViewChange& change : kViews)
-        (void)table->PutColumnSet(MakeView(offer, change));
+    for (const ViewRow& view : kViews)
+        (void)table->PutColumnSet(ViewOfRow(offer, view));
     table->AppendLine();
     window->SetShowsInfoPanel(1);
     table->SelectColumnSet(OfferView);

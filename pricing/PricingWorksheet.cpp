@@ -5,35 +5,32 @@
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/Event.h"
-#include "pricing/ColumnSpec.h"
 #include "pricing/LineFormulas.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/ProgressWindow.h"
+#include "worksheet/ColumnRows.h"
 
 namespace {
 
 using P = PricingWorksheet;
-using S = ColumnSpec;
 
-constexpr int kAmount = S::AmountDecimals;
-
-constexpr ColumnSpec kColumns[] = {
-    {P::CodeField, kStrPricingCode, FieldFormat::Text, 40, 0, 130, "", S::System | S::Capitals},
-    {P::LevelField, kStrPricingLevel, FieldFormat::Text, 1, 0, 130, "", S::System | S::Capitals, "0", "9"},
-    {P::GroupField, kStrPricingGroup, FieldFormat::Text, 80, 0, 150, "", S::System | S::Capitals},
-    {P::TextField, kStrPricingText, FieldFormat::Text, 1024, 0, 500, "", S::System | S::LineBreak},
-    {P::UnitField, kStrPricingUnit, FieldFormat::Text, 40, 0, 120, "", S::System},
-    {P::QuantityField, kStrPricingQuantity, FieldFormat::Number, 0, 4, 100, "0.00", S::System},
-    {P::PriceField, kStrPricingPrice, FieldFormat::Amount, 0, 4, 150, "", 0},
-    {P::ValueField, kStrPricingValue, FieldFormat::Amount, 0, kAmount, 230, "", S::System | S::FixedProtection},
-    {P::CostField, kStrPricingCost, FieldFormat::Amount, 0, 4, 150, "0.00", S::System},
-    {P::CostValueField, kStrPricingCostValue, FieldFormat::Amount, 0, kAmount, 230, "", S::System | S::FixedProtection},
-    {P::Price2Field, kStrPricingPrice2, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
-    {P::Price3Field, kStrPricingPrice3, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
-    {P::Price4Field, kStrPricingPrice4, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
-    {P::Price5Field, kStrPricingPrice5, FieldFormat::Amount, 0, 4, 150, "0.00", S::System | S::Hidden},
+constexpr ColumnRow kColumns[] = {
+    {P::CodeField, kStrPricingCode, FieldFormat::Text, 40, 130, ColumnSystem | ColumnCapitals},
+    {P::LevelField, kStrPricingLevel, FieldFormat::Text, 1, 130, ColumnSystem | ColumnCapitals, 0, "0", "9"},
+    {P::GroupField, kStrPricingGroup, FieldFormat::Text, 80, 150, ColumnSystem | ColumnCapitals},
+    {P::TextField, kStrPricingText, FieldFormat::Text, 1024, 500, ColumnSystem | ColumnLineBreak},
+    {P::UnitField, kStrPricingUnit, FieldFormat::Text, 40, 120, ColumnSystem},
+    {P::QuantityField, kStrPricingQuantity, FieldFormat::Number, 0, 100, ColumnSystem, 4, nullptr, nullptr, "0.00"},
+    {P::PriceField, kStrPricingPrice, FieldFormat::Amount, 0, 150, ColumnOwnDecimals, 4},
+    {P::ValueField, kStrPricingValue, FieldFormat::Amount, 0, 230, ColumnSystem | ColumnFixedProtection},
+    {P::CostField, kStrPricingCost, FieldFormat::Amount, 0, 150, ColumnSystem | ColumnOwnDecimals, 4, nullptr, nullptr, "0.00"},
+    {P::CostValueField, kStrPricingCostValue, FieldFormat::Amount, 0, 230, ColumnSystem | ColumnFixedProtection},
+    {P::Price2Field, kStrPricingPrice2, FieldFormat::Amount, 0, 150, ColumnSystem | ColumnHidden | ColumnOwnDecimals, 4, nullptr, nullptr, "0.00"},
+    {P::Price3Field, kStrPricingPrice3, FieldFormat::Amount, 0, 150, ColumnSystem | ColumnHidden | ColumnOwnDecimals, 4, nullptr, nullptr, "0.00"},
+    {P::Price4Field, kStrPricingPrice4, FieldFormat::Amount, 0, 150, ColumnSystem | ColumnHidden | ColumnOwnDecimals, 4, nullptr, nullptr, "0.00"},
+    {P::Price5Field, kStrPricingPrice5, FieldFormat::Amount, 0, 150, ColumnSystem | ColumnHidden | ColumnOwnDecimals, 4, nullptr, nullptr, "0.00"},
 };
 
 } // namespace
@@ -43,7 +40,7 @@ PricingWorksheet::PricingWorksheet(MainWindow* owner)
                                    MenuId, MenuTitle}) {}
 
 void PricingWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
-    BuildColumns(out, kStrPricingTableTitle, kColumns, amountDecimals);
+    out = ColumnListOfRows(kStrPricingTableTitle, kColumns, amountDecimals);
 }
 
 std::unique_ptr<SheetWindow> PricingWorksheet::CreateMainTable() {

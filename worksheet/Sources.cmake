@@ -1,5 +1,6 @@
 # Sources of the worksheet base class in the workbench library.
 list(APPEND WORKBENCH_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ColumnRows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetMenus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PasswordHash.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Worksheet.cpp

@@ -6,7 +6,8 @@
 // A row gives the column's id, the string id of its title (its name and both headings), its
 // value type, its maximum length (0 keeps the type's default: 80 characters for a text), its
 // width in tenths of a millimetre and its flags. An amount column takes the amount decimals the
-// builder is given; a number column the decimals of its row. Limits are texts in stored form.
+// builder is given, or with ColumnOwnDecimals the decimals of its row; a number column the
+// decimals of its row. Limits are texts in stored form.
 #include "core/table/ColumnList.h"
 
 #include <initializer_list>
@@ -20,6 +21,7 @@ enum ColumnFlag : unsigned {
     ColumnCentred = 1u << 4,
     ColumnLeftAligned = 1u << 5,
     ColumnLineBreak = 1u << 6,
+    ColumnOwnDecimals = 1u << 7, // an amount with the row's decimals, not the worksheet's
 };
 
 struct ColumnRow {
@@ -29,7 +31,7 @@ struct ColumnRow {
     int maxLength;
     int width;
     unsigned flags;
-    int decimals = 0;             // number columns only
+    int decimals = 0;             // number columns, and amounts with ColumnOwnDecimals
     const char* lower = nullptr;  // lower limit, none when null
     const char* upper = nullptr;  // upper limit, none when null
     const char* pattern = nullptr; // display format, none when null

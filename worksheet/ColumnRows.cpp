@@ -1,4 +1,4 @@
-#include "accounting/ColumnRows.h"
+#include "worksheet/ColumnRows.h"
 
 #include "kit/base/StringTable.h"
 
@@ -14,7 +14,7 @@ Column ColumnOfRow(const ColumnRow& row, int amountDecimals) {
     FieldFormat format(row.type);
     if (row.maxLength > 0) format.SetMaxLength(row.maxLength);
     format.SetCapitals(row.flags & ColumnCapitals ? 1 : 0);
-    if (row.type == FieldFormat::Amount) format.SetDecimals(amountDecimals);
+    if (row.type == FieldFormat::Amount) format.SetDecimals(row.flags & ColumnOwnDecimals ? row.decimals : amountDecimals);
     if (row.type == FieldFormat::Number) format.SetDecimals(row.decimals);
     if (row.lower) format.SetLowerLimit(String(row.lower));
     if (row.upper) format.SetUpperLimit(String(row.upper));
