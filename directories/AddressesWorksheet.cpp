@@ -46,7 +46,7 @@ constexpr int kLabelFields[] = {
     AddressesWorksheet::StateField,       kReturn, AddressesWorksheet::CountryField,  kReturn,
 };
 
-constexpr ListEntrySpec kListEntries[] = {
+constexpr ListEntryRow kListEntries[] = {
     {AddressesWorksheet::NameField, ""},        {kIfNext, " "},
     {AddressesWorksheet::SurnameFirmField, ""}, {kIfNext, "; "},
     {AddressesWorksheet::Address1Field, ""},    {kIfNext, "; "},

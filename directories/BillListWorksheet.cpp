@@ -39,7 +39,7 @@ constexpr DirectoryColumn kColumns[] = {
     {B::NotesField, kStrBillNotes, kText, 1024, 500, true, true, false},
 };
 
-constexpr ListEntrySpec kListEntries[] = {
+constexpr ListEntryRow kListEntries[] = {
     {B::NumberField, ""}, {kIfNext, "; "}, {B::ClientCodeField, ""},   {kIfNext, "; "},
     {B::ObjectField, ""}, {kIfNext, "; "}, {B::ExpiringDateField, ""}, {kIfNext, "; "},
     {B::AmountField, ""}, {kIfNext, "; "}, {B::PaymentDateField, ""},

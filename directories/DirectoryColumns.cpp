@@ -32,9 +32,9 @@ void DefineDirectoryColumns(ColumnList& out, std::span<const DirectoryColumn> co
     }
 }
 
-void SetListDefinition(TaggedText& definition, std::span<const ListEntrySpec> entries) {
+void SetListDefinition(TaggedText& definition, std::span<const ListEntryRow> entries) {
     ClearListColumn(definition);
-    for (const ListEntrySpec& entry : entries)
+    for (const ListEntryRow& entry : entries)
         (void)AppendListColumnEntry(definition, entry.code, String(entry.text));
 }
 

@@ -19,7 +19,7 @@ struct DirectoryColumn {
     bool capitals;
 };
 
-struct ListEntrySpec {
+struct ListEntryRow {
     int code;
     const char* text;
 };
@@ -27,6 +27,6 @@ struct ListEntrySpec {
 // View 1 "Basic" (id 1) with the columns; amounts take amountDecimals decimals.
 void DefineDirectoryColumns(ColumnList& out, std::span<const DirectoryColumn> columns, int amountDecimals);
 // Replaces the definition by the entries.
-void SetListDefinition(TaggedText& definition, std::span<const ListEntrySpec> entries);
+void SetListDefinition(TaggedText& definition, std::span<const ListEntryRow> entries);
 // Replaces layout 1's field list by the codes and makes layout 2 a full copy of layout 1.
 void SetLabelDefaults(LabelLayout& first, LabelLayout& second, std::span<const int> codes);

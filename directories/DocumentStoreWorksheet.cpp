@@ -42,7 +42,7 @@ constexpr int kLabelFields[] = {
     D::PlaceField,   kReturn, D::StoreNumberField, kReturn,
 };
 
-constexpr ListEntrySpec kListEntries[] = {
+constexpr ListEntryRow kListEntries[] = {
     {D::DocNameField, ""}, {kIfNext, "; "},          {D::DocNumberField, ""},
     {kIfNext, "; "},       {D::ClientNameField, ""}, {kIfNext, "; "},
     {D::PlaceField, ""},   {kIfNext, "; "},          {D::StoreNumberField, ""},

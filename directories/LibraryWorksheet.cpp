@@ -36,7 +36,7 @@ constexpr int kLabelFields[] = {
     kReturn,      L::EditorField, kReturn,        L::YearField, kReturn,
 };
 
-constexpr ListEntrySpec kListEntries[] = {
+constexpr ListEntryRow kListEntries[] = {
     {L::CodeField, ""}, {kIfNext, "; "},      {L::AuthorField, ""}, {kIfNext, "; "},    {L::TitleField, ""},
     {kIfNext, "; "},    {L::EditorField, ""}, {kIfNext, "; "},      {L::YearField, ""},
 };

@@ -27,7 +27,7 @@ constexpr DirectoryColumn kColumns[] = {
     {T::NotesField, kStrTaskNotes, kText, 1024, 400, true, false, false},
 };
 
-constexpr ListEntrySpec kListEntries[] = {
+constexpr ListEntryRow kListEntries[] = {
     {T::DateField, ""}, {kIfNext, "; "}, {T::ObjectField, ""}, {kIfNext, "; "}, {T::ExpiringDateField, ""},
 };
 
