@@ -1,10 +1,10 @@
 #include "accounting/AccountingApplications.h"
 
-#include "accounting/CashBookWorksheet.h"
-#include "accounting/CurrencyReportChartWorksheet.h"
-#include "accounting/DoubleEntryWorksheet.h"
-#include "accounting/MulticurrencyWorksheet.h"
-#include "accounting/ReportChartWorksheet.h"
+#include "accounting/cashbook/CashBookWorksheet.h"
+#include "accounting/charts/CurrencyReportChartWorksheet.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
+#include "accounting/multicurrency/MulticurrencyWorksheet.h"
+#include "accounting/charts/ReportChartWorksheet.h"
 #include "core/files/RecordFile.h"
 #include "shell/WorksheetFactory.h"
 

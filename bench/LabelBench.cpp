@@ -10,7 +10,7 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "directories/AddressesWorksheet.h"
-#include "directories/LabelPrinter.h"
+#include "directories/labels/LabelPrinter.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
 #include "sheetview/SheetWindow.h"

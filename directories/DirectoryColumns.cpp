@@ -2,7 +2,7 @@
 
 #include "core/table/ColumnList.h"
 #include "directories/DirectoryWorksheet.h"
-#include "directories/LabelLayout.h"
+#include "directories/labels/LabelLayout.h"
 #include "directories/ListColumn.h"
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"

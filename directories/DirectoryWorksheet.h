@@ -23,7 +23,7 @@
 //
 // Modified state: the worksheet's own flag or table 100's; the selections and examples tables do
 // not count. Clearing the flag clears table 100's too.
-#include "directories/LabelLayout.h"
+#include "directories/labels/LabelLayout.h"
 #include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"
 

@@ -6,8 +6,8 @@
 #include "tests/workbench/shell/FrameFixture.h"
 
 #include "accounting/AccountingApplications.h"
-#include "accounting/AccountingDataDialog.h"
-#include "accounting/AccountingWorksheet.h"
+#include "accounting/base/AccountingDataDialog.h"
+#include "accounting/base/AccountingWorksheet.h"
 #include "core/table/Column.h"
 #include "core/table/ColumnList.h"
 #include "core/table/ColumnSetList.h"

@@ -1,8 +1,8 @@
 // The store hooks of the accountings' base, on the door's double without a frame: which posts
 // reach the application (cell, direction, whole lines as their table's column), none while
 // automatic calculation is off, and a refused guard entry that refuses the store.
-#include "accounting/AccountingTables.h"
-#include "accounting/DoubleEntryWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "tests/workbench/support/SheetCellsDouble.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // the parameters record, a round trip through the shell and a file without its Recordings.
 #include "AccountingFixture.h"
 
-#include "accounting/CashBookTables.h"
-#include "accounting/CashBookWorksheet.h"
+#include "accounting/cashbook/CashBookTables.h"
+#include "accounting/cashbook/CashBookWorksheet.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the small operations that the table list answers.
 #include "AccountingFixture.h"
 
-#include "accounting/CashBookTables.h"
-#include "accounting/CashBookWorksheet.h"
+#include "accounting/cashbook/CashBookTables.h"
+#include "accounting/cashbook/CashBookWorksheet.h"
 #include "core/table/ColumnSetList.h"
 #include "core/table/ViewSet.h"
 

@@ -2,9 +2,9 @@
 // Exchanges and the test for the basic currency.
 #include "AccountingFixture.h"
 
-#include "accounting/AccountingTables.h"
-#include "accounting/CurrencyConversion.h"
-#include "accounting/MulticurrencyWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/multicurrency/CurrencyConversion.h"
+#include "accounting/multicurrency/MulticurrencyWorksheet.h"
 #include "tests/workbench/support/SheetCellsDouble.h"
 
 namespace {

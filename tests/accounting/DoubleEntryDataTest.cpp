@@ -2,8 +2,8 @@
 // another worksheet's basic data.
 #include "AccountingFixture.h"
 
-#include "accounting/DoubleEntryWorksheet.h"
-#include "accounting/ReportChartWorksheet.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
+#include "accounting/charts/ReportChartWorksheet.h"
 #include "resources/strings/StringIds.h"
 
 namespace {

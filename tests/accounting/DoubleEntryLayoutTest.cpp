@@ -3,8 +3,8 @@
 // table, the default Totals lines and the limits a typed value meets.
 #include "AccountingFixture.h"
 
-#include "accounting/AccountingTables.h"
-#include "accounting/DoubleEntryWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "core/table/ColumnSetList.h"
 #include "core/table/ViewSet.h"
 #include "resources/strings/StringIds.h"

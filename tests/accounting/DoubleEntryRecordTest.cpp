@@ -3,8 +3,8 @@
 // record and a file without one of its tables.
 #include "AccountingFixture.h"
 
-#include "accounting/AccountingTables.h"
-#include "accounting/DoubleEntryWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "core/table/ViewSet.h"
 
 namespace {

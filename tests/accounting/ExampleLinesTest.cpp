@@ -3,8 +3,8 @@
 // one undo for all copies, and the cases that copy nothing.
 #include "AccountingFixture.h"
 
-#include "accounting/AccountingTables.h"
-#include "accounting/DoubleEntryWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "core/table/LineList.h"
 #include "resources/strings/StringIds.h"
 

@@ -3,8 +3,8 @@
 // Prospect, the hidden Exchanges and the default Totals lines.
 #include "AccountingFixture.h"
 
-#include "accounting/AccountingTables.h"
-#include "accounting/MulticurrencyWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/multicurrency/MulticurrencyWorksheet.h"
 #include "core/table/ColumnSetList.h"
 #include "core/table/ViewSet.h"
 #include "resources/help/HelpIds.h"

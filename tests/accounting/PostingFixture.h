@@ -1,8 +1,8 @@
 #pragma once
 // A double entry accounting on the door's doubles, without a frame: Accounts keyed on the code,
 // Recordings, and Totals with its default lines keyed on GR, all posting as the user types.
-#include "accounting/AccountingTables.h"
-#include "accounting/DoubleEntryWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "tests/workbench/support/SheetCellsDouble.h"
 
 #include <gtest/gtest.h>

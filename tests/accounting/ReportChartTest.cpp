@@ -2,9 +2,9 @@
 // report files (".PR1") through the shell's open, from fixtures built here byte by byte.
 #include "AccountingFixture.h"
 
-#include "accounting/AccountingTables.h"
-#include "accounting/CurrencyReportChartWorksheet.h"
-#include "accounting/ReportChartWorksheet.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/charts/CurrencyReportChartWorksheet.h"
+#include "accounting/charts/ReportChartWorksheet.h"
 #include "resources/strings/StringIds.h"
 
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "DirectoryFixture.h"
 
 #include "core/table/LineList.h"
-#include "directories/LabelPrinter.h"
+#include "directories/labels/LabelPrinter.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
 #include "kit/gui/TestSeams.h"

@@ -1,6 +1,6 @@
 // The arithmetic of label sheets: sizes from a canvas and the printer's units, text boxes and
 // their clipping, centring, page counts and the settings check.
-#include "directories/LabelGeometry.h"
+#include "directories/labels/LabelGeometry.h"
 
 #include "resources/strings/StringIds.h"
 

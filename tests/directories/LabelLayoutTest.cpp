@@ -2,7 +2,7 @@
 // the field list's limits.
 #include "../core/RecordFixture.h"
 
-#include "directories/LabelLayout.h"
+#include "directories/labels/LabelLayout.h"
 
 #include <gtest/gtest.h>
 

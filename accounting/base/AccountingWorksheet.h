@@ -1,0 +1,108 @@
+#pragma once
+// The base of the four accountings and the VAT report: what they share of the worksheet's
+// contract, described by each application's rows instead of written again by each.
+//
+// Store hooks. The accountings keep their derived cells (balances, totals, VAT) up to date as
+// values are stored: CellReplacing removes a cell's old contribution, CellStored posts the new
+// one, LineDeleting and LineAdded do the same for a whole line, which a table of the table list
+// posts as one of its columns (wholeLineColumn; 0: a whole line posts nothing). Every hook does
+// nothing (and accepts) while its table's automatic calculation is off; otherwise it enters the
+// recursion guard with its window, line, column and kind (0 for a store, 1 for a replacement),
+// refuses (0) when the guard refuses, lets the application post (PostTable) and gives the
+// guard's Leave: 0 when an endless recursion was found below it.
+//
+// Table list (TableList.h): views, modified state, tables a file must hold, focus after loading
+// and the stored definitions that follow a table's fields.
+//
+// Stored form: the worksheet's group (WorksheetGroup.h) with the base data group 1115 and then
+// the parameters record 1 (ParameterSet.h). A file without record 1 keeps the values the
+// constructor set; a group without one of the required tables resets the worksheet and fails.
+//
+// Basic data: the application's dialog from rows (AccountingDataDialog); on OK the headers and
+// every parameter are taken and, when a parameter that the postings read changed, message 3115
+// advises a full recalculation. Copying the basic data of a worksheet of the same kind takes
+// the headers and every parameter, and recalculates when a parameter the postings read changed
+// (the shell's rebuild of an old file unions the lines first, under the constructor's values).
+#include "accounting/base/ParameterSet.h"
+#include "accounting/base/TableList.h"
+#include "worksheet/Worksheet.h"
+
+#include <memory>
+#include <span>
+
+class AccountingDataDialog;
+
+// A typed value's normalisation: in the column of the table every leading character of the set
+// is removed, repeatedly (an examples window counts as the table it shows the examples of).
+struct InputRow {
+    int tableId;
+    int columnId;
+    const char* leading;
+};
+
+class AccountingWorksheet : public Worksheet {
+public:
+    static constexpr int ParametersRecord = 1;
+    // The column a whole line of an account table is posted as.
+    static constexpr int WholeLine = -2;
+
+    AccountingWorksheet(MainWindow* owner, TableList tables, std::span<const ParameterRow> parameters);
+
+    // ---- the worksheet's operations ----
+    [[nodiscard]] int Save(RecordFile& file) override;
+    [[nodiscard]] int Load(RecordFile& file) override;
+    int LineAdded(SheetCells* window, int line) override;
+    int CellStored(SheetCells* window, int line, int columnId) override;
+    int LineDeleting(SheetCells* window, int line) override;
+    int CellReplacing(SheetCells* window, int line, int columnId) override;
+    int CopyBasicData(Worksheet& other) override;
+    // The application's dialog (CreateDataDialog); the dialog's result.
+    int EditBasicData() override;
+    int TableIdOfView(int view) const override;
+    int isModified() const override;
+    void SetModified(int modified) override;
+    void FieldsRedefined(SheetCells* window, const ColumnList& columns) override;
+    // Normalises the value by the application's input rows; nothing is refused.
+    int ValidateInput(SheetCells* window, int columnId, String& value) override;
+
+    ParameterSet& Parameters() { return m_parameters; }
+    const ParameterSet& Parameters() const { return m_parameters; }
+    const TableList& Tables() const { return m_tables; }
+
+    // Copies the example lines of a document code (F6 on the Doc column of a transaction table,
+    // which each application's CellAction hands here with the ids of its Doc and Date columns):
+    // every example line whose Doc in capitals is the code goes in at the current line, in order,
+    // with the Date of the current line and as Doc the number after the Doc of the line above
+    // (empty when that is not a number other than 0), and is posted as a new line. The first
+    // match asks whether to go on (3119); No copies nothing. One undo step removes the copies.
+    // 1 when lines were copied; 0 for No, or when no example has the code (message 3067 at the
+    // cursor with the code).
+    int CopyExampleLines(SheetCells* window, int line, const String& code, int docColumn, int dateColumn);
+
+    // The VAT of an amount at a percentage: A*r/(1+r) (A*r/(1-r) for a negative rate) when the
+    // VAT is included in the amount, A*r when the amount is net; rounded half away from zero at
+    // the amount decimals, empty when zero.
+    String VatAmount(const String& amount, const String& percent, int included) const;
+    // A line that is not locked keeps no lock stamp: its date and time cells are emptied.
+    static void ClearLockStamps(SheetCells* window, int line, int dateColumn, int timeColumn);
+    // An amount with the amount decimals, rounded half away from zero; empty when zero.
+    String AmountText(long double value) const;
+
+protected:
+    // Posts (add 1) or removes (add 0) the contribution of the cell, or of the whole line for
+    // the table's whole-line column, inside the recursion guard. Base: nothing.
+    virtual void PostTable(SheetCells* window, int add, int line, int columnId);
+    // The full recalculation, which posts every line anew. Base: nothing.
+    virtual void Rebuild();
+    // The application's input rows. Base: none.
+    virtual std::span<const InputRow> InputRows() const;
+    // The application's basic data dialog; null keeps the base dialog with the two headers.
+    virtual std::unique_ptr<AccountingDataDialog> CreateDataDialog();
+
+private:
+    int RunHook(SheetCells* window, int add, int line, int columnId);
+    int WholeLineHook(SheetCells* window, int line, int add);
+
+    TableList m_tables;
+    ParameterSet m_parameters;
+};

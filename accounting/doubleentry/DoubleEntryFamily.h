@@ -1,0 +1,185 @@
+#pragma once
+// The double entry family: the double entry and the multicurrency accountings. Both keep Accounts
+// (100), a transaction table (101), the protected Totals (102) and the stored definitions of the
+// account form (103) and of the report table (104), and the same five parameters: the report
+// chart files 1 and 2, the VAT debit and credit accounts and the VAT-included switch (1 at
+// creation). What differs between the two, the texts of the tables, the default Totals lines and
+// the views, comes in the family's table of ids (FamilyTexts); the Accounts and transaction
+// columns come from the application's own builders.
+//
+// A new accounting (CreateTables): the title; the Accounts and the transaction windows; the
+// application's companions of the transaction window (AddTransactionCompanions); the account
+// form's stored definition; the Totals window; the report table's stored definition; the windows
+// narrowed by one unit; Accounts, transactions and Totals shown in that order, the transactions
+// focused.
+#include "accounting/base/AccountingWorksheet.h"
+#include "worksheet/ColumnRows.h"
+
+#include <initializer_list>
+#include <span>
+
+class SheetWindow;
+
+// A default line of Totals: string ids of its GR, Description and GRT (0: empty), whether it is
+// held in the reports, its text style.
+struct TotalsLine {
+    int groupId;
+    int descriptionId;
+    int totalGroupId;
+    int holdLine;
+    int style;
+};
+
+// The family's texts and layouts that the multicurrency accounting has of its own.
+struct FamilyTexts {
+    int worksheetTitleId;
+    int accountsTitleId;
+    int transactionsTitleId;
+    int totalsTitleId;     // the Totals window and its column list
+    int accountFormTitleId; // the account form's column list
+    // The titles of the Totals columns 31, 2, 33, 34, 35 and 36.
+    int totalsColumnTitleIds[6];
+    std::span<const TotalsLine> totalsLines;
+    // The views 2 and on of Accounts, and of the transactions and of the account form, in the
+    // order they are added.
+    std::span<const ViewRow> accountViews;
+    std::span<const ViewRow> transactionViews;
+    // The views 2 and on of the report table.
+    std::span<const ViewRow> reportViews;
+};
+
+// The messages of the account posting, which each accounting of the family has of its own.
+struct AccountMessages {
+    int accountWithGroup; // an account line with an account code and a group total
+    int classWithGroup;   // an account line with a class and a group total
+};
+
+// The messages of the full recalculation: a refusal in the openings or the postings, and in
+// the balances.
+struct RecalculationMessages {
+    int suspended;
+    int accountNotFound;
+};
+
+// The messages of the search for a difference.
+struct DifferenceMessages {
+    int vatAccountNotFound;
+    int accountNotFound;
+    int found;
+    int notFound;
+};
+
+// What a recording books: its two accounts as typed with the amount each side takes, and the
+// VAT account with the VAT it takes (empty when the recording has no VAT).
+struct RecordingSplit {
+    String debitAccount;
+    String creditAccount;
+    String debitAmount;
+    String creditAmount;
+    String vatAccount;
+    String vat;
+    int vatOnCredit = 0; // a negative VAT, booked on the credit side of the VAT credit account
+};
+
+class DoubleEntryFamily : public AccountingWorksheet {
+public:
+    // The fields of the parameter set.
+    enum Field {
+        ReportFile1Field = 1,
+        ReportFile2Field,
+        VatDebitAccountField,
+        VatCreditAccountField,
+        VatIncludedField,
+        FirstOwnField, // the application's own fields start here
+    };
+
+    DoubleEntryFamily(MainWindow* owner, const FamilyTexts& texts, TableList tables,
+                      std::span<const ParameterRow> parameters);
+
+    void CreateTables() override;
+
+    const String& ReportFile1() const { return Parameters().Text(ReportFile1Field); }
+    const String& ReportFile2() const { return Parameters().Text(ReportFile2Field); }
+    const String& VatDebitAccount() const { return Parameters().Text(VatDebitAccountField); }
+    const String& VatCreditAccount() const { return Parameters().Text(VatCreditAccountField); }
+    int VatIncluded() const { return Parameters().Flag(VatIncludedField); }
+
+    // The Totals columns (31 GR, 2 Description, 33 GRT, 34 Balance, 35 Tot. only, 36 Hold Line).
+    ColumnList TotalsColumns(int amountDecimals) const;
+    // The account form: the transaction columns named after the form, with the rows inserted at
+    // position and on, and the hidden columns hidden.
+    ColumnList FormColumns(const ColumnList& transactions, std::span<const ColumnRow> inserted, int position,
+                           std::initializer_list<int> hidden) const;
+    // The report table: the Accounts columns with Totals' GR first and its GRT, Tot. only and Hold
+    // Line last (each with its settings there, system and protected for good), and the hidden
+    // columns hidden.
+    ColumnList ReportColumnsOf(const ColumnList& accounts, int amountDecimals, std::initializer_list<int> hidden) const;
+    // Resizes the windows of Accounts, transactions and Totals each to its width less one unit.
+    void NarrowWindows();
+
+    // ---- posting ----
+    // The account code of a cost allocation: a leading '-' becomes the marker ('.' for the first
+    // allocation, ',' for the second) and the result is 1 (the allocation is credited); else the
+    // marker goes in front and the result is 0.
+    static int MarkCode(String& code, char marker);
+    // Moves the VAT of a recording onto one side. Both outputs hold the amount on entry; with the
+    // VAT included a positive VAT lowers the debit, a negative one the credit; with net amounts a
+    // positive VAT raises the credit, a negative one the debit.
+    void SideAmounts(const String& amount, const String& vat, String& debitAmount, String& creditAmount) const;
+    // What the recording of the transaction window at the line books.
+    virtual RecordingSplit SplitRecording(SheetCells* transactions, int line) const;
+
+    // ---- commands ----
+    // The full recalculation: the derived cells of Accounts and Totals emptied, then the hooks
+    // replayed in three passes, each with the automatic calculation it needs forced on or off:
+    // the openings (Aperture of every account, Accounts and Totals on), the postings (Amount of
+    // every recording, only the transactions on) and the balances (the movements of every
+    // account, all on). The windows' own flags come back at the end and at a refusal, which stops
+    // the passes with its message at the line; the group totals follow a complete run.
+    void Recalculate(const RecalculationMessages& messages);
+    // The recording from which the journal stops balancing: the running sum of what each
+    // recording books on accounts that exist; the first line where it leaves 0, dropped when it
+    // comes back to 0. Found: the message at that line and the cursor there; else the message
+    // without a line. Codes that no account has are reported on the way.
+    void SearchDifference(const DifferenceMessages& messages);
+    // Every account line whose code the key index finds on another line is reported with the
+    // code and the message's text joined; the cursor goes to the first, in its column.
+    void SearchDuplicateAccounts(int duplicateMessage);
+    // The group totals of Accounts (F9): the lines with a TotGR add up the columns Aperture to
+    // Partial end of the lines whose GR names them.
+    void ComputeAccountTotals();
+
+protected:
+    // Posts (add 1) or removes (add 0) the contribution of an Accounts cell: the checks of a group
+    // total line (posting only), the opening balances of classes 1 to 4 into Totals line 1, the
+    // Balance from Aperture and the movements, the Balance into its class's Totals line.
+    void PostAccountLine(SheetCells* accounts, int add, int line, int columnId, const AccountMessages& messages);
+    // The Balance of the class lines of Totals into their results: lines 2 and 3 into UT1 (4),
+    // 5 and 6 into UT2 (7), all four into DIFF (8).
+    void PostTotalsLine(SheetCells* totals, int add, int line, int columnId);
+    // Adds (add 1) or subtracts (add 0) the amount at the cell; an empty amount stores nothing.
+    static void AddTo(SheetCells* window, int line, int columnId, const String& amount, int add);
+    // Adds amount to the Balance of Totals line 0, the debit-credit difference.
+    static void AddToDifference(SheetCells* totals, const String& amount, int add);
+
+    // The application's tables.
+    virtual std::unique_ptr<SheetWindow> CreateAccountsWindow() = 0;
+    virtual std::unique_ptr<SheetWindow> CreateRecordingsWindow() = 0;
+    virtual std::unique_ptr<SheetWindow> CreateTotalsWindow() = 0;
+    virtual ColumnList AccountFormColumns(int amountDecimals) const = 0;
+    virtual ColumnList ReportColumns(int amountDecimals) const = 0;
+    // The windows that go with the transaction window in a new accounting. Base: none.
+    virtual void AddTransactionCompanions();
+
+    // The Totals window: view 1 with the Totals columns and the family's default lines, their
+    // key index built and the table protected.
+    std::unique_ptr<SheetWindow> MakeTotalsWindow();
+    const FamilyTexts& Texts() const { return m_texts; }
+
+private:
+    // The three passes of the recalculation; 0 at the first refusal, after its message.
+    int ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
+                       const RecalculationMessages& messages);
+
+    const FamilyTexts& m_texts;
+};

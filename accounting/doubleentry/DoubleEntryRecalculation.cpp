@@ -1,0 +1,167 @@
+// The full recalculation and the group totals of the double entry family.
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryFamily.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
+#include "kit/base/StringTable.h"
+#include "shell/MainWindow.h"
+#include "shell/windows/ProgressWindow.h"
+#include "worksheet/SheetCells.h"
+#include "worksheet/TotalColumn.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The cells of Accounts that only the postings and the period and comparison commands write.
+constexpr int kDerivedAccountColumns[] = {
+    AccountColumn::Balance,      AccountColumn::DebitTrans,   AccountColumn::CreditTrans,  AccountColumn::BudgetDiff,
+    AccountColumn::PreviousDiff, AccountColumn::PartialStart, AccountColumn::PartialTrans, AccountColumn::PartialEnd,
+};
+
+// The automatic calculation of the three tables, set for a pass or given back.
+struct CalculationFlags {
+    int accounts;
+    int transactions;
+    int totals;
+};
+
+CalculationFlags FlagsOf(SheetCells* accounts, SheetCells* transactions, SheetCells* totals) {
+    return {accounts->isAutoCalculate(), transactions->isAutoCalculate(), totals->isAutoCalculate()};
+}
+
+void SetFlags(SheetCells* accounts, SheetCells* transactions, SheetCells* totals, const CalculationFlags& flags) {
+    accounts->SetAutoCalculate(flags.accounts);
+    transactions->SetAutoCalculate(flags.transactions);
+    totals->SetAutoCalculate(flags.totals);
+}
+
+// A progress step per line when there is a frame to show it in.
+class RecalculationProgress {
+public:
+    RecalculationProgress(MainWindow* frame, int total) {
+        if (frame) m_window = std::make_unique<ProgressWindow>(frame, total);
+    }
+    void Step() {
+        if (m_window) m_window->Step();
+    }
+
+private:
+    std::unique_ptr<ProgressWindow> m_window;
+};
+
+} // namespace
+
+void DoubleEntryFamily::Recalculate(const RecalculationMessages& messages) {
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
+    SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
+    if (!accounts || !transactions || !totals) return;
+    ClearMessages();
+    const CalculationFlags remembered = FlagsOf(accounts, transactions, totals);
+    int complete = 0;
+    {
+        const RepaintHold holdAccounts(accounts), holdTransactions(transactions), holdTotals(totals);
+        for (const int column : kDerivedAccountColumns)
+            (void)accounts->Lines().ClearColumn(column);
+        (void)totals->Lines().ClearColumn(ChartColumn::Balance);
+        (void)accounts->GetTableData()->RefreshKeyIndex(1);
+        (void)totals->GetTableData()->RefreshKeyIndex(1);
+        complete = ReplayPostings(accounts, transactions, totals, messages);
+        SetFlags(accounts, transactions, totals, remembered);
+        if (complete) ComputeAccountTotals();
+    }
+    for (SheetCells* window : {transactions, totals, accounts})
+        window->RepaintCells();
+}
+
+int DoubleEntryFamily::ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
+                                      const RecalculationMessages& messages) {
+    RecalculationProgress progress(GetMainWindow(), transactions->LineCount() + 2 * accounts->LineCount());
+    SetFlags(accounts, transactions, totals, {1, 0, 1});
+    for (int line = 0; line < accounts->LineCount(); ++line, progress.Step())
+        if (!CellStored(accounts, line, AccountColumn::Aperture)) {
+            AddMessage(accounts, messages.suspended, CellPos(line, -1));
+            return 0;
+        }
+    SetFlags(accounts, transactions, totals, {0, 1, 0});
+    for (int line = 0; line < transactions->LineCount(); ++line, progress.Step())
+        if (!CellStored(transactions, line, RecordingColumn::Amount)) {
+            AddMessage(transactions, messages.suspended, CellPos(line, -1));
+            return 0;
+        }
+    SetFlags(accounts, transactions, totals, {1, 1, 1});
+    for (int line = 0; line < accounts->LineCount(); ++line, progress.Step())
+        if (!CellStored(accounts, line, AccountColumn::DebitTrans) ||
+            !CellStored(accounts, line, AccountColumn::CreditTrans)) {
+            AddMessage(accounts, messages.accountNotFound, CellPos(line, -1));
+            return 0;
+        }
+    return 1;
+}
+
+void DoubleEntryFamily::ComputeAccountTotals() {
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    if (!accounts) return;
+    TotalColumns columns{};
+    for (int id = AccountColumn::Aperture; id <= AccountColumn::PartialEnd; ++id)
+        columns[id - AccountColumn::Aperture] = {id, AmountDecimals()};
+    const RepaintHold hold(accounts);
+    ComputeGroupTotals(accounts, AccountColumn::TotalGroup, AccountColumn::Group, columns);
+}
+
+void DoubleEntryFamily::SearchDifference(const DifferenceMessages& messages) {
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
+    if (!accounts || !transactions) return;
+    ClearMessages();
+    long double sum = 0.0L;
+    int candidate = -1;
+    {
+        RecalculationProgress progress(GetMainWindow(), transactions->LineCount());
+        for (int line = 0; line < transactions->LineCount(); ++line, progress.Step()) {
+            const RecordingSplit split = SplitRecording(transactions, line);
+            // An empty debit or credit code books nothing; an empty VAT account is not found.
+            const auto book = [&](const String& code, const String& amount, int sign, int message) {
+                if (code.isEmpty() && message != messages.vatAccountNotFound) return;
+                if (accounts->FindLineByKey(code) >= 0) sum += sign * amount.ToReal();
+                else AddMessage(transactions, code, message, CellPos(line, -1));
+            };
+            if (!split.vat.isEmpty()) book(split.vatAccount, split.vat, 1, messages.vatAccountNotFound);
+            book(split.debitAccount, split.debitAmount, 1, messages.accountNotFound);
+            book(split.creditAccount, split.creditAmount, -1, messages.accountNotFound);
+            sum = AmountText(sum).ToReal();
+            if (candidate < 0 && sum != 0.0L) candidate = line;
+            else if (candidate >= 0 && sum == 0.0L) candidate = -1;
+        }
+    }
+    if (candidate < 0) {
+        AddMessage(transactions, messages.notFound, CellPos(-1, -1));
+        return;
+    }
+    AddMessage(transactions, messages.found, CellPos(candidate, -1));
+    (void)transactions->GoToCell(candidate, transactions->CursorPos().GetColumn());
+}
+
+void DoubleEntryFamily::SearchDuplicateAccounts(int duplicateMessage) {
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    if (!accounts) return;
+    (void)accounts->GetTableData()->RefreshKeyIndex(1);
+    ClearMessages();
+    const String text(kit::ResourceString(duplicateMessage));
+    int first = -1;
+    {
+        RecalculationProgress progress(GetMainWindow(), accounts->LineCount());
+        for (int line = 0; line < accounts->LineCount(); ++line, progress.Step()) {
+            String code;
+            (void)accounts->GetCell(line, AccountColumn::Account, code);
+            if (code.isEmpty() || accounts->FindLineByKey(code) == line) continue;
+            String message(code);
+            message += text;
+            AddMessage(accounts, message, CellPos(line, -1));
+            if (first < 0) first = line;
+        }
+    }
+    if (first >= 0) (void)accounts->GoToCell(first, accounts->CursorPos().GetColumn());
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The double entry accounting (100, 100, 100): a chart of accounts (Accounts, 100, keyed on the
+// account code), the journal of recordings posted to them in double entry (Recordings, 101),
+// and the protected control totals (Totals, 102, keyed on GR, eleven fixed lines), with the
+// stored definitions of the account form (103) and the report table (104). Help 4000, icon 5005.
+//
+// Views: 1 to 5 show tables 100 to 104. Modified state: the worksheet's flag or one of the
+// tables 100, 101, 102. Loading needs all three; the Recordings take the focus. The account form
+// follows the Recordings' field changes. Parameters record 1: tags 1 and 2 the report charts,
+// 10 and 11 the VAT debit and credit accounts, 12 VAT included (ParameterSet.h).
+#include "accounting/base/AccountingKinds.h"
+#include "accounting/doubleentry/DoubleEntryFamily.h"
+
+class DoubleEntryWorksheet : public DoubleEntryFamily {
+public:
+    static int ClassGroup() { return DoubleEntryGroup(); }
+    static int ClassType() { return DoubleEntryType(); }
+    static int ClassVersion() { return DoubleEntryVersion(); }
+
+    // Kind, help 4000, icon 5005, empty texts and VAT included.
+    explicit DoubleEntryWorksheet(MainWindow* owner);
+
+    // F6 on the Doc column of the Recordings copies the example lines of the code typed there
+    // (AccountingWorksheet::CopyExampleLines); anywhere else 0.
+    int CellAction(SheetCells* window, int line, int columnId, String& text) override;
+    // F9 computes the account totals and Shift+F9 recalculates; the rest goes to the base.
+    int MenuCommand(const MenuCommandEvt& event) override;
+    // The search for the recording from which debit and credit stop balancing.
+    void SearchDifference();
+    // The search for account codes on more than one line.
+    void SearchDuplicateAccounts();
+
+    // The five column lists, each named and built as its table shows it.
+    static ColumnList AccountsColumns(int amountDecimals);
+    static ColumnList RecordingsColumns(int amountDecimals);
+    ColumnList TotalsColumns(int amountDecimals) const { return DoubleEntryFamily::TotalsColumns(amountDecimals); }
+    ColumnList AccountFormColumns(int amountDecimals) const override;
+    ColumnList ReportColumns(int amountDecimals) const override;
+
+protected:
+    // Accounts, Recordings and Totals post; the report table posts nothing.
+    void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    // The codes typed into Ct Debit and Ct Credit lose their leading '.' and ',' (the cost
+    // allocations' marks), an account code its leading '(' (a code that names no account).
+    std::span<const InputRow> InputRows() const override;
+    // The full recalculation (after a change of the parameters the postings read).
+    void Rebuild() override;
+    // A recording's VAT (computed when its Amount or VAT perc. is stored), its two sides and its
+    // VAT into the accounts and Totals line 0, its cost allocations into their accounts; an
+    // account that is not found is reported when posting (the allocations' silently skipped).
+    void PostRecording(SheetCells* recordings, int add, int line, int columnId);
+
+    std::unique_ptr<SheetWindow> CreateAccountsWindow() override;
+    std::unique_ptr<SheetWindow> CreateRecordingsWindow() override;
+    std::unique_ptr<SheetWindow> CreateTotalsWindow() override;
+    std::unique_ptr<AccountingDataDialog> CreateDataDialog() override;
+};
