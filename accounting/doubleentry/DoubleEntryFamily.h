@@ -162,6 +162,19 @@ protected:
     // Adds amount to the Balance of Totals line 0, the debit-credit difference.
     static void AddToDifference(SheetCells* totals, const String& amount, int add);
 
+    // ---- what the postings of a recording share ----
+    // A side of a recording names an account unless it is empty or a code in parentheses.
+    static int NamesAccount(const String& code);
+    // The Accounts line of a code that the recording at the line names; -1 when there is none,
+    // reported with the code at the recording's line when posting (add 1) and message is not 0.
+    int FindRecordingAccount(SheetCells* accounts, SheetCells* recordings, int line, const String& code, int add,
+                             int message);
+    // The Accounts line of the cost allocation in the recording's column, its code marked with the
+    // marker (MarkCode); -1 for an empty code or one no account has, never reported. credited
+    // tells whether the allocation books the credit side.
+    static int FindAllocation(SheetCells* accounts, SheetCells* recordings, int line, int columnId, char marker,
+                              String& code, int& credited);
+
     // The application's tables.
     virtual std::unique_ptr<SheetWindow> CreateAccountsWindow() = 0;
     virtual std::unique_ptr<SheetWindow> CreateRecordingsWindow() = 0;

@@ -85,6 +85,25 @@ void DoubleEntryFamily::AddToDifference(SheetCells* totals, const String& amount
     AddTo(totals, kDifferenceLine, ChartColumn::Balance, amount, add);
 }
 
+int DoubleEntryFamily::NamesAccount(const String& code) {
+    return !code.isEmpty() && code.CharAt(0) != '(';
+}
+
+int DoubleEntryFamily::FindRecordingAccount(SheetCells* accounts, SheetCells* recordings, int line,
+                                            const String& code, int add, int message) {
+    const int target = accounts->FindLineByKey(code);
+    if (target < 0 && add && message) AddMessage(recordings, code, message, CellPos(line, -1));
+    return target;
+}
+
+int DoubleEntryFamily::FindAllocation(SheetCells* accounts, SheetCells* recordings, int line, int columnId,
+                                      char marker, String& code, int& credited) {
+    code = CellText(recordings, line, columnId);
+    if (code.isEmpty()) return -1;
+    credited = MarkCode(code, marker);
+    return accounts->FindLineByKey(code);
+}
+
 void DoubleEntryFamily::PostAccountLine(SheetCells* accounts, int add, int line, int columnId,
                                         const AccountMessages& messages) {
     using namespace AccountColumn;

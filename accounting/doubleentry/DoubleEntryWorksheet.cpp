@@ -131,11 +131,6 @@ constexpr RecalculationMessages kRecalculationMessages = {kStrRecalculationSuspe
 constexpr DifferenceMessages kDifferenceMessages = {kStrVatAccountNotFound, kStrAccountNotFound, kStrDifferenceFound,
                                                     kStrDifferenceNotFound};
 
-// A side of a recording names an account unless it is empty or a code in parentheses.
-int NamesAccount(const String& code) {
-    return !code.isEmpty() && code.CharAt(0) != '(';
-}
-
 } // namespace
 
 void DoubleEntryWorksheet::PostTable(SheetCells* window, int add, int line, int columnId) {
@@ -195,13 +190,9 @@ void DoubleEntryWorksheet::PostRecording(SheetCells* recordings, int add, int li
                                   SheetCells::OperationSet);
     }
     const RecordingSplit split = SplitRecording(recordings, line);
-    const CellPos position(line, -1);
     const auto post = [&](const String& code, int column, const String& value, int sign, int message) {
-        const int target = accounts->FindLineByKey(code);
-        if (target < 0) {
-            if (add && message) AddMessage(recordings, code, message, position);
-            return 0;
-        }
+        const int target = FindRecordingAccount(accounts, recordings, line, code, add, message);
+        if (target < 0) return 0;
         AddTo(accounts, target, column, value, add == sign);
         return 1;
     };
@@ -228,8 +219,10 @@ void DoubleEntryWorksheet::PostRecording(SheetCells* recordings, int add, int li
     for (const auto& allocation : allocations) {
         if (columnId != Amount && columnId != allocation.column) continue;
         String code;
-        (void)recordings->GetCell(line, allocation.column, code);
-        const int credited = MarkCode(code, allocation.marker);
-        (void)post(code, credited ? AccountColumn::CreditTrans : AccountColumn::DebitTrans, amount, 1, 0);
+        int credited = 0;
+        const int target = FindAllocation(accounts, recordings, line, allocation.column, allocation.marker, code,
+                                          credited);
+        if (target >= 0) AddTo(accounts, target, credited ? AccountColumn::CreditTrans : AccountColumn::DebitTrans,
+                               amount, add);
     }
 }
