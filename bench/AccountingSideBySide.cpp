@@ -1,0 +1,198 @@
+// The program's part of the accountings' side-by-side benchmark (bench/side-by-side/accounting-run),
+// one step per process, so that a timed run is the whole program as a user starts it:
+//
+//     accounting_side_by_side generate <kind> <recordings> <book file> <journal file>
+//     accounting_side_by_side recalculate <kind> <book file> [<balances file>]
+//
+// generate makes the book (AccountingBook.h) as an accounting of the kind holding only what a
+// user types (no movement, balance, VAT amount or total), saved through the shell, and the same
+// book as a journal for hledger and ledger; beside the journal it writes the balances the
+// generator itself expects ("code<TAB>amount" per account). recalculate starts the frame
+// offscreen, reads the file through the shell and runs the full recalculation as Shift+F9 runs
+// it; with a balances file it writes every account's Balance there in the same form. Both print
+// one line per figure: its name, its value and a note.
+//
+// A kind is a row of kBookKinds: its triple, how the generated book goes into its tables and how
+// its balances are read back. The cash book and the single entry join as rows of their own.
+#include "accounting/AccountingApplications.h"
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryFamily.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
+#include "bench/AccountingBook.h"
+#include "bench/SideBySideTable.h"
+#include "core/BaseServices.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
+#include "kit/gui/App.h"
+#include "kit/gui/Event.h"
+#include "resources/ProgramResources.h"
+#include "resources/menus/CommandIds.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace accounting_bench;
+using side_by_side::Report;
+using side_by_side::Seconds;
+
+// One cell of a line, checked by its column's format as a typed value is.
+int Put(TableData& table, Line& line, int columnId, const std::string& text) {
+    String value(text.c_str());
+    return table.SetCell(line, columnId, value, Line::SetOperation);
+}
+
+// The line at the index, appended when the table is shorter.
+Line* LineAt(TableData& table, int index) {
+    return index < table.LineCount() ? table.Lines().At(index) : table.AppendLine();
+}
+
+int FillDoubleEntry(Worksheet& worksheet, const Book& book) {
+    auto& family = dynamic_cast<DoubleEntryFamily&>(worksheet);
+    family.Parameters().SetText(DoubleEntryFamily::VatDebitAccountField,
+                                String(book.accounts[book.vatDebitAccount].code.c_str()));
+    family.Parameters().SetText(DoubleEntryFamily::VatCreditAccountField,
+                                String(book.accounts[book.vatCreditAccount].code.c_str()));
+    family.Parameters().SetFlag(DoubleEntryFamily::VatIncludedField, 1);
+    TableData& accounts = *worksheet.FindSheetWindow(AccountingTable::Accounts)->GetTableData();
+    TableData& recordings = *worksheet.FindSheetWindow(AccountingTable::Recordings)->GetTableData();
+    int index = 0;
+    for (const BookAccount& account : book.accounts) {
+        Line& line = *LineAt(accounts, index++);
+        if (!Put(accounts, line, AccountColumn::Account, account.code) ||
+            !Put(accounts, line, AccountColumn::Description, "Account " + account.code) ||
+            !Put(accounts, line, AccountColumn::Class, std::string(1, account.accountClass)))
+            return 0;
+        if (account.aperture && !Put(accounts, line, AccountColumn::Aperture, CentsText(account.aperture))) return 0;
+    }
+    index = 0;
+    for (const BookRecording& recording : book.recordings) {
+        Line& line = *LineAt(recordings, index++);
+        using namespace RecordingColumn;
+        if (!Put(recordings, line, Date, std::to_string(recording.date)) ||
+            !Put(recordings, line, Doc, std::to_string(index)) ||
+            !Put(recordings, line, Description, "Recording " + std::to_string(index)) ||
+            !Put(recordings, line, Debit, book.accounts[recording.debit].code) ||
+            !Put(recordings, line, Credit, book.accounts[recording.credit].code) ||
+            !Put(recordings, line, Amount, CentsText(recording.amount)))
+            return 0;
+        if (recording.vatPercent && !Put(recordings, line, VatPercent, std::to_string(recording.vatPercent)))
+            return 0;
+    }
+    accounts.SetModified(1);
+    recordings.SetModified(1);
+    return 1;
+}
+
+int WriteDoubleEntryBalances(Worksheet& worksheet, std::ofstream& out) {
+    const TableData& accounts = *worksheet.FindSheetWindow(AccountingTable::Accounts)->GetTableData();
+    for (int line = 0; line < accounts.LineCount(); ++line) {
+        String code, balance;
+        (void)accounts.GetCell(line, AccountColumn::Account, code);
+        (void)accounts.GetCell(line, AccountColumn::Balance, balance);
+        if (!code.isEmpty()) out << code.View() << '\t' << (balance.isEmpty() ? "0.00" : balance.View()) << '\n';
+    }
+    return out.good() ? 1 : 0;
+}
+
+struct BookKind {
+    const char* name;
+    int group, type, version;
+    int (*fill)(Worksheet&, const Book&);
+    int (*writeBalances)(Worksheet&, std::ofstream&);
+};
+
+const BookKind kBookKinds[] = {
+    {"double-entry", DoubleEntryWorksheet::ClassGroup(), DoubleEntryWorksheet::ClassType(),
+     DoubleEntryWorksheet::ClassVersion(), FillDoubleEntry, WriteDoubleEntryBalances},
+};
+
+const BookKind* FindKind(std::string_view name) {
+    for (const BookKind& kind : kBookKinds)
+        if (name == kind.name) return &kind;
+    return nullptr;
+}
+
+int WriteExpectedBalances(const Book& book, const std::string& path) {
+    std::ofstream out(path);
+    const std::vector<std::int64_t> balances = Balances(book);
+    for (std::size_t i = 0; i < balances.size(); ++i)
+        out << book.accounts[i].code << '\t' << CentsText(balances[i]) << '\n';
+    return out.good() ? 1 : 0;
+}
+
+int Generate(MainWindow& frame, const BookKind& kind, int size, const std::string& bookFile,
+             const std::string& journalFile) {
+    const Book book = GenerateBook(size);
+    Worksheet* worksheet = frame.NewWorksheetOfKind(kind.group, kind.type, kind.version);
+    if (!worksheet || !kind.fill(*worksheet, book)) return 1;
+    if (!frame.WriteWorksheet(String(bookFile.c_str()), worksheet)) return 1;
+    if (!WriteJournal(book, journalFile) || !WriteExpectedBalances(book, journalFile + ".balances")) return 1;
+    Report("generated", static_cast<double>(book.recordings.size()), "recordings");
+    return 0;
+}
+
+int Recalculate(MainWindow& frame, const BookKind& kind, const std::string& bookFile, const char* balancesFile) {
+    auto start = std::chrono::steady_clock::now();
+    Worksheet* worksheet = frame.LoadWorksheet(String(bookFile.c_str()));
+    if (!worksheet) return 1;
+    Report("load", Seconds(start));
+    start = std::chrono::steady_clock::now();
+    MenuCommandEvt command(kCmdRecalculate, 1);
+    (void)worksheet->MenuCommand(command);
+    Report("recalculate", Seconds(start));
+    Report("peak-mb", static_cast<double>(side_by_side::MemoryKb("VmHWM:")) / 1024.0);
+    if (!balancesFile) return 0;
+    std::ofstream out(balancesFile);
+    return kind.writeBalances(*worksheet, out) ? 0 : 1;
+}
+
+int Usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s generate <kind> <recordings> <book file> <journal file>\n"
+                 "       %s recalculate <kind> <book file> [<balances file>]\n",
+                 program, program);
+    return 64;
+}
+
+int Run(int argc, char** argv, MainWindow& frame) {
+    const std::string step = argv[1];
+    const BookKind* kind = FindKind(argv[2]);
+    if (!kind) return Usage(argv[0]);
+    if (step == "generate" && argc == 6) return Generate(frame, *kind, std::atoi(argv[3]), argv[4], argv[5]);
+    if (step == "recalculate" && (argc == 4 || argc == 5))
+        return Recalculate(frame, *kind, argv[3], argc == 5 ? argv[4] : nullptr);
+    return Usage(argv[0]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return Usage(argv[0]);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string folder = (std::filesystem::temp_directory_path() / "lumera-accounting-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return 1;
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    int result = 0;
+    {
+        BaseServices services(argv[0]);
+        App app(argc, argv, [](int) {});
+        RegisterProgramResources();
+        RegisterAccountingApplications();
+        MainWindow frame;
+        frame.ChangeSize(Dimension(1200, 900));
+        frame.Show();
+        result = Run(argc, argv, frame);
+    }
+    std::filesystem::remove_all(folder);
+    return result;
+}
