@@ -34,6 +34,7 @@
 #include "resources/strings/AccountingStrings.h"
 #include "resources/dialogs/AccountingDialogs.h"
 #include "resources/images/AccountingIcons.h"
+#include "resources/menus/AccountingMenus.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -70,4 +71,5 @@ void RegisterProgramResources() {
     RegisterAccountingStrings();
     RegisterAccountingDialogs();
     RegisterAccountingIcons();
+    RegisterAccountingMenus();
 }

@@ -31,6 +31,7 @@
 #include <span>
 
 class AccountingDataDialog;
+class AccountingWorksheet;
 
 // A typed value's normalisation: in the column of the table every leading character of the set
 // is removed, repeatedly (an examples window counts as the table it shows the examples of).
@@ -38,6 +39,20 @@ struct InputRow {
     int tableId;
     int columnId;
     const char* leading;
+};
+
+// An application menu appended to the worksheet menu bar: its resource and its title's string.
+struct ApplicationMenu {
+    int menuId;
+    int titleId;
+};
+
+// A command of the application's menus and keys and what runs it (RunMember below). A row
+// without runner keeps its item disabled until its command is built: enabling it is giving the
+// row its member.
+struct MenuCommandRow {
+    int commandId;
+    void (*run)(AccountingWorksheet& worksheet);
 };
 
 class AccountingWorksheet : public Worksheet {
@@ -88,7 +103,27 @@ public:
     // An amount with the amount decimals, rounded half away from zero; empty when zero.
     String AmountText(long double value) const;
 
+    // ---- application menus (AccountingMenus.cpp) ----
+    // The worksheet menu bar with the application's menus appended under their titles (at most
+    // two), the items of the rows without runner disabled; the bar's key hints reach them.
+    std::unique_ptr<SheetMenus> CreateMenus() override;
+    // A command of the application's rows runs (a row without runner does nothing) and gives 1;
+    // any other goes to the base (the views).
+    int MenuCommand(const MenuCommandEvt& event) override;
+
+    // ---- commands over a table of the application (AccountingCommands.cpp) ----
+    // Opens the examples window of the table with its example lines; nothing without its window.
+    void ShowTableExamples(int tableId);
+    // Sorts the lines of the transaction table by Date (column 1), rising, lines of one date in
+    // their order and lines without date first, and refreshes its window; the undo history is
+    // emptied first. Nothing without the window.
+    void SortRecordingsByDate(int tableId);
+
 protected:
+    // The application's menus and the commands of its menus and keys. Base: none.
+    virtual std::span<const ApplicationMenu> ApplicationMenus() const;
+    virtual std::span<const MenuCommandRow> CommandRows() const;
+
     // Posts (add 1) or removes (add 0) the contribution of the cell, or of the whole line for
     // the table's whole-line column, inside the recursion guard. Base: nothing.
     virtual void PostTable(SheetCells* window, int add, int line, int columnId);
@@ -106,3 +141,14 @@ private:
     TableList m_tables;
     ParameterSet m_parameters;
 };
+
+// The runner of a command row: a member of the application's class without arguments, as in
+// {kCmdSearchDifference, RunMember<&DoubleEntryFamily::SearchDifference>}.
+template <class> struct MemberClass;
+template <class Result, class Class> struct MemberClass<Result (Class::*)()> {
+    using Type = Class;
+};
+template <auto Member> void RunMember(AccountingWorksheet& worksheet) {
+    using Application = typename MemberClass<decltype(Member)>::Type;
+    (void)(static_cast<Application&>(worksheet).*Member)();
+}

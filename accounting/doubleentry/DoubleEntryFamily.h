@@ -69,6 +69,13 @@ struct DifferenceMessages {
     int notFound;
 };
 
+// The messages of the family's commands.
+struct CommandMessages {
+    RecalculationMessages recalculation;
+    DifferenceMessages difference;
+    int duplicateAccount;
+};
+
 // What a recording books: its two accounts as typed with the amount each side takes, and the
 // VAT account with the VAT it takes (empty when the recording has no VAT).
 struct RecordingSplit {
@@ -129,25 +136,34 @@ public:
     // What the recording of the transaction window at the line books.
     virtual RecordingSplit SplitRecording(SheetCells* transactions, int line) const;
 
-    // ---- commands ----
+    // ---- commands of the family's menus (DoubleEntryRecalculation.cpp, DoubleEntryCommands.cpp),
+    // virtual for the multicurrency's own; each reports with the application's Messages ----
     // The full recalculation: the derived cells of Accounts and Totals emptied, then the hooks
     // replayed in three passes, each with the automatic calculation it needs forced on or off:
     // the openings (Aperture of every account, Accounts and Totals on), the postings (Amount of
     // every recording, only the transactions on) and the balances (the movements of every
     // account, all on). The windows' own flags come back at the end and at a refusal, which stops
     // the passes with its message at the line; the group totals follow a complete run.
-    void Recalculate(const RecalculationMessages& messages);
+    virtual void Recalculate();
     // The recording from which the journal stops balancing: the running sum of what each
     // recording books on accounts that exist; the first line where it leaves 0, dropped when it
     // comes back to 0. Found: the message at that line and the cursor there; else the message
     // without a line. Codes that no account has are reported on the way.
-    void SearchDifference(const DifferenceMessages& messages);
+    virtual void SearchDifference();
     // Every account line whose code the key index finds on another line is reported with the
     // code and the message's text joined; the cursor goes to the first, in its column.
-    void SearchDuplicateAccounts(int duplicateMessage);
+    virtual void SearchDuplicateAccounts();
     // The group totals of Accounts (F9): the lines with a TotGR add up the columns Aperture to
-    // Partial end of the lines whose GR names them.
-    void ComputeAccountTotals();
+    // Partial end (AddAmounts) of the lines whose GR names them.
+    virtual void ComputeAccountTotals();
+    // The transactions sorted by date (AccountingWorksheet::SortRecordingsByDate).
+    void SortRecordingsByDate();
+    // The examples window of the transactions.
+    void ShowRecordingExamples();
+    // Adds every amount of the source line from Aperture (7) to Partial end (17) that is not
+    // empty into the same cell of the total, a line of the report's table, through that table's
+    // detached store (input check and format included). 1.
+    static int AddAmounts(SheetCells* report, const Line& source, Line& total);
 
 protected:
     // Posts (add 1) or removes (add 0) the contribution of an Accounts cell: the checks of a group
@@ -188,6 +204,14 @@ protected:
     // key index built and the table protected.
     std::unique_ptr<SheetWindow> MakeTotalsWindow();
     const FamilyTexts& Texts() const { return m_texts; }
+
+    // ---- menus and commands ----
+    // The commands of the double entry's menus and keys, which the multicurrency shares.
+    std::span<const MenuCommandRow> CommandRows() const override;
+    // The messages of the commands. Base: the double entry's.
+    virtual const CommandMessages& Messages() const;
+    // The full recalculation (after a change of the parameters the postings read).
+    void Rebuild() override;
 
 private:
     // The three passes of the recalculation; 0 at the first refusal, after its message.

@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-void DoubleEntryFamily::Recalculate(const RecalculationMessages& messages) {
+void DoubleEntryFamily::Recalculate() {
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
     SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
     SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
@@ -68,7 +68,7 @@ void DoubleEntryFamily::Recalculate(const RecalculationMessages& messages) {
         (void)totals->Lines().ClearColumn(ChartColumn::Balance);
         (void)accounts->GetTableData()->RefreshKeyIndex(1);
         (void)totals->GetTableData()->RefreshKeyIndex(1);
-        complete = ReplayPostings(accounts, transactions, totals, messages);
+        complete = ReplayPostings(accounts, transactions, totals, Messages().recalculation);
         SetFlags(accounts, transactions, totals, remembered);
         if (complete) ComputeAccountTotals();
     }
@@ -111,7 +111,8 @@ void DoubleEntryFamily::ComputeAccountTotals() {
     ComputeGroupTotals(accounts, AccountColumn::TotalGroup, AccountColumn::Group, columns);
 }
 
-void DoubleEntryFamily::SearchDifference(const DifferenceMessages& messages) {
+void DoubleEntryFamily::SearchDifference() {
+    const DifferenceMessages& messages = Messages().difference;
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
     SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
     if (!accounts || !transactions) return;
@@ -144,12 +145,12 @@ void DoubleEntryFamily::SearchDifference(const DifferenceMessages& messages) {
     (void)transactions->GoToCell(candidate, transactions->CursorPos().GetColumn());
 }
 
-void DoubleEntryFamily::SearchDuplicateAccounts(int duplicateMessage) {
+void DoubleEntryFamily::SearchDuplicateAccounts() {
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
     if (!accounts) return;
     (void)accounts->GetTableData()->RefreshKeyIndex(1);
     ClearMessages();
-    const String text(kit::ResourceString(duplicateMessage));
+    const String text(kit::ResourceString(Messages().duplicateAccount));
     int first = -1;
     {
         RecalculationProgress progress(GetMainWindow(), accounts->LineCount());

@@ -127,9 +127,7 @@ constexpr InputRow kInputRows[] = {
     {AccountingTable::Recordings, RecordingColumn::Credit, ".,"},
     {AccountingTable::Accounts, AccountColumn::Account, "("},
 };
-constexpr RecalculationMessages kRecalculationMessages = {kStrRecalculationSuspended, kStrAccountNotFound};
-constexpr DifferenceMessages kDifferenceMessages = {kStrVatAccountNotFound, kStrAccountNotFound, kStrDifferenceFound,
-                                                    kStrDifferenceNotFound};
+constexpr ApplicationMenu kMenus[] = {{kMenuDoubleEntry1, kStrDoubleEntryMenu1}, {kMenuDoubleEntry2, kStrDoubleEntryMenu2}};
 
 } // namespace
 
@@ -153,24 +151,8 @@ std::span<const InputRow> DoubleEntryWorksheet::InputRows() const {
     return kInputRows;
 }
 
-void DoubleEntryWorksheet::SearchDifference() {
-    DoubleEntryFamily::SearchDifference(kDifferenceMessages);
-}
-
-void DoubleEntryWorksheet::SearchDuplicateAccounts() {
-    DoubleEntryFamily::SearchDuplicateAccounts(kStrDuplicateAccount);
-}
-
-void DoubleEntryWorksheet::Rebuild() {
-    Recalculate(kRecalculationMessages);
-}
-
-int DoubleEntryWorksheet::MenuCommand(const MenuCommandEvt& event) {
-    switch (event.GetItemID()) {
-    case kCmdGroupTotals: ComputeAccountTotals(); return 1;
-    case kCmdRecalculate: Recalculate(kRecalculationMessages); return 1;
-    default: return DoubleEntryFamily::MenuCommand(event);
-    }
+std::span<const ApplicationMenu> DoubleEntryWorksheet::ApplicationMenus() const {
+    return kMenus;
 }
 
 void DoubleEntryWorksheet::PostRecording(SheetCells* recordings, int add, int line, int columnId) {

@@ -23,12 +23,6 @@ public:
     // F6 on the Doc column of the Recordings copies the example lines of the code typed there
     // (AccountingWorksheet::CopyExampleLines); anywhere else 0.
     int CellAction(SheetCells* window, int line, int columnId, String& text) override;
-    // F9 computes the account totals and Shift+F9 recalculates; the rest goes to the base.
-    int MenuCommand(const MenuCommandEvt& event) override;
-    // The search for the recording from which debit and credit stop balancing.
-    void SearchDifference();
-    // The search for account codes on more than one line.
-    void SearchDuplicateAccounts();
 
     // The five column lists, each named and built as its table shows it.
     static ColumnList AccountsColumns(int amountDecimals);
@@ -43,8 +37,8 @@ protected:
     // The codes typed into Ct Debit and Ct Credit lose their leading '.' and ',' (the cost
     // allocations' marks), an account code its leading '(' (a code that names no account).
     std::span<const InputRow> InputRows() const override;
-    // The full recalculation (after a change of the parameters the postings read).
-    void Rebuild() override;
+    // Account 1 (5010) and Account 2 (5020).
+    std::span<const ApplicationMenu> ApplicationMenus() const override;
     // A recording's VAT (computed when its Amount or VAT perc. is stored), its two sides and its
     // VAT into the accounts and Totals line 0, its cost allocations into their accounts; an
     // account that is not found is reported when posting (the allocations' silently skipped).

@@ -14,6 +14,8 @@
 constexpr int kMenuFrame = 3050;     // the main frame's menu bar, also the messages window's
 constexpr int kMenuWorksheet = 3051; // the grid windows' menu bar
 constexpr int kAccelGrid = 3500;     // the keys of the frame and the grid windows
+constexpr int kMenuDoubleEntry1 = 5010; // the double entry's Account 1 and Account 2
+constexpr int kMenuDoubleEntry2 = 5020;
 constexpr int kMenuOffer = 5810;
 constexpr int kMenuPricing = 5910;
 constexpr int kMenuAddresses = 6410; // the address book's menu
@@ -137,6 +139,26 @@ constexpr int kCmdLastWorksheet = 3615;  // ... Ctrl+Alt+5 worksheet 5
 constexpr int kCmdShowLevels = 5002;
 constexpr int kCmdChangeRounding = 5004;
 constexpr int kCmdAutoFormat = 5005;
+
+// The accountings' commands. The offer's above share some of these numbers: each application
+// reads only the commands of its own menus.
+constexpr int kCmdAccountForm = 5002;
+constexpr int kCmdPrintAllForms = 5003;
+constexpr int kCmdSearchDifference = 5004;
+constexpr int kCmdIncomeBalanceSheet = 5005;
+constexpr int kCmdReport1 = 5006;
+constexpr int kCmdReport2 = 5007;
+constexpr int kCmdUpdateMatches = 5008;
+constexpr int kCmdComputePeriod = 5009;
+constexpr int kCmdSortByDate = 5020;
+constexpr int kCmdDuplicateAccounts = 5021;
+constexpr int kCmdCombineAccountings = 5022;
+constexpr int kCmdNewYear = 5023;
+constexpr int kCmdOpeningBalances = 5024;
+constexpr int kCmdLockLines = 5025;
+constexpr int kCmdClosingRecordings = 5026;
+constexpr int kCmdExpiringDates = 5027;
+constexpr int kCmdRecordingExamples = 5028;
 
 // ---- 6400-6499: the directories ----
 constexpr int kCmdPrintMerge = 6400;

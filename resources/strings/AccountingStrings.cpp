@@ -104,6 +104,9 @@ const kit::StringEntry kAccountingStrings[] = {
     {5134, "Difference found"},
     {5135, "Difference not found"},
     {5140, "VAT account not found"},
+    // The titles of the double entry's menus.
+    {5150, "Account~1"},
+    {5151, "Account~2"},
     // The cash book: its title, Categories and Recordings with their views.
     {6009, "Cash book"},
     {6010, "Categories"},

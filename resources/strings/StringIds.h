@@ -290,6 +290,9 @@ constexpr int kStrDuplicateAccount = 5133;
 constexpr int kStrDifferenceFound = 5134;
 constexpr int kStrDifferenceNotFound = 5135;
 constexpr int kStrVatAccountNotFound = 5140;
+// the titles of the double entry's menus
+constexpr int kStrDoubleEntryMenu1 = 5150;
+constexpr int kStrDoubleEntryMenu2 = 5151;
 
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kStrOfferMenuTitle = 5800;

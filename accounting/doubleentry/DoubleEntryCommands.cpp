@@ -1,0 +1,76 @@
+// The commands of the double entry family's menus: the table that names what each runs, and the
+// commands that are not the recalculation's or the searches'.
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryFamily.h"
+#include "core/table/Line.h"
+#include "core/table/TableData.h"
+#include "resources/menus/CommandIds.h"
+#include "resources/strings/StringIds.h"
+#include "worksheet/SheetCells.h"
+
+namespace {
+
+using F = DoubleEntryFamily;
+
+// A row without runner is a command still to come: its item stays disabled.
+constexpr MenuCommandRow kCommands[] = {
+    {kCmdAccountForm, nullptr},
+    {kCmdPrintAllForms, nullptr},
+    {kCmdGroupTotals, RunMember<&F::ComputeAccountTotals>},
+    {kCmdIncomeBalanceSheet, nullptr},
+    {kCmdReport1, nullptr},
+    {kCmdReport2, nullptr},
+    {kCmdUpdateMatches, nullptr},
+    {kCmdComputePeriod, nullptr},
+    {kCmdRecalculate, RunMember<&F::Recalculate>},
+    {kCmdSearchDifference, RunMember<&F::SearchDifference>},
+    {kCmdDuplicateAccounts, RunMember<&F::SearchDuplicateAccounts>},
+    {kCmdSortByDate, RunMember<&F::SortRecordingsByDate>},
+    {kCmdExpiringDates, nullptr},
+    {kCmdRecordingExamples, RunMember<&F::ShowRecordingExamples>},
+    {kCmdLockLines, nullptr},
+    {kCmdCombineAccountings, nullptr},
+    {kCmdClosingRecordings, nullptr},
+    {kCmdOpeningBalances, nullptr},
+    {kCmdNewYear, nullptr},
+};
+
+constexpr CommandMessages kMessages = {
+    {kStrRecalculationSuspended, kStrAccountNotFound},
+    {kStrVatAccountNotFound, kStrAccountNotFound, kStrDifferenceFound, kStrDifferenceNotFound},
+    kStrDuplicateAccount,
+};
+
+} // namespace
+
+std::span<const MenuCommandRow> DoubleEntryFamily::CommandRows() const {
+    return kCommands;
+}
+
+const CommandMessages& DoubleEntryFamily::Messages() const {
+    return kMessages;
+}
+
+void DoubleEntryFamily::Rebuild() {
+    Recalculate();
+}
+
+void DoubleEntryFamily::SortRecordingsByDate() {
+    AccountingWorksheet::SortRecordingsByDate(AccountingTable::Recordings);
+}
+
+void DoubleEntryFamily::ShowRecordingExamples() {
+    ShowTableExamples(AccountingTable::Recordings);
+}
+
+int DoubleEntryFamily::AddAmounts(SheetCells* report, const Line& source, Line& total) {
+    TableData* table = report->GetTableData();
+    for (int id = AccountColumn::Aperture; id <= AccountColumn::PartialEnd; ++id) {
+        const std::string_view amount = source.CellView(id);
+        if (amount.empty()) continue;
+        String value;
+        value.Assign(amount.data(), static_cast<unsigned>(amount.size()));
+        (void)table->SetCell(total, id, value, SheetCells::OperationAdd);
+    }
+    return 1;
+}

@@ -1,0 +1,45 @@
+#include "resources/menus/AccountingMenus.h"
+
+#include "kit/base/Resources.h"
+
+namespace {
+
+// The keys of F9 and Shift+F9 follow a 0x08 byte; the menu bar replaces them with the keys the
+// grid windows really use.
+constexpr MenuEntry kDoubleEntryMenu1[] = {
+    {MenuItem, 5002, "Account ~form..."},
+    {MenuItem, 5003, "Print ~all forms..."},
+    {MenuSeparator},
+    {MenuItem, 3609, "~Compute accounts totals\bF9"},
+    {MenuItem, 5005, "Income ~balance-sheet"},
+    {MenuItem, 5006, "Calculate report ~1"},
+    {MenuItem, 5007, "Calculate report ~2"},
+    {MenuSeparator},
+    {MenuItem, 5008, "~Update matches"},
+    {MenuItem, 5009, "~Calculate period..."},
+    {MenuSeparator},
+    {MenuItem, 3610, "~Recalculate accounting\bShift+F9"},
+    {MenuItem, 5004, "~Search difference"},
+    {MenuItem, 5021, "Search ~duplicate accounts"},
+};
+
+constexpr MenuEntry kDoubleEntryMenu2[] = {
+    {MenuItem, 5020, "~Sort records by date"},
+    {MenuItem, 5027, "S~how expiring dates"},
+    {MenuItem, 5028, "Recording ~examples"},
+    {MenuSeparator},
+    {MenuItem, 5025, "~Lock lines..."},
+    {MenuSeparator},
+    {MenuItem, 5022, "Combine two ~accountings..."},
+    {MenuItem, 5026, "~Create closing recordings..."},
+    {MenuItem, 5024, "~Get opened balances..."},
+    {MenuItem, 5023, "New and ~carry balances..."},
+};
+
+constexpr MenuResource kMenus[] = {{5010, kDoubleEntryMenu1}, {5020, kDoubleEntryMenu2}};
+
+} // namespace
+
+void RegisterAccountingMenus() {
+    ResourceRegistry::Instance().Menus().Add(kMenus);
+}
