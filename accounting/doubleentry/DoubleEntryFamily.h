@@ -179,6 +179,10 @@ protected:
     static void AddToDifference(SheetCells* totals, const String& amount, int add);
 
     // ---- what the postings of a recording share ----
+    // The text of a cell; empty when the line has none.
+    static String CellText(SheetCells* window, int line, int columnId);
+    // 1 when the column is one of the ids.
+    static int isOneOf(int columnId, std::initializer_list<int> ids);
     // A side of a recording names an account unless it is empty or a code in parentheses.
     static int NamesAccount(const String& code);
     // The Accounts line of a code that the recording at the line names; -1 when there is none,

@@ -13,18 +13,6 @@ constexpr int kResult1Line = 4;
 constexpr int kResult2Line = 7;
 constexpr int kTotalDifferenceLine = 8;
 
-String CellText(SheetCells* window, int line, int columnId) {
-    String text;
-    (void)window->GetCell(line, columnId, text);
-    return text;
-}
-
-int isOneOf(int columnId, std::initializer_list<int> ids) {
-    for (const int id : ids)
-        if (id == columnId) return 1;
-    return 0;
-}
-
 // A class whose opening balances enter the check of Totals line 1.
 int isBalanceSheetClass(const String& accountClass) {
     const char first = accountClass.isEmpty() ? '\0' : accountClass.CharAt(0);
@@ -83,6 +71,18 @@ void DoubleEntryFamily::AddTo(SheetCells* window, int line, int columnId, const 
 
 void DoubleEntryFamily::AddToDifference(SheetCells* totals, const String& amount, int add) {
     AddTo(totals, kDifferenceLine, ChartColumn::Balance, amount, add);
+}
+
+String DoubleEntryFamily::CellText(SheetCells* window, int line, int columnId) {
+    String text;
+    (void)window->GetCell(line, columnId, text);
+    return text;
+}
+
+int DoubleEntryFamily::isOneOf(int columnId, std::initializer_list<int> ids) {
+    for (const int id : ids)
+        if (id == columnId) return 1;
+    return 0;
 }
 
 int DoubleEntryFamily::NamesAccount(const String& code) {

@@ -58,11 +58,54 @@ public:
     // 1 when the code is the basic currency.
     int isBasic(const String& code) const { return code == BasicCurrency(); }
 
+    // ---- posting ----
+    // What a transaction books: the family's split when its VAT can be posted, that is when both
+    // VAT accounts exist and the transaction and both its accounts are in the basic currency; else
+    // both sides take the Amount and no VAT is booked. A VAT account receiving the VAT outside the
+    // basic currency keeps the split and books no VAT. The posting reports why; this reports
+    // nothing, so the period, the search for a difference and the forms book what it booked.
+    RecordingSplit SplitRecording(SheetCells* transactions, int line) const override;
+
 protected:
+    // Accounts, Transactions and Totals post; the Prospect posts nothing. Every posting needs the
+    // Exchanges window besides the tables it writes.
+    void PostTable(SheetCells* window, int add, int line, int columnId) override;
+
     std::unique_ptr<SheetWindow> CreateAccountsWindow() override;
     std::unique_ptr<SheetWindow> CreateRecordingsWindow() override;
     std::unique_ptr<SheetWindow> CreateTotalsWindow() override;
     // The Exchanges window, added hidden after the transactions.
     void AddTransactionCompanions() override;
     std::unique_ptr<SheetWindow> CreateExchangesWindow();
+
+private:
+    struct TransactionPosting;
+    struct VatTargets;
+
+    // ---- accounts (MulticurrencyAccountPosting.cpp) ----
+    // The opening balance in the account's currency (ApertureCurrency) into BalanceCurrency and,
+    // converted at the currency's Aperture Exchange, into Aperture; every other cell as the
+    // family posts it, with this accounting's messages.
+    void PostAccountLine(SheetCells* accounts, int add, int line, int columnId);
+    void PostOpeningInCurrency(SheetCells* accounts, int add, int line);
+
+    // ---- transactions (MulticurrencyTransactionPosting.cpp) ----
+    // When posting, the line's own cells first (UpdateTransactionLine); then, for the account,
+    // amount, allocation, VAT and currency columns, the whole line (PostTransactionAmounts).
+    void PostTransaction(SheetCells* transactions, int add, int line, int columnId);
+    // The lock stamps of a line that is not locked are emptied; after a change of an account, the
+    // Amount or the VAT perc. the VAT amount is computed into a detached copy of the line, which
+    // replaces it without running the hooks, and the cell is repainted.
+    void UpdateTransactionLine(SheetCells* transactions, int line, int columnId);
+    // The sides, the VAT, the balances in currency, the cost allocations and Totals line 0, then
+    // (posting only) the check of the exchange; every problem reported only when posting.
+    void PostTransactionAmounts(SheetCells* transactions, int add, int line);
+    // The currency of the account a side names; empty without account.
+    static String SideCurrency(SheetCells* accounts, const String& code);
+    VatTargets FindVatTargets(SheetCells* accounts, SheetCells* transactions, int line) const;
+    void ReportVat(const TransactionPosting& posting);
+    void PostVat(const TransactionPosting& posting, const RecordingSplit& split);
+    void PostSide(const TransactionPosting& posting, int debit, const String& sideAmount);
+    void PostAllocation(const TransactionPosting& posting, int columnId, char marker);
+    void CheckExchange(const TransactionPosting& posting);
 };

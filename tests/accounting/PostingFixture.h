@@ -1,6 +1,7 @@
 #pragma once
-// A double entry accounting on the door's doubles, without a frame: Accounts keyed on the code,
-// Recordings, and Totals with its default lines keyed on GR, all posting as the user types.
+// An accounting of the double entry family on the door's doubles, without a frame: Accounts keyed
+// on the code, the transactions, and Totals with its default lines keyed on GR, all posting as the
+// user types. The book's class gives the Accounts columns; the fixture its transaction columns.
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "tests/workbench/support/SheetCellsDouble.h"
@@ -10,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-class PostingTest : public ::testing::Test {
+template <class Book> class BookPostingTest : public ::testing::Test {
 protected:
     // The accounts: code, class.
     struct AccountRow {
@@ -21,10 +22,9 @@ protected:
     void SetUp() override {
         const int decimals = m_book.AmountDecimals();
         m_accounts = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Accounts,
-                                                        DoubleEntryWorksheet::AccountsColumns(decimals),
-                                                        AccountColumn::Account);
-        m_recordings = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Recordings,
-                                                          DoubleEntryWorksheet::RecordingsColumns(decimals));
+                                                        Book::AccountsColumns(decimals), AccountColumn::Account);
+        m_recordings =
+            std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Recordings, TransactionColumns(decimals));
         m_totals = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Totals,
                                                       m_book.TotalsColumns(decimals), ChartColumn::Group);
         const char* groups[] = {"", "", "1", "2", "UT1", "3", "4", "UT2", "DIFF", "5", "6"};
@@ -37,6 +37,8 @@ protected:
         m_book.Parameters().SetText(DoubleEntryFamily::VatDebitAccountField, String("VATD"));
         m_book.Parameters().SetText(DoubleEntryFamily::VatCreditAccountField, String("VATC"));
     }
+
+    virtual ColumnList TransactionColumns(int decimals) const = 0;
 
     void AddAccounts(std::initializer_list<AccountRow> rows) {
         for (const AccountRow& row : rows) {
@@ -73,8 +75,15 @@ protected:
     std::string Total(int line) { return Cell(*m_totals, line, ChartColumn::Balance); }
     std::string Recording(int line, int columnId) { return Cell(*m_recordings, line, columnId); }
 
-    DoubleEntryWorksheet m_book{nullptr};
+    Book m_book{nullptr};
     std::unique_ptr<SheetCellsDouble> m_accounts, m_recordings, m_totals;
+};
+
+class PostingTest : public BookPostingTest<DoubleEntryWorksheet> {
+protected:
+    ColumnList TransactionColumns(int decimals) const override {
+        return DoubleEntryWorksheet::RecordingsColumns(decimals);
+    }
 };
 
 inline void PrintTo(const String& text, std::ostream* out) {
