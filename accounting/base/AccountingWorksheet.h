@@ -55,6 +55,49 @@ struct MenuCommandRow {
     void (*run)(AccountingWorksheet& worksheet);
 };
 
+// The information panel of a transaction table: for the line under the cursor each row shows a
+// code the line names, looked up in the key of another table, and cells of the line found.
+// A cell's place, x and width in characters, and its form: right-aligned, and for an amount
+// with thousands separators (and red by its sign where the row says so).
+struct PanelCellLayout {
+    int x;
+    int width;
+    int right;
+    int amount;
+};
+
+// One row of the panel. The code is the cell of the cursor line in the column; with a marker it
+// is put in front, or takes the place of a leading '-' when replacesMinus (the cost allocations'
+// rule). Slot 0 shows the code, the slots from 1 the cells of the line found (0 ends them). A
+// code that no line of the table has leaves the row empty.
+struct PanelRow {
+    static constexpr int MaxCells = 4;
+    int row;
+    int columnId;
+    char marker;
+    int replacesMinus;
+    int tableId;
+    int cells[MaxCells];
+    int redWhenNegative; // 1: an amount with a '-' in red, else in the panel's colour
+};
+
+// The panel of an application: the table whose cursor fills it, the layout of the slots (0 the
+// code) and the rows.
+struct PanelPlan {
+    int tableId;
+    std::span<const PanelCellLayout> cells;
+    std::span<const PanelRow> rows;
+};
+
+// A field of a suggested example line: the column and the width it is cut or padded to; width 0
+// takes the whole text. The first field is the matched one, padded but never cut.
+struct ExampleField {
+    int columnId;
+    int width;
+};
+
+class InfoPanel;
+
 class AccountingWorksheet : public Worksheet {
 public:
     static constexpr int ParametersRecord = 1;
@@ -103,6 +146,24 @@ public:
     // An amount with the amount decimals, rounded half away from zero; empty when zero.
     String AmountText(long double value) const;
 
+    // ---- input aids (AccountingAids.cpp) ----
+    // With the cursor on a line of the plan's table and the windows of every row's table there:
+    // the panel leaves list mode, is cleared, shows the rows and the application's row 0
+    // (PanelRowZero) and is repainted. Nothing without a frame or a plan.
+    void CursorMoved(SheetCells* window, CellPos position) override;
+    // Lists in the panel the keys of the table that begin with the prefix (every key for an empty
+    // one) and that the filter lets through (null: all), each padded to 11 characters and
+    // followed by the text of its line in the column, in the order of the lines; at most cap
+    // lines (0: no limit). Nothing without the window or a key index.
+    void SuggestKeys(SheetCells* window, int textColumn, const String& prefix, int cap,
+                     int (*filter)(std::string_view key));
+    // Lists in the panel the example lines of the window's table whose first field, in
+    // capitals, begins with the prefix (every one for an empty prefix), laid out by the fields;
+    // at most cap lines.
+    void SuggestExamples(SheetCells* window, const String& prefix, std::span<const ExampleField> layout, int cap);
+    // The frame's information panel; null without frame.
+    InfoPanel* Panel() const;
+
     // ---- application menus (AccountingMenus.cpp) ----
     // The worksheet menu bar with the application's menus appended under their titles (at most
     // two), the items of the rows without runner disabled; the bar's key hints reach them.
@@ -120,6 +181,15 @@ public:
     void SortRecordingsByDate(int tableId);
 
 protected:
+    // The application's information panel. Base: none.
+    virtual const PanelPlan* PanelRows() const;
+    // After the rows: what the application shows in row 0 for the line. Base: nothing.
+    virtual void PanelRowZero(InfoPanel& panel, SheetCells* window, CellPos position);
+    // Shows the text in the slot of the panel's row with the layout (an amount formatted, red
+    // when it has a '-' and redWhenNegative).
+    static void ShowPanelCell(InfoPanel& panel, int row, int slot, const PanelCellLayout& layout, const String& text,
+                              int redWhenNegative);
+
     // The application's menus and the commands of its menus and keys. Base: none.
     virtual std::span<const ApplicationMenu> ApplicationMenus() const;
     virtual std::span<const MenuCommandRow> CommandRows() const;

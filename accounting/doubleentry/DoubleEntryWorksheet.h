@@ -24,6 +24,17 @@ public:
     // (AccountingWorksheet::CopyExampleLines); anywhere else 0.
     int CellAction(SheetCells* window, int line, int columnId, String& text) override;
 
+    // ---- input aids (DoubleEntryAids.cpp) ----
+    // Typing a code into Ct Debit, Ct Credit, CA1 or CA2 of the Recordings lists the accounts
+    // that begin with it (SuggestAccounts), typing a Doc the example lines (SuggestExamples).
+    void CellEdited(SheetCells* window, int line, int columnId, const String& text) override;
+    // At most 50 accounts whose code begins with the text in capitals, for CA1 and CA2 marked as
+    // the allocations' codes ('.' and ','), so that an empty text lists every allocation account.
+    void SuggestAccounts(SheetCells* window, int line, int columnId, const String& text);
+    // At most 50 example lines of the Recordings whose Doc begins with the text in capitals: the
+    // Doc padded to 8, the Description to 40, Ct Debit and Ct Credit to 10, then the Amount.
+    void SuggestExamples(SheetCells* window, int line, int columnId, const String& text);
+
     // The five column lists, each named and built as its table shows it.
     static ColumnList AccountsColumns(int amountDecimals);
     static ColumnList RecordingsColumns(int amountDecimals);
@@ -37,6 +48,11 @@ protected:
     // The codes typed into Ct Debit and Ct Credit lose their leading '.' and ',' (the cost
     // allocations' marks), an account code its leading '(' (a code that names no account).
     std::span<const InputRow> InputRows() const override;
+    // The panel of a recording: rows 1 to 4 the accounts of Ct Debit, Ct Credit, CA1 and CA2 with
+    // their descriptions and balances, a negative one in red; row 0 the debit-credit difference
+    // of Totals line 0 while it is not 0.
+    const PanelPlan* PanelRows() const override;
+    void PanelRowZero(InfoPanel& panel, SheetCells* window, CellPos position) override;
     // Account 1 (5010) and Account 2 (5020).
     std::span<const ApplicationMenu> ApplicationMenus() const override;
     // A recording's VAT (computed when its Amount or VAT perc. is stored), its two sides and its

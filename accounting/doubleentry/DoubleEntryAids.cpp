@@ -1,0 +1,69 @@
+// The double entry accounting's input aids: the panel of the recording under the cursor and the
+// accounts and example lines listed while a code is typed.
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
+#include "kit/base/StringTable.h"
+#include "resources/strings/StringIds.h"
+#include "shell/windows/InfoPanel.h"
+#include "worksheet/SheetCells.h"
+
+namespace {
+
+using namespace RecordingColumn;
+
+constexpr int kSuggestions = 50;
+constexpr int kLabelColour = 1;
+
+constexpr PanelCellLayout kCode = {0, 10, 0, 0};
+constexpr PanelCellLayout kAmount = {32, 15, 1, 1};
+constexpr PanelCellLayout kPanelCells[] = {kCode, {11, 20, 0, 0}, kAmount};
+constexpr PanelRow kPanelRows[] = {
+    {1, Debit, 0, 0, AccountingTable::Accounts, {AccountColumn::Description, AccountColumn::Balance}, 1},
+    {2, Credit, 0, 0, AccountingTable::Accounts, {AccountColumn::Description, AccountColumn::Balance}, 1},
+    {3, Allocation1, '.', 1, AccountingTable::Accounts, {AccountColumn::Description, AccountColumn::Balance}, 1},
+    {4, Allocation2, ',', 1, AccountingTable::Accounts, {AccountColumn::Description, AccountColumn::Balance}, 1},
+};
+constexpr PanelPlan kPanel = {AccountingTable::Recordings, kPanelCells, kPanelRows};
+
+constexpr ExampleField kExampleFields[] = {{Doc, 8}, {Description, 40}, {Debit, 10}, {Credit, 10}, {Amount, 0}};
+
+} // namespace
+
+const PanelPlan* DoubleEntryWorksheet::PanelRows() const {
+    return &kPanel;
+}
+
+void DoubleEntryWorksheet::PanelRowZero(InfoPanel& panel, SheetCells*, CellPos) {
+    SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
+    String difference;
+    if (!totals || !totals->GetCell(0, ChartColumn::Balance, difference) || difference.ToReal() == 0.0L) return;
+    InfoPanelCell label(String(kit::ResourceString(kStrDebitCreditDifferenceLabel)), 0);
+    label.SetWidth(30);
+    label.SetColorNumber(kLabelColour);
+    panel.SetCell(0, 0, label);
+    ShowPanelCell(panel, 0, 2, kAmount, difference, 1);
+}
+
+void DoubleEntryWorksheet::CellEdited(SheetCells* window, int line, int columnId, const String& text) {
+    if (!window || window->TableId() != AccountingTable::Recordings) return;
+    if (columnId == Debit || columnId == Credit || columnId == Allocation1 || columnId == Allocation2)
+        SuggestAccounts(window, line, columnId, text);
+    else if (columnId == Doc)
+        SuggestExamples(window, line, columnId, text);
+}
+
+void DoubleEntryWorksheet::SuggestAccounts(SheetCells*, int, int columnId, const String& text) {
+    SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
+    if (!accounts) return;
+    String prefix(text);
+    prefix.ToUpper();
+    if (columnId == Allocation1) (void)MarkCode(prefix, '.');
+    if (columnId == Allocation2) (void)MarkCode(prefix, ',');
+    SuggestKeys(accounts, AccountColumn::Description, prefix, kSuggestions, nullptr);
+}
+
+void DoubleEntryWorksheet::SuggestExamples(SheetCells* window, int, int, const String& text) {
+    String prefix(text);
+    prefix.ToUpper();
+    AccountingWorksheet::SuggestExamples(window, prefix, kExampleFields, kSuggestions);
+}
