@@ -23,6 +23,7 @@
 // advises a full recalculation. Copying the basic data of a worksheet of the same kind takes
 // the headers and every parameter, and recalculates when a parameter the postings read changed
 // (the shell's rebuild of an old file unions the lines first, under the constructor's values).
+#include "accounting/base/FormRows.h"
 #include "accounting/base/ParameterSet.h"
 #include "accounting/base/TableList.h"
 #include "worksheet/Worksheet.h"
@@ -32,6 +33,7 @@
 
 class AccountingDataDialog;
 class AccountingWorksheet;
+class LineList;
 
 // A typed value's normalisation: in the column of the table every leading character of the set
 // is removed, repeatedly (an examples window counts as the table it shows the examples of).
@@ -180,6 +182,37 @@ public:
     // emptied first. Nothing without the window.
     void SortRecordingsByDate(int tableId);
 
+    // ---- forms (AccountingForms.cpp; the application's rows in FormRows.h) ----
+    // Opens the form of the code: an empty code is asked (the form's prompt and help page, the
+    // text under the cursor of the active table window proposed; a cancelled or empty answer does
+    // nothing), the code goes into capitals, the form window is opened empty with its source
+    // table, FillForm fills it, and it is shown with its line heights. 1 when shown; 0 for an
+    // unknown kind, no code or no form window.
+    int ShowForm(String code, int formKind);
+    // Asks the kind's question; on Yes fills and prints the form of every code of the master
+    // table in turn, one print job each, every page, stopping at the first job that does not run
+    // to its end (cancelled or failed). The number of forms printed to the end.
+    int PrintAllForms(int formKind);
+    // Narrows the form of the kind to the lines whose cell in the column equals the value, in one
+    // pass, and carries the remaining lines anew from 0, rounded at every line. Nothing without a
+    // form window.
+    void FilterForm(int formKind, int columnId, const String& value);
+    // The selections window derived from the table, with a protected copy of every line that has
+    // an expiring date and no payment date (each leading back to its line), sorted by the
+    // expiring date and shown in view 2. Nothing without the table's window.
+    void ShowExpiringDates(int tableId, int expiringColumn, int paidColumn);
+    // The copies of ShowExpiringDates appended to target; the number copied.
+    static int CopyExpiringLines(const LineList& source, LineList& target, int expiringColumn, int paidColumn,
+                                 MainWindow* frame);
+    // A double click on a cell of a click row opens the form of its code; on another cell of a
+    // form (column above 0) narrows that form to the cell's value; anywhere else the base.
+    void CellDoubleClicked(SheetCells* window, int line, int columnId) override;
+    // The row of the form kind; null when the application has none.
+    const FormRow* FindFormRow(int formKind) const;
+    // The code a double-clicked cell names by the row's rule. Base: the Code and Allocation
+    // rules; VatAccount gives the text as Code does.
+    virtual String FormCode(const FormClickRow& row, const String& text) const;
+
 protected:
     // The application's information panel. Base: none.
     virtual const PanelPlan* PanelRows() const;
@@ -203,6 +236,17 @@ protected:
     virtual std::span<const InputRow> InputRows() const;
     // The application's basic data dialog; null keeps the base dialog with the two headers.
     virtual std::unique_ptr<AccountingDataDialog> CreateDataDialog();
+
+    // ---- forms ----
+    // The application's form kinds and double-click rows. Base: none.
+    virtual std::span<const FormRow> FormRows() const;
+    virtual std::span<const FormClickRow> FormClickRows() const;
+    // Fills the emptied form window of the kind with the form of the code: title, headers, lines.
+    // Base: nothing.
+    virtual void FillForm(const String& code, int formKind, SheetCells* form);
+    // The form window of the row, opened empty (stored or derived) with its source table; null
+    // when there is none.
+    SheetWindow* OpenFormWindow(const FormRow& row);
 
 private:
     int RunHook(SheetCells* window, int add, int line, int columnId);

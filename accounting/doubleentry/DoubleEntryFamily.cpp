@@ -18,7 +18,7 @@ String ResourceText(int id) {
 
 DoubleEntryFamily::DoubleEntryFamily(MainWindow* owner, const FamilyTexts& texts, TableList tables,
                                      std::span<const ParameterRow> parameters)
-    : AccountingWorksheet(owner, tables, parameters), m_texts(texts) {
+    : AccountingWorksheet(owner, tables, parameters), m_texts(texts), m_formRow(AccountFormRow(texts.worksheetTitleId)) {
     Parameters().SetFlag(VatIncludedField, 1);
 }
 

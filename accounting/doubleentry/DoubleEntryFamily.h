@@ -165,6 +165,33 @@ public:
     // detached store (input check and format included). 1.
     static int AddAmounts(SheetCells* report, const Line& source, Line& total);
 
+    // ---- account forms (DoubleEntryForms.cpp) ----
+    static constexpr int AccountFormKind = 1;
+    // The form of the account (asked when empty) in the account form window; 1 when shown.
+    int ShowAccountForm(const String& account);
+    // Title ("Account form : " code, blank, description), print headers (code, blank,
+    // description; empty), an "Initial balance" line carrying a non-zero Aperture, then the lines
+    // of an allocation account ('.' CA1, ',' CA2) or of an ordinary one. An account that Accounts
+    // does not have starts from 0 without description.
+    virtual void FillAccountForm(const String& account, SheetCells* form);
+    // A line per recording that books on the account: Debit what its debit side books there (the
+    // debit amount when Ct Debit is the account, plus the VAT when the account is the VAT debit
+    // account), Credit the same for the credit side (with |VAT| for the VAT credit account);
+    // the counter account the other side's, the carry moved from carry. The amounts go into the
+    // columns given, the counter account into counterpartColumn.
+    void FillAccountFormLines(const String& account, SheetCells* form, long double carry, const FormAmounts& columns,
+                              int counterpartColumn);
+    // A line per recording whose allocation column (7 CA1, 8 CA2) holds the account's code
+    // (Debit the Amount) or '-' and the code (Credit the Amount), the carry moved from carry.
+    void FillAllocationFormLines(const String& account, SheetCells* form, long double carry, int columnId,
+                                 const FormAmounts& columns);
+    // Command 5003: every account's form printed (AccountingWorksheet::PrintAllForms).
+    int PrintAllForms();
+    using AccountingWorksheet::PrintAllForms;
+    // Command 5027: the recordings with an expiring date and no payment date.
+    void ShowExpiringDates();
+    using AccountingWorksheet::ShowExpiringDates;
+
 protected:
     // Posts (add 1) or removes (add 0) the contribution of an Accounts cell: the checks of a group
     // total line (posting only), the opening balances of classes 1 to 4 into Totals line 1, the
@@ -195,6 +222,15 @@ protected:
     static int FindAllocation(SheetCells* accounts, SheetCells* recordings, int line, int columnId, char marker,
                               String& code, int& credited);
 
+    // The account form and the cells that open it: account codes in Recordings, the form,
+    // Accounts and the report; the VAT cells open the VAT account of their sign.
+    std::span<const FormRow> FormRows() const override;
+    std::span<const FormClickRow> FormClickRows() const override;
+    String FormCode(const FormClickRow& row, const String& text) const override;
+    void FillForm(const String& code, int formKind, SheetCells* form) override;
+    // The account form's row, with the application's caption for its print question.
+    static FormRow AccountFormRow(int captionId);
+
     // The application's tables.
     virtual std::unique_ptr<SheetWindow> CreateAccountsWindow() = 0;
     virtual std::unique_ptr<SheetWindow> CreateRecordingsWindow() = 0;
@@ -223,4 +259,5 @@ private:
                        const RecalculationMessages& messages);
 
     const FamilyTexts& m_texts;
+    FormRow m_formRow;
 };

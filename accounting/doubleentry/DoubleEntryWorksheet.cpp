@@ -151,6 +151,10 @@ std::span<const InputRow> DoubleEntryWorksheet::InputRows() const {
     return kInputRows;
 }
 
+void DoubleEntryWorksheet::FilterAccountForm(int columnId, const String& value) {
+    FilterForm(AccountFormKind, columnId, value);
+}
+
 std::span<const ApplicationMenu> DoubleEntryWorksheet::ApplicationMenus() const {
     return kMenus;
 }

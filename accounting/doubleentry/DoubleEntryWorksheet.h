@@ -23,6 +23,9 @@ public:
     // F6 on the Doc column of the Recordings copies the example lines of the code typed there
     // (AccountingWorksheet::CopyExampleLines); anywhere else 0.
     int CellAction(SheetCells* window, int line, int columnId, String& text) override;
+    // Narrows the open account form to the lines whose cell in the column is the value, carried
+    // anew from 0.
+    void FilterAccountForm(int columnId, const String& value);
 
     // ---- input aids (DoubleEntryAids.cpp) ----
     // Typing a code into Ct Debit, Ct Credit, CA1 or CA2 of the Recordings lists the accounts

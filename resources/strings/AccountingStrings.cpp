@@ -107,6 +107,12 @@ const kit::StringEntry kAccountingStrings[] = {
     // The titles of the double entry's menus.
     {5150, "Account~1"},
     {5151, "Account~2"},
+    // The reports, the account forms and their printing.
+    {5136, "Report name not found: check Basic worksheet accounting data"},
+    {5138, "Not a report type file: check basic worksheet accounting data"},
+    {5142, "Continue printing all forms?"},
+    {5160, "Initial balance"},
+    {5161, "Account"},
     // The cash book: its title, Categories and Recordings with their views.
     {6009, "Cash book"},
     {6010, "Categories"},

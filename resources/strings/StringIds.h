@@ -293,6 +293,12 @@ constexpr int kStrVatAccountNotFound = 5140;
 // the titles of the double entry's menus
 constexpr int kStrDoubleEntryMenu1 = 5150;
 constexpr int kStrDoubleEntryMenu2 = 5151;
+// the reports, the account forms and their printing
+constexpr int kStrReportNotFound = 5136;
+constexpr int kStrNotReportChart = 5138;
+constexpr int kStrPrintAllFormsQuestion = 5142;
+constexpr int kStrInitialBalance = 5160;
+constexpr int kStrAccountPrompt = 5161;
 
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kStrOfferMenuTitle = 5800;

@@ -1,0 +1,195 @@
+// The account form commands in a frame, offscreen: the form asked and shown, the double clicks
+// that open or narrow forms, all forms printed on a recording device, and the expiring dates.
+#include "tests/accounting/AccountingFixture.h"
+
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryWorksheet.h"
+#include "kit/gui/PrintingDevice.h"
+#include "kit/gui/ServiceTestSeams.h"
+#include "resources/help/HelpIds.h"
+#include "sheetview/dialogs/AppDialog.h"
+#include "sheetview/dialogs/PrintProgressDialog.h"
+#include "sheetview/paint/SheetPrinter.h"
+
+namespace {
+
+using kit::test::DialogDriver;
+using namespace RecordingColumn;
+
+// Counts the print jobs it sees start, and cancels the job of one form when its page starts.
+class PrintingBook : public DoubleEntryWorksheet {
+public:
+    using DoubleEntryWorksheet::DoubleEntryWorksheet;
+    int jobs = 0;
+    int cancelJob = 0;
+    std::vector<std::string> titles;
+
+    int PageStarting(SheetPrinter* printer, int page) override {
+        if (page != 1) return 1;
+        ++jobs;
+        titles.push_back(std::string(FindGridWindow(AccountingTable::AccountForm)->Title().View()));
+        if (jobs == cancelJob && printer->GetProgressDialog()) {
+            DialogDriver driver(*printer->GetProgressDialog());
+            (void)driver.Click(PrintProgressDialog::CancelPrintId);
+        }
+        return 1;
+    }
+};
+
+class AccountFormCommandsTest : public AccountingTest {
+protected:
+    void SetUp() override {
+        AccountingTest::SetUp();
+        m_book = new PrintingBook(m_frame.get());
+        m_book->CreateTables();
+        m_frame->AddWorksheet(m_book);
+        m_book->Parameters().SetText(DoubleEntryFamily::VatDebitAccountField, String("VATD"));
+        m_book->Parameters().SetText(DoubleEntryFamily::VatCreditAccountField, String("VATC"));
+        int line = 0;
+        for (const char* code : {"1000", "2000", "VATC"})
+            Put(AccountingTable::Accounts, line++, AccountColumn::Account, code);
+        Record(0, "1000", "2000", "", "100", "D1");
+        Record(1, "2000", "1000", "-10", "30", "D2");
+        Record(2, "1000", "2000", "", "5", "D1");
+        (void)Put(AccountingTable::Recordings, 0, Allocation1, "-P1");
+    }
+    void Put(int table, int line, int column, const char* text) {
+        SheetCells* window = m_book->FindSheetWindow(table);
+        while (window->LineCount() <= line)
+            ASSERT_EQ(window->AppendLine(), 1);
+        ASSERT_EQ(window->SetCell(line, column, String(text), 0), 1) << column << " " << text;
+    }
+    void Record(int line, const char* debit, const char* credit, const char* percent, const char* amount,
+                const char* doc) {
+        Put(AccountingTable::Recordings, line, Debit, debit);
+        Put(AccountingTable::Recordings, line, Credit, credit);
+        if (*percent) Put(AccountingTable::Recordings, line, VatPercent, percent);
+        Put(AccountingTable::Recordings, line, Amount, amount);
+        Put(AccountingTable::Recordings, line, Doc, doc);
+    }
+    SheetWindow* Form() const { return m_book->FindGridWindow(AccountingTable::AccountForm); }
+    std::string FormTitle() const { return Form() ? std::string(Form()->Title().View()) : "(none)"; }
+    std::vector<std::string> FormColumn(int column) const {
+        std::vector<std::string> cells;
+        for (int i = 0; Form() && i < Form()->LineCount(); ++i)
+            cells.push_back(Cell(m_book, AccountingTable::AccountForm, i, column));
+        return cells;
+    }
+    void DoubleClick(int table, int line, int column) {
+        m_book->CellDoubleClicked(m_book->FindSheetWindow(table), line, column);
+    }
+    void UseRecordingDevice() {
+        m_device = kit::test::MakeRecordingDevice({400, 600}, 254).release();
+        m_frame->SetPrintingDevice(m_device);
+    }
+
+    PrintingBook* m_book = nullptr;
+    PrintingDevice* m_device = nullptr;
+};
+
+TEST_F(AccountFormCommandsTest, AnEmptyAccountIsAskedWithTheCursorCellProposed) {
+    std::string proposed;
+    int helpId = 0;
+    m_onDialog = [&](DialogWindow& dialog) {
+        DialogDriver driver(dialog);
+        proposed = driver.Text(11);
+        helpId = dynamic_cast<AppDialog&>(dialog).HelpId();
+        (void)driver.Type(11, "2000");
+        (void)driver.Click(1);
+    };
+    SheetWindow* accounts = m_book->FindGridWindow(AccountingTable::Accounts);
+    m_frame->SetActiveSheetWindow(accounts);
+    (void)accounts->GoToCell(2, 1);
+    ASSERT_EQ(m_book->ShowAccountForm(String()), 1);
+    EXPECT_EQ(proposed, "VATC");
+    EXPECT_EQ(helpId, kHelpAccount);
+    EXPECT_EQ(FormTitle(), "Account form : 2000 ");
+    EXPECT_EQ(FormColumn(FormCredit), (std::vector<std::string>{"100.00", "", "5.00"}));
+    EXPECT_EQ(Form()->SourceTableId(), AccountingTable::Recordings);
+    EXPECT_TRUE(Form()->isVisible());
+
+    // A cancelled or empty answer leaves the form as it is.
+    for (const char* answer : {"", "cancel"}) {
+        m_onDialog = [answer](DialogWindow& dialog) {
+            DialogDriver driver(dialog);
+            (void)driver.Type(11, *answer ? "1000" : "");
+            (void)driver.Click(*answer ? 2 : 1);
+        };
+        EXPECT_EQ(m_book->ShowAccountForm(String()), 0) << answer;
+        EXPECT_EQ(FormTitle(), "Account form : 2000 ") << answer;
+    }
+}
+
+TEST_F(AccountFormCommandsTest, DoubleClicksOpenTheFormOfTheAccountTheCellNames) {
+    const struct {
+        const char* name;
+        int table, line, column;
+        const char* title;
+    } cases[] = {
+        {"a credited allocation", AccountingTable::Recordings, 0, Allocation1, "Account form : .P1 "},
+        {"a negative VAT amount", AccountingTable::Recordings, 1, VatAmount, "Account form : VATC "},
+        {"a debit account", AccountingTable::Recordings, 1, Debit, "Account form : 2000 "},
+        {"an account line", AccountingTable::Accounts, 0, AccountColumn::Account, "Account form : 1000 "},
+    };
+    for (const auto& c : cases) {
+        DoubleClick(c.table, c.line, c.column);
+        EXPECT_EQ(FormTitle(), c.title) << c.name;
+    }
+    // In a form the counter account opens its own form; the Doc narrows the form, carried from 0.
+    DoubleClick(AccountingTable::AccountForm, 0, Counterpart);
+    EXPECT_EQ(FormTitle(), "Account form : 2000 ");
+    EXPECT_EQ(FormColumn(Carry), (std::vector<std::string>{"-100.00", "-70.00", "-75.00"}));
+    DoubleClick(AccountingTable::AccountForm, 0, Doc);
+    EXPECT_EQ(FormTitle(), "Account form : 2000 ");
+    EXPECT_EQ(FormColumn(Carry), (std::vector<std::string>{"-100.00", "-105.00"}));
+    // Elsewhere the base selects the lines of the value.
+    DoubleClick(AccountingTable::Recordings, 0, Doc);
+    ASSERT_NE(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
+    EXPECT_EQ(m_book->FindGridWindow(Worksheet::SelectionsTableId)->LineCount(), 2);
+}
+
+TEST_F(AccountFormCommandsTest, PrintAllFormsPrintsOneJobPerAccountUntilOneIsCancelled) {
+    UseRecordingDevice();
+    m_answers = {MessBoxNo};
+    EXPECT_EQ(m_book->PrintAllForms(), 0);
+    EXPECT_EQ(m_book->jobs, 0);
+    EXPECT_EQ(Seen(ModalRequest::MessageBox), (std::vector<std::string>{"Continue printing all forms?"}));
+
+    m_answers = {MessBoxYes};
+    EXPECT_EQ(m_book->PrintAllForms(), 3);
+    EXPECT_EQ(m_book->titles,
+              (std::vector<std::string>{"Account form : 1000 ", "Account form : 2000 ", "Account form : VATC "}));
+    EXPECT_TRUE(Form()->isVisible());
+
+    m_book->jobs = 0;
+    m_book->titles.clear();
+    m_book->cancelJob = 2;
+    m_answers = {MessBoxYes};
+    EXPECT_EQ(m_book->PrintAllForms(), 1);
+    EXPECT_EQ(m_book->jobs, 2);
+    EXPECT_EQ(kit::test::RecordOf(*m_device).aborted, 1);
+}
+
+TEST_F(AccountFormCommandsTest, ExpiringDatesListProtectedCopiesOfTheUnpaidRecordingsByDate) {
+    Put(AccountingTable::Recordings, 0, ExpiringDate, "20240310");
+    Put(AccountingTable::Recordings, 1, ExpiringDate, "20240201");
+    Put(AccountingTable::Recordings, 1, PaymentDate, "20240115");
+    Put(AccountingTable::Recordings, 2, ExpiringDate, "20240105");
+    m_book->ShowExpiringDates();
+    SheetWindow* selections = m_book->FindGridWindow(Worksheet::SelectionsTableId);
+    ASSERT_NE(selections, nullptr);
+    ASSERT_EQ(selections->LineCount(), 2);
+    EXPECT_EQ(Cell(m_book, Worksheet::SelectionsTableId, 0, ExpiringDate), "20240105");
+    EXPECT_EQ(Cell(m_book, Worksheet::SelectionsTableId, 1, ExpiringDate), "20240310");
+    const LineList& lines = selections->GetTableData()->Lines();
+    EXPECT_EQ(lines.At(0)->Protection(), Line::Protected);
+    EXPECT_EQ(lines.At(0)->SourceLine(), 2);
+    EXPECT_EQ(lines.At(1)->SourceLine(), 0);
+    EXPECT_EQ(selections->GetTableData()->DisplayColumns().GetId(), 2);
+    EXPECT_EQ(std::string(selections->Title().View()), "Selections(Recordings)");
+    m_book->DeleteSheetWindow(Worksheet::SelectionsTableId);
+    EXPECT_EQ(Table(m_book, AccountingTable::Recordings).LineCount(), 3);
+    EXPECT_EQ(Cell(m_book, AccountingTable::Recordings, 2, ExpiringDate), "20240105");
+}
+
+} // namespace
