@@ -14,8 +14,8 @@ using F = DoubleEntryFamily;
 
 // A row without runner is a command still to come: its item stays disabled.
 constexpr MenuCommandRow kCommands[] = {
-    {kCmdAccountForm, nullptr},
-    {kCmdPrintAllForms, nullptr},
+    {kCmdAccountForm, RunMember<&F::AskAccountForm>},
+    {kCmdPrintAllForms, RunMember<&F::PrintAllForms>},
     {kCmdGroupTotals, RunMember<&F::ComputeAccountTotals>},
     {kCmdIncomeBalanceSheet, nullptr},
     {kCmdReport1, nullptr},
@@ -26,7 +26,7 @@ constexpr MenuCommandRow kCommands[] = {
     {kCmdSearchDifference, RunMember<&F::SearchDifference>},
     {kCmdDuplicateAccounts, RunMember<&F::SearchDuplicateAccounts>},
     {kCmdSortByDate, RunMember<&F::SortRecordingsByDate>},
-    {kCmdExpiringDates, nullptr},
+    {kCmdExpiringDates, RunMember<&F::ShowExpiringDates>},
     {kCmdRecordingExamples, RunMember<&F::ShowRecordingExamples>},
     {kCmdLockLines, nullptr},
     {kCmdCombineAccountings, nullptr},

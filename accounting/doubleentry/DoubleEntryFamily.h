@@ -185,12 +185,12 @@ public:
     // (Debit the Amount) or '-' and the code (Credit the Amount), the carry moved from carry.
     void FillAllocationFormLines(const String& account, SheetCells* form, long double carry, int columnId,
                                  const FormAmounts& columns);
+    // Command 5002: the form of an account asked for.
+    void AskAccountForm();
     // Command 5003: every account's form printed (AccountingWorksheet::PrintAllForms).
     int PrintAllForms();
-    using AccountingWorksheet::PrintAllForms;
     // Command 5027: the recordings with an expiring date and no payment date.
     void ShowExpiringDates();
-    using AccountingWorksheet::ShowExpiringDates;
 
 protected:
     // Posts (add 1) or removes (add 0) the contribution of an Accounts cell: the checks of a group

@@ -94,6 +94,10 @@ int DoubleEntryFamily::ShowAccountForm(const String& account) {
     return ShowForm(account, AccountFormKind);
 }
 
+void DoubleEntryFamily::AskAccountForm() {
+    (void)ShowAccountForm(String());
+}
+
 int DoubleEntryFamily::PrintAllForms() {
     return AccountingWorksheet::PrintAllForms(AccountFormKind);
 }

@@ -45,8 +45,8 @@ TEST_F(DoubleEntryCommandsTest, TheTwoMenusHoldTheirItemsWithTheGridsKeys) {
         const char* text;
         int enabled;
     } items[] = {
-        {kCmdAccountForm, "Account &form...", 0},
-        {kCmdPrintAllForms, "Print &all forms...", 0},
+        {kCmdAccountForm, "Account &form...", 1},
+        {kCmdPrintAllForms, "Print &all forms...", 1},
         {kCmdGroupTotals, "&Compute accounts totals\tF9", 1},
         {kCmdIncomeBalanceSheet, "Income &balance-sheet", 0},
         {kCmdReport1, "Calculate report &1", 0},
@@ -57,7 +57,7 @@ TEST_F(DoubleEntryCommandsTest, TheTwoMenusHoldTheirItemsWithTheGridsKeys) {
         {kCmdSearchDifference, "&Search difference", 1},
         {kCmdDuplicateAccounts, "Search &duplicate accounts", 1},
         {kCmdSortByDate, "&Sort records by date", 1},
-        {kCmdExpiringDates, "S&how expiring dates", 0},
+        {kCmdExpiringDates, "S&how expiring dates", 1},
         {kCmdRecordingExamples, "Recording &examples", 1},
         {kCmdLockLines, "&Lock lines...", 0},
         {kCmdCombineAccountings, "Combine two &accountings...", 0},
