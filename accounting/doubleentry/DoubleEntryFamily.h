@@ -15,6 +15,7 @@
 #include "accounting/base/AccountingWorksheet.h"
 #include "worksheet/ColumnRows.h"
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -252,6 +253,13 @@ protected:
     virtual const CommandMessages& Messages() const;
     // The full recalculation (after a change of the parameters the postings read).
     void Rebuild() override;
+
+    // ---- the recordings' pass of the recalculation, added up (PostingAccumulator.h) ----
+    // Posts every recording at once as replaying the store of its Amount would, calling step once
+    // per line; 0 when the recordings are to be replayed instead: always in the base, and when a
+    // recording holds an amount the exact sums cannot follow (nothing of the accounts written).
+    virtual int PostRecordingsAtOnce(SheetCells* accounts, SheetCells* recordings, SheetCells* totals,
+                                     const std::function<void()>& step);
 
 private:
     // The three passes of the recalculation; 0 at the first refusal, after its message.

@@ -86,7 +86,8 @@ int DoubleEntryFamily::ReplayPostings(SheetCells* accounts, SheetCells* transact
             return 0;
         }
     SetFlags(accounts, transactions, totals, {0, 1, 0});
-    for (int line = 0; line < transactions->LineCount(); ++line, progress.Step())
+    const int added = PostRecordingsAtOnce(accounts, transactions, totals, [&progress] { progress.Step(); });
+    for (int line = 0; !added && line < transactions->LineCount(); ++line, progress.Step())
         if (!CellStored(transactions, line, RecordingColumn::Amount)) {
             AddMessage(transactions, messages.suspended, CellPos(line, -1));
             return 0;
@@ -99,6 +100,10 @@ int DoubleEntryFamily::ReplayPostings(SheetCells* accounts, SheetCells* transact
             return 0;
         }
     return 1;
+}
+
+int DoubleEntryFamily::PostRecordingsAtOnce(SheetCells*, SheetCells*, SheetCells*, const std::function<void()>&) {
+    return 0;
 }
 
 void DoubleEntryFamily::ComputeAccountTotals() {

@@ -2,6 +2,7 @@
 
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryDataDialog.h"
+#include "accounting/doubleentry/PostingAccumulator.h"
 #include "accounting/base/TableWindows.h"
 #include "kit/gui/Icon.h"
 #include "kit/gui/Event.h"
@@ -211,4 +212,12 @@ void DoubleEntryWorksheet::PostRecording(SheetCells* recordings, int add, int li
         if (target >= 0) AddTo(accounts, target, credited ? AccountColumn::CreditTrans : AccountColumn::DebitTrans,
                                amount, add);
     }
+}
+
+int DoubleEntryWorksheet::PostRecordingsAtOnce(SheetCells* accounts, SheetCells* recordings, SheetCells* totals,
+                                               const std::function<void()>& step) {
+    PostingAccumulator sums(*this, accounts, recordings, totals, {kStrAccountNotFound, kStrVatAccountNotFound});
+    for (int line = 0; line < recordings->LineCount(); ++line, step())
+        if (!sums.Add(line)) return 0;
+    return sums.Write();
 }

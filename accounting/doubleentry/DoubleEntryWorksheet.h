@@ -62,6 +62,9 @@ protected:
     // VAT into the accounts and Totals line 0, its cost allocations into their accounts; an
     // account that is not found is reported when posting (the allocations' silently skipped).
     void PostRecording(SheetCells* recordings, int add, int line, int columnId);
+    // PostRecording of every recording's Amount, added up (PostingAccumulator).
+    int PostRecordingsAtOnce(SheetCells* accounts, SheetCells* recordings, SheetCells* totals,
+                             const std::function<void()>& step) override;
 
     std::unique_ptr<SheetWindow> CreateAccountsWindow() override;
     std::unique_ptr<SheetWindow> CreateRecordingsWindow() override;

@@ -34,6 +34,10 @@ protected:
         }
         DoubleEntryWorksheet::PostTable(window, add, line, columnId);
     }
+    // The recordings replayed, so that their posting is refused too.
+    int PostRecordingsAtOnce(SheetCells*, SheetCells*, SheetCells*, const std::function<void()>&) override {
+        return 0;
+    }
 };
 
 class DoubleEntryRecalculationTest : public PostingTest {

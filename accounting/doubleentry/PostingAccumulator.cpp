@@ -1,0 +1,253 @@
+#include "accounting/doubleentry/PostingAccumulator.h"
+
+#include "accounting/base/AccountingTables.h"
+#include "accounting/doubleentry/DoubleEntryFamily.h"
+#include "core/table/Line.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
+#include "core/text/TaggedText.h"
+#include "core/text/NumberText.h"
+#include "worksheet/SheetCells.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+namespace R = RecordingColumn;
+
+// The replay's 80-bit sums stay exact to the last decimal while every magnitude they meet is
+// below 2^61 units; the bound keeps well inside.
+constexpr std::int64_t kExactBound = 100000000000000000; // 1e17 units
+constexpr unsigned kMaxDigits = 17;
+
+// A plain decimal: an optional '-', at most 17 digits with at most maxDecimals of them after a
+// '.'; 0 for anything else. An empty text is 0 with no decimals.
+int ParseDecimal(std::string_view text, int maxDecimals, std::int64_t& number, int& decimals) {
+    number = 0;
+    decimals = -1;
+    std::size_t i = 0;
+    const int negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    unsigned digits = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > kMaxDigits) return 0;
+        if (decimals >= 0 && ++decimals > maxDecimals) return 0;
+        number = number * 10 + (c - '0');
+    }
+    if (negative && digits == 0) return 0;
+    if (decimals < 0) decimals = 0;
+    if (negative) number = -number;
+    return 1;
+}
+
+// A stored amount as whole units of the decimals.
+int ParseUnits(std::string_view text, int decimals, std::int64_t& units) {
+    int used = 0;
+    if (!ParseDecimal(text, decimals, units, used)) return 0;
+    for (; used < decimals; ++used)
+        units *= 10;
+    return 1;
+}
+
+// A plain decimal as the value its text parses to: the integer of its digits divided by the power
+// of ten of its decimals, both exact, rounds as the parse does.
+int ExactValue(std::string_view text, long double& value) {
+    std::int64_t number = 0;
+    int decimals = 0;
+    if (!ParseDecimal(text, kMaxDigits, number, decimals)) return 0;
+    long double power = 1.0L;
+    for (int d = 0; d < decimals; ++d)
+        power *= 10.0L;
+    value = static_cast<long double>(number) / power;
+    return 1;
+}
+
+// Units as the stored form of an amount of the decimals ("-12.30"); empty for 0.
+String UnitsText(std::int64_t units, int decimals) {
+    if (units == 0) return String();
+    const int negative = units < 0;
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    for (int d = 0; d < decimals; ++d, magnitude /= 10)
+        *--p = static_cast<char>('0' + magnitude % 10);
+    if (decimals > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (negative) *--p = '-';
+    String text;
+    text.Assign(p, static_cast<unsigned>(end - p));
+    return text;
+}
+
+std::int64_t Magnitude(std::int64_t units) {
+    return units < 0 ? -units : units;
+}
+
+} // namespace
+
+PostingAccumulator::PostingAccumulator(DoubleEntryFamily& book, SheetCells* accounts, SheetCells* recordings,
+                                       SheetCells* totals, const RecordingMessages& messages)
+    : m_book(book), m_accounts(accounts), m_recordings(recordings), m_totals(totals), m_messages(messages),
+      m_decimals(book.AmountDecimals()), m_realScale(std::pow(10.0L, m_decimals)), m_sums(accounts->LineCount()) {
+    m_vatDebitLine = AccountLine(book.VatDebitAccount().View());
+    m_vatCreditLine = AccountLine(book.VatCreditAccount().View());
+}
+
+int PostingAccumulator::AccountLine(std::string_view code) {
+    if (code.empty()) return -1;
+    const auto known = m_lines.find(code);
+    if (known != m_lines.end()) return known->second;
+    String key;
+    key.Assign(code.data(), static_cast<unsigned>(code.size()));
+    const int line = m_accounts->FindLineByKey(key);
+    m_lines.emplace(std::string(code), line);
+    return line;
+}
+
+int PostingAccumulator::PostedLine(std::string_view code, int line, int message) {
+    const int target = AccountLine(code);
+    if (target < 0 && message) {
+        String text;
+        text.Assign(code.data(), static_cast<unsigned>(code.size()));
+        m_pending.push_back({line, message, text});
+    }
+    return target;
+}
+
+void PostingAccumulator::AddTo(int account, Side side, std::int64_t units) {
+    if (units == 0) return;
+    AddTo(m_sums[account].sum[side], units);
+    m_sums[account].touched[side] = ++m_adds;
+}
+
+void PostingAccumulator::AddTo(std::int64_t& sum, std::int64_t units) {
+    sum += units;
+    m_magnitude += Magnitude(units);
+    if (m_magnitude > kExactBound) m_magnitude = kExactBound + 1;
+}
+
+// The VAT the replay computes when the Amount is posted (AccountingWorksheet::VatAmount): the
+// same 80-bit formula on the same values (a decimal read exactly is the value its text parses
+// to), rounded to whole units.
+int PostingAccumulator::VatOf(std::int64_t amount, std::string_view percent, std::int64_t& vat) const {
+    vat = 0;
+    if (percent.empty() || amount == 0) return 1;
+    long double rate = 0.0L;
+    if (!ExactValue(percent, rate)) {
+        std::size_t used = 0;
+        rate = ParseDecimalPrefix(percent, used);
+    }
+    rate /= 100.0L;
+    const long double value = static_cast<long double>(amount) / m_realScale;
+    long double tax = value * rate;
+    if (m_book.VatIncluded()) tax = rate >= 0.0L ? value * rate / (1.0L + rate) : value * rate / (1.0L - rate);
+    const long double units = std::round(tax * m_realScale);
+    if (!std::isfinite(units) || std::fabs(units) > static_cast<long double>(kExactBound)) return 0;
+    vat = static_cast<std::int64_t>(units);
+    return 1;
+}
+
+void PostingAccumulator::AddAllocation(std::string_view code, char marker, std::int64_t amount) {
+    if (code.empty()) return;
+    // The account code of the allocation, as DoubleEntryFamily::MarkCode makes it.
+    const int credited = code[0] == '-';
+    m_marked.assign(1, marker);
+    m_marked.append(credited ? code.substr(1) : code);
+    const int target = AccountLine(m_marked);
+    if (target < 0) return;
+    AddTo(target, credited ? CreditSide : DebitSide, amount);
+}
+
+// The VAT, the debit and the credit side of a recording, as PostRecording posts them.
+void PostingAccumulator::AddSides(int line, std::string_view debit, std::string_view credit, std::int64_t amount,
+                                  std::int64_t vat) {
+    std::int64_t debitAmount = amount, creditAmount = amount;
+    if (vat != 0) {
+        // DoubleEntryFamily::SideAmounts in units.
+        const int included = m_book.VatIncluded();
+        if (vat >= 0 && included) debitAmount = amount - vat;
+        else if (vat >= 0) creditAmount = amount + vat;
+        else if (included) creditAmount = amount + vat;
+        else debitAmount = amount - vat;
+        const int onCredit = vat < 0;
+        const String& code = onCredit ? m_book.VatCreditAccount() : m_book.VatDebitAccount();
+        const int target = PostedLine(code.View(), line, m_messages.vatAccountNotFound);
+        if (target >= 0) {
+            AddTo(target, onCredit ? CreditSide : DebitSide, onCredit ? -vat : vat);
+            AddTo(m_difference, vat);
+        }
+    }
+    if (!debit.empty() && debit[0] != '(') {
+        const int target = PostedLine(debit, line, m_messages.accountNotFound);
+        if (target >= 0) {
+            AddTo(target, DebitSide, debitAmount);
+            AddTo(m_difference, debitAmount);
+        }
+    }
+    if (!credit.empty() && credit[0] != '(') {
+        const int target = PostedLine(credit, line, m_messages.accountNotFound);
+        if (target >= 0) {
+            AddTo(target, CreditSide, creditAmount);
+            AddTo(m_difference, -creditAmount);
+        }
+    }
+}
+
+int PostingAccumulator::Add(int line) {
+    TableData& table = *m_recordings->GetTableData();
+    const Line* recording = std::as_const(table).Lines().At(line);
+    if (!recording) return 1;
+    // The cells the posting reads, in one walk over the line's cells.
+    std::string_view cells[R::LockDate + 1];
+    recording->Cells().ForEachSegment([&cells](int tag, const char* content, unsigned length) {
+        if (tag >= R::Debit && tag <= R::LockDate) cells[tag] = std::string_view(content, length);
+    });
+    const std::string_view debit = cells[R::Debit], credit = cells[R::Credit], amountText = cells[R::Amount];
+    const std::string_view allocation1 = cells[R::Allocation1], allocation2 = cells[R::Allocation2];
+    const std::string_view percent = cells[R::VatPercent], storedVat = cells[R::VatAmount];
+    const int stamped = !cells[R::LockDate].empty();
+    std::int64_t amount = 0, vat = 0;
+    if (!ParseUnits(amountText, m_decimals, amount) || !VatOf(amount, percent, vat)) return 0;
+    AddSides(line, debit, credit, amount, vat);
+    AddAllocation(allocation1, '.', amount);
+    AddAllocation(allocation2, ',', amount);
+    // What the replay writes into the recording, once the views of its cells are done with.
+    const String vatText = UnitsText(vat, m_decimals);
+    const int vatChanged = storedVat != vatText.View();
+    if (stamped) AccountingWorksheet::ClearLockStamps(m_recordings, line, R::LockDate, R::LockTime);
+    if (!vatChanged) return 1;
+    // The lines are taken for the store; the Recordings have no key index to go stale.
+    String value(vatText);
+    return table.SetCell(*table.Lines().At(line), R::VatAmount, value, Line::SetOperation);
+}
+
+void PostingAccumulator::WriteSum(SheetCells* window, int line, int columnId, std::int64_t units) {
+    if (units == 0) return;
+    (void)window->SetCell(line, columnId, UnitsText(units, m_decimals), SheetCells::OperationAdd);
+}
+
+int PostingAccumulator::Write() {
+    if (m_magnitude > kExactBound) return 0;
+    const int columns[] = {AccountColumn::DebitTrans, AccountColumn::CreditTrans};
+    for (int line = 0; line < static_cast<int>(m_sums.size()); ++line) {
+        const AccountSums& sums = m_sums[line];
+        const int first = sums.touched[DebitSide] <= sums.touched[CreditSide] ? DebitSide : CreditSide;
+        WriteSum(m_accounts, line, columns[first], sums.sum[first]);
+        WriteSum(m_accounts, line, columns[1 - first], sums.sum[1 - first]);
+    }
+    WriteSum(m_totals, 0, ChartColumn::Balance, m_difference);
+    for (const Pending& pending : m_pending)
+        m_book.AddMessage(m_recordings, pending.code, pending.textId, CellPos(pending.line, -1));
+    if (m_recordings->LineCount() > 0) m_recordings->GetTableData()->SetModified(1);
+    return 1;
+}
