@@ -221,6 +221,10 @@ TEST_F(MulticurrencyPostingTest, AForeignTransactionBooksTheBasicAmountAndTheCur
     EXPECT_EQ(Movements("3000"), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(Total(2), "");
     EXPECT_EQ(m_book.KeptMessages().size(), 1u);
+    // On the credit side the currency amount lowers the balance in currency.
+    Post({"3000", "1050", "USD", "100", "1.55", "155"});
+    EXPECT_EQ(Movements("1050"), (std::vector<std::string>{"", "155.00", "-100.00"}));
+    EXPECT_EQ(Movements("3000"), (std::vector<std::string>{"155.00", "", "155.00"}));
 }
 
 TEST_F(MulticurrencyPostingTest, TheExchangeMustLieWithinTheCurrencysBounds) {
