@@ -5,7 +5,6 @@
 #include "accounting/doubleentry/PostingAccumulator.h"
 #include "accounting/base/TableWindows.h"
 #include "kit/gui/Icon.h"
-#include "kit/gui/Event.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/help/HelpIds.h"
 #include "resources/images/ImageIds.h"

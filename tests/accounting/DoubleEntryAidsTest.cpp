@@ -1,7 +1,7 @@
 // The double entry accounting's input aids in a frame: the panel of the recording under the
 // cursor (its accounts, a negative balance in red, the debit-credit difference only while there
 // is one) and the accounts and example lines listed while a code or a Doc is typed.
-#include "AccountingFixture.h"
+#include "DoubleEntryFrameFixture.h"
 
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
@@ -16,26 +16,16 @@
 
 namespace {
 
-using DE = DoubleEntryWorksheet;
 using namespace RecordingColumn;
 
-class DoubleEntryAidsTest : public AccountingTest {
+class DoubleEntryAidsTest : public DoubleEntryFrameTest {
 protected:
     void SetUp() override {
-        AccountingTest::SetUp();
-        m_book = New<DE>();
-        ASSERT_NE(m_book, nullptr);
+        DoubleEntryFrameTest::SetUp();
         m_book->Parameters().SetText(DoubleEntryFamily::VatDebitAccountField, String("VATD"));
         m_book->Parameters().SetText(DoubleEntryFamily::VatCreditAccountField, String("VATC"));
         m_panel = m_frame->GetInfoPanel();
         ASSERT_NE(m_panel, nullptr);
-    }
-    SheetCells& Window(int tableId) { return *m_book->FindSheetWindow(tableId); }
-    void Put(int tableId, int line, int columnId, const char* text) {
-        SheetCells& window = Window(tableId);
-        while (window.LineCount() <= line)
-            ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << text;
     }
     void Account(int line, const char* code, const char* description) {
         Put(AccountingTable::Accounts, line, AccountColumn::Account, code);
@@ -75,7 +65,6 @@ protected:
         return red;
     }
 
-    DE* m_book = nullptr;
     InfoPanel* m_panel = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The double entry accounting's menus and commands in a frame: the two menus with their texts,
 // the keys the bar shows and the items still to come disabled, the views, the sort by date,
 // the group totals and the examples window.
-#include "AccountingFixture.h"
+#include "DoubleEntryFrameFixture.h"
 
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
@@ -14,26 +14,10 @@
 
 namespace {
 
-using DE = DoubleEntryWorksheet;
-
-class DoubleEntryCommandsTest : public AccountingTest {
+class DoubleEntryCommandsTest : public DoubleEntryFrameTest {
 protected:
-    void SetUp() override {
-        AccountingTest::SetUp();
-        m_book = New<DE>();
-        ASSERT_NE(m_book, nullptr);
-    }
     int Command(int id) { return m_book->MenuCommand(MenuCommandEvt(id, 0)); }
-    SheetCells& Window(int tableId) { return *m_book->FindSheetWindow(tableId); }
-    void Put(int tableId, int line, int columnId, const char* text) {
-        SheetCells& window = Window(tableId);
-        while (window.LineCount() <= line)
-            ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << text;
-    }
     std::string At(int tableId, int line, int columnId) { return Cell(m_book, tableId, line, columnId); }
-
-    DE* m_book = nullptr;
 };
 
 TEST_F(DoubleEntryCommandsTest, TheTwoMenusHoldTheirItemsWithTheGridsKeys) {

@@ -214,3 +214,30 @@ TEST_F(DoubleEntryRecalculationTest, DuplicateAccountsAreReportedWithTheCursorOn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DoubleEntryRecalculationTest, AddAmountsAddsEveryAmountFromApertureToPartialEndIntoTheTotal) {
+    const ColumnList columns = DoubleEntryWorksheet::AccountsColumns(2);
+    SheetCellsDouble report(m_book, AccountingTable::Report, columns);
+    Line source, total;
+    const FieldFormat amount(FieldFormat::Amount);
+    for (int column = Aperture; column <= PartialEnd; ++column) {
+        ASSERT_EQ(source.SetCell(column, String(std::to_string(column).c_str()), amount), 0);
+        if (column % 2) {
+            ASSERT_EQ(total.SetCell(column, String("100"), amount), 0);
+        }
+    }
+    ASSERT_EQ(source.SetCell(Description, String("77"), FieldFormat()), 0);
+    ASSERT_EQ(source.SetCell(TotalGroup, String("9"), FieldFormat()), 0);
+    EXPECT_EQ(DoubleEntryFamily::AddAmounts(&report, source, total), 1);
+    for (int column = Aperture; column <= PartialEnd; ++column) {
+        String text;
+        (void)total.GetCell(column, text);
+        EXPECT_DOUBLE_EQ(static_cast<double>(text.ToReal()), column + (column % 2 ? 100 : 0)) << column;
+    }
+    EXPECT_TRUE(total.CellView(Description).empty());
+    EXPECT_TRUE(total.CellView(TotalGroup).empty());
+}
+
+} // namespace
