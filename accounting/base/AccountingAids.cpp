@@ -118,7 +118,7 @@ void AccountingWorksheet::SuggestKeys(SheetCells* window, int textColumn, const 
 }
 
 void AccountingWorksheet::SuggestExamples(SheetCells* window, const String& prefix,
-                                          std::span<const ExampleField> layout, int cap) {
+                                          std::span<const ExampleField> layout, int cap, int skipEmpty) {
     InfoPanel* panel = Panel();
     if (!panel || !window || layout.empty()) return;
     panel->SetListMode(1);
@@ -129,7 +129,7 @@ void AccountingWorksheet::SuggestExamples(SheetCells* window, const String& pref
         const Line& example = *examples.At(i);
         String matched = Text(example.CellView(layout.front().columnId));
         matched.ToUpper();
-        if (!matched.View().starts_with(prefix.View())) continue;
+        if ((skipEmpty && matched.isEmpty()) || !matched.View().starts_with(prefix.View())) continue;
         String text;
         AppendField(text, matched, layout.front().width, 0);
         for (const ExampleField& field : layout.subspan(1))

@@ -160,9 +160,10 @@ public:
     void SuggestKeys(SheetCells* window, int textColumn, const String& prefix, int cap,
                      int (*filter)(std::string_view key));
     // Lists in the panel the example lines of the window's table whose first field, in
-    // capitals, begins with the prefix (every one for an empty prefix), laid out by the fields;
-    // at most cap lines.
-    void SuggestExamples(SheetCells* window, const String& prefix, std::span<const ExampleField> layout, int cap);
+    // capitals, begins with the prefix (every one for an empty prefix; with skipEmpty none whose
+    // first field is empty), laid out by the fields; at most cap lines (0: no limit).
+    void SuggestExamples(SheetCells* window, const String& prefix, std::span<const ExampleField> layout, int cap,
+                         int skipEmpty = 0);
     // The frame's information panel; null without frame.
     InfoPanel* Panel() const;
 

@@ -143,6 +143,7 @@ TEST_F(DoubleEntryAidsTest, DocSuggestionsComeOnlyFromTheExampleLines) {
         {"inv", "A description longer than forty characters, cut", "CUSTOMERS1", "SALES", "100.00"},
         {"INVOICE12", "Short", "C", "S", ""},
         {"PAY", "Payment", "BANK", "CUSTOMERS", "5.00"},
+        {"", "Without doc", "BANK", "CASH", "1.00"},
     };
     for (const auto& row : rows) {
         auto line = std::make_unique<Line>();
@@ -160,7 +161,11 @@ TEST_F(DoubleEntryAidsTest, DocSuggestionsComeOnlyFromTheExampleLines) {
                           "INVOICE12Short                                   C         S         ",
                       }));
     Type(Doc, "");
-    EXPECT_EQ(List().size(), 3u);
+    EXPECT_EQ(List().size(), 4u);
+    // The rule of the applications that list only examples with a Doc.
+    const ExampleField fields[] = {{Doc, 8}, {Amount, 0}};
+    m_book->AccountingWorksheet::SuggestExamples(&Window(AccountingTable::Recordings), String(), fields, 0, 1);
+    EXPECT_EQ(List(), (std::vector<std::string>{"INV     100.00", "INVOICE12", "PAY     5.00"}));
 }
 
 } // namespace
