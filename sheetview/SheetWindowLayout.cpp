@@ -14,6 +14,8 @@
 #include "shell/MainWindow.h"
 #include "shell/windows/SheetBar.h"
 
+#include <utility>
+
 namespace {
 
 Rectangle Span(int left, int top, int right, int bottom) {
@@ -68,8 +70,10 @@ Rectangle SheetWindow::CellsRect() const {
                 GridBottom() - HorizBarHeight());
 }
 
+// Read through the table's const lines: painting and layout must not mark its key index stale, or
+// every repaint would cost the next key lookup a rebuild of the index.
 const Line* SheetWindow::LineAt(int line) const {
-    return m_table->Lines().At(line);
+    return std::as_const(*m_table).Lines().At(line);
 }
 
 int SheetWindow::ColumnWidthAt(int position) const {
