@@ -10,7 +10,6 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -73,11 +72,7 @@ void AccountingWorksheet::Rebuild() {}
 // ---- amounts ------------------------------------------------------------------------------
 
 String AccountingWorksheet::AmountText(long double value) const {
-    const long double scale = std::pow(10.0L, AmountDecimals());
-    const long double rounded = std::round(value * scale) / scale;
-    String text;
-    if (rounded != 0.0L) text.SetNumber(rounded, AmountDecimals());
-    return text;
+    return DecimalText(value, AmountDecimals());
 }
 
 String AccountingWorksheet::VatAmount(const String& amount, const String& percent, int included) const {

@@ -24,6 +24,7 @@
 // the headers and every parameter, and recalculates when a parameter the postings read changed
 // (the shell's rebuild of an old file unions the lines first, under the constructor's values).
 #include "accounting/base/FormRows.h"
+#include "accounting/base/ChartPosting.h"
 #include "accounting/base/ParameterSet.h"
 #include "accounting/base/TableList.h"
 #include "worksheet/Worksheet.h"
@@ -213,6 +214,28 @@ public:
     // The code a double-clicked cell names by the row's rule. Base: the Code and Allocation
     // rules; VatAccount gives the text as Code does.
     virtual String FormCode(const FormClickRow& row, const String& text) const;
+
+    // ---- the charts of the single-sided books (AccountingChartPosting.cpp, ChartPosting.h) ----
+    // A value with the decimals, rounded half away from zero; empty when zero.
+    static String DecimalText(long double value, int decimals);
+    // The net and gross parts of an amount with the VAT it carries (an empty VAT: none).
+    VatParts VatSplit(const String& amount, const String& vat, int included) const;
+    // Adds (add 1) or subtracts (add 0) the amount at the cell; an empty amount stores nothing.
+    static void AddTo(SheetCells* window, int line, int columnId, const String& amount, int add);
+    // Posts (add 1) or removes (add 0) the contribution of a chart cell to its line's Balance:
+    // Credit and the opening balance (apertureColumn; 0 when the chart has none) add, Debit
+    // subtracts. A posted Code or TotGR on a line that has both reports messageId at the line;
+    // the value stays.
+    void PostChartLine(int add, SheetCells* window, int line, int columnId, int apertureColumn, int messageId);
+    // The group totals of a chart (F9): the total columns of every TotGR line rebuilt from the
+    // lines whose GR names it, then Budget diff. rewritten, without hooks, on every line with a
+    // Balance or a Budget. Repaints are held; the window is refreshed.
+    void ComputeChartTotals(SheetCells* window, std::span<const int> totalColumns);
+    // Posts every line of each step's window again as a store of the step's column, steps in
+    // order, with the automatic calculation of every table of the table list on meanwhile and
+    // the windows' own flags given back afterwards. 1 when complete; 0 at the first refusal,
+    // after message 3123 at that line.
+    [[nodiscard]] int ReplayPostings(std::span<const ReplayStep> steps);
 
 protected:
     // The application's information panel. Base: none.

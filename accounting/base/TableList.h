@@ -28,6 +28,7 @@ class TableList {
 public:
     constexpr explicit TableList(std::span<const TableRole> roles) : m_roles(roles) {}
 
+    std::span<const TableRole> Roles() const { return m_roles; }
     // The role of the table, null when the list does not name it.
     const TableRole* Find(int tableId) const;
     // The table of the view; 0 when no table has it.

@@ -10,6 +10,20 @@
 // Recordings' field changes. Parameters record 1: tag 10 the VAT account (a Categories code in
 // capitals, without leading '.'), tag 11 VAT included (1 at creation: the amounts include VAT;
 // 0: they are net). Both are read by the postings, so changing either advises a rebuild.
+//
+// Posting (CashBookPosting.cpp). A recording carries a receipt (Credit) or a payment (Debit) and
+// may carry a VAT rate; its VAT amount is computed whenever Credit, Debit or the rate is stored
+// (none when it carries both amounts: message 6045). Each amount is split by its VAT (VatSplit):
+// the net goes to its Category and to its CA category ('.' + CA), the VAT to the VAT account,
+// each on the recording's side, and the gross is what moves the cash. So the categories and the
+// VAT account add up to the running cash balance. A Credit or Debit of a category moves its
+// Balance. Unknown Category or VAT account: 6041 or 6042 with the code when posting; an unknown
+// CA category is silent. A line that is not locked loses its lock stamps when posted.
+//
+// Commands (CashBookRecalculation.cpp): F9 (3609) writes the running cash balance into every
+// recording and the group totals and budget differences of Categories; Shift+F9 (3610) empties
+// the posted cells of Categories and posts every recording again with its VAT recomputed in the
+// current mode, then runs F9.
 #include "accounting/base/AccountingKinds.h"
 #include "accounting/base/AccountingWorksheet.h"
 #include "worksheet/ColumnRows.h"
@@ -42,10 +56,30 @@ public:
     static std::span<const ViewRow> CategoriesViews();
     static std::span<const ViewRow> RecordingsViews();
 
+    // ---- posting and commands (CashBookPosting.cpp, CashBookRecalculation.cpp) ----
+    // The code of a CA category: '.' followed by the CA.
+    static String MakeCaKey(const String& ca);
+    // The net and gross of the recording's Credit and Debit, by its VAT amount and the VAT mode.
+    VatParts CreditParts(SheetCells* recordings, int line) const;
+    VatParts DebitParts(SheetCells* recordings, int line) const;
+    // F9: the running cash balance into every recording's Balance, then the category totals.
+    void ComputeBalanceAndTotals();
+    void ComputeRunningBalance();
+    void ComputeCategoryTotals();
+    // Shift+F9: every posting rebuilt from the recordings; the messages window is emptied first.
+    void RecomputeAll();
+
 protected:
     std::unique_ptr<AccountingDataDialog> CreateDataDialog() override;
+    std::span<const MenuCommandRow> CommandRows() const override;
+    void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    void Rebuild() override;
+    std::span<const InputRow> InputRows() const override;
 
 private:
     std::unique_ptr<SheetWindow> CreateCategoriesWindow();
     std::unique_ptr<SheetWindow> CreateRecordingsWindow();
+    void PostRecording(SheetCells* recordings, int add, int line, int columnId);
+    // The VAT amount of the recording from its amount and rate; emptied when it has none.
+    void UpdateVatAmount(SheetCells* recordings, int line);
 };

@@ -201,8 +201,6 @@ protected:
     // The Balance of the class lines of Totals into their results: lines 2 and 3 into UT1 (4),
     // 5 and 6 into UT2 (7), all four into DIFF (8).
     void PostTotalsLine(SheetCells* totals, int add, int line, int columnId);
-    // Adds (add 1) or subtracts (add 0) the amount at the cell; an empty amount stores nothing.
-    static void AddTo(SheetCells* window, int line, int columnId, const String& amount, int add);
     // Adds amount to the Balance of Totals line 0, the debit-credit difference.
     static void AddToDifference(SheetCells* totals, const String& amount, int add);
 

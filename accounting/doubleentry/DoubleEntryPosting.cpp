@@ -63,12 +63,6 @@ RecordingSplit DoubleEntryFamily::SplitRecording(SheetCells* transactions, int l
     return split;
 }
 
-void DoubleEntryFamily::AddTo(SheetCells* window, int line, int columnId, const String& amount, int add) {
-    if (amount.isEmpty()) return;
-    (void)window->SetCell(line, columnId, amount,
-                          add ? SheetCells::OperationAdd : SheetCells::OperationSubtract);
-}
-
 void DoubleEntryFamily::AddToDifference(SheetCells* totals, const String& amount, int add) {
     AddTo(totals, kDifferenceLine, ChartColumn::Balance, amount, add);
 }

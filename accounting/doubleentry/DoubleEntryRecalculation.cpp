@@ -1,5 +1,6 @@
 // The full recalculation and the group totals of the double entry family.
 #include "accounting/base/AccountingTables.h"
+#include "accounting/base/RecalculationProgress.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
@@ -36,20 +37,6 @@ void SetFlags(SheetCells* accounts, SheetCells* transactions, SheetCells* totals
     transactions->SetAutoCalculate(flags.transactions);
     totals->SetAutoCalculate(flags.totals);
 }
-
-// A progress step per line when there is a frame to show it in.
-class RecalculationProgress {
-public:
-    RecalculationProgress(MainWindow* frame, int total) {
-        if (frame) m_window = std::make_unique<ProgressWindow>(frame, total);
-    }
-    void Step() {
-        if (m_window) m_window->Step();
-    }
-
-private:
-    std::unique_ptr<ProgressWindow> m_window;
-};
 
 } // namespace
 

@@ -142,6 +142,11 @@ const kit::StringEntry kAccountingStrings[] = {
     {6038, "CA"},
     {6039, "Locking Date"},
     {6040, "Locking Time"},
+    // The cash book's posting messages.
+    {6041, "Category not found"},
+    {6042, "VAT account not found"},
+    {6045, "To calculate VAT, there must be only one amount  "},
+    {6046, "If there is an Account or a Category, you can not have a TOTGR"},
     // The multicurrency accounting: its title, the views of Accounts and the report table, the
     // columns of Accounts, Transactions and the account form.
     {6110, "Multicurrency Accounting"},

@@ -102,6 +102,7 @@ constexpr int kStrCopyExamplesQuestion = 3119;
 constexpr int kStrLockWarning = 3120;
 constexpr int kStrOtherCharacterSetQuestion = 3121;
 constexpr int kStrNoTotalLine = 3122;
+constexpr int kStrRebuildingInterrupted = 3123;
 constexpr int kStrSecondTopSubtotal = 3124;
 
 // ---- 3150-3259: captions, titles, letters and the names in dialog lists ----
@@ -373,6 +374,11 @@ constexpr int kStrCashVatAmount = 6037;
 constexpr int kStrCashCostAllocation = 6038;
 constexpr int kStrCashLockDate = 6039;
 constexpr int kStrCashLockTime = 6040;
+// The cash book's posting messages.
+constexpr int kStrCategoryNotFound = 6041;
+constexpr int kStrCashVatAccountNotFound = 6042;
+constexpr int kStrOneAmountForVat = 6045; // ends in two blanks
+constexpr int kStrCategoryWithTotalGroup = 6046;
 
 // ---- 6100-6299: multicurrency accounting and its report charts ----
 constexpr int kStrMulticurrencyTitle = 6110;

@@ -20,8 +20,9 @@ const kit::StringEntry kWorksheetServiceStrings[] = {
     // The password change.
     {3111, "Enter new Password"},
     {3112, "Re-enter new Password"},
-    // Group totals and level subtotals.
+    // Group totals, level subtotals and the rebuild of an accounting.
     {3122, "Couln't find TOTGR code"},
+    {3123, "Rebuilding interrupted"},
     {3124, "More than one level 1 subtotal line"},
     // The selections and examples windows.
     {3152, "Selections"},
