@@ -12,6 +12,7 @@
 // form's stored definition; the Totals window; the report table's stored definition; the windows
 // narrowed by one unit; Accounts, transactions and Totals shown in that order, the transactions
 // focused.
+#include "accounting/base/AccountingTables.h"
 #include "accounting/base/AccountingWorksheet.h"
 #include "worksheet/ColumnRows.h"
 
@@ -20,6 +21,7 @@
 #include <span>
 
 class SheetWindow;
+class TableData;
 
 // A default line of Totals: string ids of its GR, Description and GRT (0: empty), whether it is
 // held in the reports, its text style.
@@ -47,6 +49,8 @@ struct FamilyTexts {
     std::span<const ViewRow> transactionViews;
     // The views 2 and on of the report table.
     std::span<const ViewRow> reportViews;
+    // The kind of report chart the reports 1 and 2 accept.
+    WorksheetKind reportChartKind;
 };
 
 // The messages of the account posting, which each accounting of the family has of its own.
@@ -165,6 +169,41 @@ public:
     // empty into the same cell of the total, a line of the report's table, through that table's
     // detached store (input check and format included). 1.
     static int AddAmounts(SheetCells* report, const Line& source, Line& total);
+
+    // ---- reports from report charts (DoubleEntryReport.cpp) ----
+    // The report kinds, each also the Accounts column of the code that attaches an account.
+    static constexpr int IncomeBalanceSheetKind = AccountColumn::Class;
+    static constexpr int Report1Kind = AccountColumn::Group1;
+    static constexpr int Report2Kind = AccountColumn::Group2;
+    // Computes the report of the kind into the report window (table 104, titled "Report"): the
+    // chart is Totals for the income and balance sheet, else the report chart named by
+    // ReportFile1 or ReportFile2 (FindReportChart). A chart this command loaded is closed again
+    // once its lines are read; a loop in its GRT codes deletes the report window. Nothing
+    // without the chart's table, Accounts or the report's definition.
+    void ComputeReport(int kind);
+    // Commands 5005, 5006 and 5007.
+    void ComputeIncomeBalanceSheet();
+    void ComputeReport1();
+    void ComputeReport2();
+    // Fills the report table from copies of the chart lines: every account whose cell in the
+    // group column names a line's GR adds its amounts into the first line of that GR and, unless
+    // the line is Tot. only, is listed above it with GRT the code; the lines total into their
+    // GRT lines level by level; a line that received something is held ("1"), a line neither
+    // held nor receiving is left out. The amounts pass the report table's detached store. 1 when
+    // built; 0 for a loop in the GRT codes (3021 with the last GRT read, the table left empty).
+    int BuildReport(SheetCells* report, const LineList& chart, SheetCells* accounts, int groupColumn,
+                    std::span<const int> amountColumns);
+    // The report chart of report 1 or 2: the name as given (in full), else in this accounting's
+    // folder, else in the program's, an open worksheet of that name or else the file loaded (only
+    // regular files count). loaded says whether it was loaded here. Null after 5136 (with the
+    // message dialog on; an empty name at once) or 5138 for a worksheet that is not the family's
+    // report chart (closed again when loaded), each with the name last tried.
+    Worksheet* FindReportChart(int kind, int& loaded);
+    // Adds the non-empty amounts of the columns of the source into the total, through the
+    // report table's detached store.
+    static void AddReportAmounts(TableData& report, const Line& source, Line& total, std::span<const int> amountColumns);
+    // The amount columns a report adds: Aperture (7) to Partial end (17).
+    virtual std::span<const int> ReportAmountColumns() const;
 
     // ---- account forms (DoubleEntryForms.cpp) ----
     static constexpr int AccountFormKind = 1;

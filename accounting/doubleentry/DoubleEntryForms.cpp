@@ -48,12 +48,6 @@ constexpr FormClickRow kClickRows[] = {
     {AccountingTable::Report, AccountColumn::Account, kForm, Rule::Code},
 };
 
-String CellText(SheetCells* window, int line, int columnId) {
-    String text;
-    (void)window->GetCell(line, columnId, text);
-    return text;
-}
-
 // A copy of the recording for the form, leading back to it.
 std::unique_ptr<Line> FormLine(const Line& recording, int line) {
     auto copy = std::make_unique<Line>(recording, 0);

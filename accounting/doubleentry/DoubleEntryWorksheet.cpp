@@ -79,6 +79,7 @@ const FamilyTexts kTexts = {
     kAccountViews,
     kRecordingViews,
     kAccountViews,
+    {ReportChartGroup(), ReportChartType(), ReportChartVersion()},
 };
 
 } // namespace

@@ -90,6 +90,7 @@ const FamilyTexts kTexts = {
     kAccountViews,
     kTransactionViews,
     kReportViews,
+    {CurrencyReportChartGroup(), CurrencyReportChartType(), CurrencyReportChartVersion()},
 };
 
 } // namespace
