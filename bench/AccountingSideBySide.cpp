@@ -10,7 +10,8 @@
 // generator itself expects ("code<TAB>amount" per account). recalculate starts the frame
 // offscreen, reads the file through the shell and runs the full recalculation as Shift+F9 runs
 // it; with a balances file it writes every account's Balance there in the same form. Both print
-// one line per figure: its name, its value and a note.
+// one line per figure: its name, its value and a note (the seconds from the process's start to
+// the frame shown, of the load, of the recalculation and of closing the frame with the book).
 //
 // A kind is a row of kBookKinds: its triple, how the generated book goes into its tables and how
 // its balances are read back. The cash book and the single entry join as rows of their own.
@@ -176,6 +177,7 @@ int Run(int argc, char** argv, MainWindow& frame) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
     if (argc < 4) return Usage(argv[0]);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string folder = (std::filesystem::temp_directory_path() / "lumera-accounting-XXXXXX").string();
@@ -183,6 +185,7 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     int result = 0;
+    auto closing = start;
     {
         BaseServices services(argv[0]);
         App app(argc, argv, [](int) {});
@@ -191,8 +194,11 @@ int main(int argc, char** argv) {
         MainWindow frame;
         frame.ChangeSize(Dimension(1200, 900));
         frame.Show();
+        Report("start", Seconds(start));
         result = Run(argc, argv, frame);
+        closing = std::chrono::steady_clock::now();
     }
+    Report("close", Seconds(closing));
     std::filesystem::remove_all(folder);
     return result;
 }

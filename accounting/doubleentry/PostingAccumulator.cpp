@@ -9,6 +9,7 @@
 #include "core/text/NumberText.h"
 #include "worksheet/SheetCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -68,12 +69,12 @@ int ExactValue(std::string_view text, long double& value) {
     return 1;
 }
 
-// Units as the stored form of an amount of the decimals ("-12.30"); empty for 0.
-String UnitsText(std::int64_t units, int decimals) {
-    if (units == 0) return String();
+// Units as the stored form of an amount of the decimals ("-12.30"), written at the end of the
+// buffer; empty for 0.
+std::string_view UnitsChars(std::int64_t units, int decimals, char (&buffer)[32]) {
+    if (units == 0) return std::string_view();
     const int negative = units < 0;
     std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    char buffer[32];
     char* end = buffer + sizeof buffer;
     char* p = end;
     for (int d = 0; d < decimals; ++d, magnitude /= 10)
@@ -84,8 +85,14 @@ String UnitsText(std::int64_t units, int decimals) {
         magnitude /= 10;
     } while (magnitude);
     if (negative) *--p = '-';
+    return std::string_view(p, static_cast<std::size_t>(end - p));
+}
+
+String UnitsText(std::int64_t units, int decimals) {
+    char buffer[32];
+    const std::string_view chars = UnitsChars(units, decimals, buffer);
     String text;
-    text.Assign(p, static_cast<unsigned>(end - p));
+    if (!chars.empty()) text.Assign(chars.data(), static_cast<unsigned>(chars.size()));
     return text;
 }
 
@@ -105,13 +112,33 @@ PostingAccumulator::PostingAccumulator(DoubleEntryFamily& book, SheetCells* acco
 
 int PostingAccumulator::AccountLine(std::string_view code) {
     if (code.empty()) return -1;
-    const auto known = m_lines.find(code);
-    if (known != m_lines.end()) return known->second;
+    // FNV-1a: codes are a few bytes long.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : code)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    if (2 * (m_codeCount + 1) > m_codes.size()) GrowCodes();
+    const std::size_t mask = m_codes.size() - 1;
+    std::size_t i = hash & mask;
+    for (; m_codes[i].used; i = (i + 1) & mask)
+        if (m_codes[i].hash == hash && m_codes[i].code == code) return m_codes[i].line;
     String key;
     key.Assign(code.data(), static_cast<unsigned>(code.size()));
-    const int line = m_accounts->FindLineByKey(key);
-    m_lines.emplace(std::string(code), line);
-    return line;
+    m_codes[i] = {hash, std::string(code), m_accounts->FindLineByKey(key), 1};
+    ++m_codeCount;
+    return m_codes[i].line;
+}
+
+void PostingAccumulator::GrowCodes() {
+    std::vector<CodeSlot> old(std::max<std::size_t>(64, 2 * m_codes.size()));
+    old.swap(m_codes);
+    const std::size_t mask = m_codes.size() - 1;
+    for (CodeSlot& slot : old) {
+        if (!slot.used) continue;
+        std::size_t i = slot.hash & mask;
+        while (m_codes[i].used)
+            i = (i + 1) & mask;
+        m_codes[i] = std::move(slot);
+    }
 }
 
 int PostingAccumulator::PostedLine(std::string_view code, int line, int message) {
@@ -222,12 +249,14 @@ int PostingAccumulator::Add(int line) {
     AddAllocation(allocation1, '.', amount);
     AddAllocation(allocation2, ',', amount);
     // What the replay writes into the recording, once the views of its cells are done with.
-    const String vatText = UnitsText(vat, m_decimals);
-    const int vatChanged = storedVat != vatText.View();
+    char buffer[32];
+    const std::string_view vatText = UnitsChars(vat, m_decimals, buffer);
+    const int vatChanged = storedVat != vatText;
     if (stamped) AccountingWorksheet::ClearLockStamps(m_recordings, line, R::LockDate, R::LockTime);
     if (!vatChanged) return 1;
     // The lines are taken for the store; the Recordings have no key index to go stale.
-    String value(vatText);
+    String value;
+    if (!vatText.empty()) value.Assign(vatText.data(), static_cast<unsigned>(vatText.size()));
     return table.SetCell(*table.Lines().At(line), R::VatAmount, value, Line::SetOperation);
 }
 

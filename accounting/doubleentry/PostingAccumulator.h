@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class DoubleEntryFamily;
@@ -59,6 +58,7 @@ private:
 
     // The Accounts line of a code; -1 for none. Each code is looked up in the key index once.
     int AccountLine(std::string_view code);
+    void GrowCodes();
     // The line of the code, or a pending message with it when there is none (and message is not 0).
     int PostedLine(std::string_view code, int line, int message);
     void AddTo(std::int64_t& sum, std::int64_t units);
@@ -83,16 +83,15 @@ private:
     // The sum of the magnitudes added, which bounds every sum and every step of the replay.
     std::int64_t m_magnitude = 0;
     std::vector<Pending> m_pending;
-    struct CodeHash {
-        using is_transparent = void;
-        // FNV-1a: codes are a few bytes long.
-        std::size_t operator()(std::string_view code) const {
-            std::size_t hash = 14695981039346656037ull;
-            for (const char c : code)
-                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return hash;
-        }
+    // The Accounts line of every code looked up, by its bytes: an open-addressed table of a power
+    // of two slots, at most half of them used, so that a code is found in a probe or two.
+    struct CodeSlot {
+        std::uint64_t hash = 0;
+        std::string code;
+        int line = -1;
+        int used = 0;
     };
-    std::unordered_map<std::string, int, CodeHash, std::equal_to<>> m_lines;
+    std::vector<CodeSlot> m_codes;
+    std::size_t m_codeCount = 0;
     std::string m_marked; // a cost allocation's code with its marker, reused
 };

@@ -94,8 +94,8 @@ def round_of(driver, kind, book, journal, tools):
     seconds, peak, out = measured([driver, "recalculate", kind, book], capture=True)
     result = {"program": seconds, "program-mb": peak}
     inside = figures(out)
-    result["load"] = inside.get("load", 0.0)
-    result["recalculate"] = inside.get("recalculate", 0.0)
+    for step in ("start", "load", "recalculate", "close"):
+        result[step] = inside.get(step, 0.0)
     if tools:
         result["hledger"], result["hledger-mb"], _ = measured(["hledger", "-f", journal, "bal"])
         result["ledger"], result["ledger-mb"], _ = measured(["ledger", "-f", journal, "balance"])
@@ -150,13 +150,14 @@ def main():
         rows.append((size, rounds, os.path.getsize(book) / 1048576.0, os.path.getsize(journal) / 1048576.0))
     print("\n%s, %d rounds, medians; whole processes in seconds, peak memory in MB; ratios taken within each "
           "round" % (args.kind, args.runs))
-    print("| recordings | file / journal MB | program (load + recalc) | hledger bal | ledger balance "
+    print("| recordings | file / journal MB | program (start + load + recalc + close) | hledger bal | ledger balance "
           "| hledger / program | ledger / program | program MB | hledger MB | ledger MB |")
     print("|---|---|---|---|---|---|---|---|---|---|")
     for size, rounds, book_mb, journal_mb in rows:
-        print("| %d | %.1f / %.1f | %s (%s + %s) | %s | %s | %s | %s | %s | %s | %s |" % (
-            size, book_mb, journal_mb, show(median(rounds, "program")), show(median(rounds, "load")),
-            show(median(rounds, "recalculate")), show(median(rounds, "hledger")), show(median(rounds, "ledger")),
+        print("| %d | %.1f / %.1f | %s (%s + %s + %s + %s) | %s | %s | %s | %s | %s | %s | %s |" % (
+            size, book_mb, journal_mb, show(median(rounds, "program")), show(median(rounds, "start")),
+            show(median(rounds, "load")), show(median(rounds, "recalculate")), show(median(rounds, "close")),
+            show(median(rounds, "hledger")), show(median(rounds, "ledger")),
             show(median(rounds, "hledger-ratio"), "%.1fx"), show(median(rounds, "ledger-ratio"), "%.1fx"),
             show(median(rounds, "program-mb"), "%.0f"), show(median(rounds, "hledger-mb"), "%.0f"),
             show(median(rounds, "ledger-mb"), "%.0f")))
