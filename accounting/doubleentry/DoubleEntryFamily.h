@@ -233,6 +233,12 @@ public:
     void ShowExpiringDates();
 
 protected:
+    // Accounts post through PostAccounts, the transactions through PostTransactions, Totals
+    // through PostTotalsLine; the report table posts nothing.
+    void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    // The application's posting of an Accounts cell and of a transaction cell.
+    virtual void PostAccounts(SheetCells* accounts, int add, int line, int columnId) = 0;
+    virtual void PostTransactions(SheetCells* transactions, int add, int line, int columnId) = 0;
     // Posts (add 1) or removes (add 0) the contribution of an Accounts cell: the checks of a group
     // total line (posting only), the opening balances of classes 1 to 4 into Totals line 1, the
     // Balance from Aperture and the movements, the Balance into its class's Totals line.

@@ -98,6 +98,22 @@ int DoubleEntryFamily::FindAllocation(SheetCells* accounts, SheetCells* recordin
     return accounts->FindLineByKey(code);
 }
 
+void DoubleEntryFamily::PostTable(SheetCells* window, int add, int line, int columnId) {
+    switch (window->TableId()) {
+    case AccountingTable::Accounts:
+        PostAccounts(window, add, line, columnId);
+        return;
+    case AccountingTable::Recordings:
+        PostTransactions(window, add, line, columnId);
+        return;
+    case AccountingTable::Totals:
+        PostTotalsLine(window, add, line, columnId);
+        return;
+    default:
+        return;
+    }
+}
+
 void DoubleEntryFamily::PostAccountLine(SheetCells* accounts, int add, int line, int columnId,
                                         const AccountMessages& messages) {
     using namespace AccountColumn;

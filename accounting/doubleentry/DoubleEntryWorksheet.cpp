@@ -132,20 +132,8 @@ constexpr ApplicationMenu kMenus[] = {{kMenuDoubleEntry1, kStrDoubleEntryMenu1},
 
 } // namespace
 
-void DoubleEntryWorksheet::PostTable(SheetCells* window, int add, int line, int columnId) {
-    switch (window->TableId()) {
-    case AccountingTable::Accounts:
-        PostAccountLine(window, add, line, columnId, kAccountMessages);
-        return;
-    case AccountingTable::Recordings:
-        PostRecording(window, add, line, columnId);
-        return;
-    case AccountingTable::Totals:
-        PostTotalsLine(window, add, line, columnId);
-        return;
-    default:
-        return;
-    }
+void DoubleEntryWorksheet::PostAccounts(SheetCells* accounts, int add, int line, int columnId) {
+    PostAccountLine(accounts, add, line, columnId, kAccountMessages);
 }
 
 std::span<const InputRow> DoubleEntryWorksheet::InputRows() const {

@@ -46,8 +46,11 @@ public:
     ColumnList ReportColumns(int amountDecimals) const override;
 
 protected:
-    // Accounts, Recordings and Totals post; the report table posts nothing.
-    void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    // An Accounts cell posts with the double entry's messages; a recording by PostRecording.
+    void PostAccounts(SheetCells* accounts, int add, int line, int columnId) override;
+    void PostTransactions(SheetCells* recordings, int add, int line, int columnId) override {
+        PostRecording(recordings, add, line, columnId);
+    }
     // The codes typed into Ct Debit and Ct Credit lose their leading '.' and ',' (the cost
     // allocations' marks), an account code its leading '(' (a code that names no account).
     std::span<const InputRow> InputRows() const override;

@@ -1,5 +1,5 @@
-// The multicurrency accounting's hooks by table and the posting of its accounts: the family's
-// account and Totals rules, with the opening balance typed in the account's own currency.
+// The posting of the multicurrency accounting's accounts: the family's account rule, with the
+// opening balance typed in the account's own currency.
 #include "accounting/base/AccountingTables.h"
 #include "accounting/multicurrency/MulticurrencyWorksheet.h"
 #include "resources/strings/StringIds.h"
@@ -11,21 +11,12 @@ constexpr AccountMessages kAccountMessages = {kStrAccountWithTotalGroup, kStrCla
 
 } // namespace
 
-void MulticurrencyWorksheet::PostTable(SheetCells* window, int add, int line, int columnId) {
-    if (!FindSheetWindow(AccountingTable::Exchanges)) return;
-    switch (window->TableId()) {
-    case AccountingTable::Accounts:
-        PostAccountLine(window, add, line, columnId);
-        return;
-    case AccountingTable::Recordings:
-        PostTransaction(window, add, line, columnId);
-        return;
-    case AccountingTable::Totals:
-        PostTotalsLine(window, add, line, columnId);
-        return;
-    default:
-        return;
-    }
+void MulticurrencyWorksheet::PostAccounts(SheetCells* accounts, int add, int line, int columnId) {
+    if (FindSheetWindow(AccountingTable::Exchanges)) PostAccountLine(accounts, add, line, columnId);
+}
+
+void MulticurrencyWorksheet::PostTransactions(SheetCells* transactions, int add, int line, int columnId) {
+    if (FindSheetWindow(AccountingTable::Exchanges)) PostTransaction(transactions, add, line, columnId);
 }
 
 void MulticurrencyWorksheet::PostAccountLine(SheetCells* accounts, int add, int line, int columnId) {

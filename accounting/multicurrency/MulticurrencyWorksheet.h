@@ -67,9 +67,10 @@ public:
     RecordingSplit SplitRecording(SheetCells* transactions, int line) const override;
 
 protected:
-    // Accounts, Transactions and Totals post; the Prospect posts nothing. Every posting needs the
-    // Exchanges window besides the tables it writes.
-    void PostTable(SheetCells* window, int add, int line, int columnId) override;
+    // Accounts and Transactions post by this accounting's rules (PostAccountLine, PostTransaction),
+    // each only while the Exchanges window is there.
+    void PostAccounts(SheetCells* accounts, int add, int line, int columnId) override;
+    void PostTransactions(SheetCells* transactions, int add, int line, int columnId) override;
 
     std::unique_ptr<SheetWindow> CreateAccountsWindow() override;
     std::unique_ptr<SheetWindow> CreateRecordingsWindow() override;
