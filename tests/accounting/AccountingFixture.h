@@ -199,4 +199,13 @@ protected:
             if (line.find(kit::ResourceString(kStrGlobalRebuildAdvice)) != std::string::npos) ++count;
         return count;
     }
+    // Types a value into a cell as the editor commits it (one undo step), in the view that shows
+    // the column, and goes back to view 1.
+    static void TypeInView(SheetWindow* window, int view, int line, int columnId, const String& text) {
+        ASSERT_EQ(window->SelectColumnSet(view), 1);
+        int position = -1;
+        ASSERT_EQ(window->DisplayColumns().FindPosition(columnId, position), 1) << columnId;
+        (void)window->CommitEdit(CellPos(line, position), text);
+        ASSERT_EQ(window->SelectColumnSet(1), 1);
+    }
 };

@@ -57,14 +57,10 @@ protected:
         for (const auto& [column, text] : cells)
             ASSERT_EQ(line->SetCell(column, String(text), FieldFormat(FieldFormat::Text)), 0);
     }
-    // Types a value into a cell as the editor commits it (one undo step), in the view that shows it.
+    // Types a value as the editor commits it, VAT perc. in the VAT view.
     static void Type(SheetWindow* window, int line, int columnId, const String& text) {
-        const int view = columnId == R::VatPercent && window->TableId() == AccountingTable::Recordings ? 4 : 1;
-        ASSERT_EQ(window->SelectColumnSet(view), 1);
-        int position = -1;
-        ASSERT_EQ(window->DisplayColumns().FindPosition(columnId, position), 1) << columnId;
-        (void)window->CommitEdit(CellPos(line, position), text);
-        ASSERT_EQ(window->SelectColumnSet(1), 1);
+        const int vat = columnId == R::VatPercent && window->TableId() == AccountingTable::Recordings;
+        TypeInView(window, vat ? 4 : 1, line, columnId, text);
     }
     static String RandomValue(int columnId, std::mt19937& random) {
         static const char* codes[] = {"BANK", "COSTS", "SALES", "VATD", "BANK", "COSTS", "NOWHERE", "(CASH", ".,X", ""};

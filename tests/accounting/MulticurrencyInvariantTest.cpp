@@ -58,12 +58,7 @@ protected:
     // Types a value into a cell of the transactions as the editor commits it (one undo step),
     // in the view that shows the column.
     void Type(SheetWindow* window, int line, int columnId, const String& text) {
-        const int view = columnId == R::VatPercent ? 4 : 1;
-        ASSERT_EQ(window->SelectColumnSet(view), 1);
-        int position = -1;
-        ASSERT_EQ(window->DisplayColumns().FindPosition(columnId, position), 1) << columnId;
-        (void)window->CommitEdit(CellPos(line, position), text);
-        ASSERT_EQ(window->SelectColumnSet(1), 1);
+        TypeInView(window, columnId == R::VatPercent ? 4 : 1, line, columnId, text);
     }
     // One random value for a cell of a transaction.
     static String RandomValue(int columnId, std::mt19937& random) {
