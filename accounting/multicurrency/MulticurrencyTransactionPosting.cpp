@@ -86,7 +86,8 @@ void MulticurrencyWorksheet::UpdateTransactionLine(SheetCells* transactions, int
     if (!table->SetCell(copy, R::VatAmount, computed, Line::SetOperation)) return;
     (void)table->PutLine(line, copy);
     int position = -1;
-    if (transactions->DisplayColumns().FindPosition(R::VatAmount, position)) transactions->RepaintCell(line, position);
+    if (transactions->DisplayColumns().FindPosition(R::VatAmount, position))
+        transactions->RepaintCell(line, position);
 }
 
 void MulticurrencyWorksheet::PostTransactionAmounts(SheetCells* transactions, int add, int line) {
@@ -101,12 +102,14 @@ void MulticurrencyWorksheet::PostTransactionAmounts(SheetCells* transactions, in
     for (auto [side, column] : {std::pair{&posting.debit, R::Debit}, std::pair{&posting.credit, R::Credit}}) {
         side->code = CellText(transactions, line, column);
         if (!NamesAccount(side->code)) continue;
-        side->line = FindRecordingAccount(accounts, transactions, line, side->code, add, kStrCurrencyAccountNotFound);
+        side->line =
+            FindRecordingAccount(accounts, transactions, line, side->code, add, kStrCurrencyAccountNotFound);
         if (side->line >= 0) side->currency = CellText(accounts, side->line, A::Currency);
     }
     if (!posting.currencyAmount.isEmpty() && posting.amount.isEmpty()) {
         posting.currencyAmount = String();
-        if (add && !posting.currency.isEmpty()) AddMessage(transactions, kStrBasicAmountMissing, CellPos(line, -1));
+        if (add && !posting.currency.isEmpty())
+            AddMessage(transactions, kStrBasicAmountMissing, CellPos(line, -1));
     }
     const RecordingSplit split = SplitRecording(transactions, line);
     if (add) ReportVat(posting);
@@ -120,8 +123,8 @@ void MulticurrencyWorksheet::PostTransactionAmounts(SheetCells* transactions, in
 
 // ---- VAT ----------------------------------------------------------------------------------
 
-MulticurrencyWorksheet::VatTargets MulticurrencyWorksheet::FindVatTargets(SheetCells* accounts,
-                                                                          SheetCells* transactions, int line) const {
+MulticurrencyWorksheet::VatTargets
+MulticurrencyWorksheet::FindVatTargets(SheetCells* accounts, SheetCells* transactions, int line) const {
     const int basic = isBasic(CellText(transactions, line, R::Currency)) &&
                       isBasic(SideCurrency(accounts, CellText(transactions, line, R::Debit))) &&
                       isBasic(SideCurrency(accounts, CellText(transactions, line, R::Credit)));
@@ -132,7 +135,8 @@ RecordingSplit MulticurrencyWorksheet::SplitRecording(SheetCells* transactions, 
     RecordingSplit split = DoubleEntryFamily::SplitRecording(transactions, line);
     if (split.vat.isEmpty()) return split;
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
-    const VatTargets targets = accounts ? FindVatTargets(accounts, transactions, line) : VatTargets{-1, -1, 0};
+    const VatTargets targets =
+        accounts ? FindVatTargets(accounts, transactions, line) : VatTargets{-1, -1, 0};
     if (targets.debitLine < 0 || targets.creditLine < 0 || !targets.basic) {
         split.debitAmount = CellText(transactions, line, R::Amount);
         split.creditAmount = split.debitAmount;
@@ -153,15 +157,17 @@ void MulticurrencyWorksheet::ReportVat(const TransactionPosting& posting) {
     if (vat.isEmpty()) return;
     const CellPos position(posting.line, -1);
     const VatTargets targets = FindVatTargets(posting.accounts, posting.transactions, posting.line);
-    if (targets.debitLine < 0) AddMessage(posting.transactions, VatDebitAccount(), kStrVatAccountNotBasic, position);
+    if (targets.debitLine < 0)
+        AddMessage(posting.transactions, VatDebitAccount(), kStrVatAccountNotBasic, position);
     if (targets.creditLine < 0)
         AddMessage(posting.transactions, VatCreditAccount(), kStrVatAccountNotBasic, position);
     if (!targets.basic) AddMessage(posting.transactions, kStrVatNeedsBasicCurrency, position);
     if (targets.debitLine < 0 || targets.creditLine < 0 || !targets.basic) return;
     const int onCredit = vat.Contains('-');
-    if (isBasic(CellText(posting.accounts, onCredit ? targets.creditLine : targets.debitLine, A::Currency))) return;
-    AddMessage(posting.transactions, onCredit ? VatCreditAccount() : VatDebitAccount(), kStrVatAccountNotBasic,
-               position);
+    if (isBasic(CellText(posting.accounts, onCredit ? targets.creditLine : targets.debitLine, A::Currency)))
+        return;
+    AddMessage(posting.transactions, onCredit ? VatCreditAccount() : VatDebitAccount(),
+               kStrVatAccountNotBasic, position);
 }
 
 // A negative VAT subtracted from the credit raises it; the balance in currency and the difference
@@ -181,7 +187,8 @@ void MulticurrencyWorksheet::PostVat(const TransactionPosting& posting, const Re
 
 // The Amount's side in the basic currency, and the balance in currency: the side amount for a
 // basic account, the Currency Amount for an account in the transaction's currency.
-void MulticurrencyWorksheet::PostSide(const TransactionPosting& posting, int debit, const String& sideAmount) {
+void MulticurrencyWorksheet::PostSide(const TransactionPosting& posting, int debit,
+                                      const String& sideAmount) {
     const TransactionSide& side = debit ? posting.debit : posting.credit;
     if (side.line < 0) return;
     const int add = posting.add;
@@ -202,8 +209,8 @@ void MulticurrencyWorksheet::PostSide(const TransactionPosting& posting, int deb
 void MulticurrencyWorksheet::PostAllocation(const TransactionPosting& posting, int columnId, char marker) {
     String code;
     int credited = 0;
-    const int target =
-        FindAllocation(posting.accounts, posting.transactions, posting.line, columnId, marker, code, credited);
+    const int target = FindAllocation(posting.accounts, posting.transactions, posting.line, columnId, marker,
+                                      code, credited);
     if (target < 0) return;
     const int add = posting.add;
     if (!isBasic(CellText(posting.accounts, target, A::Currency))) {

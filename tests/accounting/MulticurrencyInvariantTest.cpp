@@ -21,8 +21,8 @@ namespace R = RecordingColumn;
 namespace E = ExchangeColumn;
 
 // The cells a user types into a transaction, in the order a fresh accounting is fed them.
-constexpr int kTypedColumns[] = {R::Debit,       R::Credit,      R::Currency,  R::Exchange,     R::VatPercent,
-                                 R::Amount,      R::CurrencyAmount, R::Allocation1, R::Allocation2};
+constexpr int kTypedColumns[] = {R::Debit,  R::Credit,         R::Currency,    R::Exchange,   R::VatPercent,
+                                 R::Amount, R::CurrencyAmount, R::Allocation1, R::Allocation2};
 
 class MulticurrencyInvariantTest : public AccountingTest {
 protected:
@@ -34,7 +34,8 @@ protected:
         book->Parameters().SetText(MC::VatDebitAccountField, String("VATD"));
         book->Parameters().SetText(MC::VatCreditAccountField, String("VATC"));
         const char* rates[][3] = {{"USD", "1", "1.5"}, {"EUR", "100", "160"}};
-        Fill(book->FindSheetWindow(AccountingTable::Exchanges), rates, {E::Code, E::Mult, E::ApertureExchange});
+        Fill(book->FindSheetWindow(AccountingTable::Exchanges), rates,
+             {E::Code, E::Mult, E::ApertureExchange});
         const char* accounts[][4] = {{"VATD", "1", "CHF", ""},     {"VATC", "2", "CHF", ""},
                                      {"BANK", "1", "CHF", "1000"}, {"COSTS", "3", "CHF", ""},
                                      {"SALES", "4", "CHF", ""},    {"USD1", "1", "USD", "500"},
@@ -62,7 +63,8 @@ protected:
     }
     // One random value for a cell of a transaction.
     static String RandomValue(int columnId, std::mt19937& random) {
-        static const char* codes[] = {"BANK", "COSTS", "SALES", "VATD", "BANK", "COSTS", "USD1", "EUR1", "(X)", ""};
+        static const char* codes[] = {"BANK",  "COSTS", "SALES", "VATD", "BANK",
+                                      "COSTS", "USD1",  "EUR1",  "(X)",  ""};
         static const char* currencies[] = {"CHF", "CHF", "USD", "EUR", ""};
         static const char* exchanges[] = {"", "1.5", "1.55", "160"};
         static const char* percents[] = {"", "8", "-8", "2.5"};
@@ -70,13 +72,19 @@ protected:
         const auto pick = [&random](auto& table) { return String(table[random() % std::size(table)]); };
         switch (columnId) {
         case R::Debit:
-        case R::Credit: return pick(codes);
-        case R::Currency: return pick(currencies);
-        case R::Exchange: return pick(exchanges);
-        case R::VatPercent: return pick(percents);
+        case R::Credit:
+            return pick(codes);
+        case R::Currency:
+            return pick(currencies);
+        case R::Exchange:
+            return pick(exchanges);
+        case R::VatPercent:
+            return pick(percents);
         case R::Allocation1:
-        case R::Allocation2: return pick(allocations);
-        default: return String(std::to_string(random() % 100000 / 100.0).c_str());
+        case R::Allocation2:
+            return pick(allocations);
+        default:
+            return String(std::to_string(random() % 100000 / 100.0).c_str());
         }
     }
     // One random step of the user's work on the transactions: a new transaction typed at the
@@ -101,7 +109,9 @@ protected:
             window->Selection().Set(CellPos(line, 0), 1, 0);
             window->DeleteLines();
             return;
-        case 3: m_frame->Undo(); return;
+        case 3:
+            m_frame->Undo();
+            return;
         default: {
             const int column = kTypedColumns[random() % std::size(kTypedColumns)];
             Type(window, line, column, RandomValue(column, random));
@@ -113,7 +123,8 @@ protected:
     static std::vector<std::string> Derived(MC* book) {
         std::vector<std::string> cells;
         for (int line = 0; line < Table(book, AccountingTable::Accounts).LineCount(); ++line)
-            for (const int column : {A::Aperture, A::DebitTrans, A::CreditTrans, A::Balance, A::BalanceCurrency})
+            for (const int column :
+                 {A::Aperture, A::DebitTrans, A::CreditTrans, A::Balance, A::BalanceCurrency})
                 cells.push_back(Cell(book, AccountingTable::Accounts, line, column));
         for (int line = 0; line < Table(book, AccountingTable::Totals).LineCount(); ++line)
             cells.push_back(Cell(book, AccountingTable::Totals, line, ChartColumn::Balance));

@@ -33,10 +33,11 @@ protected:
 
     void SetUp() override {
         BookPostingTest::SetUp();
-        m_exchanges = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Exchanges, MC::ExchangesColumns(),
-                                                         E::Code);
+        m_exchanges = std::make_unique<SheetCellsDouble>(m_book, AccountingTable::Exchanges,
+                                                         MC::ExchangesColumns(), E::Code);
         m_book.Parameters().SetText(MC::BasicCurrencyField, String("CHF"));
-        AddRates({{"USD", "1", "1.50", "1.40", "1.60"}, {"EUR", "1", "1.50", "", ""}, {"GBP", "", "", "", ""}});
+        AddRates(
+            {{"USD", "1", "1.50", "1.40", "1.60"}, {"EUR", "1", "1.50", "", ""}, {"GBP", "", "", "", ""}});
         AddCurrencyAccounts({{"VATD", "1", "CHF"},
                              {"VATC", "2", "CHF"},
                              {"3000", "3", "CHF"},
@@ -75,9 +76,9 @@ protected:
     int Post(const Transaction& t) {
         const int line = m_recordings->LineCount();
         EXPECT_EQ(m_recordings->AppendLine(), 1);
-        const std::pair<int, const char*> cells[] = {
-            {R::Debit, t.debit},       {R::Credit, t.credit}, {R::Currency, t.currency},
-            {R::Exchange, t.exchange}, {R::VatPercent, t.percent}, {R::Amount, t.amount}};
+        const std::pair<int, const char*> cells[] = {{R::Debit, t.debit},        {R::Credit, t.credit},
+                                                     {R::Currency, t.currency},  {R::Exchange, t.exchange},
+                                                     {R::VatPercent, t.percent}, {R::Amount, t.amount}};
         for (const auto& [column, text] : cells)
             Store(line, column, text);
         m_beforeLastStore = m_book.KeptMessages().size();
@@ -93,7 +94,8 @@ protected:
     }
     // Debit trans., Credit trans. and BalanceCurrency of an account.
     std::vector<std::string> Movements(const char* code) {
-        return {AccountCell(code, DebitTrans), AccountCell(code, CreditTrans), AccountCell(code, BalanceCurrency)};
+        return {AccountCell(code, DebitTrans), AccountCell(code, CreditTrans),
+                AccountCell(code, BalanceCurrency)};
     }
 
     std::unique_ptr<SheetCellsDouble> m_exchanges;
@@ -179,8 +181,9 @@ TEST_F(MulticurrencyPostingTest, AClassChangeMovesTheBalanceBetweenTheTotals) {
 TEST_F(MulticurrencyPostingTest, AGroupTotalBesideACodeOrAClassIsReportedWithTheBooksTexts) {
     const size_t before = m_book.KeptMessages().size();
     SetAccount("3000", TotalGroup, "X");
-    EXPECT_EQ(MessagesSince(before), (std::vector<String>{String("If you have an account you can't have a TotGR"),
-                                                          String("If you have a class you can't have a TotGR")}));
+    EXPECT_EQ(MessagesSince(before),
+              (std::vector<String>{String("If you have an account you can't have a TotGR"),
+                                   String("If you have a class you can't have a TotGR")}));
     EXPECT_EQ(AccountCell("3000", TotalGroup), "X");
 }
 
@@ -240,7 +243,8 @@ TEST_F(MulticurrencyPostingTest, TheExchangeMustLieWithinTheCurrencysBounds) {
     for (const auto& c : cases) {
         ASSERT_EQ(m_exchanges->SetCell(0, E::Min, String(c.minimum), 0), 1);
         Post({"1050", "3000", "USD", "100", c.exchange, c.amount});
-        const std::vector<String> expected = c.message ? std::vector<String>{String(c.message)} : std::vector<String>{};
+        const std::vector<String> expected =
+            c.message ? std::vector<String>{String(c.message)} : std::vector<String>{};
         EXPECT_EQ(LastMessages(), expected) << c.exchange;
     }
 }
@@ -252,13 +256,37 @@ TEST_F(MulticurrencyPostingTest, TheVatGoesToItsAccountAndLeavesTheDifferenceAtZ
         const char* vat;
         std::vector<std::string> vatDebit, vatCredit, debit, credit;
     } cases[] = {
-        {"8", "108", 1, "8.00", {"8.00", "", "8.00"}, {"", "", ""}, {"100.00", "", "100.00"},
+        {"8",
+         "108",
+         1,
+         "8.00",
+         {"8.00", "", "8.00"},
+         {"", "", ""},
+         {"100.00", "", "100.00"},
          {"", "108.00", "-108.00"}},
-        {"-8", "108", 1, "-8.00", {"", "", ""}, {"", "8.00", "-8.00"}, {"108.00", "", "108.00"},
+        {"-8",
+         "108",
+         1,
+         "-8.00",
+         {"", "", ""},
+         {"", "8.00", "-8.00"},
+         {"108.00", "", "108.00"},
          {"", "100.00", "-100.00"}},
-        {"8", "100", 0, "8.00", {"8.00", "", "8.00"}, {"", "", ""}, {"100.00", "", "100.00"},
+        {"8",
+         "100",
+         0,
+         "8.00",
+         {"8.00", "", "8.00"},
+         {"", "", ""},
+         {"100.00", "", "100.00"},
          {"", "108.00", "-108.00"}},
-        {"-8", "100", 0, "-8.00", {"", "", ""}, {"", "8.00", "-8.00"}, {"108.00", "", "108.00"},
+        {"-8",
+         "100",
+         0,
+         "-8.00",
+         {"", "", ""},
+         {"", "8.00", "-8.00"},
+         {"108.00", "", "108.00"},
          {"", "100.00", "-100.00"}},
     };
     for (const auto& c : cases) {
@@ -284,15 +312,47 @@ TEST_F(MulticurrencyPostingTest, VatOutsideTheBasicCurrencyIsNotPosted) {
         std::vector<String> messages;
         const char *debitSide, *creditSide, *vatDebit, *difference;
     } cases[] = {
-        {"missing VAT account", "NOPE", "CHF", "CHF", "3000",
-         {String("\"NOPE\" VAT account not in Basic Currency")}, "108.00", "108.00", "", ""},
-        {"empty currency", "VATC", "CHF", "", "3000", {String("Cannot entry VAT if Currency is not the Basic one")},
-         "108.00", "108.00", "", ""},
-        {"foreign VAT account", "VATC", "EUR", "CHF", "3000",
-         {String("\"VATD\" VAT account not in Basic Currency")}, "100.00", "108.00", "", "-8.00"},
-        {"missing debit account", "VATC", "CHF", "CHF", "NOWHERE",
-         {String("\"NOWHERE\" Account not found"), String("Cannot entry VAT if Currency is not the Basic one")}, "",
-         "108.00", "", "-108.00"},
+        {"missing VAT account",
+         "NOPE",
+         "CHF",
+         "CHF",
+         "3000",
+         {String("\"NOPE\" VAT account not in Basic Currency")},
+         "108.00",
+         "108.00",
+         "",
+         ""},
+        {"empty currency",
+         "VATC",
+         "CHF",
+         "",
+         "3000",
+         {String("Cannot entry VAT if Currency is not the Basic one")},
+         "108.00",
+         "108.00",
+         "",
+         ""},
+        {"foreign VAT account",
+         "VATC",
+         "EUR",
+         "CHF",
+         "3000",
+         {String("\"VATD\" VAT account not in Basic Currency")},
+         "100.00",
+         "108.00",
+         "",
+         "-8.00"},
+        {"missing debit account",
+         "VATC",
+         "CHF",
+         "CHF",
+         "NOWHERE",
+         {String("\"NOWHERE\" Account not found"),
+          String("Cannot entry VAT if Currency is not the Basic one")},
+         "",
+         "108.00",
+         "",
+         "-108.00"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -319,18 +379,29 @@ TEST_F(MulticurrencyPostingTest, AccountsInOtherCurrenciesTakeOnlyTheBasicAmount
         std::vector<std::string> foreign;
         const char* difference;
     } cases[] = {
-        {"other currency", {"1050", "3000", "EUR", "100", "1.5", "150"},
-         {String("\"1050\" Currency account is different from transaction account")}, {"150.00", "", ""}, ""},
-        {"no amount", {"1050", "3000", "USD", "100", "1.5", ""},
-         {String("It's impossible to entry the transaction: Basic Currency amount missing")}, {"", "", ""}, ""},
+        {"other currency",
+         {"1050", "3000", "EUR", "100", "1.5", "150"},
+         {String("\"1050\" Currency account is different from transaction account")},
+         {"150.00", "", ""},
+         ""},
+        {"no amount",
+         {"1050", "3000", "USD", "100", "1.5", ""},
+         {String("It's impossible to entry the transaction: Basic Currency amount missing")},
+         {"", "", ""},
+         ""},
         {"no amount nor currency", {"1050", "3000", "", "100", "", ""}, {}, {"", "", ""}, ""},
-        {"currency without rates", {"1050", "3000", "JPY", "100", "1.5", "150"},
+        {"currency without rates",
+         {"1050", "3000", "JPY", "100", "1.5", "150"},
          {String("\"1050\" Currency account is different from transaction account"),
           String("\"JPY\" Currency not found")},
-         {"150.00", "", ""}, ""},
+         {"150.00", "", ""},
+         ""},
         {"parenthesised debit", {"(1050)", "3000", "USD", "100", "1.5", "150"}, {}, {"", "", ""}, "-150.00"},
-        {"unknown credit", {"1050", "NOWHERE", "USD", "100", "1.5", "150"},
-         {String("\"NOWHERE\" Account not found")}, {"150.00", "", "100.00"}, "150.00"},
+        {"unknown credit",
+         {"1050", "NOWHERE", "USD", "100", "1.5", "150"},
+         {String("\"NOWHERE\" Account not found")},
+         {"150.00", "", "100.00"},
+         "150.00"},
     };
     for (const auto& c : cases) {
         SetUp();
