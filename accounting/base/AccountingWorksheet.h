@@ -101,6 +101,14 @@ struct ExampleField {
 
 class InfoPanel;
 
+// A table whose lines, after a union, lose the appended ones whose key already occurred in the
+// lines it had before, key column by key column in the order given (0 ends the list; an empty
+// key never counts as a duplicate).
+struct UnionRow {
+    int tableId;
+    int keyColumns[3];
+};
+
 class AccountingWorksheet : public Worksheet {
 public:
     static constexpr int ParametersRecord = 1;
@@ -117,6 +125,15 @@ public:
     int LineDeleting(SheetCells* window, int line) override;
     int CellReplacing(SheetCells* window, int line, int columnId) override;
     int CopyBasicData(Worksheet& other) override;
+    // ---- union (AccountingUnion.cpp) ----
+    // The base union (null: the user chooses and loads the partner); after a merge the full
+    // recalculation posts the combined lines. The base union's result: 0 when nothing was merged,
+    // and then nothing is recalculated.
+    int Union(Worksheet* other) override;
+    // The base union of the table; for a table of the union rows, the target's key index is
+    // brought up to date first and the appended lines whose key occurred before them are removed
+    // afterwards, key by key. 0 when the base refused the table.
+    int UnionTable(SheetCells* source, SheetCells* target) override;
     // The application's dialog (CreateDataDialog); the dialog's result.
     int EditBasicData() override;
     int TableIdOfView(int view) const override;
@@ -258,6 +275,8 @@ protected:
     virtual void Rebuild();
     // The application's input rows. Base: none.
     virtual std::span<const InputRow> InputRows() const;
+    // The application's de-duplication rows of a union. Base: none.
+    virtual std::span<const UnionRow> UnionRows() const;
     // The application's basic data dialog; null keeps the base dialog with the two headers.
     virtual std::unique_ptr<AccountingDataDialog> CreateDataDialog();
 

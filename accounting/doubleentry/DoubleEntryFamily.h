@@ -93,6 +93,45 @@ struct RecordingSplit {
     int vatOnCredit = 0; // a negative VAT, booked on the credit side of the VAT credit account
 };
 
+// ---- year end: the texts, messages and columns each book of the family gives its commands ----
+// The closing recordings: the prompt for the own account and its help panel, and the text the
+// recordings' descriptions begin with.
+struct ClosingTexts {
+    int promptId;
+    int helpId;
+    int labelId;
+};
+
+// The period: a debit or credit account, and a VAT account, that no account line has.
+struct PeriodMessages {
+    int accountNotFound;
+    int vatAccountNotFound;
+};
+
+// A column of Accounts whose text the new year carries into another column of the same line.
+struct CarryRow {
+    int from;
+    int to;
+};
+
+// The opening balances from another year: the column read there, the column stored here, and
+// the message (with the code) of an account of the other year that this one lacks.
+struct OpeningRow {
+    int balanceColumn;
+    int openingColumn;
+    int missingMessage;
+};
+
+// The ids of a book's year-end commands.
+struct YearEndIds {
+    ClosingTexts closing;
+    int periodDialogId;
+    int periodHelpId;
+    PeriodMessages period;
+    std::span<const CarryRow> newYear;
+    OpeningRow opening;
+};
+
 class DoubleEntryFamily : public AccountingWorksheet {
 public:
     // The fields of the parameter set.
@@ -232,6 +271,53 @@ public:
     // Command 5027: the recordings with an expiring date and no payment date.
     void ShowExpiringDates();
 
+    // ---- year end: the commands of 5026, 5008, 5025, 5009, 5022, 5023 and 5024, each with the
+    // book's ids (YearEnd), and their engines (DoubleEntryYearEnd.cpp, DoubleEntryClosing.cpp,
+    // DoubleEntryPeriod.cpp, DoubleEntryNewYear.cpp) ----
+    // The closing recordings into the own account the user names (CloseAccounts).
+    void CreateClosingRecordings();
+    // Budget diff. = Balance - Budget and Previous diff. = Balance - Previous of every account,
+    // written straight into the lines (no hooks, no undo); Accounts is marked modified.
+    void UpdateMatches();
+    // Locks a range of the transactions (the worksheet's LockLines on Date, with the stamps in
+    // Locking data and Locking time), then shows them in their view 3, whatever the lock did.
+    void LockRecordings();
+    // The period asked in the book's period dialog (DoubleEntryPeriodDialog), computed on OK.
+    void ComputePeriod();
+    // The union with an accounting file the user chooses (Union without a partner).
+    void CombineAccountings();
+    // The worksheet's close question (which offers to save the old year), then the new year
+    // unless it was cancelled.
+    void CarryBalances();
+    // The next year in place with the book's carried columns (CarryIntoNewYear).
+    void NewYear();
+    // The openings from another year's file with the book's columns (TakeOpeningBalances).
+    void GetOpeningBalances();
+
+    // Closes the cost and revenue accounts (Class exactly "3" or "4", a Balance, not a cost
+    // allocation account) into an own account that the user names: each takes a recording
+    // today on the side that zeroes its Balance, then one recording books the sum on the own
+    // account (Ct Debit when positive, else Ct Credit; empty Amount for 0). Every recording is
+    // appended and posted; one undo step removes them all. Cancel or an empty name: nothing.
+    void CloseAccounts(const ClosingTexts& texts);
+    // Partial start, Partial trans. and Partial end of every account for the period from begin
+    // to end (stored dates, both included; empty: open): the Aperture, then each recording with
+    // an Amount booked as the posting books it (SplitRecording, the cost allocations with the
+    // posting's signs) into Partial start when dated before begin, else into Partial trans.,
+    // unless dated after end; then Partial end = Partial start + Partial trans. Accounts is shown
+    // in view 5. Codes that no account has are reported at their recording's line.
+    void ComputePeriodBalances(const String& begin, const String& end, const PeriodMessages& messages);
+    // The next year in place: the undo history emptied, every transaction deleted at once (one
+    // empty line stays), every account's movements and Balance removed without hooks and its
+    // Balance carried by the rows; no file name; then the full recalculation.
+    void CarryIntoNewYear(std::span<const CarryRow> carried);
+    // The opening balances from another accounting file that the user loads (the worksheet's
+    // ChooseUnionPartner: the kind compared, the warning asked, the undo history emptied): every
+    // opening here is emptied, then each account of class "1" or "2" there with a balance gives
+    // its balance as the opening of the account of its code here, through the hooks. The other
+    // worksheet is closed again, unchanged.
+    void TakeOpeningBalances(const OpeningRow& row);
+
 protected:
     // Accounts post through PostAccounts, the transactions through PostTransactions, Totals
     // through PostTotalsLine; the report table posts nothing.
@@ -296,6 +382,10 @@ protected:
     virtual const CommandMessages& Messages() const;
     // The full recalculation (after a change of the parameters the postings read).
     void Rebuild() override;
+    // The ids of the year-end commands. Base: the double entry's.
+    virtual const YearEndIds& YearEnd() const;
+    // A union keeps this accounting's account for a code and for a TotGR code.
+    std::span<const UnionRow> UnionRows() const override;
 
     // ---- the recordings' pass of the recalculation, added up (PostingAccumulator.h) ----
     // Posts every recording at once as replaying the store of its Amount would, calling step once
@@ -308,6 +398,9 @@ private:
     // The three passes of the recalculation; 0 at the first refusal, after its message.
     int ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
                        const RecalculationMessages& messages);
+    // One recording of the period into the accounts' period columns.
+    void BookPeriodRecording(SheetCells* accounts, SheetCells* recordings, int line, const String& begin,
+                             const String& end, const PeriodMessages& messages);
 
     const FamilyTexts& m_texts;
     FormRow m_formRow;

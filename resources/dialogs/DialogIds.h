@@ -49,6 +49,7 @@ constexpr int kDlgLabelFields = 4052;
 
 // ---- 5000-5199: double entry accounting ----
 constexpr int kDlgDoubleEntryData = 5000;
+constexpr int kDlgBalancePeriod = 5001;
 
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kDlgOfferData = 5800;

@@ -113,6 +113,9 @@ const kit::StringEntry kAccountingStrings[] = {
     {5142, "Continue printing all forms?"},
     {5160, "Initial balance"},
     {5161, "Account"},
+    // The double entry closing recordings.
+    {5162, "Carry closing balance"},
+    {5163, "Own account"},
     // The cash book: its title, Categories and Recordings with their views.
     {6009, "Cash book"},
     {6010, "Categories"},

@@ -300,6 +300,9 @@ constexpr int kStrNotReportChart = 5138;
 constexpr int kStrPrintAllFormsQuestion = 5142;
 constexpr int kStrInitialBalance = 5160;
 constexpr int kStrAccountPrompt = 5161;
+// the double entry closing recordings
+constexpr int kStrClosingDescription = 5162;
+constexpr int kStrOwnAccountPrompt = 5163;
 
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kStrOfferMenuTitle = 5800;

@@ -35,19 +35,19 @@ TEST_F(DoubleEntryCommandsTest, TheTwoMenusHoldTheirItemsWithTheGridsKeys) {
         {kCmdIncomeBalanceSheet, "Income &balance-sheet", 1},
         {kCmdReport1, "Calculate report &1", 1},
         {kCmdReport2, "Calculate report &2", 1},
-        {kCmdUpdateMatches, "&Update matches", 0},
-        {kCmdComputePeriod, "&Calculate period...", 0},
+        {kCmdUpdateMatches, "&Update matches", 1},
+        {kCmdComputePeriod, "&Calculate period...", 1},
         {kCmdRecalculate, "&Recalculate accounting\tShift+F9", 1},
         {kCmdSearchDifference, "&Search difference", 1},
         {kCmdDuplicateAccounts, "Search &duplicate accounts", 1},
         {kCmdSortByDate, "&Sort records by date", 1},
         {kCmdExpiringDates, "S&how expiring dates", 1},
         {kCmdRecordingExamples, "Recording &examples", 1},
-        {kCmdLockLines, "&Lock lines...", 0},
-        {kCmdCombineAccountings, "Combine two &accountings...", 0},
-        {kCmdClosingRecordings, "&Create closing recordings...", 0},
-        {kCmdOpeningBalances, "&Get opened balances...", 0},
-        {kCmdNewYear, "New and &carry balances...", 0},
+        {kCmdLockLines, "&Lock lines...", 1},
+        {kCmdCombineAccountings, "Combine two &accountings...", 1},
+        {kCmdClosingRecordings, "&Create closing recordings...", 1},
+        {kCmdOpeningBalances, "&Get opened balances...", 1},
+        {kCmdNewYear, "New and &carry balances...", 1},
     };
     for (const auto& item : items) {
         EXPECT_EQ(kit::test::MenuItemText(bar, item.id), item.text) << item.id;
@@ -56,7 +56,7 @@ TEST_F(DoubleEntryCommandsTest, TheTwoMenusHoldTheirItemsWithTheGridsKeys) {
     EXPECT_EQ(menus->SubMenu1()->hasItem(kCmdRecalculate), 1);
     EXPECT_EQ(menus->SubMenu2()->hasItem(kCmdNewYear), 1);
     // A disabled command that still arrives, by a key or a script, is taken and does nothing.
-    EXPECT_EQ(Command(kCmdUpdateMatches), 1);
+    EXPECT_EQ(Command(kCmdAccountForm), 1);
 }
 
 TEST_F(DoubleEntryCommandsTest, TheMenusStandAtTheEndOfTheBarUnderTheirTitles) {
