@@ -207,6 +207,16 @@ TEST_F(MulticurrencyPostingTest, NothingIsPostedWhileAutomaticCalculationIsOff) 
     EXPECT_EQ(Total(1), "");
 }
 
+TEST_F(MulticurrencyPostingTest, WithoutTheExchangesWindowNothingIsPosted) {
+    m_exchanges.reset();
+    SetAccount("1000", ApertureCurrency, "100");
+    Post({"1000", "3000", "CHF", "", "", "155"});
+    EXPECT_EQ(AccountCell("1000", Aperture), "");
+    EXPECT_EQ(Movements("1000"), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Total(1), "");
+    EXPECT_TRUE(m_book.KeptMessages().empty());
+}
+
 // ---- transactions -------------------------------------------------------------------------
 
 TEST_F(MulticurrencyPostingTest, AForeignTransactionBooksTheBasicAmountAndTheCurrencyAmount) {
