@@ -9,7 +9,8 @@
 //  - the sort by date of 1,000,000 recordings whose dates are in no order;
 //  - F9, the group totals, over 100,000 accounts in 1,000 groups.
 // The books are made once per size (filling a million lines takes longer than the figures) and
-// recalculated, so that every figure starts from a consistent book.
+// recalculated, so that every figure starts from a consistent book. The keystroke and the store
+// also count the allocations they make.
 #include "accounting/AccountingApplications.h"
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
@@ -23,13 +24,41 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
 #include <utility>
 
+// Every allocation of the process is counted, so that a figure can say how many it makes. The
+// replaced operators pair malloc with free, which the compiler cannot see through.
+std::atomic<long> g_allocations{0};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    void* block = std::malloc(size ? size : 1);
+    if (!block) std::abort();
+    return block;
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+#pragma GCC diagnostic pop
+
 namespace {
+
+// The allocations made per iteration since the count was taken.
+void CountAllocations(benchmark::State& state, long before) {
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
 
 using DE = DoubleEntryWorksheet;
 namespace R = RecordingColumn;
@@ -111,8 +140,10 @@ void DebitKeystroke(benchmark::State& state) {
     DE& book = BookOf(accounts, 10);
     SheetCells* recordings = Window(book, AccountingTable::Recordings);
     const String typed(state.range(1) ? "A00" : "Z");
+    const long before = g_allocations.load();
     for (auto _ : state)
         book.CellEdited(recordings, 0, R::Debit, typed);
+    CountAllocations(state, before);
     // Without a match every key is compared once; with one the walk ends at the 50th.
     if (!state.range(1)) state.SetItemsProcessed(state.iterations() * accounts);
     state.SetLabel(state.range(1) ? "50 matches listed" : "no match, keys compared");
@@ -126,8 +157,10 @@ void AmountStore(benchmark::State& state) {
     const int line = (recordings / 2) | 1; // a line with VAT
     const String amounts[] = {String("100.00"), String("150.00")};
     int turn = 0;
+    const long before = g_allocations.load();
     for (auto _ : state)
         (void)journal->SetCell(line, R::Amount, amounts[turn ^= 1], SheetCells::OperationSet);
+    CountAllocations(state, before);
     state.SetItemsProcessed(state.iterations());
     g_frame->GetUndoHistory().Clear();
 }
