@@ -7,6 +7,7 @@
 //    neither: every account and Totals line is found through its key index, never rebuilt;
 //  - the search for a difference over 1,000,000 recordings;
 //  - the sort by date of 1,000,000 recordings whose dates are in no order;
+//  - Shift+F9 over 100,000 and 1,000,000 recordings whose VAT amounts are in place;
 //  - F9, the group totals, over 100,000 accounts in 1,000 groups.
 // The books are made once per size (filling a million lines takes longer than the figures) and
 // recalculated, so that every figure starts from a consistent book. The keystroke and the store
@@ -188,6 +189,16 @@ void SortByDate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * recordings);
 }
 
+// Shift+F9 on a consistent book: the recordings added up, every VAT amount already in place.
+void Recalculate(benchmark::State& state) {
+    const int recordings = static_cast<int>(state.range(0));
+    DE& book = BookOf(200, recordings);
+    MenuCommandEvt recalculate(kCmdRecalculate, 1);
+    for (auto _ : state)
+        (void)book.MenuCommand(recalculate);
+    state.SetItemsProcessed(state.iterations() * recordings);
+}
+
 // F9: the group totals of the accounts.
 void GroupTotals(benchmark::State& state) {
     const int accounts = static_cast<int>(state.range(0));
@@ -209,6 +220,7 @@ BENCHMARK(AmountStore)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SearchDifference)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByDate)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Recalculate)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GroupTotals)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
