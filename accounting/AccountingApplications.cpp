@@ -23,6 +23,12 @@ int ImportReportChart(Worksheet& worksheet, RecordFile& file) {
     return chart ? chart->ImportOldFormat(file) : 0;
 }
 
+// The new accounting that the shell made for the file; the shell removes it again on 0.
+int ImportAccounting(Worksheet& worksheet, RecordFile& file) {
+    auto* accounting = dynamic_cast<DoubleEntryWorksheet*>(&worksheet);
+    return accounting ? accounting->ImportOldFormat(file) : 0;
+}
+
 } // namespace
 
 void RegisterAccountingApplications() {
@@ -35,4 +41,8 @@ void RegisterAccountingApplications() {
         String(".PR1"),
         {ReportChartWorksheet::ClassGroup(), ReportChartWorksheet::ClassType(), ReportChartWorksheet::ClassVersion()},
         ImportReportChart);
+    (void)RegisterOldFormatImport(
+        String(".AC1"),
+        {DoubleEntryWorksheet::ClassGroup(), DoubleEntryWorksheet::ClassType(), DoubleEntryWorksheet::ClassVersion()},
+        ImportAccounting);
 }

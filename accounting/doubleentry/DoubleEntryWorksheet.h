@@ -10,6 +10,11 @@
 // 10 and 11 the VAT debit and credit accounts, 12 VAT included (ParameterSet.h).
 #include "accounting/base/AccountingKinds.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
+#include "accounting/doubleentry/OldAccountingFile.h"
+
+#include <vector>
+
+class DiskFile;
 
 class DoubleEntryWorksheet : public DoubleEntryFamily {
 public:
@@ -26,6 +31,15 @@ public:
     // Narrows the open account form to the lines whose cell in the column is the value, carried
     // anew from 0.
     void FilterAccountForm(int columnId, const String& value);
+
+    // ---- old accountings (DoubleEntryImport.cpp) ----
+    // Converts an old accounting file (open, at its start) into this new accounting: headers,
+    // report charts (name and ".PR2"), the password (asked at once, before any line is read),
+    // the accounts and the recordings, the file's name with ".AC2" for its extension when no
+    // such file exists, then the full recalculation. 1 when converted; 0 for a short read, a
+    // wrong version mark (3057) or a password not given (3064, 3065); lines converted so far stay
+    // for the caller to discard. The old file is only read.
+    int ImportOldFormat(DiskFile& file);
 
     // ---- input aids (DoubleEntryAids.cpp) ----
     // Typing a code into Ct Debit, Ct Credit, CA1 or CA2 of the Recordings lists the accounts
@@ -44,6 +58,12 @@ public:
     ColumnList TotalsColumns(int amountDecimals) const { return DoubleEntryFamily::TotalsColumns(amountDecimals); }
     ColumnList AccountFormColumns(int amountDecimals) const override;
     ColumnList ReportColumns(int amountDecimals) const override;
+
+private:
+    int ImportOldHeader(OldAccountingFile& reader);
+    // The lines of one block into the table, each built detached and put in place.
+    int ImportOldBlock(OldAccountingFile& reader, SheetCells* window, std::span<const OldLineField> fields,
+                       std::vector<OldFieldRefusal>& refusals);
 
 protected:
     // An Accounts cell posts with the double entry's messages; a recording by PostRecording.

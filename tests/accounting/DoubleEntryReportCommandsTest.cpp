@@ -32,7 +32,9 @@ protected:
             while (table->LineCount() <= line)
                 ASSERT_EQ(table->AppendLine(), 1);
             ASSERT_EQ(table->SetCell(line, Group, String(group), 0), 1);
-            if (*totalGroup) ASSERT_EQ(table->SetCell(line, TotalGroup, String(totalGroup), 0), 1);
+            if (*totalGroup) {
+                ASSERT_EQ(table->SetCell(line, TotalGroup, String(totalGroup), 0), 1);
+            }
             ++line;
         }
         ASSERT_EQ(m_frame->WriteWorksheet(PathOf(name), chart), 1);

@@ -51,7 +51,9 @@ protected:
                                                          {ChartColumn::TotalOnly, row.totalOnly ? "1" : ""},
                                                          {ChartColumn::HoldLine, row.hold ? "1" : ""}};
             for (const auto& [column, text] : cells)
-                if (*text) ASSERT_EQ(m_chart->SetCell(line, column, String(text), 0), 1);
+                if (*text) {
+                    ASSERT_EQ(m_chart->SetCell(line, column, String(text), 0), 1);
+                }
         }
     }
     // An account with its report 1 group, Aperture and Budget.
