@@ -1,7 +1,7 @@
 // The posting of the single-sided books' charts, the VAT split of their amounts, their group
 // totals and the replay of their rebuild.
 #include "accounting/base/AccountingWorksheet.h"
-#include "accounting/base/RecalculationProgress.h"
+#include "accounting/base/FrameProgress.h"
 #include "core/table/FieldFormat.h"
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
@@ -113,7 +113,7 @@ int AccountingWorksheet::ReplayPostings(std::span<const ReplayStep> steps) {
     int total = 0;
     for (const ReplayStep& step : steps)
         total += step.window ? step.window->LineCount() : 0;
-    RecalculationProgress progress(GetMainWindow(), total);
+    FrameProgress progress(GetMainWindow(), total);
     for (const ReplayStep& step : steps) {
         if (!step.window) continue;
         for (int line = 0; line < step.window->LineCount(); ++line, progress.Step())

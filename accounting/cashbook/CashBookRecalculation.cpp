@@ -1,14 +1,13 @@
 // The cash book's commands over all recordings: the running cash balance and the category totals
 // (F9), and the rebuild of every posting (Shift+F9), which the union and a change of the basic
 // data in a copy also run.
-#include "accounting/base/RecalculationProgress.h"
+#include "accounting/base/FrameProgress.h"
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
 #include "core/table/FieldFormat.h"
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
-#include "resources/menus/CommandIds.h"
 #include "worksheet/SheetCells.h"
 
 namespace {
@@ -19,18 +18,7 @@ constexpr int kPostedColumns[] = {CategoryColumn::Credit, CategoryColumn::Debit,
 constexpr int kTotalColumns[] = {CategoryColumn::Credit, CategoryColumn::Debit, CategoryColumn::Balance,
                                  CategoryColumn::Budget};
 
-using CB = CashBookWorksheet;
-
-constexpr MenuCommandRow kCommands[] = {
-    {kCmdGroupTotals, RunMember<&CB::ComputeBalanceAndTotals>},
-    {kCmdRecalculate, RunMember<&CB::RecomputeAll>},
-};
-
 } // namespace
-
-std::span<const MenuCommandRow> CashBookWorksheet::CommandRows() const {
-    return kCommands;
-}
 
 void CashBookWorksheet::ComputeBalanceAndTotals() {
     ComputeRunningBalance();
@@ -49,7 +37,7 @@ void CashBookWorksheet::ComputeRunningBalance() {
     FieldFormat format;
     if (!table.GetFieldFormat(Balance, format)) return;
     const RepaintHold hold(recordings);
-    RecalculationProgress progress(GetMainWindow(), recordings->LineCount());
+    FrameProgress progress(GetMainWindow(), recordings->LineCount());
     // The balance is derived and posts nothing, so it is written into the lines without hooks.
     LineList& lines = table.Lines();
     long double running = 0.0L;

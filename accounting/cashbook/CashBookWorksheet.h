@@ -24,6 +24,16 @@
 // recording and the group totals and budget differences of Categories; Shift+F9 (3610) empties
 // the posted cells of Categories and posts every recording again with its VAT recomputed in the
 // current mode, then runs F9.
+//
+// Input aids (CashBookAids.cpp): the panel shows the recording's category and CA category with
+// their descriptions and balances; typing a Category lists the categories (never a CA category),
+// typing a CA the CA categories, typing a Doc up to 50 example lines; F6 on a Doc copies the
+// example lines of that document code. Menu 6010 "Cash" (CashBookCommands.cpp) holds the
+// category form, the examples, print all forms, F9, Shift+F9, the sort by date and the lock.
+//
+// The category form (CashBookForms.cpp, table 102): the recordings of one category, CA category
+// or the VAT account, each with what posting booked on that line and the running balance, so
+// that the last balance of a form is the line's Balance.
 #include "accounting/base/AccountingKinds.h"
 #include "accounting/base/AccountingWorksheet.h"
 #include "worksheet/ColumnRows.h"
@@ -69,12 +79,40 @@ public:
     // Shift+F9: every posting rebuilt from the recordings; the messages window is emptied first.
     void RecomputeAll();
 
+    // ---- input aids (CashBookAids.cpp) ----
+    void CellEdited(SheetCells* window, int line, int columnId, const String& text) override;
+    // F6 on a Recordings Doc copies the example lines of the code; 1 when lines were copied.
+    int CellAction(SheetCells* window, int line, int columnId, String& text) override;
+
+    // ---- commands (CashBookCommands.cpp) ----
+    // Nothing without the Recordings window.
+    void ShowRecordingExamples();
+    void SortRecordingsByDate();
+    // Locks a range of recordings with today's stamps and shows them in the view "Lock".
+    void LockRecordings();
+
+    // ---- category forms (CashBookForms.cpp) ----
+    static constexpr int CategoryFormKind = 1;
+    // The form of the code; an empty code is asked. 1 when shown.
+    int ShowCategoryForm(const String& code);
+    void AskCategoryForm();
+    // Every code of Categories gets its form printed, after a question; the number printed.
+    int PrintAllCategoryForms();
+    // Fills the emptied form window with the recordings of the code.
+    void FillCategoryForm(const String& code, SheetCells* form);
+
 protected:
     std::unique_ptr<AccountingDataDialog> CreateDataDialog() override;
     std::span<const MenuCommandRow> CommandRows() const override;
     void PostTable(SheetCells* window, int add, int line, int columnId) override;
     void Rebuild() override;
     std::span<const InputRow> InputRows() const override;
+    std::span<const ApplicationMenu> ApplicationMenus() const override;
+    const PanelPlan* PanelRows() const override;
+    std::span<const FormRow> FormRows() const override;
+    std::span<const FormClickRow> FormClickRows() const override;
+    String FormCode(const FormClickRow& row, const String& text) const override;
+    void FillForm(const String& code, int formKind, SheetCells* form) override;
 
 private:
     std::unique_ptr<SheetWindow> CreateCategoriesWindow();

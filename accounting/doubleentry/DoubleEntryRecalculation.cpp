@@ -1,6 +1,6 @@
 // The full recalculation and the group totals of the double entry family.
 #include "accounting/base/AccountingTables.h"
-#include "accounting/base/RecalculationProgress.h"
+#include "accounting/base/FrameProgress.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
@@ -65,7 +65,7 @@ void DoubleEntryFamily::Recalculate() {
 
 int DoubleEntryFamily::ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
                                       const RecalculationMessages& messages) {
-    RecalculationProgress progress(GetMainWindow(), transactions->LineCount() + 2 * accounts->LineCount());
+    FrameProgress progress(GetMainWindow(), transactions->LineCount() + 2 * accounts->LineCount());
     SetFlags(accounts, transactions, totals, {1, 0, 1});
     for (int line = 0; line < accounts->LineCount(); ++line, progress.Step())
         if (!CellStored(accounts, line, AccountColumn::Aperture)) {
@@ -112,7 +112,7 @@ void DoubleEntryFamily::SearchDifference() {
     long double sum = 0.0L;
     int candidate = -1;
     {
-        RecalculationProgress progress(GetMainWindow(), transactions->LineCount());
+        FrameProgress progress(GetMainWindow(), transactions->LineCount());
         for (int line = 0; line < transactions->LineCount(); ++line, progress.Step()) {
             const RecordingSplit split = SplitRecording(transactions, line);
             // An empty debit or credit code books nothing; an empty VAT account is not found.
@@ -145,7 +145,7 @@ void DoubleEntryFamily::SearchDuplicateAccounts() {
     const String text(kit::ResourceString(Messages().duplicateAccount));
     int first = -1;
     {
-        RecalculationProgress progress(GetMainWindow(), accounts->LineCount());
+        FrameProgress progress(GetMainWindow(), accounts->LineCount());
         for (int line = 0; line < accounts->LineCount(); ++line, progress.Step()) {
             String code;
             (void)accounts->GetCell(line, AccountColumn::Account, code);

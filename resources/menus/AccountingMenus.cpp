@@ -36,7 +36,22 @@ constexpr MenuEntry kDoubleEntryMenu2[] = {
     {MenuItem, 5023, "New and ~carry balances..."},
 };
 
-constexpr MenuResource kMenus[] = {{5010, kDoubleEntryMenu1}, {5020, kDoubleEntryMenu2}};
+// The cash book's keys are named as its resource has always named them; the bar shows the keys
+// of the grid windows instead.
+constexpr MenuEntry kCashBookMenu[] = {
+    {MenuItem, 5005, "Category ~form..."},
+    {MenuItem, 5010, "~Recording examples"},
+    {MenuSeparator},
+    {MenuItem, 5007, "~Print all categories forms..."},
+    {MenuSeparator},
+    {MenuItem, 3609, "Re~compute balance and totals\bF9"},
+    {MenuItem, 3610, "Reco~mpute all\bMaiusc+F9"},
+    {MenuSeparator},
+    {MenuItem, 5004, "~Sort recordings by date"},
+    {MenuItem, 5009, "~Lock recordings..."},
+};
+
+constexpr MenuResource kMenus[] = {{5010, kDoubleEntryMenu1}, {5020, kDoubleEntryMenu2}, {6010, kCashBookMenu}};
 
 } // namespace
 

@@ -16,6 +16,7 @@ constexpr int kMenuWorksheet = 3051; // the grid windows' menu bar
 constexpr int kAccelGrid = 3500;     // the keys of the frame and the grid windows
 constexpr int kMenuDoubleEntry1 = 5010; // the double entry's Account 1 and Account 2
 constexpr int kMenuDoubleEntry2 = 5020;
+constexpr int kMenuCashBook = 6010; // the cash book's Cash
 constexpr int kMenuOffer = 5810;
 constexpr int kMenuPricing = 5910;
 constexpr int kMenuAddresses = 6410; // the address book's menu
@@ -159,6 +160,13 @@ constexpr int kCmdLockLines = 5025;
 constexpr int kCmdClosingRecordings = 5026;
 constexpr int kCmdExpiringDates = 5027;
 constexpr int kCmdRecordingExamples = 5028;
+
+// The cash book's commands, numbered in its own menu.
+constexpr int kCmdSortRecordings = 5004;
+constexpr int kCmdCategoryForm = 5005;
+constexpr int kCmdPrintCategoryForms = 5007;
+constexpr int kCmdLockRecordings = 5009;
+constexpr int kCmdCashRecordingExamples = 5010;
 
 // ---- 6400-6499: the directories ----
 constexpr int kCmdPrintMerge = 6400;

@@ -148,8 +148,11 @@ const kit::StringEntry kAccountingStrings[] = {
     // The cash book's posting messages.
     {6041, "Category not found"},
     {6042, "VAT account not found"},
+    {6043, "Continue printing all forms?"},
+    {6044, "Category"},
     {6045, "To calculate VAT, there must be only one amount  "},
     {6046, "If there is an Account or a Category, you can not have a TOTGR"},
+    {6050, "Cash~1"},
     // The multicurrency accounting: its title, the views of Accounts and the report table, the
     // columns of Accounts, Transactions and the account form.
     {6110, "Multicurrency Accounting"},

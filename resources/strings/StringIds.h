@@ -382,6 +382,10 @@ constexpr int kStrCategoryNotFound = 6041;
 constexpr int kStrCashVatAccountNotFound = 6042;
 constexpr int kStrOneAmountForVat = 6045; // ends in two blanks
 constexpr int kStrCategoryWithTotalGroup = 6046;
+// The cash book's menu and category forms.
+constexpr int kStrPrintCategoryFormsQuestion = 6043;
+constexpr int kStrCategoryPrompt = 6044;
+constexpr int kStrCashBookMenuTitle = 6050;
 
 // ---- 6100-6299: multicurrency accounting and its report charts ----
 constexpr int kStrMulticurrencyTitle = 6110;
