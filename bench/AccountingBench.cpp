@@ -174,9 +174,11 @@ void SearchDifference(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * recordings);
 }
 
+// On a book of its own: the sorted lines no longer lie in memory in their order, which the other
+// figures over the same journal would then pay for in cache misses.
 void SortByDate(benchmark::State& state) {
     const int recordings = static_cast<int>(state.range(0));
-    DE& book = BookOf(200, recordings);
+    DE& book = BookOf(201, recordings);
     TableData& journal = *Window(book, AccountingTable::Recordings)->GetTableData();
     std::mt19937 random(7);
     for (auto _ : state) {
