@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -50,7 +51,9 @@ DE* NewBook(int accounts, int recordings) {
         Put(line, A::Description, "Account " + Code(i));
         Put(line, A::Class, std::to_string(i % 4 + 1));
         Put(line, A::Aperture, std::to_string(i % 500) + ".25");
-        Put(line, A::Balance, (i % 2 ? "-" : "") + std::to_string(i % 700 + 1) + ".50");
+        char balance[32];
+        std::snprintf(balance, sizeof balance, "%s%d.50", i % 2 ? "-" : "", i % 700 + 1);
+        Put(line, A::Balance, balance);
     }
     Put(*accountTable.AppendLine(), A::Account, ".X");
     (void)accountTable.RefreshKeyIndex(1);
@@ -58,7 +61,9 @@ DE* NewBook(int accounts, int recordings) {
     TableData& recordingTable = *book->FindSheetWindow(AccountingTable::Recordings)->GetTableData();
     for (int i = 0; i < recordings; ++i) {
         Line& line = i == 0 ? *recordingTable.Lines().At(0) : *recordingTable.AppendLine();
-        Put(line, R::Date, "2024" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) + "15");
+        char date[16];
+        std::snprintf(date, sizeof date, "2024%02d15", i % 12 + 1);
+        Put(line, R::Date, date);
         Put(line, R::Debit, Code(i % accounts));
         Put(line, R::Credit, Code((i * 7 + 3) % accounts));
         Put(line, R::Amount, std::to_string(i % 1000 + 1) + ".00");

@@ -18,12 +18,6 @@
 
 namespace {
 
-String CellText(SheetCells* window, int line, int columnId) {
-    String text;
-    (void)window->GetCell(line, columnId, text);
-    return text;
-}
-
 // A cost or revenue account: its class is exactly "3" or "4". A cost allocation account (a code
 // with the '.' or ',' marker) takes no part: the input check of Ct Debit and Ct Credit removes
 // the marker, so its closing recording would post to another account.

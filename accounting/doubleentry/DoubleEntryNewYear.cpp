@@ -18,12 +18,6 @@
 
 namespace {
 
-String CellText(SheetCells* window, int line, int columnId) {
-    String text;
-    (void)window->GetCell(line, columnId, text);
-    return text;
-}
-
 // The columns of an account that the new year empties: the movements and the Balance.
 constexpr int kYearColumns[] = {AccountColumn::DebitTrans, AccountColumn::CreditTrans, AccountColumn::Balance};
 

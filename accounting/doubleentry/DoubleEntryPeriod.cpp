@@ -12,12 +12,6 @@
 
 namespace {
 
-String CellText(SheetCells* window, int line, int columnId) {
-    String text;
-    (void)window->GetCell(line, columnId, text);
-    return text;
-}
-
 // The column a recording of that date books into: -1 when it lies after the end.
 int PeriodColumn(const String& date, const String& begin, const String& end) {
     if (!end.isEmpty() && !(date <= end)) return -1;
@@ -68,10 +62,9 @@ void DoubleEntryFamily::BookPeriodRecording(SheetCells* accounts, SheetCells* re
     const RecordingSplit split = SplitRecording(recordings, line);
     if (!split.vat.isEmpty() && !book(split.vatAccount, split.vat, 1))
         AddMessage(recordings, split.vatAccount, messages.vatAccountNotFound, position);
-    const auto names = [](const String& code) { return !code.isEmpty() && code.CharAt(0) != '('; };
-    if (!book(split.debitAccount, split.debitAmount, 1) && names(split.debitAccount))
+    if (!book(split.debitAccount, split.debitAmount, 1) && NamesAccount(split.debitAccount))
         AddMessage(recordings, split.debitAccount, messages.accountNotFound, position);
-    if (!book(split.creditAccount, split.creditAmount, 0) && names(split.creditAccount))
+    if (!book(split.creditAccount, split.creditAmount, 0) && NamesAccount(split.creditAccount))
         AddMessage(recordings, split.creditAccount, messages.accountNotFound, position);
     // A cost allocation books the whole Amount as the posting does: on the debit side of the
     // allocation account, or on its credit side with a leading '-'.
