@@ -1,6 +1,7 @@
 // The cash book's commands over all recordings: the running cash balance and the category totals
 // (F9), and the rebuild of every posting (Shift+F9), which the union and a change of the basic
-// data in a copy also run.
+// data in a copy also run. A union drops the partner's categories and group totals whose code the
+// book has, the categories first.
 #include "accounting/base/FrameProgress.h"
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
@@ -18,7 +19,13 @@ constexpr int kPostedColumns[] = {CategoryColumn::Credit, CategoryColumn::Debit,
 constexpr int kTotalColumns[] = {CategoryColumn::Credit, CategoryColumn::Debit, CategoryColumn::Balance,
                                  CategoryColumn::Budget};
 
+constexpr UnionRow kUnionRows[] = {{CashBookTable::Categories, {CategoryColumn::Category, CategoryColumn::TotalGroup, 0}}};
+
 } // namespace
+
+std::span<const UnionRow> CashBookWorksheet::UnionRows() const {
+    return kUnionRows;
+}
 
 void CashBookWorksheet::ComputeBalanceAndTotals() {
     ComputeRunningBalance();

@@ -108,6 +108,8 @@ protected:
     void Rebuild() override;
     std::span<const InputRow> InputRows() const override;
     std::span<const ApplicationMenu> ApplicationMenus() const override;
+    // A union keeps the book's own line of a category or group total; then it is rebuilt.
+    std::span<const UnionRow> UnionRows() const override;
     const PanelPlan* PanelRows() const override;
     std::span<const FormRow> FormRows() const override;
     std::span<const FormClickRow> FormClickRows() const override;

@@ -268,4 +268,38 @@ TEST_F(CashBookCommandsTest, SortAndLockWorkOnTheRecordings) {
     EXPECT_EQ(m_recordings->GetTableData()->ColumnSets().CurrentId(), 3) << "the view Lock";
 }
 
+TEST_F(CashBookCommandsTest, AUnionKeepsTheBooksOwnCategoriesAndRebuildsFromAllRecordings) {
+    Record(0, "122", "", "22", "FOOD");
+    CB* partner = New<CB>();
+    SheetCells& categories = *partner->FindSheetWindow(CashBookTable::Categories);
+    SheetCells& recordings = *partner->FindSheetWindow(CashBookTable::Recordings);
+    const char* chart[][2] = {{"", "FOOD"}, {"", "RENT"}, {"T", ""}};
+    for (int line = 0; line < 3; ++line) {
+        while (categories.LineCount() <= line)
+            ASSERT_EQ(categories.AppendLine(), 1);
+        if (*chart[line][0]) ASSERT_EQ(categories.SetCell(line, K::TotalGroup, String(chart[line][0]), 0), 1);
+        if (*chart[line][1]) ASSERT_EQ(categories.SetCell(line, K::Category, String(chart[line][1]), 0), 1);
+    }
+    ASSERT_EQ(categories.SetCell(0, K::Description, String("Partner's food"), 0), 1);
+    for (const char* category : {"FOOD", "RENT"}) {
+        const int line = recordings.LineCount() - 1;
+        ASSERT_EQ(recordings.SetCell(line, Category, String(category), 0), 1);
+        ASSERT_EQ(recordings.SetCell(line, Debit, String("10"), 0), 1);
+        ASSERT_EQ(recordings.AppendLine(), 1);
+    }
+    ASSERT_EQ(m_frame->WriteWorksheet(PathOf("partner.ac2"), partner), 1);
+    m_frame->RemoveWorksheet(partner);
+    m_fileNames = {SystemPath("partner.ac2")};
+    m_answers = {MessBoxYes};
+    EXPECT_EQ(m_book->Union(nullptr), 1);
+    std::vector<std::string> codes;
+    for (int line = 0; line < Table(m_book, CashBookTable::Categories).LineCount(); ++line)
+        codes.push_back(At(CashBookTable::Categories, line, K::TotalGroup) + At(CashBookTable::Categories, line, K::Category));
+    EXPECT_EQ(codes, (std::vector<std::string>{"FOOD", "IVA", ".SHOP", "T", "RENT"}));
+    EXPECT_EQ(CategoryCell("FOOD", K::Description), "Food");
+    EXPECT_EQ(CategoryCell("FOOD", K::Balance), "90.00");
+    EXPECT_EQ(CategoryCell("RENT", K::Balance), "-10.00");
+    EXPECT_EQ(CategoryCell("IVA", K::Balance), "22.00");
+}
+
 } // namespace
