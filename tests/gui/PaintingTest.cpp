@@ -8,7 +8,10 @@
 #include "kit/gui/TestSeams.h"
 #include "tests/gui/GuiTestSupport.h"
 
+#include <QString>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,21 @@ TEST(PaintingBeforeShowTest, AWindowNotYetShownMeasuresTextsAsOnTheScreen) {
     EXPECT_EQ(hidden.TextSize("Hg|").Height(), before.Height());
     EXPECT_EQ(hidden.TextSize("Hg|").Width(), before.Width());
     hidden.ChangeFont(nullptr);
+}
+
+// A window drawn on while it is built (a cursor or an editor that shows itself) has no canvas
+// yet: the drawing is dropped quietly, and the first Expose paints it.
+TEST(PaintingBeforeShowTest, DrawingOnAWindowWithoutACanvasWarnsOfNothing) {
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.push_back(text.toStdString()); });
+    RecordingWindow hidden;
+    hidden.DrawLine(Point(0, 0), Point(10, 10));
+    hidden.PaintRectangle(Rectangle(0, 0, 10, 10));
+    hidden.TextPrint(Point(0, 20), "text");
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(PaintingTest, ScrollShiftsThePixelsOfAnArea) {

@@ -79,7 +79,10 @@ QRect Surface::EffectiveClip() const {
     return m_exposing ? clip & *m_exposing : clip;
 }
 
+// Before the canvas has a size there is nothing to draw on; the Expose that follows the first
+// size paints the whole canvas.
 QPainter* Surface::BeginPainting() {
+    if (m_image.isNull()) return nullptr;
     m_painter.begin(&m_image);
     m_painter.setClipRect(EffectiveClip());
     return &m_painter;
