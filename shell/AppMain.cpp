@@ -56,7 +56,7 @@ int AppMain(App& app, int argc, char** argv) {
     g_mainWindow = new MainWindow();
     // A logout asks the worksheets' close questions, as the system menu's Close does.
     kit::SetSessionEndQuestion([] { return g_mainWindow ? g_mainWindow->QueryCloseAll() : 1; });
-    g_mainWindow->StartUp(argc > 1 && argv[1] ? String(argv[1]) : String());
+    g_mainWindow->StartUp(argc > 1 && argv[1] ? argv[1] : "");
     g_mainWindow->Show(ShowNormal);
     g_mainWindow->SetFocus();
     // A worksheet named on the command line was loaded before the frame showed, so no window of

@@ -66,8 +66,9 @@ public:
     ~MainWindow() override;
 
     // Start-up: reads the settings, arranges the windows when there were none, loads the
-    // worksheet named on the command line (argument, may be empty), sets the caption.
-    void StartUp(const String& argument);
+    // worksheet named on the command line (its name as the system spells it, may be empty),
+    // sets the caption.
+    void StartUp(std::string_view systemName);
     // The frame's share of the idle step; does nothing when flag is not 0.
     void IdleTick(int flag);
 
@@ -202,6 +203,7 @@ private:
     int ReportSaveFailure(int errorCode);
     int AskYesNo(const char* text);
     void ReportLoadFailure(const String& fileName);
+    void LoadNamedFile(std::string_view systemName);
     Worksheet* ReadWithBusyText(RecordFile& file, const String& fileName);
     int WriteWithBusyText(RecordFile& file, const String& fileName, Worksheet* worksheet);
     int AcceptFileHeader(RecordFile& file, const FileHeader& header);

@@ -3,9 +3,11 @@
 // reminder asks for a step at the next minute at which a worksheet falls due.
 #include "shell/MainWindow.h"
 
+#include "core/files/DiskFile.h"
 #include "core/SystemServices.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/App.h"
+#include "kit/gui/FileDialog.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"
@@ -18,7 +20,7 @@ constexpr std::uint64_t kMillisecondsPerMinute = 60000;
 
 } // namespace
 
-void MainWindow::StartUp(const String& argument) {
+void MainWindow::StartUp(std::string_view systemName) {
     // Without stored placements the children are cascaded, again once the frame has its size on
     // the screen, so that the messages strip spans the canvas the user sees.
     if (!ReadSettingsFile()) {
@@ -27,8 +29,20 @@ void MainWindow::StartUp(const String& argument) {
         ReportUnreadableSettings();
     }
     ReportNationalFileProblem();
-    if (!argument.isEmpty()) LoadWorksheet(argument);
+    if (!systemName.empty()) LoadNamedFile(systemName);
     UpdateCaption();
+}
+
+// The command line spells the name as the system does (UTF-8); the program keeps names in its
+// code page, so a name with a character the page lacks would name another file and is refused
+// as the file dialogs refuse it.
+void MainWindow::LoadNamedFile(std::string_view systemName) {
+    const String path = PathFromSystem(systemName);
+    if (SystemFileName(path) != systemName) {
+        ReportFileMessage(path, FileDialog::UnkeptNameText());
+        return;
+    }
+    LoadWorksheet(path);
 }
 
 void MainWindow::IdleTick(int flag) {

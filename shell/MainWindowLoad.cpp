@@ -51,6 +51,13 @@ MainWindow::FileHeader ReadHeaderFields(const RecordFile& file) {
     return header;
 }
 
+// An empty file is a worksheet file that lost its content (a disk that filled up, a copy cut
+// off), not a file of another kind.
+int isEmptyFile(RecordFile& file) {
+    char c = 0;
+    return file.Rewind() && !file.ReadChar(c);
+}
+
 } // namespace
 
 // The text of a string followed by the system's reason for a failure, "(No such file or
@@ -119,7 +126,11 @@ void MainWindow::ReportLoadFailure(const String& fileName) {
 }
 
 Worksheet* MainWindow::ReadWorksheetFile(RecordFile& file) {
-    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != RecordCode()) return ImportOldFile(file);
+    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != RecordCode()) {
+        if (!isEmptyFile(file)) return ImportOldFile(file);
+        m_loadOutcome = LoadDamaged;
+        return nullptr;
+    }
     m_loadOutcome = LoadDamaged;
     if (!file.ReadRecord() || file.Level() != 0 || file.Code() != kHeaderRecordCode) return nullptr;
     const FileHeader header = ReadHeaderFields(file);

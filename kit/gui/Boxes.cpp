@@ -146,3 +146,5 @@ int FileDialog::Show() {
     }
 }
 
+const char* FileDialog::UnkeptNameText() { return kUnkeptNameText; }
+

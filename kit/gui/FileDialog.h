@@ -14,6 +14,9 @@ public:
     // The pattern the desktop's dialog is given for the program's filter: "*.*" means every
     // file, also names without a dot (the desktop's "*.*" would hide them).
     static std::string DesktopFilter(const std::string& filter);
+    // What the dialogs say of a name with a character that the internal code page lacks; the
+    // program says the same of such a name given to it in another way (the command line).
+    static const char* UnkeptNameText();
 
 protected:
     FileDialog(Window* parent, const char* filter, const char* initialName, bool save);

@@ -4,7 +4,9 @@
 
 #include "kit/base/Clock.h"
 #include "kit/gui/App.h"
+#include "kit/gui/FileDialog.h"
 #include "kit/gui/SessionEnd.h"
+#include "resources/strings/StringIds.h"
 #include "shell/AppMain.h"
 
 #include <filesystem>
@@ -33,6 +35,17 @@ protected:
         AppMain(*App::Instance(), argument[0] ? 2 : 1, argv);
     }
     std::uint64_t m_now = 5000000000ULL;
+    // Starts on the argument and gives the lines of the messages window before the loop.
+    std::vector<std::string> MessagesOfStart(const std::string& argument) {
+        std::vector<std::string> lines;
+        Start(argument.c_str(), [&](MainWindow& frame) {
+            const MessagesWindow* messages = frame.GetMessagesWindow();
+            for (int i = 0; i < messages->Count(); ++i)
+                lines.push_back(messages->MessageAt(i).Text().Text());
+            EXPECT_EQ(frame.WorksheetCount(), 0);
+        });
+        return lines;
+    }
 };
 
 TEST_F(AppMainTest, WithoutArgumentTheCaptionIsTheProductAndTheSettingsAreWrittenOnExit) {
@@ -49,18 +62,34 @@ TEST_F(AppMainTest, WithoutArgumentTheCaptionIsTheProductAndTheSettingsAreWritte
 }
 
 TEST_F(AppMainTest, AMissingFileOnTheCommandLineIsReportedAndTheFrameComesUpWithout) {
-    std::vector<std::string> lines;
-    Start("nofile.ac2", [&](MainWindow& frame) {
-        const MessagesWindow* messages = frame.GetMessagesWindow();
-        for (int i = 0; i < messages->Count(); ++i)
-            lines.push_back(messages->MessageAt(i).Text().Text());
-        EXPECT_EQ(frame.WorksheetCount(), 0);
-    });
+    const std::vector<std::string> lines = MessagesOfStart("nofile.ac2");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("\"nofile.ac2\" File not found: Cannot load (No such file or directory)"),
               std::string::npos)
         << lines[0];
     EXPECT_FALSE(Seen(ModalRequest::DialogRun).empty());
+}
+
+// The command line names files in UTF-8: a name the code page holds reaches the file (an empty
+// one is a damaged worksheet file), a name it cannot hold is refused as the file dialogs refuse
+// it, since it would name another file.
+TEST_F(AppMainTest, ACommandLineNameReachesItsFileOrIsRefusedWhenTheCodePageCannotHoldIt) {
+    struct Case {
+        std::string name;
+        std::string shownName; // in the internal code page
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"empty.ac2", "empty.ac2", kit::ResourceString(kStrDamagedFile)},
+        {"Caf\xC3\xA9.ac2", "Caf\xE9.ac2", kit::ResourceString(kStrDamagedFile)},
+        {"\xE6\x97\xA5\xE6\x9C\xAC.ac2", "??.ac2", FileDialog::UnkeptNameText()},
+    };
+    for (const Case& c : cases) {
+        Put(c.name, "");
+        const std::vector<std::string> lines = MessagesOfStart(SystemPath(c.name));
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_NE(lines[0].find(c.shownName + "\" " + c.message), std::string::npos) << lines[0];
+    }
 }
 
 TEST_F(AppMainTest, TheBannerClosesAtTheFirstIdleStepAfterTwoSecondsAndThatStepDoesNothingElse) {

@@ -177,13 +177,13 @@ TEST_F(SettingsWindowsTest, AnUnreadableFileIsToldOnceAndTheDefaultsApply) {
         std::filesystem::remove_all(path);
         ClearMessages();
         makeFile();
-        m_frame->StartUp(String());
+        m_frame->StartUp("");
         EXPECT_EQ(Messages().size(), 1u) << index;
         EXPECT_TRUE(LastMessageHas(kStrSettingsUnreadable)) << index++;
     }
     std::filesystem::remove_all(path);
     ClearMessages();
-    m_frame->StartUp(String());
+    m_frame->StartUp("");
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -201,7 +201,7 @@ TEST_F(SettingsWindowsTest, ANationalFileThatIsNoRegularFileIsToldAtStartUp) {
     const std::string fifo = SystemPath("lumera/national.ini");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     kit::SetProfileFileForTests(fifo);
-    m_frame->StartUp(String());
+    m_frame->StartUp("");
     kit::ResetProfileForTests();
     EXPECT_TRUE(LastMessageHas(kStrNationalUnreadable));
 }

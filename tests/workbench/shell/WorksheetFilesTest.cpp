@@ -211,7 +211,7 @@ TEST_F(WorksheetFilesTest, CutShortFileLoadsNothingAtAnyLength) {
         Put("cut.ac2", saved.substr(0, length));
         ClearMessages();
         EXPECT_EQ(Load("cut.ac2"), nullptr) << "cut at " << length;
-        EXPECT_TRUE(LastMessageHas(length < 6 ? kStrInvalidFileName : kStrDamagedFile))
+        EXPECT_TRUE(LastMessageHas(length > 0 && length < 6 ? kStrInvalidFileName : kStrDamagedFile))
             << "cut at " << length;
     }
 }
