@@ -30,9 +30,14 @@ int SheetWindow::LinesThatFit() const {
 }
 
 // Line heights differ, so the vertical size follows the top line; the cells' size changes with
-// every layout, which updates the horizontal range and with it both sizes.
+// every layout, which updates the horizontal range and with it both sizes. A table shown whole
+// from its first line has nothing to scroll to, and its thumb fills the track.
 void SheetWindow::UpdateThumbSizes() {
-    m_vertBar.SetThumbSize(ThumbOfLine(LinesThatFit()));
+    const int fit = LinesThatFit();
+    if (m_topLine == 0 && fit >= LineCount())
+        m_vertBar.FillTrack();
+    else
+        m_vertBar.SetThumbSize(ThumbOfLine(fit));
     m_horizBar.SetThumbSize(LastVisibleColumn(1) - m_leftColumn + 1);
 }
 

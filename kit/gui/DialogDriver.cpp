@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace kit::test {
 namespace {
@@ -132,6 +134,34 @@ Range DialogDriver::ScrollRange(int id) const {
 int DialogDriver::ThumbPosition(int id) const {
     const auto* bar = qobject_cast<const QScrollBar*>(WidgetOf(m_window, id));
     return bar ? bar->value() : 0;
+}
+
+namespace {
+
+int BarPartLength(const QScrollBar* bar, QStyle::SubControl part) {
+    if (!bar) return 0;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+    return bar->orientation() == Qt::Vertical ? r.height() : r.width();
+}
+
+} // namespace
+
+int DialogDriver::ThumbLength(int id) const {
+    return BarPartLength(qobject_cast<const QScrollBar*>(WidgetOf(m_window, id)), QStyle::SC_ScrollBarSlider);
+}
+
+int DialogDriver::TrackLength(int id) const {
+    return BarPartLength(qobject_cast<const QScrollBar*>(WidgetOf(m_window, id)), QStyle::SC_ScrollBarGroove);
 }
 
 int DialogDriver::hasControl(int id) const {

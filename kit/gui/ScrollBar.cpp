@@ -45,6 +45,13 @@ void ScrollBar::SetThumbSize(int positions) {
     if (QScrollBar* bar = BarOf(*this)) bar->setPageStep(std::max(positions, 1));
 }
 
+// The desktop's bar draws a thumb of page / (positions - 1 + page) of the track: a page this
+// large leaves less than a pixel of it.
+void ScrollBar::FillTrack() {
+    constexpr int kWholeTrackPage = 1 << 28;
+    if (QScrollBar* bar = BarOf(*this)) bar->setPageStep(kWholeTrackPage);
+}
+
 int ScrollBar::GetThumbSize() const {
     const QScrollBar* bar = BarOf(*this);
     return bar ? bar->pageStep() : 0;

@@ -17,6 +17,9 @@ public:
     // High, and a page event asks for the position one thumb size on (limited to the range).
     void SetThumbSize(int positions);
     int GetThumbSize() const;
+    // A thumb that fills the track: everything the bar stands for is shown. A page event then
+    // asks for an end of the range; SetThumbSize gives the thumb a size of its own again.
+    void FillTrack();
 
 protected:
     using Control::Control;

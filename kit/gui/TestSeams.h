@@ -101,6 +101,9 @@ public:
     // A scroll bar's range and thumb position; an empty range and 0 when there is no such bar.
     Range ScrollRange(int id) const;
     int ThumbPosition(int id) const;
+    // The length in pixels of a scroll bar's thumb as drawn, and of the track it moves in.
+    int ThumbLength(int id) const;
+    int TrackLength(int id) const;
 
 private:
     Window& m_window;

@@ -66,6 +66,21 @@ TEST_F(GridScrollTest, TheVerticalThumbIsAsLongAsTheLinesThatFit) {
     EXPECT_EQ(big.VertThumbSize(), fit / SheetWindow::LineScale);
 }
 
+// A short table shown whole has nothing to scroll to: its thumb fills the track, and takes its own
+// size again once the table is scrolled or grows past the window.
+TEST_F(GridScrollTest, AShortTableShownWholeHasAThumbThatFillsTheTrack) {
+    SheetWindow& w = MakeWindow({{1, 50}}, 3, {400, 600});
+    const int track = Driver().TrackLength(SheetWindow::VertScrollBarId);
+    ASSERT_GT(track, 100);
+    EXPECT_GE(Driver().ThumbLength(SheetWindow::VertScrollBarId), track - 1);
+    EXPECT_EQ(VertThumb(), 0);
+    w.SetTopLine(2);
+    EXPECT_LT(Driver().ThumbLength(SheetWindow::VertScrollBarId), track - 1);
+    SheetWindow& tall = MakeWindow({{1, 50}}, 1000, {400, 600});
+    EXPECT_LT(Driver().ThumbLength(SheetWindow::VertScrollBarId), track / 4);
+    EXPECT_EQ(tall.VertThumbSize(), WholeLinesShown(tall));
+}
+
 TEST_F(GridScrollTest, TheHorizontalThumbIsAsLongAsTheColumnsThatFit) {
     // 357 pixels for the cells: three columns from column 0, the wide one alone, two at the end.
     SheetWindow& w = MakeWindow({{1, 80}, {2, 80}, {3, 80}, {4, 300}, {5, 80}, {6, 80}}, 5);
