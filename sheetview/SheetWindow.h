@@ -451,6 +451,7 @@ private:
     std::vector<String> ShownColumnNames() const;
     int ReadExchangeLines(ExchangeFile& file, std::vector<std::unique_ptr<Line>>& lines, int& cutFields);
     void ReportImportCuts(const String& fileName, int cutFields, int longLines);
+    void ReportClipboardCut(int copied, int lines);
     void AppendImportedLines(std::vector<std::unique_ptr<Line>>& lines);
 
     unsigned long m_clipRegion = 0;

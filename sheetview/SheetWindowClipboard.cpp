@@ -18,6 +18,7 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
+#include "kit/base/StringTable.h"
 #include "kit/gui/DexClipboard.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/CopyBlock.h"
@@ -78,9 +79,17 @@ int SheetWindow::CopyToClipboard(const CellSelection& block) {
     }
     DexClipboard::Clear();
     DexClipboard::Insert(writer.Text().c_str());
-    if (writer.isCut())
-        ReportMessage(String(std::to_string(writer.LineCount()).c_str()), kStrClipboardCut, NoCell);
+    if (writer.isCut()) ReportClipboardCut(writer.LineCount(), bottom.GetLine() - top.GetLine() + 1);
     return 1;
+}
+
+// What was too large, the limit it met and how much of it the clipboard holds.
+void SheetWindow::ReportClipboardCut(int copied, int lines) {
+    String text(kit::ResourceString(kStrClipboardCut));
+    text += (" " + std::to_string(ClipboardWriter::Limit) + " ").c_str();
+    text += kit::ResourceString(kStrClipboardCutLines);
+    text += (" " + std::to_string(copied) + " / " + std::to_string(lines)).c_str();
+    ReportMessage(text, NoCell);
 }
 
 // ---- paste ----

@@ -9,7 +9,9 @@ const kit::StringEntry kCommandStrings[] = {
     {3012, "Destination field overflows table limits"},
     {3014, "Protected columns or lines: cannot delete or modify"},
     {3016, "Locked lines: it's impossible unlock them"},
-    {3017, "Block too large for the clipboard: only the first lines were copied"},
+    // "Block too large for the clipboard: it holds at most <limit> characters; lines copied: <n> / <m>".
+    {3017, "Block too large for the clipboard: it holds at most"},
+    {3348, "characters; lines copied:"},
     {3018, "Text not found"},
     {3031, "Clipboard text too long: cannot paste"},
     {3033, "Error: reading from disk not possible"},

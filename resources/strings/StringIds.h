@@ -143,6 +143,8 @@ constexpr int kStrImportLongLines = 3335;
 constexpr int kStrFileOpenElsewhere = 3336; // after the file's name in quotes, before its holder
 constexpr int kStrOpenAnyway = 3337;
 constexpr int kStrChangedElsewhere = 3338; // after the file's name in quotes
+// After the clipboard's limit in the message of a block cut for the clipboard (3017).
+constexpr int kStrClipboardCutLines = 3348;
 constexpr int kStrTrue = 3350;
 
 // ---- 3400-3459: the application catalogue: the groups below 3430, then the kinds ----

@@ -59,7 +59,8 @@ TEST_F(GridClipboardTest, ABlockOverTheLimitIsCutAtAWholeLineWithAMessage) {
     const std::string text = ClipboardText();
     EXPECT_EQ(text.size(), 395u * 81u - 1u);
     EXPECT_EQ(text.back(), 'x');
-    EXPECT_EQ(LastMessage(), "\"395\" Block too large for the clipboard: only the first lines were copied");
+    EXPECT_EQ(LastMessage(),
+              "Block too large for the clipboard: it holds at most 31999 characters; lines copied: 395 / 400");
 }
 
 struct PasteCase {
