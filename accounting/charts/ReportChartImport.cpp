@@ -4,9 +4,9 @@
 // the chart window's store path, also when empty, so that it passes the column's format (codes in
 // capitals, GRT cut to 10 characters) as typed input would.
 #include "accounting/base/AccountingTables.h"
+#include "accounting/base/OldBlockStart.h"
 #include "accounting/charts/ReportChartWorksheet.h"
 #include "core/files/OldFixedFile.h"
-#include "resources/strings/StringIds.h"
 #include "worksheet/SheetCells.h"
 
 namespace {
@@ -47,15 +47,7 @@ int ReportChartWorksheet::ImportOldFormat(DiskFile& file) {
     if (!window) return 0;
     OldFixedFile reader(file);
     int count = 0;
-    switch (reader.ReadBlockStart(count)) {
-    case OldFixedFile::WrongMark:
-        AddMessage(nullptr, kStrIncompatibleWorksheet, CellPos(-1, -1));
-        return 0;
-    case OldFixedFile::ShortRead:
-        return 0;
-    case OldFixedFile::BlockRead:
-        break;
-    }
+    if (!StartOldBlock(*this, reader, count)) return 0;
     String text;
     // One repaint for the whole conversion, when the window refreshes at the end.
     const RepaintHold hold(window);

@@ -64,13 +64,6 @@ void DoubleEntryFamily::ShowRecordingExamples() {
 }
 
 int DoubleEntryFamily::AddAmounts(SheetCells* report, const Line& source, Line& total) {
-    TableData* table = report->GetTableData();
-    for (int id = AccountColumn::Aperture; id <= AccountColumn::PartialEnd; ++id) {
-        const std::string_view amount = source.CellView(id);
-        if (amount.empty()) continue;
-        String value;
-        value.Assign(amount.data(), static_cast<unsigned>(amount.size()));
-        (void)table->SetCell(total, id, value, SheetCells::OperationAdd);
-    }
+    AddReportAmounts(*report->GetTableData(), source, total, ReportAmounts());
     return 1;
 }

@@ -241,7 +241,9 @@ public:
     // Adds the non-empty amounts of the columns of the source into the total, through the
     // report table's detached store.
     static void AddReportAmounts(TableData& report, const Line& source, Line& total, std::span<const int> amountColumns);
-    // The amount columns a report adds: Aperture (7) to Partial end (17).
+    // The amount columns a report adds: Aperture (7) to Partial end (17); the application's
+    // reports may add their own.
+    static std::span<const int> ReportAmounts();
     virtual std::span<const int> ReportAmountColumns() const;
 
     // ---- account forms (DoubleEntryForms.cpp) ----

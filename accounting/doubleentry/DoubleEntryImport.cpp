@@ -14,11 +14,11 @@
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 
 #include "accounting/base/AccountingTables.h"
+#include "accounting/base/OldBlockStart.h"
 #include "accounting/doubleentry/OldAccountingFile.h"
 #include "core/files/DiskFile.h"
 #include "core/table/Line.h"
 #include "core/table/TableData.h"
-#include "resources/strings/StringIds.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/CounterWindow.h"
 #include "worksheet/SheetCells.h"
@@ -86,15 +86,7 @@ int DoubleEntryWorksheet::ImportOldHeader(OldAccountingFile& reader) {
 int DoubleEntryWorksheet::ImportOldBlock(OldAccountingFile& reader, SheetCells* window,
                                          std::span<const OldLineField> fields, std::vector<OldFieldRefusal>& refusals) {
     int count = 0;
-    switch (reader.ReadBlockStart(count)) {
-    case OldFixedFile::WrongMark:
-        AddMessage(nullptr, kStrIncompatibleWorksheet, CellPos(-1, -1));
-        return 0;
-    case OldFixedFile::ShortRead:
-        return 0;
-    case OldFixedFile::BlockRead:
-        break;
-    }
+    if (!StartOldBlock(*this, reader.Reader(), count)) return 0;
     TableData& table = *window->GetTableData();
     std::vector<FieldFormat> formats(fields.size());
     for (std::size_t f = 0; f < fields.size(); ++f)

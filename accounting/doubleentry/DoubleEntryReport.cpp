@@ -17,7 +17,7 @@
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 
 #include "accounting/base/AccountingTables.h"
-#include "accounting/base/FrameProgress.h"
+#include "accounting/base/RecalculationProgress.h"
 #include "core/files/DiskFile.h"
 #include "core/table/KeyIndex.h"
 #include "core/table/Line.h"
@@ -80,6 +80,10 @@ void Hold(TableData& report, Line& line) {
 
 } // namespace
 
+std::span<const int> DoubleEntryFamily::ReportAmounts() {
+    return kReportAmounts;
+}
+
 std::span<const int> DoubleEntryFamily::ReportAmountColumns() const {
     return kReportAmounts;
 }
@@ -101,7 +105,7 @@ int DoubleEntryFamily::BuildReport(SheetCells* report, const LineList& chart, Sh
     report->DeleteAllLines();
     ReportLines lines = CopyChart(chart);
     const int count = static_cast<int>(lines.chart.size());
-    FrameProgress progress(GetMainWindow(), count + accounts->LineCount());
+    RecalculationProgress progress(GetMainWindow(), count + accounts->LineCount());
     for (int i = 0; i < count; ++i)
         progress.Step();
     // The accounts pass: each account into the chart line of its group code.

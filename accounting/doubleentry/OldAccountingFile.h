@@ -49,6 +49,7 @@ public:
     // The header's fields, cleaned; 0 when the file is shorter than the header.
     [[nodiscard]] int ReadHeader(OldAccountingHeader& header);
     OldFixedFile::BlockStart ReadBlockStart(int& count) { return m_reader.ReadBlockStart(count); }
+    OldFixedFile& Reader() { return m_reader; }
     [[nodiscard]] int ReadLine(String& line) { return m_reader.ReadLine(line); }
 
     static std::span<const OldLineField> AccountFields();
