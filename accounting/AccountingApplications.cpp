@@ -5,6 +5,7 @@
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "accounting/multicurrency/MulticurrencyWorksheet.h"
 #include "accounting/charts/ReportChartWorksheet.h"
+#include "accounting/vatreport/VatReportWorksheet.h"
 #include "core/files/RecordFile.h"
 #include "shell/WorksheetFactory.h"
 
@@ -37,6 +38,7 @@ void RegisterAccountingApplications() {
     RegisterKind<ReportChartWorksheet>();
     RegisterKind<CashBookWorksheet>();
     RegisterKind<CurrencyReportChartWorksheet>();
+    RegisterKind<VatReportWorksheet>();
     (void)RegisterOldFormatImport(
         String(".PR1"),
         {ReportChartWorksheet::ClassGroup(), ReportChartWorksheet::ClassType(), ReportChartWorksheet::ClassVersion()},

@@ -35,6 +35,7 @@
 #include "resources/dialogs/AccountingDialogs.h"
 #include "resources/images/AccountingIcons.h"
 #include "resources/menus/AccountingMenus.h"
+#include "resources/strings/VatReportStrings.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -72,4 +73,5 @@ void RegisterProgramResources() {
     RegisterAccountingDialogs();
     RegisterAccountingIcons();
     RegisterAccountingMenus();
+    RegisterVatReportStrings();
 }

@@ -19,3 +19,11 @@ constexpr int ReportChartVersion() { return 100; }
 constexpr int CurrencyReportChartGroup() { return 105; }
 constexpr int CurrencyReportChartType() { return 120; }
 constexpr int CurrencyReportChartVersion() { return 100; }
+
+// The single entry accounting, whose transactions the VAT report loads, and the VAT report.
+constexpr int SingleEntryGroup() { return 110; }
+constexpr int SingleEntryType() { return 100; }
+constexpr int SingleEntryVersion() { return 100; }
+constexpr int VatReportGroup() { return 135; }
+constexpr int VatReportType() { return 100; }
+constexpr int VatReportVersion() { return 100; }

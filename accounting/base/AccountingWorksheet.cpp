@@ -154,6 +154,9 @@ int AccountingWorksheet::ValidateInput(SheetCells* window, int columnId, String&
         const std::string_view leading(row.leading);
         while (!value.isEmpty() && leading.find(value.CharAt(0)) != std::string_view::npos)
             value.DeleteFirstChar();
+        const std::string_view trailing(row.trailing);
+        while (!value.isEmpty() && trailing.find(value.CharAt(value.Length() - 1)) != std::string_view::npos)
+            value.SetLength(value.Length() - 1);
     }
     return 1;
 }

@@ -37,11 +37,13 @@ class AccountingWorksheet;
 class LineList;
 
 // A typed value's normalisation: in the column of the table every leading character of the set
-// is removed, repeatedly (an examples window counts as the table it shows the examples of).
+// is removed, repeatedly, and so is every trailing character of the second set (an examples
+// window counts as the table it shows the examples of).
 struct InputRow {
     int tableId;
     int columnId;
     const char* leading;
+    const char* trailing = "";
 };
 
 // An application menu appended to the worksheet menu bar: its resource and its title's string.

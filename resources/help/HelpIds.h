@@ -51,6 +51,7 @@ constexpr int kHelpSingleEntry = 4400;
 constexpr int kHelpCashBook = 4600;
 constexpr int kHelpCashBookIntroduction = 4605;
 constexpr int kHelpCashBookBasicData = 4610;
+constexpr int kHelpVatReport = 4600; // the cash book's page, with a section of its own
 
 // ---- 4800-4819: offers and pricing ----
 constexpr int kHelpOffer = 4800;

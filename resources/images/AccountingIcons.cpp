@@ -136,10 +136,54 @@ constexpr PaletteEntry kCashBoxPalette[] = {{'#', Color(0, 0, 0)},
                                             {'y', Color(230, 190, 40)},
                                             {'.', Color(), 1}};
 
+// Icon 6704, the VAT report's: a receipt with a torn foot, a large per cent sign and a total line.
+// clang-format off
+constexpr const char* kVatReceiptRows[] = {
+    "................................",
+    "................................",
+    "........################........",
+    "........#wwwwwwwwwwwwww#........",
+    "........#wkkkkkkkkkkkkw#........",
+    "........#wwwwwwwwwwwwww#........",
+    "........#wrrwwwwwwwwrrw#........",
+    "........#wrrwwwwwwwrrww#........",
+    "........#wwwwwwwwwrrwww#........",
+    "........#wwwwwwwwrrwwww#........",
+    "........#wwwwwwwrrwwwww#........",
+    "........#wwwwwwrrwwwwww#........",
+    "........#wwwwwrrwwwwwww#........",
+    "........#wwwwrrwwwwwwww#........",
+    "........#wwwrrwwwwwwwww#........",
+    "........#wwrrwwwwwwrrww#........",
+    "........#wrrwwwwwwwrrww#........",
+    "........#wwwwwwwwwwwwww#........",
+    "........#wkkkkkkwwkkkkw#........",
+    "........#wwwwwwwwwwwwww#........",
+    "........#wkkkkkkwwkkkkw#........",
+    "........#wwwwwwwwwwwwww#........",
+    "........#wbbbbbbbbbbbbw#........",
+    "........#wkkkkkkwwggggw#........",
+    "........#wwwwwwwwwwwwww#........",
+    "........#ww#ww#ww#ww#ww#........",
+    "........#.#.#.#.#.#.#.##........",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+};
+// clang-format on
+
+constexpr PaletteEntry kVatReceiptPalette[] = {{'#', Color(0, 0, 0)},     {'w', Color(255, 255, 255)},
+                                               {'k', Color(96, 96, 96)},  {'r', Color(200, 48, 48)},
+                                               {'b', Color(64, 96, 200)}, {'g', Color(32, 150, 64)},
+                                               {'.', Color(), 1}};
+
 constexpr ImageResource kAccountingIcons[] = {
     {5005, {32, 32}, kLedgerRows, kLedgerPalette, {0, 0}},
     {6005, {32, 32}, kCashBoxRows, kCashBoxPalette, {0, 0}},
     {6105, {32, 32}, kCoinRows, kCoinPalette, {0, 0}},
+    {6704, {32, 32}, kVatReceiptRows, kVatReceiptPalette, {0, 0}},
 };
 
 } // namespace

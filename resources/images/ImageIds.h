@@ -29,3 +29,6 @@ constexpr int kIconMulticurrency = 6105;
 
 // ---- 6400-6499: the directories ----
 constexpr int kIconDirectory = 6401;
+
+// ---- 6700-6799: the VAT report ----
+constexpr int kIconVatReport = 6704;

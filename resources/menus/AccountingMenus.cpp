@@ -51,7 +51,25 @@ constexpr MenuEntry kCashBookMenu[] = {
     {MenuItem, 5009, "~Lock recordings..."},
 };
 
-constexpr MenuResource kMenus[] = {{5010, kDoubleEntryMenu1}, {5020, kDoubleEntryMenu2}, {6010, kCashBookMenu}};
+// The VAT report's menu.
+constexpr MenuEntry kVatReportMenu[] = {
+    {MenuItem, 6700, "~Sort records by date"},
+    {MenuItem, 6701, "~Transactions Example"},
+    {MenuSeparator},
+    {MenuItem, 6702, "Code ~form..."},
+    {MenuItem, 6703, "~Print all code forms..."},
+    {MenuSeparator},
+    {MenuItem, 6704, "~Expand totals"},
+    {MenuItem, 6705, "T~otals for the declaration"},
+    {MenuSeparator},
+    {MenuItem, 3609, "Recompute ~totals\bF9"},
+    {MenuItem, 3610, "Recomp~ute all\bMaiusc+F9"},
+    {MenuSeparator},
+    {MenuItem, 6706, "~Load accounting records"},
+};
+
+constexpr MenuResource kMenus[] = {{5010, kDoubleEntryMenu1}, {5020, kDoubleEntryMenu2}, {6010, kCashBookMenu},
+                                    {6705, kVatReportMenu}};
 
 } // namespace
 

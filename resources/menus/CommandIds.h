@@ -175,3 +175,13 @@ constexpr int kCmdCopyRow = 6402;
 constexpr int kCmdLabels1 = 6403;
 constexpr int kCmdLabels2 = 6404;
 constexpr int kCmdUnpaidBills = 6410;
+
+// ---- 6700-6799: the VAT report ----
+constexpr int kMenuVatReport = 6705;
+constexpr int kCmdVatSortByDate = 6700;
+constexpr int kCmdVatTransactionExamples = 6701;
+constexpr int kCmdVatCodeForm = 6702;
+constexpr int kCmdVatPrintAllForms = 6703;
+constexpr int kCmdVatExpandTotals = 6704;
+constexpr int kCmdVatDeclarationTotals = 6705;
+constexpr int kCmdVatLoadRecords = 6706;

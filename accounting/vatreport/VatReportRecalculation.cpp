@@ -1,0 +1,133 @@
+// The VAT report's commands over the whole report: the running VAT down the records and the
+// declaration chart (F9), the rebuild of every running sum from the records (Shift+F9), and the
+// sort of the records by date.
+#include "accounting/vatreport/VatReportWorksheet.h"
+
+#include "accounting/base/FrameProgress.h"
+#include "accounting/vatreport/VatReportTables.h"
+#include "core/table/FieldFormat.h"
+#include "core/table/LineList.h"
+#include "core/table/TableData.h"
+#include "resources/strings/StringIds.h"
+#include "worksheet/SheetCells.h"
+#include "worksheet/TotalColumn.h"
+
+namespace {
+
+namespace R = VatRecordColumn;
+namespace G = VatTotalsColumn;
+
+String CellText(SheetCells* window, int line, int columnId) {
+    String text;
+    (void)window->GetCell(line, columnId, text);
+    return text;
+}
+
+String Negated(const String& amount, int decimals) {
+    return AccountingWorksheet::DecimalText(-amount.ToReal(), decimals);
+}
+
+// The rate that a VAT and a net give, in percent with 2 decimals; empty unless both are there.
+String RateOf(const String& vat, const String& net) {
+    const long double vatValue = vat.ToReal();
+    const long double netValue = net.ToReal();
+    if (vatValue == 0.0L || netValue == 0.0L) return String();
+    return AccountingWorksheet::DecimalText(vatValue / netValue * 100.0L, 2);
+}
+
+} // namespace
+
+void VatReportWorksheet::RecomputeTotals() {
+    ClearMessages();
+    ComputeRunningVat();
+    ComputeTotalsTable();
+}
+
+void VatReportWorksheet::ComputeRunningVat() {
+    SheetCells* records = FindSheetWindow(VatTable::Records);
+    if (!records) return;
+    (void)records->Lines().ClearColumn(R::RunningVat);
+    FieldFormat format;
+    (void)records->GetTableData()->GetFieldFormat(R::RunningVat, format);
+    FrameProgress progress(GetMainWindow(), records->LineCount());
+    const RepaintHold hold(records);
+    String running;
+    for (int line = 0; line < records->LineCount(); ++line, progress.Step()) {
+        const long double vat = CellText(records, line, R::Vat).ToReal();
+        const long double rate = CellText(records, line, R::Rate).ToReal();
+        running.SetNumber(running.ToReal() + (rate < 0.0L ? -vat : vat), format.Decimals());
+        (void)records->SetCell(line, R::RunningVat, running, SheetCells::OperationSet);
+    }
+}
+
+void VatReportWorksheet::ComputeTotalsTable() {
+    SheetCells* totals = FindSheetWindow(VatTable::Totals);
+    SheetCells* codes = FindSheetWindow(VatTable::Codes);
+    if (!totals || !codes) return;
+    FrameProgress progress(GetMainWindow(), codes->LineCount() + totals->LineCount());
+    const RepaintHold hold(totals);
+    (void)codes->GetTableData()->RefreshKeyIndex(1);
+    for (const int column : {G::Gross, G::Net, G::Rate, G::Vat})
+        (void)totals->Lines().ClearColumn(column);
+    for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
+        String code = CellText(totals, line, G::Code);
+        if (code.isEmpty()) continue;
+        const int negated = code.CharAt(0) == '-';
+        if (negated) code.DeleteFirstChar();
+        const int found = codes->FindLineByKey(code);
+        if (found < 0) {
+            AddMessage(totals, code, kStrVatCodeNotFound, CellPos(line, -1));
+            continue;
+        }
+        const struct {
+            int from, to;
+        } moves[] = {{VatCodeColumn::Amount, G::Gross}, {VatCodeColumn::Net, G::Net}, {VatCodeColumn::Vat, G::Vat}};
+        for (const auto& move : moves) {
+            const String value = CellText(codes, found, move.from);
+            (void)totals->SetCell(line, move.to, negated ? Negated(value, AmountDecimals()) : value,
+                                  SheetCells::OperationSet);
+        }
+    }
+    TotalColumns columns{};
+    columns[0] = {G::Gross, 0};
+    columns[1] = {G::Net, 0};
+    columns[2] = {G::Vat, 0};
+    ComputeGroupTotals(totals, G::TotalGroup, G::Group, columns);
+    for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
+        const String rate = RateOf(CellText(totals, line, G::Vat), CellText(totals, line, G::Net));
+        if (!rate.isEmpty()) (void)totals->SetCell(line, G::Rate, rate, SheetCells::OperationSet);
+        const String code = CellText(totals, line, G::Code);
+        if (code.isEmpty()) continue;
+        if (CellText(totals, line, G::Group).isEmpty())
+            AddMessage(totals, code, kStrVatCodeWithoutGroup, CellPos(line, -1));
+        if (!CellText(totals, line, G::TotalGroup).isEmpty())
+            AddMessage(totals, code, kStrVatCodeWithTotalGroup, CellPos(line, -1));
+    }
+    totals->Refresh();
+    totals->RepaintCells();
+}
+
+void VatReportWorksheet::RecomputeAll() {
+    SheetCells* records = FindSheetWindow(VatTable::Records);
+    SheetCells* codes = FindSheetWindow(VatTable::Codes);
+    if (!records || !codes) return;
+    ClearMessages();
+    Parameters().SetText(VatBalanceField, String());
+    (void)codes->GetTableData()->RefreshKeyIndex(1);
+    for (const int column : {VatCodeColumn::Amount, VatCodeColumn::Net, VatCodeColumn::RealRate, VatCodeColumn::Vat})
+        (void)codes->Lines().ClearColumn(column);
+    {
+        const RepaintHold holdRecords(records);
+        const RepaintHold holdCodes(codes);
+        const ReplayStep steps[] = {{records, R::Code}};
+        if (!ReplayPostings(steps)) return;
+        ComputeRunningVat();
+        ComputeTotalsTable();
+    }
+    records->RepaintCells();
+    codes->RepaintCells();
+}
+
+void VatReportWorksheet::SortRecordsByDate() {
+    SortRecordingsByDate(VatTable::Records);
+}
