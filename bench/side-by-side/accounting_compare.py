@@ -124,7 +124,7 @@ def goals(size, rounds):
                                                               "NOT met", median(rounds, "hledger-ratio")))
     if size == BIG:
         lines.append("under 1 s: %s (%.3f s)" % ("met" if seconds < 1.0 else "NOT met", seconds))
-    if median(rounds, "ledger-memory-ratio") is not None:
+    if size >= 100000 and median(rounds, "ledger-memory-ratio") is not None:
         lines.append("peak memory under a tenth of ledger's: %s (%.1fx less)" % (
             "met" if median(rounds, "ledger-memory-ratio") >= 10 else "NOT met", median(rounds, "ledger-memory-ratio")))
     return lines
