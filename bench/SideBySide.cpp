@@ -44,16 +44,6 @@ std::unique_ptr<TableData> EmptyTable() {
     return table;
 }
 
-void AddFields(CsvFile& file) {
-    for (int c = 0; c < kColumnCount; ++c) {
-        ExchangeField field;
-        field.name = ColumnName(c);
-        field.nonText = kColumnTypes[c] != FieldFormat::Text;
-        field.valueType = kColumnTypes[c];
-        file.AddField(field);
-    }
-}
-
 // An import: the fields of each file line, in place, through the detached store path into a new
 // line, built in one pass.
 int Import(TableData& table, const std::string& path) {

@@ -24,6 +24,16 @@ ColumnList Columns() {
     return set;
 }
 
+void AddFields(CsvFile& file) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        ExchangeField field;
+        field.name = ColumnName(c);
+        field.nonText = kColumnTypes[c] != FieldFormat::Text;
+        field.valueType = kColumnTypes[c];
+        file.AddField(field);
+    }
+}
+
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }

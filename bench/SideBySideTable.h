@@ -1,6 +1,7 @@
 #pragma once
 // What the two programs of the side-by-side benchmark (SideBySide.cpp, CommandsSideBySide.cpp)
 // share: the columns of the generated file, the clock and the form of their output lines.
+#include "core/files/DelimitedFile.h"
 #include "core/table/ColumnList.h"
 #include "core/text/String.h"
 
@@ -20,6 +21,8 @@ constexpr int kColumnTypes[kColumnCount] = {
 String ColumnName(int c);
 // The column set 1 of the ten columns, ids 1 to 10.
 ColumnList Columns();
+// Describes the ten columns to the file as its fields.
+void AddFields(CsvFile& file);
 
 double Seconds(std::chrono::steady_clock::time_point since);
 // One output line: the figure's name, its value and a note.

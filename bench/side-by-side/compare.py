@@ -5,8 +5,9 @@ Generates a comma-separated table of ten fields (texts, amounts, dates) with a f
 size, runs the grid window's commands (bench/CommandsSideBySide.cpp, one command per process), the
 engine's own paths (bench/SideBySide.cpp) and the same work with sqlite3 and python, each a number
 of times, and prints the medians in seconds with the ratios to the commands and to the engine.
-Every tool's line count is checked; peak memory is every process's own maximum resident size, as
-wait4 reports it.
+Every tool's line count is checked, the export's bytes against the generated file's, the sort by
+the key column against SQLite's order; peak memory is every process's own maximum resident size, as
+wait4 reports it. Below the table, the goals of the commands with their measured figures.
 
     compare.py <side_by_side program> <commands_side_by_side program> <work directory>
                [--sizes 10000,100000,1000000] [--runs 3]
@@ -84,7 +85,7 @@ def figures(out, what, lines):
             continue
         steps[parts[0]] = float(parts[1])
         note = parts[2] if len(parts) > 2 else ""
-        if note in ("DIFFERENT",) or note.endswith("UNSORTED"):
+        if note in ("DIFFERENT", "NOT FOUND") or note.endswith("UNSORTED"):
             sys.exit("%s: %s %s" % (what, parts[0], note))
         if note.endswith(" lines") or " lines " in note:
             if int(note.split()[0]) != lines:
@@ -99,7 +100,15 @@ def engine(program, csv_path, work, lines):
     return steps
 
 
-COMMAND_STEPS = [("import", "import-command"), ("export", "export-command"), ("sort", "sort-command")]
+# The save writes the worksheet file that the open reads in a process of its own.
+COMMAND_STEPS = [("import", "import-command"), ("export", "export-command"), ("sort", "sort-command"),
+                 ("sort-ascii", "sort-ascii-command"), ("lines", "build-lines"), ("cells", "store-cells"),
+                 ("save", "save-command"), ("open", "open-command")]
+
+
+def sorted_keys(path):
+    with open(path, encoding="cp1252", newline="") as f:
+        return f.read().split("\n")
 
 
 def commands(program, csv_path, work, lines):
@@ -126,9 +135,14 @@ def sqlite(csv_path, work, lines):
                           % db) - base
     plain = timed(["sqlite3", db, "select * from t;"])
     steps["load"] = plain
+    steps["load-peak-mb"] = measured(["sqlite3", db, "select * from t;"])[1]
     sort, peak, _ = measured(["sqlite3", db, "select * from t order by c2, c3 desc, c4;"])
     steps["sort"] = sort - plain
     steps["sort-peak-mb"] = peak
+    ascii, _, keys = measured(["sqlite3", db, "select c1 from t order by c1;"], capture=True)
+    steps["sort-ascii"] = ascii - timed(["sqlite3", db, "select c1 from t;"])
+    if keys.split("\n") != sorted_keys(os.path.join(work, "command-sort-c1.txt")):
+        sys.exit("the sort command's order of the key column differs from SQLite's")
     size = subprocess.run(["sqlite3", ":memory:"], input=create + ".mode list\nselect page_count * page_size from "
                           "pragma_page_count(), pragma_page_size();\n", capture_output=True, text=True,
                           check=True).stdout.split()[-1]
@@ -167,13 +181,47 @@ ROWS = [("import of the comma-separated file", "import-command", "import", "impo
         ("export to that file", "export-command", "export", "export", "export", None),
         ("load from the record file", None, "load", "load", None, None),
         ("save to the record file", None, "save", "save", None, None),
+        ("open of the worksheet file, to the painted grid", "open-command", None, "load", None, None),
+        ("save of the worksheet file", "save-command", None, "save", None, None),
         ("sort by three keys", "sort-command", "sort", "sort", None, "floor-sort"),
-        ("building the key index", None, "key-index", None, None, "floor-key-index"),
+        ("sort by the key column (ASCII)", "sort-ascii-command", None, "sort-ascii", None, None),
+        ("building the key index (command: its first use after the open)", "key-index-first-use", "key-index",
+         None, None, "floor-key-index"),
         ("a key lookup (µs)", None, "lookup", None, None, "floor-lookup"),
-        ("memory of the table, open (MB)", "resident-mb", "table-memory-mb", "table-memory-mb", None, None),
+        ("whole lines built and appended", "build-lines", None, None, None, None),
+        ("the same lines stored cell by cell", "store-cells", None, None, None, None),
+        ("memory of the table, imported (MB)", "resident-mb", "table-memory-mb", "table-memory-mb", None, None),
+        ("memory of the table, opened (MB)", "open-resident-mb", None, None, None, None),
         ("peak memory of the import (MB)", "import-command-peak-mb", None, "import-peak-mb", "import-peak-mb", None),
+        ("peak memory of the open (MB)", "open-command-peak-mb", None, "load-peak-mb", None, None),
         ("peak memory of the sort (MB)", "sort-command-peak-mb", None, "sort-peak-mb", None, None),
         ("peak memory of the engine's run (MB)", None, "process-peak-mb", None, None, None)]
+
+# Each goal: its text, the measured figure and the bound it must stay under (None: no figure).
+GOALS = [
+    ("import command under 1.0 s", lambda o, m, q, p, mb: o["import-command"], lambda *_: 1.0),
+    ("import 3.5x faster than sqlite3 .import", lambda o, m, q, p, mb: o["import-command"],
+     lambda o, m, q, p, mb: q.get("import", 0) / 3.5 if q else None),
+    ("import 4x faster than python csv", lambda o, m, q, p, mb: o["import-command"],
+     lambda o, m, q, p, mb: p.get("import", 0) / 4 if p else None),
+    ("export 4x faster than sqlite3", lambda o, m, q, p, mb: o["export-command"],
+     lambda o, m, q, p, mb: q.get("export", 0) / 4 if q else None),
+    ("export 4x faster than python csv", lambda o, m, q, p, mb: o["export-command"],
+     lambda o, m, q, p, mb: p.get("export", 0) / 4 if p else None),
+    ("open 3x faster than SQLite's select", lambda o, m, q, p, mb: o["open-command"],
+     lambda o, m, q, p, mb: q.get("load", 0) / 3 if q else None),
+    ("key index's first use under 0.1 s", lambda o, m, q, p, mb: o["key-index-first-use"], lambda *_: 0.1),
+    ("sort within 1.3x of std::sort over prebuilt keys", lambda o, m, q, p, mb: o["sort-command"],
+     lambda o, m, q, p, mb: m["floor-sort"] * 1.3),
+    ("sort 3x faster than ORDER BY", lambda o, m, q, p, mb: o["sort-command"],
+     lambda o, m, q, p, mb: q.get("sort", 0) / 3 if q else None),
+    ("sort's extra memory at most 64 MB", lambda o, m, q, p, mb: o["sort-command-peak-mb"] -
+     o["import-command-peak-mb"], lambda *_: 64.0),
+    ("resident memory under 1.6x the CSV's bytes", lambda o, m, q, p, mb: o["resident-mb"],
+     lambda o, m, q, p, mb: 1.6 * mb),
+    ("cell-by-cell stores within 2x of whole lines", lambda o, m, q, p, mb: o["store-cells"],
+     lambda o, m, q, p, mb: 2 * o["build-lines"]),
+]
 
 
 def cell(value, scale=1.0):
@@ -195,6 +243,12 @@ def print_table(lines, ours, mine, sql, py, csv_mb):
         reference = values[0] if values[0] is not None else values[1]
         print("| %s | %s | %s | %s |" % (title, " | ".join(cell(v, scale) for v in values),
                                         ratio(values[2], reference), ratio(values[3], reference)))
+    print("\n| goal | measured | bound | met |")
+    print("|---|---|---|---|")
+    for text, measure, bound in GOALS:
+        value, limit = measure(ours, mine, sql, py, csv_mb), bound(ours, mine, sql, py, csv_mb)
+        met = "-" if limit is None else ("yes" if value < limit else "NO")
+        print("| %s | %.3f | %s | %s |" % (text, value, cell(limit), met))
 
 
 def main():
