@@ -18,6 +18,9 @@
 
 namespace {
 
+// The pixels a line takes at least: LineHeight adds them to its text rows.
+constexpr int kLineMargin = 5;
+
 Rectangle Span(int left, int top, int right, int bottom) {
     return Rectangle(left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0);
 }
@@ -84,7 +87,7 @@ int SheetWindow::ColumnWidthAt(int position) const {
 int SheetWindow::LineHeight(const Line& line) const {
     const FontEntry* entry = StyleFont(line.FontStyle());
     const int h = entry ? entry->Height() : TextSize("1").Height();
-    return h * (line.TextRows() > 1 ? line.TextRows() : 1) + 5;
+    return h * (line.TextRows() > 1 ? line.TextRows() : 1) + kLineMargin;
 }
 
 int SheetWindow::LinesAreaHeight() const {
@@ -192,7 +195,10 @@ int SheetWindow::CellRect(CellPos pos, Rectangle& rect) const {
     const int line = pos.GetLine();
     const int position = pos.GetColumn();
     rect = {};
-    if (line < m_topLine || line > LastVisibleLine(0) || !LineAt(line)) return 0;
+    // A line further below the top line than the area has room for lines is not shown: a store
+    // into a long table far from the view is told so without a walk of the shown lines.
+    if (line < m_topLine || line - m_topLine > CellsRect().height / kLineMargin) return 0;
+    if (line > LastVisibleLine(0) || !LineAt(line)) return 0;
     if (position < m_leftColumn || position > LastVisibleColumn(0) || position >= ColumnCount()) return 0;
     rect = Rectangle(ColumnRect(position).Left(), LineRect(line).Top(), ColumnWidthAt(position),
                      LineHeight(*LineAt(line)));

@@ -6,6 +6,9 @@
 #include <bitset>
 #include <cmath>
 
+// A table holds a line object per line: the object stays within one small block of memory.
+static_assert(sizeof(Line) <= 56);
+
 namespace {
 
 enum Record { AttributesRecord = 1, CellsRecord = 2 };
@@ -69,12 +72,23 @@ int Line::CellOperation(int columnId, const String& value, const FieldFormat& fo
     }
 }
 
+std::uint16_t Line::CurrentTagBits() const {
+    if (m_tagBits & KnownTags) return m_tagBits;
+    std::uint16_t bits = KnownTags;
+    m_cells.ForEachSegment([&bits](int tag, const char*, unsigned) { bits |= TagBit(tag); });
+    return bits;
+}
+
 int Line::SetCell(int columnId, const String& value, const FieldFormat& format) {
     if (!TaggedText::isValidTag(columnId)) return ErrorNoField;
     String checked(value);
     const int error = format.CheckLimits(checked);
     if (error) return error;
-    return m_cells.SetTag(columnId, checked);
+    m_tagBits = CurrentTagBits();
+    const std::uint16_t bit = TagBit(columnId);
+    const int code = m_tagBits & bit ? m_cells.SetTag(columnId, checked) : m_cells.SetAbsentTag(columnId, checked);
+    if (code == 0) m_tagBits |= bit;
+    return code;
 }
 
 int Line::AddToCell(int columnId, const String& value, const FieldFormat& format) {
@@ -105,6 +119,7 @@ int Line::ClearCell(int columnId) {
 
 void Line::TakeBuiltCells(const char* bytes, unsigned length) {
     m_cells.AsString().AssignCompact(bytes, length);
+    m_tagBits = 0;
 }
 
 int Line::RenumberCell(int columnId, int newColumnId) {
@@ -115,6 +130,7 @@ int Line::RenumberCell(int columnId, int newColumnId) {
     if (columnId == newColumnId) return 1;
     // Two cells with one tag would corrupt the line: the moved cell takes the place of the old.
     m_cells.DeleteTag(newColumnId);
+    m_tagBits |= TagBit(newColumnId);
     return m_cells.RenumberTag(columnId, newColumnId);
 }
 
@@ -154,6 +170,7 @@ int Line::Load(RecordFile& file) {
 }
 
 void Line::LoadCells(const TaggedText& cells) {
+    m_tagBits = 0;
     // A table holds its lines' cells by the million: each in one block sized to it.
     if (isWellFormed(cells)) {
         m_cells.AsString().AssignCompact(cells.Text(), cells.Length());

@@ -16,6 +16,7 @@
 #include "core/text/TaggedText.h"
 
 #include <atomic>
+#include <cstdint>
 
 class SearchRequest;
 
@@ -95,6 +96,11 @@ private:
     int AddNumber(int columnId, long double amount, const FieldFormat& format);
     // Takes a cells text read from a file, leaving out what would break the line.
     void LoadCells(const TaggedText& cells);
+    // The bit of a column id among the tag bits, and the bits of every cell of the line.
+    static std::uint16_t TagBit(int columnId) {
+        return static_cast<std::uint16_t>(1u << (static_cast<unsigned>(columnId) % 15));
+    }
+    std::uint16_t CurrentTagBits() const;
 
     // A table holds a line object per line: the small attributes take a byte each, so that the
     // object stays within one small block of memory.
@@ -115,4 +121,10 @@ private:
         CellHint(const CellHint&) {}
         CellHint& operator=(const CellHint&) { return *this; }
     } m_cellHint;
+    // Which column ids the cells may hold, while KnownTags is set: the bit TagBit(id) of each
+    // cell's id. A clear bit tells that the line has no cell of such an id, so that a new cell is
+    // appended without a search of the others; a cell that goes leaves its bit. Cells taken whole
+    // (built or loaded) clear KnownTags, and the next store sets the bits from the cells.
+    static constexpr std::uint16_t KnownTags = 0x8000;
+    std::uint16_t m_tagBits = KnownTags;
 };

@@ -121,7 +121,11 @@ std::string_view TaggedText::TagViewAfter(int tag, unsigned& hint) const {
 
 int TaggedText::GetTagInt(int tag) const { return ParseIntPrefix(TagView(tag)); }
 
-int TaggedText::SetTag(int tag, const String& text) {
+int TaggedText::SetTag(int tag, const String& text) { return StoreTag(tag, text, true); }
+
+int TaggedText::SetAbsentTag(int tag, const String& text) { return StoreTag(tag, text, false); }
+
+int TaggedText::StoreTag(int tag, const String& text, bool mayHold) {
     if (!isValidTag(tag)) return ErrorBadTag;
     std::string cleaned;
     const char* content = text.Text();
@@ -132,11 +136,11 @@ int TaggedText::SetTag(int tag, const String& text) {
         contentLength = static_cast<unsigned>(cleaned.size());
     }
     if (contentLength == 0) {
-        DeleteTag(tag);
+        if (mayHold) DeleteTag(tag);
         return 0;
     }
     Segment old;
-    const unsigned oldSize = FindSegment(tag, old) ? old.end - old.start : 0;
+    const unsigned oldSize = mayHold && FindSegment(tag, old) ? old.end - old.start : 0;
     const unsigned newLength = Length() - oldSize + 2 + contentLength;
     if (newLength + 1 > Limit) return ErrorLineTooLong;
     // Content that is this text's own bytes is kept alive through the changes below.

@@ -48,6 +48,9 @@ public:
     // Stores the content under the tag, moving its segment to the end; an empty content removes
     // the segment. Returns 0, ErrorBadTag or ErrorLineTooLong.
     int SetTag(int tag, const String& text);
+    // SetTag for a tag the text does not hold, which the caller knows: the segment is appended
+    // without a search of the others.
+    int SetAbsentTag(int tag, const String& text);
     // Stores a whole number (rounded, no decimals); 0 removes the segment.
     int SetTagNumber(int tag, long double value);
     // Deletes the segment and shrinks the buffer to the text; returns 0.
@@ -67,6 +70,8 @@ private:
     };
     // Finds the segment of tag; 0 when absent.
     int FindSegment(int tag, Segment& segment) const;
+    // SetTag, searching for the tag's old segment only when the text may hold one.
+    int StoreTag(int tag, const String& text, bool mayHold);
     void EraseBytes(unsigned start, unsigned end);
 };
 

@@ -154,6 +154,54 @@ TEST_F(LineTest, CellsReadInAnyOrderAmongChangesAreTheStoredOnes) {
     }
 }
 
+// A line knows which column ids its cells may have and appends a new cell without a search; its
+// cells text stays, byte for byte, the one that the tagged text's own search-and-store gives,
+// also for lines whose cells were taken whole (loaded or built) and for ids that share a bit.
+TEST_F(LineTest, StoresWithoutASearchGiveTheBytesOfTheSearchingStore) {
+    std::mt19937 random(8);
+    const FieldFormat text(FieldFormat::Text);
+    for (int round = 0; round < 40; ++round) {
+        Line line;
+        TaggedText expected;
+        if (round % 3 == 1) {
+            (void)expected.SetTag(16, String("x"));
+            (void)expected.SetTag(1, String("start"));
+            line.TakeBuiltCells(expected.Text(), expected.Length());
+        }
+        for (int step = 0; step < 200; ++step) {
+            // Ids 1, 16 and 31 share a bit, as do 2, 17 and 32.
+            const int column = 1 + static_cast<int>(random() % 32);
+            const std::string value(random() % 4, static_cast<char>('a' + random() % 26));
+            switch (random() % 6) {
+            case 0:
+                ASSERT_EQ(line.ClearCell(column), 0);
+                (void)expected.RemoveTag(column);
+                break;
+            case 1: {
+                const int target = 1 + static_cast<int>(random() % 32);
+                String cell;
+                expected.GetTag(column, cell);
+                const int renumbered = line.RenumberCell(column, target);
+                ASSERT_EQ(renumbered, cell.isEmpty() ? 0 : 1);
+                if (renumbered && column != target) {
+                    expected.DeleteTag(target);
+                    (void)expected.RenumberTag(column, target);
+                }
+                break;
+            }
+            default:
+                ASSERT_EQ(line.SetCell(column, String(value.c_str()), text), 0);
+                (void)expected.SetTag(column, String(value.c_str()));
+            }
+            ASSERT_EQ(line.Cells().View(), expected.View()) << "round " << round << " step " << step;
+            if (step == 100) {
+                const Line copy(line);
+                line = copy;
+            }
+        }
+    }
+}
+
 TEST_F(LineTest, ListCellOperationsNeedAnExistingLine) {
     LineList list;
     list.AppendNew();
