@@ -99,8 +99,9 @@ void KeyIndex::Set(const String& key, int line) {
         Add(key.View(), hash, line);
 }
 
-int KeyIndex::Refresh(std::string_view key, int line) {
-    const std::uint32_t hash = HashBytes(key);
+int KeyIndex::Refresh(std::string_view key, int line) { return Refresh(key, HashBytes(key), line); }
+
+int KeyIndex::Refresh(std::string_view key, std::uint32_t hash, int line) {
     const std::int32_t found = FindEntry(key, hash);
     if (found < 0) {
         Add(key, hash, line);

@@ -39,6 +39,13 @@ public:
     // another line already holds in this rebuild keeps that line and gives 0.
     int Refresh(const String& key, int line) { return Refresh(key.View(), line); }
     int Refresh(std::string_view key, int line);
+    // Refresh with the key's hash (HashBytes) taken before; PrefetchSlot asks for the memory that
+    // the refresh of a hash reads first, so that a rebuild may have the slots of a batch of keys
+    // on their way while it refreshes the keys before.
+    int Refresh(std::string_view key, std::uint32_t hash, int line);
+    void PrefetchSlot(std::uint32_t hash) const {
+        if (!m_slots.empty()) __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+    }
     void MarkAllStale();
     void RemoveStale();
     void Clear();

@@ -155,6 +155,8 @@ private:
     void ReportText(const String& subject, int messageId, CellPos position) const;
     void MarkLinesMoved() { m_keyIndexDirty = 1; }
     int UpdateKeyIndex(int force) const;
+    // The message of a key that an earlier line holds, when there is a message.
+    void ReportDuplicateKey(std::string_view key, int line, const String& message) const;
     // One field of the one-pass build, the position of the field among the view columns
     // guessed; 1 when stored.
     int AppendBuiltCell(CellsBuilder& cells, int columnId, int likelyPosition, String& value);

@@ -4,8 +4,10 @@
 
 #include "core/table/LineSort.h"
 #include "core/table/SortRows.h"
+#include "core/text/ByteHash.h"
 #include "resources/strings/StringIds.h"
 
+#include <algorithm>
 #include <vector>
 
 // ---- key index -------------------------------------------------------------------------
@@ -18,17 +20,34 @@ int TableData::BuildKeyIndex(KeyIndex* index, int keyColumn, const String& dupli
     }
     index->MarkAllStale();
     index->Reserve(LineCount());
-    for (int r = 0; r < LineCount(); ++r) {
-        // The key is read in place; only a duplicate to report is copied into a text.
-        const std::string_view key = m_lines->At(r)->CellView(keyColumn);
-        if (key.empty() || index->Refresh(key, r)) continue;
-        if (!duplicateMessage.Length() || !m_owner) continue;
-        String subject;
-        subject.Assign(key.data(), static_cast<unsigned>(key.size()));
-        m_owner->ReportMessage(subject, duplicateMessage, CellPos(r, -1));
+    // The keys go in batches: the keys of a batch are read and hashed, and their slots asked
+    // for, before the first is refreshed, so that the lines' and the slots' memory is read for
+    // many keys at once instead of one key after the other.
+    constexpr int kBatch = 32;
+    std::string_view keys[kBatch];
+    std::uint32_t hashes[kBatch];
+    for (int first = 0; first < LineCount(); first += kBatch) {
+        const int count = std::min(kBatch, LineCount() - first);
+        for (int i = 0; i < count; ++i) {
+            if (first + kBatch + i < LineCount()) __builtin_prefetch(m_lines->At(first + kBatch + i));
+            // The key is read in place; only a duplicate to report is copied into a text.
+            keys[i] = m_lines->At(first + i)->CellView(keyColumn);
+            hashes[i] = HashBytes(keys[i]);
+            index->PrefetchSlot(hashes[i]);
+        }
+        for (int i = 0; i < count; ++i)
+            if (!keys[i].empty() && !index->Refresh(keys[i], hashes[i], first + i))
+                ReportDuplicateKey(keys[i], first + i, duplicateMessage);
     }
     index->RemoveStale();
     return 1;
+}
+
+void TableData::ReportDuplicateKey(std::string_view key, int line, const String& message) const {
+    if (!message.Length() || !m_owner) return;
+    String subject;
+    subject.Assign(key.data(), static_cast<unsigned>(key.size()));
+    m_owner->ReportMessage(subject, message, CellPos(line, -1));
 }
 
 int TableData::RefreshKeyIndex(int force) {
