@@ -145,40 +145,30 @@ int SortRows::UniformKeys() const {
     return KeyCount;
 }
 
-// The texts' numbers in national order.
-void SortRows::SortTexts(const std::vector<std::string_view>& texts,
-                         std::vector<std::uint32_t>& order) const {
-    std::vector<std::uint64_t> prefixes(texts.size());
+std::vector<std::uint64_t> SortRows::NationalRanks(const std::vector<std::string_view>& texts) {
+    Weights weights{};
+    const bool prefixes = PrimaryWeights(weights);
+    std::vector<std::uint64_t> prefix(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
-        prefixes[i] = m_weightsState > 0 ? PrefixOf(texts[i], m_weights) : 0;
+        prefix[i] = prefixes ? PrefixOf(texts[i], weights) : 0;
+    std::vector<std::uint32_t> order(texts.size());
+    std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return prefixes[a] != prefixes[b] ? prefixes[a] < prefixes[b]
-                                          : kit::CompareNational(texts[a], texts[b]) < 0;
+        return prefix[a] != prefix[b] ? prefix[a] < prefix[b] : kit::CompareNational(texts[a], texts[b]) < 0;
     });
+    std::vector<std::uint64_t> rankOf(texts.size());
+    for (std::size_t rank = 0; rank < order.size(); ++rank)
+        rankOf[order[rank]] = rank;
+    return rankOf;
 }
 
-// Numbers the distinct texts of a key in the order of their first row, with an open hash table.
-void SortRows::DistinctTexts(int key, std::vector<std::string_view>& distinct,
-                             std::vector<std::uint32_t>& idOfRow) const {
-    std::size_t slots = 16;
-    while (slots < m_rows.size() * 2)
-        slots *= 2;
-    std::vector<std::uint32_t> table(slots, 0); // the text's number plus one
-    std::vector<std::uint32_t> hashes;
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        const Key& k = m_rows[r].keys[key];
-        const std::string_view text(k.text, k.length);
-        const std::uint32_t hash = HashBytes(text);
-        std::size_t slot = hash & (slots - 1);
-        while (table[slot] && (hashes[table[slot] - 1] != hash || distinct[table[slot] - 1] != text))
-            slot = (slot + 1) & (slots - 1);
-        if (!table[slot]) {
-            distinct.push_back(text);
-            hashes.push_back(hash);
-            table[slot] = static_cast<std::uint32_t>(distinct.size());
-        }
-        idOfRow[r] = table[slot] - 1;
-    }
+std::uint64_t SortRows::NumberMajor(long double value, bool& inexact) {
+    double d = static_cast<double>(value);
+    if (d == 0) d = 0; // -0 and 0 are one value
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    inexact = static_cast<long double>(d) != value;
+    return bits >> 63 ? ~bits : bits | (1ULL << 63);
 }
 
 // Texts compare equal only when their bytes are equal, so the rank of a text among the distinct
@@ -186,13 +176,14 @@ void SortRows::DistinctTexts(int key, std::vector<std::string_view>& distinct,
 void SortRows::SetTextMajors(int key, std::vector<Item>& items) const {
     std::vector<std::string_view> distinct;
     std::vector<std::uint32_t> idOfRow(m_rows.size());
-    DistinctTexts(key, distinct, idOfRow);
-    std::vector<std::uint32_t> order(distinct.size());
-    std::iota(order.begin(), order.end(), 0u);
-    SortTexts(distinct, order);
-    std::vector<std::uint64_t> rankOfId(distinct.size());
-    for (std::size_t rank = 0; rank < order.size(); ++rank)
-        rankOfId[order[rank]] = rank;
+    NumberDistinctTexts(
+        m_rows.size(),
+        [&](std::size_t r) {
+            const Key& k = m_rows[r].keys[key];
+            return std::string_view(k.text, k.length);
+        },
+        distinct, idOfRow);
+    const std::vector<std::uint64_t> rankOfId = NationalRanks(distinct);
     const bool ascending = m_rows[0].keys[key].value != 0;
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         const std::uint64_t rank = rankOfId[idOfRow[r]];
@@ -204,13 +195,9 @@ void SortRows::SetTextMajors(int key, std::vector<Item>& items) const {
 // one double: such rows are marked, and compared by their values.
 void SortRows::SetNumberMajors(int key, std::vector<Item>& items) const {
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        const long double value = m_rows[r].keys[key].value;
-        double d = static_cast<double>(value);
-        if (d == 0) d = 0; // -0 and 0 are one value
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &d, sizeof bits);
-        items[r].major[key] = bits >> 63 ? ~bits : bits | (1ULL << 63);
-        if (static_cast<long double>(d) != value) items[r].inexact |= 1u << key;
+        bool inexact = false;
+        items[r].major[key] = NumberMajor(m_rows[r].keys[key].value, inexact);
+        if (inexact) items[r].inexact |= 1u << key;
     }
 }
 

@@ -21,6 +21,8 @@
 // Use: Reserve, then for each line AddRow and SetTextKey or SetNumberKey per used key; then Sort
 // gives the rows' numbers (from 0, in the order they were added) in sorted order. Text views must
 // stay valid until the sort is done.
+#include "core/text/ByteHash.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -42,6 +44,18 @@ public:
 
     // The value of a number text, as String::ToReal reads it, with a fast path for the stored form.
     static long double ReadNumber(std::string_view text);
+
+    // The pieces that turn keys into numbers that order like them, shared with LineKeySort.
+    // Numbers the distinct texts of count rows (textOf(row) gives a row's text) in the order of
+    // their first row, with an open hash table: idOfRow (count long) receives each row's number.
+    template <class TextOf>
+    static void NumberDistinctTexts(std::size_t count, TextOf textOf, std::vector<std::string_view>& distinct,
+                                    std::vector<std::uint32_t>& idOfRow);
+    // The rank of each of the distinct texts in national order.
+    static std::vector<std::uint64_t> NationalRanks(const std::vector<std::string_view>& texts);
+    // A number that orders like the value (as a double); inexact is set when two values may give
+    // the same number.
+    static std::uint64_t NumberMajor(long double value, bool& inexact);
 
 private:
     struct Key {
@@ -68,11 +82,31 @@ private:
     int UniformKeys() const;
     void SetTextMajors(int key, std::vector<Item>& items) const;
     void SetNumberMajors(int key, std::vector<Item>& items) const;
-    void DistinctTexts(int key, std::vector<std::string_view>& distinct,
-                       std::vector<std::uint32_t>& idOfRow) const;
-    void SortTexts(const std::vector<std::string_view>& texts, std::vector<std::uint32_t>& order) const;
 
     std::vector<Row> m_rows;
     std::array<unsigned char, 256> m_weights{};
     int m_weightsState = 0; // 0 not read yet, 1 read, -1 no prefixes: they do not fit
 };
+
+template <class TextOf>
+void SortRows::NumberDistinctTexts(std::size_t count, TextOf textOf, std::vector<std::string_view>& distinct,
+                                   std::vector<std::uint32_t>& idOfRow) {
+    std::size_t slots = 16;
+    while (slots < count * 2)
+        slots *= 2;
+    std::vector<std::uint32_t> table(slots, 0); // the text's number plus one
+    std::vector<std::uint32_t> hashes;
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::string_view text = textOf(r);
+        const std::uint32_t hash = HashBytes(text);
+        std::size_t slot = hash & (slots - 1);
+        while (table[slot] && (hashes[table[slot] - 1] != hash || distinct[table[slot] - 1] != text))
+            slot = (slot + 1) & (slots - 1);
+        if (!table[slot]) {
+            distinct.push_back(text);
+            hashes.push_back(hash);
+            table[slot] = static_cast<std::uint32_t>(distinct.size());
+        }
+        idOfRow[r] = table[slot] - 1;
+    }
+}

@@ -37,7 +37,7 @@
 #include <string_view>
 
 class CellsBuilder;
-class SortRows;
+class LineKeySort;
 
 class TableData : public PersistentObject {
 public:
@@ -166,7 +166,7 @@ private:
                           const String* source);
     int AppendChangedCell(CellsBuilder& cells, const Column* column, std::string_view value,
                           const String* source);
-    std::vector<int> SortedOrder(const SortRows& rows) const;
+    std::vector<int> SortedOrder(LineKeySort& sort) const;
     // ValidateInput and CellReplacing; 0 when either refuses.
     int StoreHooks(int line, int columnId, String& value);
 

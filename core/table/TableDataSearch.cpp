@@ -2,8 +2,8 @@
 // None of them calls a store hook.
 #include "core/table/TableData.h"
 
+#include "core/table/LineKeySort.h"
 #include "core/table/LineSort.h"
-#include "core/table/SortRows.h"
 #include "core/text/ByteHash.h"
 #include "resources/strings/StringIds.h"
 
@@ -118,8 +118,8 @@ int TableData::ExtractLines(const Criterion& criterion) {
     return m_lines->DeleteIf([&](const Line&) { return removed[static_cast<std::size_t>(index++)]; });
 }
 
-// The keys are taken once per line from the cells in place (SortRows); the order is the one of
-// SortEntry::isOutOfOrder, which SortEntryList::ShellSort gives for the same keys.
+// The keys are taken once per line from the cells in place (LineKeySort); the order is the one
+// of SortEntry::isOutOfOrder, which SortEntryList::ShellSort gives for the same keys.
 int TableData::SortLines(const SortSpec& order) {
     int numeric[SortEntry::KeyCount] = {};
     for (int k = 0; k < SortEntry::KeyCount; ++k) {
@@ -128,26 +128,12 @@ int TableData::SortLines(const SortSpec& order) {
     }
     const int n = LineCount();
     std::unique_ptr<BusyIndicator> progress = m_owner ? m_owner->StartProgress(n) : nullptr;
-    SortRows rows;
-    rows.Reserve(n);
-    for (int r = 0; r < n; ++r) {
-        const Line* line = m_lines->At(r);
-        rows.AddRow(r);
-        for (int k = 0; k < SortEntry::KeyCount; ++k) {
-            if (!order.isKeyUsed(k)) continue;
-            const std::string_view cell = line->CellView(order.KeyColumn(k));
-            if (numeric[k])
-                rows.SetNumberKey(k, order.isAscending(k) ? SortRows::ReadNumber(cell)
-                                                          : -SortRows::ReadNumber(cell));
-            else
-                rows.SetTextKey(k, cell, order.isAscending(k));
-        }
-        if (progress) progress->Step();
-    }
-    std::vector<int> newOrder = SortedOrder(rows);
+    LineKeySort sort(*m_lines, order, numeric);
+    sort.MakeKeys(progress.get());
+    std::vector<int> newOrder = SortedOrder(sort);
     if (progress) progress->ShowBusy(n);
     MarkLinesMoved();
-    if (rows.Count() != n || !m_lines->Reorder(newOrder, progress.get())) {
+    if (static_cast<int>(newOrder.size()) != n || !m_lines->Reorder(newOrder, progress.get())) {
         ReportText(String(), kStrSortFailed, CellPos(-1, -1));
         return 0;
     }
@@ -156,10 +142,10 @@ int TableData::SortLines(const SortSpec& order) {
 }
 
 // The sort with the owner's counter, as SortEntryList::ShellSort shows it.
-std::vector<int> TableData::SortedOrder(const SortRows& rows) const {
+std::vector<int> TableData::SortedOrder(LineKeySort& sort) const {
     std::unique_ptr<BusyIndicator> counter = m_owner ? m_owner->StartCounter(3) : nullptr;
     if (counter) counter->ShowBusy(10);
-    std::vector<int> sorted = rows.Sort();
+    std::vector<int> sorted = sort.Order();
     if (counter) counter->Step();
     return sorted;
 }

@@ -155,6 +155,51 @@ TEST_F(TableOperations, SortingATableGivesTheOrderOfItsSortEntries) {
     }
 }
 
+// The sort keeps a few numbers per line and reads the lines again only where they cannot decide:
+// amounts that one double cannot tell apart, unused keys between used ones, and equal lines still
+// come in the order of the sort entries.
+TEST_F(TableOperations, TheBoundedSortGivesTheOrderOfTheSortEntries) {
+    std::mt19937 random(29);
+    const char* amounts[] = {"1", "1.0000000000000000001", "1.0000000000000000002", "-1.0000000000000000001",
+                             "-1", "0", "-0", "", "2.50", "1e3"};
+    const char* texts[] = {"", "Apfel", "apfel", "\xE4pfel", "Zoe", "b"};
+    const int columns[3] = {KeyId, AmountId, DateId};
+    for (int round = 0; round < 30; ++round) {
+        m_table = std::make_unique<TableData>(&m_owner);
+        m_table->PutColumnSet(StandardColumns(1));
+        m_table->SelectColumnSet(1);
+        const int n = static_cast<int>(random() % 300);
+        for (int i = 0; i < n; ++i) {
+            const std::string number = std::to_string(i);
+            const char* cells[4] = {texts[random() % 6], amounts[random() % 10], amounts[random() % 10],
+                                    number.c_str()};
+            Line* line = m_table->AppendLine();
+            for (int c = 0; c < 4; ++c)
+                (void)line->SetCell(c + 1, String(cells[c]), FieldFormat(FieldFormat::Text));
+        }
+        SortSpec order;
+        for (int k = 0; k < 3; ++k)
+            order.SetKey(k, random() % 4 == 0 ? 0 : columns[k], int(random() % 2));
+        std::vector<SortEntry> entries;
+        String cell;
+        for (int r = 0; r < n; ++r) {
+            entries.emplace_back(nullptr, r);
+            for (int k = 0; k < 3; ++k) {
+                if (!order.isKeyUsed(k)) continue;
+                m_table->GetCell(r, columns[k], cell);
+                entries.back().SetKey(k, k > 0, cell, order.isAscending(k));
+            }
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const SortEntry& a, const SortEntry& b) { return b.isOutOfOrder(a); });
+        std::vector<std::string> expected;
+        for (const SortEntry& e : entries)
+            expected.push_back(std::to_string(e.Position()));
+        ASSERT_EQ(m_table->SortLines(order), 1);
+        ASSERT_EQ(Cells(NoteId), expected) << "round " << round;
+    }
+}
+
 // The bar moves through both phases: one step per line while the keys are taken, and one per
 // line while the lines are put into their new order.
 TEST_F(TableOperations, SortStepsItsProgressOncePerLineInEachPhase) {
