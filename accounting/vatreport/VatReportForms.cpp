@@ -3,7 +3,7 @@
 // code; the records behind every coded line of the declaration chart; and the chart's totals.
 #include "accounting/vatreport/VatReportWorksheet.h"
 
-#include "accounting/base/FrameProgress.h"
+#include "accounting/base/RecalculationProgress.h"
 #include "accounting/vatreport/VatReportTables.h"
 #include "core/table/Column.h"
 #include "core/table/ColumnList.h"
@@ -166,7 +166,7 @@ void VatReportWorksheet::ExpandTotals() {
     for (int i = 0; i < 3; ++i)
         (void)table.GetFieldFormat(columns[i], formats[i]);
     (void)codes->GetTableData()->RefreshKeyIndex(0);
-    FrameProgress progress(GetMainWindow(), totals->LineCount());
+    RecalculationProgress progress(GetMainWindow(), totals->LineCount());
     const LineList& lines = records->Lines();
     for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
         String code = CellText(totals, line, G::Code);
@@ -219,7 +219,7 @@ void VatReportWorksheet::ShowDeclarationTotals() {
     report->DeleteAllLines();
     report->SetSourceTableId(VatTable::Totals);
     SetTitles(report, String(kit::ResourceString(kStrVatDeclarationTitle)));
-    FrameProgress progress(GetMainWindow(), totals->LineCount());
+    RecalculationProgress progress(GetMainWindow(), totals->LineCount());
     const LineList& lines = totals->Lines();
     for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
         String code;

@@ -4,7 +4,7 @@
 #include "accounting/vatreport/VatReportWorksheet.h"
 
 #include "accounting/base/AccountingTables.h"
-#include "accounting/base/FrameProgress.h"
+#include "accounting/base/RecalculationProgress.h"
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
@@ -137,7 +137,7 @@ int VatReportWorksheet::ImportVatRecords(Worksheet& source) {
     TableData& table = *records->GetTableData();
     const int first = records->LineCount();
     const LineList& lines = from->Lines();
-    FrameProgress progress(GetMainWindow(), lines.Count());
+    RecalculationProgress progress(GetMainWindow(), lines.Count());
     const RepaintHold hold(records);
     for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
         const Line& transaction = *lines.At(i);

@@ -3,7 +3,7 @@
 // sort of the records by date.
 #include "accounting/vatreport/VatReportWorksheet.h"
 
-#include "accounting/base/FrameProgress.h"
+#include "accounting/base/RecalculationProgress.h"
 #include "accounting/vatreport/VatReportTables.h"
 #include "core/table/FieldFormat.h"
 #include "core/table/LineList.h"
@@ -49,7 +49,7 @@ void VatReportWorksheet::ComputeRunningVat() {
     (void)records->Lines().ClearColumn(R::RunningVat);
     FieldFormat format;
     (void)records->GetTableData()->GetFieldFormat(R::RunningVat, format);
-    FrameProgress progress(GetMainWindow(), records->LineCount());
+    RecalculationProgress progress(GetMainWindow(), records->LineCount());
     const RepaintHold hold(records);
     String running;
     for (int line = 0; line < records->LineCount(); ++line, progress.Step()) {
@@ -64,7 +64,7 @@ void VatReportWorksheet::ComputeTotalsTable() {
     SheetCells* totals = FindSheetWindow(VatTable::Totals);
     SheetCells* codes = FindSheetWindow(VatTable::Codes);
     if (!totals || !codes) return;
-    FrameProgress progress(GetMainWindow(), codes->LineCount() + totals->LineCount());
+    RecalculationProgress progress(GetMainWindow(), codes->LineCount() + totals->LineCount());
     const RepaintHold hold(totals);
     (void)codes->GetTableData()->RefreshKeyIndex(1);
     for (const int column : {G::Gross, G::Net, G::Rate, G::Vat})
