@@ -11,6 +11,31 @@ DelimitedFile::DelimitedFile(const String& path, char separator, int quoteAlways
 
 SemicolonFile::SemicolonFile(const String& path) : DelimitedFile(path, ListSeparatorChar(), 0) {}
 
+namespace {
+
+// Whether the text holds the separator, and whether it holds a quote, tested eight bytes at a time.
+void FindSeparatorAndQuote(std::string_view text, char separator, bool& hasSeparator, bool& hasQuote) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    const auto holds = [](std::uint64_t word, std::uint64_t pattern) {
+        const std::uint64_t x = word ^ pattern; // the bytes sought become 0
+        return ((x - ones) & ~x & highs) != 0;
+    };
+    const std::uint64_t separators = ones * static_cast<unsigned char>(separator), quotes = ones * '"';
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        hasSeparator |= holds(word, separators);
+        hasQuote |= holds(word, quotes);
+    }
+    for (; i < text.size(); ++i) {
+        hasSeparator |= text[i] == separator;
+        hasQuote |= text[i] == '"';
+    }
+}
+
+} // namespace
+
 // A field holding the separator is quoted whatever its type, so that a separator that is also the
 // decimal point never splits a number; a text starting with a quote is quoted so that its quote
 // is not taken for the opening one. Fields are short: one pass over the bytes tells both.
@@ -18,10 +43,7 @@ void DelimitedFile::AppendFormatted(std::string& out, std::string_view text,
                                     const ExchangeField& field) const {
     if (field.nonText && text.empty()) text = "0";
     bool hasSeparator = false, hasQuote = false;
-    for (const char c : text) {
-        hasSeparator |= c == m_separator;
-        hasQuote |= c == '"';
-    }
+    FindSeparatorAndQuote(text, m_separator, hasSeparator, hasQuote);
     if (!hasSeparator && (field.nonText || (!m_quoteAlways && (text.empty() || text.front() != '"')))) {
         out.append(text);
         return;
