@@ -120,6 +120,8 @@ void KeyIndex::MarkAllStale() {
 }
 
 void KeyIndex::RemoveStale() {
+    // A rebuild that refreshed every entry leaves nothing to remove: the entries are not copied.
+    if (std::none_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.line == Stale; })) return;
     std::vector<std::int32_t> renumbered(m_entries.size(), -1);
     std::string keys;
     std::vector<Entry> kept;
