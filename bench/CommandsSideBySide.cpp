@@ -244,8 +244,8 @@ void SortAsciiStep(SheetWindow& grid, const std::string& work) {
     Report("sort-ascii-command", seconds, Lines(grid.LineCount()));
 }
 
-// The frame's open of the worksheet file to the first painted grid, then the key index's first
-// use.
+// The frame's open of the worksheet file to the first painted grid and the memory it took, then
+// the key index's first use.
 int OpenStep(MainWindow& frame, const std::string& work) {
     const long before = ResidentKb();
     auto start = std::chrono::steady_clock::now();
@@ -256,13 +256,13 @@ int OpenStep(MainWindow& frame, const std::string& work) {
     grid->RePaint();
     grid->Update();
     Report("open-command", Seconds(start), Lines(grid->LineCount()));
+    Report("open-resident-mb", static_cast<double>(ResidentKb() - before) / 1024.0, "with the table open");
     TableData& table = *grid->GetTableData();
     String key;
     table.GetCell(table.LineCount() / 2, kKeyColumn, key);
     start = std::chrono::steady_clock::now();
     const int found = table.FindLineByKey(key);
     Report("key-index-first-use", Seconds(start), found == table.LineCount() / 2 ? "found" : "NOT FOUND");
-    Report("open-resident-mb", static_cast<double>(ResidentKb() - before) / 1024.0, "with the table open");
     return 0;
 }
 
