@@ -6,7 +6,7 @@
 #include "accounting/base/AccountingWorksheet.h"
 
 #include "accounting/base/FormLines.h"
-#include "accounting/base/RecalculationProgress.h"
+#include "accounting/base/FrameProgress.h"
 #include "core/table/Line.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
@@ -127,7 +127,7 @@ void AccountingWorksheet::FilterForm(int formKind, int columnId, const String& v
     const FormRow* row = FindFormRow(formKind);
     SheetCells* form = row ? FindSheetWindow(row->formTableId) : nullptr;
     if (!form) return;
-    RecalculationProgress progress(GetMainWindow(), form->LineCount());
+    FrameProgress progress(GetMainWindow(), form->LineCount());
     LineList& lines = form->Lines();
     (void)lines.DeleteIf([&](const Line& line) {
         progress.Step();
@@ -145,7 +145,7 @@ void AccountingWorksheet::FilterForm(int formKind, int columnId, const String& v
 
 int AccountingWorksheet::CopyExpiringLines(const LineList& source, LineList& target, int expiringColumn,
                                            int paidColumn, MainWindow* frame) {
-    RecalculationProgress progress(frame, source.Count());
+    FrameProgress progress(frame, source.Count());
     int copied = 0;
     for (int i = 0; i < source.Count(); ++i) {
         progress.Step();

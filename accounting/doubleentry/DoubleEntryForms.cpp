@@ -13,7 +13,7 @@
 
 #include "accounting/base/AccountingTables.h"
 #include "accounting/base/FormLines.h"
-#include "accounting/base/RecalculationProgress.h"
+#include "accounting/base/FrameProgress.h"
 #include "core/table/Line.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
@@ -153,7 +153,7 @@ void DoubleEntryFamily::FillAccountFormLines(const String& account, SheetCells* 
     (void)form->GetTableData()->GetFieldFormat(counterpartColumn, counterpartFormat);
     const LineList& recordings = transactions->Lines();
     LineList& lines = form->Lines();
-    RecalculationProgress progress(GetMainWindow(), recordings.Count());
+    FrameProgress progress(GetMainWindow(), recordings.Count());
     for (int i = 0; i < recordings.Count(); ++i) {
         progress.Step();
         const RecordingSplit split = SplitRecording(transactions, i);
@@ -187,7 +187,7 @@ void DoubleEntryFamily::FillAllocationFormLines(const String& account, SheetCell
     const FormLines amounts(*form->GetTableData(), columns);
     const LineList& recordings = transactions->Lines();
     LineList& lines = form->Lines();
-    RecalculationProgress progress(GetMainWindow(), recordings.Count());
+    FrameProgress progress(GetMainWindow(), recordings.Count());
     for (int i = 0; i < recordings.Count(); ++i) {
         progress.Step();
         const Line& recording = *recordings.At(i);

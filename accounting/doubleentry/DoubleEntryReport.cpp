@@ -17,7 +17,7 @@
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 
 #include "accounting/base/AccountingTables.h"
-#include "accounting/base/RecalculationProgress.h"
+#include "accounting/base/FrameProgress.h"
 #include "core/files/DiskFile.h"
 #include "core/table/KeyIndex.h"
 #include "core/table/Line.h"
@@ -105,7 +105,7 @@ int DoubleEntryFamily::BuildReport(SheetCells* report, const LineList& chart, Sh
     report->DeleteAllLines();
     ReportLines lines = CopyChart(chart);
     const int count = static_cast<int>(lines.chart.size());
-    RecalculationProgress progress(GetMainWindow(), count + accounts->LineCount());
+    FrameProgress progress(GetMainWindow(), count + accounts->LineCount());
     for (int i = 0; i < count; ++i)
         progress.Step();
     // The accounts pass: each account into the chart line of its group code.
