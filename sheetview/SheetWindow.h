@@ -60,6 +60,7 @@ class Icon;
 class Line;
 class LineList;
 class MainWindow;
+class PageLayout;
 class SearchRequest;
 class SheetMenus;
 class TableData;
@@ -452,6 +453,7 @@ private:
     int ReadExchangeLines(ExchangeFile& file, std::vector<std::unique_ptr<Line>>& lines, int& cutFields);
     void ReportImportCuts(const String& fileName, int cutFields, int longLines);
     void ReportClipboardCut(int copied, int lines);
+    PageLayout PrintLayout() const;
     void AppendImportedLines(std::vector<std::unique_ptr<Line>>& lines);
 
     unsigned long m_clipRegion = 0;

@@ -36,20 +36,30 @@ int SheetWindow::PrintCommand() {
     MainWindow* main = GetMainWindow();
     PrintDialog dialog(this, main ? main->GetPrintingDevice() : nullptr);
     if (m_selection.isWholeLines()) dialog.CheckSelectedLinesOnly();
+    dialog.SetColumnFitCounter([this, main] {
+        const SheetPrinter printer(main, this, PrintLayout());
+        if (!printer.isValid()) return PrintDialog::ColumnFit{};
+        return PrintDialog::ColumnFit{printer.ColumnsThatFit(), printer.Columns().Count()};
+    });
     dialog.Show();
     if (dialog.Result() != 1) return 0;
     return Print(dialog.PageRange(), dialog.isSelectedLinesOnly());
 }
 
-int SheetWindow::Print(Range pages, int selectedLinesOnly) {
-    MainWindow* main = GetMainWindow();
+// The shown view's page layout with the worksheet's own headers as texts 3 and 4.
+PageLayout SheetWindow::PrintLayout() const {
     PageLayout layout = m_table->DisplayColumns().GetPageLayout();
     if (m_worksheet) {
         const PageLayout own = m_worksheet->GetPageLayout();
         layout.SetText(3, own.Text(3));
         layout.SetText(4, own.Text(4));
     }
-    SheetPrinter printer(main, this, layout);
+    return layout;
+}
+
+int SheetWindow::Print(Range pages, int selectedLinesOnly) {
+    MainWindow* main = GetMainWindow();
+    SheetPrinter printer(main, this, PrintLayout());
     if (!main || !printer.isValid()) {
         kit::MessBox(this, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
                      MessBoxOk);

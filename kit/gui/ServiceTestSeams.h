@@ -34,6 +34,7 @@ struct PrintedItem {
     Point to;         // a line's other end
     Rectangle area;   // a filled rectangle, a picture's place
     int pointSize = 0;
+    Rectangle clip;   // the clip it was drawn in (the page's area when the program set none)
 };
 
 struct PrintedPage {

@@ -12,6 +12,9 @@ const kit::StringEntry kCommandStrings[] = {
     // "Block too large for the clipboard: it holds at most <limit> characters; lines copied: <n> / <m>".
     {3017, "Block too large for the clipboard: it holds at most"},
     {3348, "characters; lines copied:"},
+    // The print dialog's "<n> of <m> columns do not fit the page width: ...".
+    {3346, "of"},
+    {3347, "columns do not fit the page width: choose a view, narrower columns or landscape in Page set up"},
     {3018, "Text not found"},
     {3031, "Clipboard text too long: cannot paste"},
     {3033, "Error: reading from disk not possible"},

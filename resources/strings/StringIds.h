@@ -143,6 +143,9 @@ constexpr int kStrImportLongLines = 3335;
 constexpr int kStrFileOpenElsewhere = 3336; // after the file's name in quotes, before its holder
 constexpr int kStrOpenAnyway = 3337;
 constexpr int kStrChangedElsewhere = 3338; // after the file's name in quotes
+// The print dialog's count of the columns left out: "<n> of <m> columns do not fit ...".
+constexpr int kStrColumnsOutOf = 3346;
+constexpr int kStrColumnsDoNotFit = 3347;
 // After the clipboard's limit in the message of a block cut for the clipboard (3017).
 constexpr int kStrClipboardCutLines = 3348;
 constexpr int kStrTrue = 3350;

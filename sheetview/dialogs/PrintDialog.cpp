@@ -1,16 +1,43 @@
 #include "sheetview/dialogs/PrintDialog.h"
 
 #include "kit/base/Alarm.h"
+#include "kit/base/StringTable.h"
 #include "kit/gui/PrintingDevice.h"
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
+#include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
 
 PrintDialog::PrintDialog(Window* parent, PrintingDevice* device)
     : AppDialog(parent, kDlgPrint, 1), m_firstPage(this, FirstPageId), m_lastPage(this, LastPageId),
       m_selectedLines(this, SelectedLinesId), m_setUp(this, SetUpId), m_ok(this, 1), m_cancel(this, 2),
-      m_device(device) {
+      m_columnFit(this, ColumnFitId), m_device(device) {
     SetHelpId(kHelpPrint);
+}
+
+void PrintDialog::SetColumnFitCounter(ColumnFitCounter counter) {
+    m_countColumns = std::move(counter);
+    ShowColumnFit();
+}
+
+// "8 of 13 columns do not fit the page width: ..."
+void PrintDialog::ShowColumnFit() {
+    const ColumnFit count = m_countColumns ? m_countColumns() : ColumnFit();
+    if (count.fit >= count.total) {
+        m_columnFit.SetText("");
+        return;
+    }
+    String text;
+    text.SetNumber(count.total - count.fit, 0);
+    text += " ";
+    text += kit::ResourceString(kStrColumnsOutOf);
+    String total;
+    total.SetNumber(count.total, 0);
+    text += " ";
+    text += total;
+    text += " ";
+    text += kit::ResourceString(kStrColumnsDoNotFit);
+    m_columnFit.SetText(text.Text());
 }
 
 void PrintDialog::CheckSelectedLinesOnly() {
@@ -45,6 +72,7 @@ long PrintDialog::ButtonClick(const ControlEvt& event) {
         break;
     case SetUpId:
         SetUpDevice();
+        ShowColumnFit();
         break;
     default:
         break;

@@ -7,10 +7,16 @@
 #include "sheetview/FontEntry.h"
 #include "sheetview/FontTable.h"
 #include "sheetview/ToolSet.h"
+#include "sheetview/paint/SheetPrinter.h"
 
 PrintCellPainter::PrintCellPainter(Window* printer, ToolSet* tools, FontTable* fonts, const String& faceName)
     : CellPainter(printer), m_tools(tools), m_fonts(fonts), m_faceName(faceName) {
     m_alignment = 2;
+}
+
+PrintCellPainter::PrintCellPainter(SheetPrinter* printer)
+    : PrintCellPainter(printer, printer->Tools(), printer->Fonts(), printer->FaceName()) {
+    m_printer = printer;
 }
 
 FontEntry* PrintCellPainter::StyleEntry() const {
@@ -48,6 +54,7 @@ void PrintCellPainter::DrawText() {
     const int h = entry->Height();
     m_rowHeight = h;
     Font* previous = m_window->ChangeFont(entry->GetFont());
+    if (m_printer) m_printer->SetClip(Rectangle(m_rect.x, m_rect.y, m_rect.width + 1, m_rect.height + 1));
     FormatText();
     if (m_lineBreak && m_textRows > 1) {
         String row;
@@ -56,6 +63,7 @@ void PrintCellPainter::DrawText() {
     } else {
         DrawRow(m_text, m_rect.Top() + 2 + h);
     }
+    if (m_printer) m_printer->ResetClip();
     m_window->ChangeFont(previous);
 }
 

@@ -117,6 +117,25 @@ FontEntry* SheetPrinter::StyleFont(int style) {
     return m_fonts.StyleEntry(this, style, m_faceName);
 }
 
+void SheetPrinter::SetClip(const Rectangle& rect) {
+    SetClipRectangle(m_lineClip ? rect.Intersection(*m_lineClip) : rect);
+}
+
+void SheetPrinter::ResetClip() {
+    if (m_lineClip)
+        SetClipRectangle(*m_lineClip);
+    else
+        ResetClipRegion();
+}
+
+int SheetPrinter::ColumnsThatFit() const {
+    int x = PrintLeft() + (m_layout.isPrinted(PageLayout::LineNumbers) ? m_lineNumberWidth : 0);
+    int count = 0;
+    for (; count < m_columns.Count() && x <= PrintRight(); ++count)
+        x += m_columns.ColumnAt(count)->PixelWidth();
+    return count;
+}
+
 // ---- geometry ----
 
 int SheetPrinter::PrintTop() const {
@@ -290,7 +309,7 @@ void SheetPrinter::PrintHeadingRow(int number, int top) {
 void SheetPrinter::PrintColumnHeadings(int top) {
     int x = PrintLeft();
     if (m_layout.isPrinted(PageLayout::LineNumbers)) x += m_lineNumberWidth;
-    PrintCellPainter painter(this, &m_tools, &m_fonts, m_faceName);
+    PrintCellPainter painter(this);
     painter.SetFramed(m_layout.isPrinted(PageLayout::Grid));
     for (int p = 0; p < m_columns.Count(); ++p) {
         if (x > PrintRight()) break;
@@ -312,11 +331,15 @@ int SheetPrinter::PrintLines(int page) {
         const Line* line = LineAt(index);
         if (!line) break;
         const int height = LineHeight(*line);
-        const int clipped = top + height > PrintBottom();
-        if (clipped)
-            SetClipRectangle(Rectangle(PrintLeft(), top, PrintRight() - PrintLeft(), PrintBottom() - top));
+        if (top + height > PrintBottom()) {
+            m_lineClip = Rectangle(PrintLeft(), top, PrintRight() - PrintLeft(), PrintBottom() - top);
+            SetClipRectangle(*m_lineClip);
+        }
         PrintLine(*line, index, top, height);
-        if (clipped) ResetClipRegion();
+        if (m_lineClip) {
+            m_lineClip.reset();
+            ResetClipRegion();
+        }
         top += height;
     }
     m_lastPrinted = last;
@@ -326,7 +349,7 @@ int SheetPrinter::PrintLines(int page) {
 // The line number (style 0, unformatted), then the cells of the columns that start left of
 // Right; with the grid flag off an empty cell is left out.
 void SheetPrinter::PrintLine(const Line& line, int index, int top, int height) {
-    PrintCellPainter painter(this, &m_tools, &m_fonts, m_faceName);
+    PrintCellPainter painter(this);
     const int grid = m_layout.isPrinted(PageLayout::Grid);
     painter.SetFramed(grid);
     painter.SetTextRows(line.TextRows());

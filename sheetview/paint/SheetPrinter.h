@@ -27,6 +27,8 @@
 #include "sheetview/FontTable.h"
 #include "sheetview/ToolSet.h"
 
+#include <optional>
+
 class FontEntry;
 class Line;
 class MainWindow;
@@ -54,9 +56,15 @@ public:
     // What the print painter asks for.
     FontEntry* StyleFont(int style);
     ToolSet* Tools() { return &m_tools; }
-    // Paper is not clipped: both do nothing.
-    void SetClip(const Rectangle&) {}
-    void ResetClip() {}
+    FontTable* Fonts() { return &m_fonts; }
+    const String& FaceName() const { return m_faceName; }
+    // Paper is clipped as the screen is, so that a text printed wider than it was measured stays
+    // in its cell; within a line cut at the body's bottom the clip stays inside the body.
+    void SetClip(const Rectangle& rect);
+    void ResetClip();
+    // The shown columns whose cells start left of the right margin, which every printed line
+    // takes; the others are left out of the pages.
+    int ColumnsThatFit() const;
 
     // Page geometry in printer dots (top-down).
     int PrintTop() const;
@@ -118,4 +126,5 @@ private:
     String m_faceName;
     String m_today;
     String m_now;
+    std::optional<Rectangle> m_lineClip;
 };

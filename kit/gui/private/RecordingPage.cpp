@@ -4,6 +4,7 @@
 #include "kit/gui/private/TextMetrics.h"
 
 #include <QPaintEngine>
+#include <QPainter>
 #include <climits>
 
 namespace {
@@ -72,7 +73,12 @@ public:
 
 private:
     void Add(PrintedItem item) {
-        if (!m_record.pages.empty()) m_record.pages.back().items.push_back(std::move(item));
+        if (m_record.pages.empty()) return;
+        if (painter() && painter()->hasClipping()) {
+            const QRect r = painter()->clipBoundingRect().toAlignedRect();
+            item.clip = Rectangle(r.x(), r.y(), r.width(), r.height());
+        }
+        m_record.pages.back().items.push_back(std::move(item));
     }
 
     kit::test::PrintRecord& m_record;

@@ -71,6 +71,29 @@ TEST_F(PrintTest, PrintCommandPrintsThePagesChosenAndChecksTheBoxForWholeLines) 
     EXPECT_EQ(PrintedLines(), (std::vector<std::vector<int>>{{4, 5, 6, 7}}));
 }
 
+// The print dialog says, before printing, how many columns of the view the pages leave out.
+TEST_F(PrintTest, PrintDialogCountsTheColumnsThatDoNotFitThePageWidth) {
+    const struct {
+        std::vector<int> widths;
+        std::string said;
+    } cases[] = {
+        {{100, 100, 100}, ""},
+        {{300, 150, 50, 50}, "2 of 4 columns do not fit the page width: choose a view, narrower columns "
+                             "or landscape in Page set up"},
+    };
+    for (const auto& c : cases) {
+        MakeTable(1, BareLayout(), c.widths);
+        std::string said = "(not shown)";
+        kit::test::SetModalHandler([&](kit::test::ModalRequest& request) {
+            if (request.GetKind() != kit::test::ModalRequest::DialogRun) return;
+            said = kit::test::DialogDriver(*request.Dialog()).Text(PrintDialog::ColumnFitId);
+            request.Dialog()->EndDlg(0);
+        });
+        EXPECT_EQ(m_window->PrintCommand(), 0);
+        EXPECT_EQ(said, c.said);
+    }
+}
+
 TEST_F(PrintTest, ProgressDialogShowsTheTitleAndThePageLine) {
     struct Case {
         int page;

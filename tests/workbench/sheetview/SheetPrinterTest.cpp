@@ -325,6 +325,27 @@ TEST_F(PrintTest, AColumnStartingRightOfTheMarginIsLeftOutOnEveryLine) {
     EXPECT_EQ(Record().pages.at(0).Texts(), (std::vector<std::string>{"C1", "C2", "L0", "M", "L1", "M"}));
 }
 
+// A text can print wider on paper than it was measured: each cell's text is clipped to its own
+// box, also on a line cut at the body's bottom, where the clip stays inside the body.
+TEST_F(PrintTest, EachPrintedTextIsClippedToItsCellAndALineCutAtTheBottomToTheBody) {
+    PageLayout layout = BareLayout();
+    layout.SetPrinted(PageLayout::ColumnHeaders, 1);
+    UseRecordingDevice({400, 200});
+    MakeTable(2, layout, {300, 50});
+    Set(0, 2, "M");
+    LineAt(1).SetTextRows(40); // far taller than the page
+    Set(1, 2, "T");
+    ASSERT_EQ(m_window->Print(Range(1, 30000), 0), 1);
+    ASSERT_EQ(Record().pages.size(), 2u); // the tall line stands alone on page 2
+    const kit::test::PrintedItem* heading = FindText(Record().pages[0], "C2");
+    const kit::test::PrintedItem* first = FindText(Record().pages[0], "M");
+    const kit::test::PrintedItem* cut = FindText(Record().pages[1], "T");
+    ASSERT_TRUE(heading && first && cut);
+    EXPECT_EQ(heading->clip, Rectangle(300, 0, 51, B + 1));
+    EXPECT_EQ(first->clip, Rectangle(300, 2 * B, 51, 16));
+    EXPECT_EQ(cut->clip, Rectangle(300, 2 * B, 51, 200 - 2 * B));
+}
+
 TEST_F(PrintTest, WidthsAndSideMarginsScaleByTheHorizontalUnitAndTheTopMarginByTheVertical) {
     // 508 dots per inch across (half a tenth of a millimetre a dot), 254 down (one).
     UseRecordingDevice({800, 200}, 508, 254);
