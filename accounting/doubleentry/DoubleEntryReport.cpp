@@ -78,6 +78,58 @@ void Hold(TableData& report, Line& line) {
     (void)report.SetCell(line, ChartColumn::HoldLine, yes, SheetCells::OperationSet);
 }
 
+
+// The account into the chart line of its group code: the line is held and takes the amounts, and
+// unless it is Tot. only the account is listed above it with GRT its code.
+void AttachAccount(TableData& report, ReportLines& lines, const Line& account, int groupColumn,
+                   std::span<const int> amountColumns) {
+    String group = CellOf(account, groupColumn);
+    const int k = group.isEmpty() ? -1 : lines.codes.Find(group);
+    if (k < 0) return;
+    Line& target = *lines.chart[k];
+    Hold(report, target);
+    DoubleEntryFamily::AddReportAmounts(report, account, target, amountColumns);
+    if (!target.CellView(ChartColumn::TotalOnly).empty()) return;
+    auto detail = std::make_unique<Line>(account, 0);
+    (void)report.SetCell(*detail, ChartColumn::TotalGroup, group, SheetCells::OperationSet);
+    Hold(report, *detail);
+    lines.details[k].push_back(std::move(detail));
+}
+
+// The level passes; 0 for a loop, with the last GRT read.
+int AssignLevels(ReportLines& lines, String& lastTotal) {
+    const int count = static_cast<int>(lines.chart.size());
+    for (int pass = 1;; ++pass) {
+        int found = 0;
+        for (int i = 0; i < count; ++i) {
+            if (lines.level[i] != pass - 1) continue;
+            lastTotal = CellOf(*lines.chart[i], ChartColumn::TotalGroup);
+            if (lines.totalLine[i] < 0) continue;
+            lines.level[lines.totalLine[i]] = pass;
+            found = 1;
+        }
+        if (!found) return 1;
+        if (pass == kMaxLevelPasses) return 0;
+    }
+}
+
+// The total passes, level by level: each line into its GRT line, which is held.
+void AddLevels(TableData& report, ReportLines& lines, std::span<const int> amountColumns) {
+    const int count = static_cast<int>(lines.chart.size());
+    for (int pass = 1;; ++pass) {
+        int any = 0;
+        for (int i = 0; i < count; ++i) {
+            if (lines.level[i] != pass - 1) continue;
+            any = 1;
+            const int k = lines.totalLine[i];
+            if (k < 0) continue;
+            DoubleEntryFamily::AddReportAmounts(report, *lines.chart[i], *lines.chart[k], amountColumns);
+            Hold(report, *lines.chart[k]);
+        }
+        if (!any) return;
+    }
+}
+
 } // namespace
 
 std::span<const int> DoubleEntryFamily::ReportAmounts() {
@@ -108,53 +160,17 @@ int DoubleEntryFamily::BuildReport(SheetCells* report, const LineList& chart, Sh
     FrameProgress progress(GetMainWindow(), count + accounts->LineCount());
     for (int i = 0; i < count; ++i)
         progress.Step();
-    // The accounts pass: each account into the chart line of its group code.
     const LineList& accountLines = accounts->Lines();
     for (int a = 0; a < accountLines.Count(); ++a) {
         progress.Step();
-        const Line& account = *accountLines.At(a);
-        String group = CellOf(account, groupColumn);
-        const int k = group.isEmpty() ? -1 : lines.codes.Find(group);
-        if (k < 0) continue;
-        Line& target = *lines.chart[k];
-        Hold(table, target);
-        AddReportAmounts(table, account, target, amountColumns);
-        if (!target.CellView(ChartColumn::TotalOnly).empty()) continue;
-        auto detail = std::make_unique<Line>(account, 0);
-        (void)table.SetCell(*detail, ChartColumn::TotalGroup, group, SheetCells::OperationSet);
-        Hold(table, *detail);
-        lines.details[k].push_back(std::move(detail));
+        AttachAccount(table, lines, *accountLines.At(a), groupColumn, amountColumns);
     }
-    // The level passes.
-    for (int pass = 1;; ++pass) {
-        int found = 0;
-        String lastTotal;
-        for (int i = 0; i < count; ++i) {
-            if (lines.level[i] != pass - 1) continue;
-            lastTotal = CellOf(*lines.chart[i], ChartColumn::TotalGroup);
-            if (lines.totalLine[i] < 0) continue;
-            lines.level[lines.totalLine[i]] = pass;
-            found = 1;
-        }
-        if (!found) break;
-        if (pass == kMaxLevelPasses) {
-            AddMessage(nullptr, lastTotal, kStrInfiniteRecursion, CellPos(-1, -1));
-            return 0;
-        }
+    String lastTotal;
+    if (!AssignLevels(lines, lastTotal)) {
+        AddMessage(nullptr, lastTotal, kStrInfiniteRecursion, CellPos(-1, -1));
+        return 0;
     }
-    // The total passes, level by level.
-    for (int pass = 1;; ++pass) {
-        int any = 0;
-        for (int i = 0; i < count; ++i) {
-            if (lines.level[i] != pass - 1) continue;
-            any = 1;
-            const int k = lines.totalLine[i];
-            if (k < 0) continue;
-            AddReportAmounts(table, *lines.chart[i], *lines.chart[k], amountColumns);
-            Hold(table, *lines.chart[k]);
-        }
-        if (!any) break;
-    }
+    AddLevels(table, lines, amountColumns);
     LineList& result = report->Lines();
     for (int i = 0; i < count; ++i) {
         for (std::unique_ptr<Line>& detail : lines.details[i])
