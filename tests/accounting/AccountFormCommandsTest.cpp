@@ -6,7 +6,9 @@
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
+#include "kit/gui/Event.h"
 #include "resources/help/HelpIds.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 #include "sheetview/dialogs/PrintProgressDialog.h"
 #include "sheetview/paint/SheetPrinter.h"
@@ -175,7 +177,7 @@ TEST_F(AccountFormCommandsTest, ExpiringDatesListProtectedCopiesOfTheUnpaidRecor
     Put(AccountingTable::Recordings, 1, ExpiringDate, "20240201");
     Put(AccountingTable::Recordings, 1, PaymentDate, "20240115");
     Put(AccountingTable::Recordings, 2, ExpiringDate, "20240105");
-    m_book->ShowExpiringDates();
+    EXPECT_EQ(m_book->MenuCommand(MenuCommandEvt(kCmdExpiringDates, 0)), 1);
     SheetWindow* selections = m_book->FindGridWindow(Worksheet::SelectionsTableId);
     ASSERT_NE(selections, nullptr);
     ASSERT_EQ(selections->LineCount(), 2);

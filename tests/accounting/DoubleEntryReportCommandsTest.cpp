@@ -7,6 +7,8 @@
 #include "accounting/charts/ReportChartWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "core/files/DiskFile.h"
+#include "kit/gui/Event.h"
+#include "resources/menus/CommandIds.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST_F(DoubleEntryReportCommandsTest, ChartsThatGiveAMessageInsteadOfAReport) {
 
 TEST_F(DoubleEntryReportCommandsTest, TheIncomeAndBalanceSheetComesFromTotals) {
     ASSERT_EQ(m_book->FindSheetWindow(AccountingTable::Accounts)->SetCell(0, AccountColumn::Class, String("3"), 0), 1);
-    m_book->ComputeIncomeBalanceSheet();
+    EXPECT_EQ(m_book->MenuCommand(MenuCommandEvt(kCmdIncomeBalanceSheet, 0)), 1);
     EXPECT_EQ(ReportGroups(), (std::vector<std::string>{"1", "2", "UT1", "1000", "3", "4", "UT2", "DIFF", "5", "6"}));
     EXPECT_EQ(Cell(m_book, AccountingTable::Report, 7, AccountColumn::Aperture), "10.00");
 }
