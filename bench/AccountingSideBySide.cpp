@@ -14,12 +14,16 @@
 // the frame shown, of the load, of the recalculation and of closing the frame with the book).
 //
 // A kind is a row of kBookKinds: its triple, how the generated book goes into its tables and how
-// its balances are read back. The cash book and the single entry join as rows of their own.
+// its balances are read back. The cash book books the same recordings as receipts and payments
+// (CashBookJournal.h); the single entry joins as a row of its own.
 #include "accounting/AccountingApplications.h"
 #include "accounting/base/AccountingTables.h"
+#include "accounting/cashbook/CashBookTables.h"
+#include "accounting/cashbook/CashBookWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "bench/AccountingBook.h"
+#include "bench/CashBookJournal.h"
 #include "bench/SideBySideTable.h"
 #include "core/BaseServices.h"
 #include "core/table/Line.h"
@@ -104,16 +108,64 @@ int WriteDoubleEntryBalances(Worksheet& worksheet, std::ofstream& out) {
     return out.good() ? 1 : 0;
 }
 
+int FillCashBook(Worksheet& worksheet, const Book& book) {
+    auto& cash = dynamic_cast<CashBookWorksheet&>(worksheet);
+    cash.Parameters().SetText(CashBookWorksheet::VatAccountField, String(book.accounts[book.vatDebitAccount].code.c_str()));
+    cash.Parameters().SetFlag(CashBookWorksheet::VatIncludedField, 1);
+    TableData& categories = *worksheet.FindSheetWindow(CashBookTable::Categories)->GetTableData();
+    TableData& recordings = *worksheet.FindSheetWindow(CashBookTable::Recordings)->GetTableData();
+    int index = 0;
+    for (const BookAccount& account : book.accounts) {
+        Line& line = *LineAt(categories, index++);
+        if (!Put(categories, line, CategoryColumn::Category, account.code) ||
+            !Put(categories, line, CategoryColumn::Description, "Category " + account.code))
+            return 0;
+    }
+    index = 0;
+    for (const BookRecording& recording : book.recordings) {
+        const CashRecording booked = AsCash(recording);
+        Line& line = *LineAt(recordings, index++);
+        using namespace CashColumn;
+        if (!Put(recordings, line, Date, std::to_string(recording.date)) ||
+            !Put(recordings, line, Doc, std::to_string(index)) ||
+            !Put(recordings, line, Description, "Recording " + std::to_string(index)) ||
+            !Put(recordings, line, Category, book.accounts[booked.category].code) ||
+            !Put(recordings, line, booked.receipt ? Credit : Debit, CentsText(booked.amount)))
+            return 0;
+        if (recording.vatPercent && !Put(recordings, line, VatPercent, std::to_string(recording.vatPercent)))
+            return 0;
+    }
+    categories.SetModified(1);
+    recordings.SetModified(1);
+    return 1;
+}
+
+int WriteCashBookBalances(Worksheet& worksheet, std::ofstream& out) {
+    const TableData& categories = *worksheet.FindSheetWindow(CashBookTable::Categories)->GetTableData();
+    for (int line = 0; line < categories.LineCount(); ++line) {
+        String code, balance;
+        (void)categories.GetCell(line, CategoryColumn::Category, code);
+        (void)categories.GetCell(line, CategoryColumn::Balance, balance);
+        if (!code.isEmpty()) out << code.View() << '\t' << (balance.isEmpty() ? "0.00" : balance.View()) << '\n';
+    }
+    return out.good() ? 1 : 0;
+}
+
 struct BookKind {
     const char* name;
     int group, type, version;
     int (*fill)(Worksheet&, const Book&);
     int (*writeBalances)(Worksheet&, std::ofstream&);
+    // The journal of the same book and the balances the generator expects of it.
+    int (*writeJournal)(const Book&, const std::string&);
+    std::vector<std::int64_t> (*balances)(const Book&);
 };
 
 const BookKind kBookKinds[] = {
     {"double-entry", DoubleEntryWorksheet::ClassGroup(), DoubleEntryWorksheet::ClassType(),
-     DoubleEntryWorksheet::ClassVersion(), FillDoubleEntry, WriteDoubleEntryBalances},
+     DoubleEntryWorksheet::ClassVersion(), FillDoubleEntry, WriteDoubleEntryBalances, WriteJournal, Balances},
+    {"cash-book", CashBookWorksheet::ClassGroup(), CashBookWorksheet::ClassType(), CashBookWorksheet::ClassVersion(),
+     FillCashBook, WriteCashBookBalances, WriteCashJournal, CashBalances},
 };
 
 const BookKind* FindKind(std::string_view name) {
@@ -122,9 +174,9 @@ const BookKind* FindKind(std::string_view name) {
     return nullptr;
 }
 
-int WriteExpectedBalances(const Book& book, const std::string& path) {
+int WriteExpectedBalances(const BookKind& kind, const Book& book, const std::string& path) {
     std::ofstream out(path);
-    const std::vector<std::int64_t> balances = Balances(book);
+    const std::vector<std::int64_t> balances = kind.balances(book);
     for (std::size_t i = 0; i < balances.size(); ++i)
         out << book.accounts[i].code << '\t' << CentsText(balances[i]) << '\n';
     return out.good() ? 1 : 0;
@@ -136,7 +188,8 @@ int Generate(MainWindow& frame, const BookKind& kind, int size, const std::strin
     Worksheet* worksheet = frame.NewWorksheetOfKind(kind.group, kind.type, kind.version);
     if (!worksheet || !kind.fill(*worksheet, book)) return 1;
     if (!frame.WriteWorksheet(String(bookFile.c_str()), worksheet)) return 1;
-    if (!WriteJournal(book, journalFile) || !WriteExpectedBalances(book, journalFile + ".balances")) return 1;
+    if (!kind.writeJournal(book, journalFile) || !WriteExpectedBalances(kind, book, journalFile + ".balances"))
+        return 1;
     Report("generated", static_cast<double>(book.recordings.size()), "recordings");
     return 0;
 }

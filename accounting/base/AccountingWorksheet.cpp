@@ -75,11 +75,13 @@ String AccountingWorksheet::AmountText(long double value) const {
     return DecimalText(value, AmountDecimals());
 }
 
+long double AccountingWorksheet::VatValue(long double amount, long double rate, int included) {
+    if (!included) return amount * rate;
+    return rate >= 0.0L ? amount * rate / (1.0L + rate) : amount * rate / (1.0L - rate);
+}
+
 String AccountingWorksheet::VatAmount(const String& amount, const String& percent, int included) const {
-    const long double value = amount.ToReal();
-    const long double rate = percent.ToReal() / 100.0L;
-    if (!included) return AmountText(value * rate);
-    return AmountText(rate >= 0.0L ? value * rate / (1.0L + rate) : value * rate / (1.0L - rate));
+    return AmountText(VatValue(amount.ToReal(), percent.ToReal() / 100.0L, included));
 }
 
 void AccountingWorksheet::ClearLockStamps(SheetCells* window, int line, int dateColumn, int timeColumn) {

@@ -163,6 +163,8 @@ public:
     // VAT is included in the amount, A*r when the amount is net; rounded half away from zero at
     // the amount decimals, empty when zero.
     String VatAmount(const String& amount, const String& percent, int included) const;
+    // The unrounded VAT of an amount at a rate (the percentage divided by 100), by the rule above.
+    static long double VatValue(long double amount, long double rate, int included);
     // A line that is not locked keeps no lock stamp: its date and time cells are emptied.
     static void ClearLockStamps(SheetCells* window, int line, int dateColumn, int timeColumn);
     // An amount with the amount decimals, rounded half away from zero; empty when zero.

@@ -47,17 +47,20 @@ void CashBookWorksheet::ComputeRunningBalance() {
     FrameProgress progress(GetMainWindow(), recordings->LineCount());
     // The balance is derived and posts nothing, so it is written into the lines without hooks.
     LineList& lines = table.Lines();
-    long double running = 0.0L;
-    for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
-        Line& line = *lines.At(i);
-        String credit, debit, vat;
-        line.GetCell(Credit, credit);
-        line.GetCell(Debit, debit);
-        line.GetCell(CashColumn::VatAmount, vat);
-        running += VatSplit(credit, vat, VatIncluded()).gross.ToReal() - VatSplit(debit, vat, VatIncluded()).gross.ToReal();
-        const String text = DecimalText(running, format.Decimals());
-        running = text.ToReal(); // the next line starts from the balance as written
-        (void)line.CellOperation(Balance, text, format, Line::SetOperation);
+    if (!RunningBalanceAtOnce(lines, format)) {
+        long double running = 0.0L;
+        for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
+            Line& line = *lines.At(i);
+            String credit, debit, vat;
+            line.GetCell(Credit, credit);
+            line.GetCell(Debit, debit);
+            line.GetCell(CashColumn::VatAmount, vat);
+            running += VatSplit(credit, vat, VatIncluded()).gross.ToReal() -
+                       VatSplit(debit, vat, VatIncluded()).gross.ToReal();
+            const String text = DecimalText(running, format.Decimals());
+            running = text.ToReal(); // the next line starts from the balance as written
+            (void)line.CellOperation(Balance, text, format, Line::SetOperation);
+        }
     }
     if (lines.Count() > 0) recordings->SetModified(1);
     recordings->RepaintCells();
@@ -80,7 +83,7 @@ void CashBookWorksheet::RecomputeAll() {
         (void)categories->GetTableData()->RefreshKeyIndex(1);
         // The rate's column, so that every recording gets its VAT in the present VAT mode.
         const ReplayStep steps[] = {{recordings, CashColumn::VatPercent}};
-        if (ReplayPostings(steps)) {
+        if (PostAllAtOnce(categories, recordings) || ReplayPostings(steps)) {
             ComputeRunningBalance();
             ComputeCategoryTotals();
         }

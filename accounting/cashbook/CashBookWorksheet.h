@@ -38,6 +38,8 @@
 #include "accounting/base/AccountingWorksheet.h"
 #include "worksheet/ColumnRows.h"
 
+class FieldFormat;
+class LineList;
 class SheetWindow;
 
 class CashBookWorksheet : public AccountingWorksheet {
@@ -120,6 +122,11 @@ private:
     std::unique_ptr<SheetWindow> CreateCategoriesWindow();
     std::unique_ptr<SheetWindow> CreateRecordingsWindow();
     void PostRecording(SheetCells* recordings, int add, int line, int columnId);
+    // The rebuild's postings and F9's running balance added up in exact units (CashBookRebuild.cpp);
+    // 0, with nothing of Categories or a message written, when an amount is no plain decimal of the
+    // amount decimals: the caller then replays.
+    [[nodiscard]] int PostAllAtOnce(SheetCells* categories, SheetCells* recordings);
+    [[nodiscard]] int RunningBalanceAtOnce(LineList& lines, const FieldFormat& format);
     // The VAT amount of the recording from its amount and rate; emptied when it has none.
     void UpdateVatAmount(SheetCells* recordings, int line);
 };

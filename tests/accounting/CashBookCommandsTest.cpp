@@ -277,8 +277,12 @@ TEST_F(CashBookCommandsTest, AUnionKeepsTheBooksOwnCategoriesAndRebuildsFromAllR
     for (int line = 0; line < 3; ++line) {
         while (categories.LineCount() <= line)
             ASSERT_EQ(categories.AppendLine(), 1);
-        if (*chart[line][0]) ASSERT_EQ(categories.SetCell(line, K::TotalGroup, String(chart[line][0]), 0), 1);
-        if (*chart[line][1]) ASSERT_EQ(categories.SetCell(line, K::Category, String(chart[line][1]), 0), 1);
+        if (*chart[line][0]) {
+            ASSERT_EQ(categories.SetCell(line, K::TotalGroup, String(chart[line][0]), 0), 1);
+        }
+        if (*chart[line][1]) {
+            ASSERT_EQ(categories.SetCell(line, K::Category, String(chart[line][1]), 0), 1);
+        }
     }
     ASSERT_EQ(categories.SetCell(0, K::Description, String("Partner's food"), 0), 1);
     for (const char* category : {"FOOD", "RENT"}) {

@@ -124,6 +124,21 @@ TEST_F(CashBookRebuildTest, TamperedCategoriesAreRebuiltAndUnusedOnesEmptied) {
     EXPECT_EQ(Recording(0, Balance), "10.00");
 }
 
+TEST_F(CashBookRebuildTest, TheRebuildReportsWhatThePostingReportsInLineOrder) {
+    Record({"10", "", "", "XX", ""});
+    Record({"10", "5", "22", "FOOD", ""});
+    m_book.Parameters().SetText(CB::VatAccountField, String("NONE"));
+    Record({"10", "", "22", "YY", ""});
+    const std::size_t typed = m_book.KeptMessages().size();
+    Command(kCmdRecalculate);
+    const std::vector<String>& kept = m_book.KeptMessages();
+    EXPECT_EQ(std::vector<String>(kept.begin() + static_cast<long>(typed), kept.end()),
+              (std::vector<String>{"\"XX\" Category not found", "To calculate VAT, there must be only one amount  ",
+                                   "\"YY\" Category not found", "\"NONE\" VAT account not found"}));
+    EXPECT_EQ(CategoryCell("FOOD", K::Balance), "5.00");
+    EXPECT_EQ(Recording(2, Balance), "25.00");
+}
+
 // Refuses, through the recursion guard, the posting of one recording.
 class RefusingCashBook : public CashBookWorksheet {
 public:
@@ -154,6 +169,10 @@ TEST(CashBookRebuildRefusalTest, ARefusalStopsTheRebuildWithItsMessageAndGivesTh
         ASSERT_EQ(recordings.SetCell(line, Category, String("FOOD"), 0), 1);
         ASSERT_EQ(recordings.SetCell(line, Credit, String("10"), 0), 1);
     }
+    // An amount of more decimals than the book's leaves the rebuild to the replay of every line.
+    ASSERT_EQ(recordings.Lines().At(2)->CellOperation(Credit, String("10.001"), FieldFormat(FieldFormat::Text),
+                                                      Line::SetOperation),
+              0);
     categories.SetAutoCalculate(0);
     book.refuseLine = 1;
     MenuCommandEvt command(kCmdRecalculate, 0);
