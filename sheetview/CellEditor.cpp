@@ -19,6 +19,7 @@ namespace {
 enum CaretMove { CaretRight = 1, CaretLeft = 2, CaretHome = 7, CaretEnd = 8 };
 
 constexpr int kFirstCharacter = 31;
+constexpr int kCaretWidth = 2;
 
 } // namespace
 
@@ -79,25 +80,42 @@ void CellEditor::Paint() {
     const int textBottom = bottom - 2;
     if (m_protected)
         m_window->TextPrint(Point(strip.Left(), textBottom), kit::ResourceString(kStrProtectedMark));
-    m_window->TextPrint(Point(strip.Left() + TextIndent, textBottom), m_text.Text());
+    KeepCaretInSight();
+    m_window->SetClip(Rectangle(strip.Left() + TextIndent, strip.Top(), strip.Width() - TextIndent, strip.Height()));
+    m_window->TextPrint(Point(strip.Left() + TextIndent - m_shift, textBottom), m_text.Text());
+    m_window->ResetClip();
     DrawCaret();
     m_window->ChangePen(previousPen);
     m_window->ChangeBrush(previousBrush);
     m_window->ChangeFont(previousFont);
 }
 
+// A text longer than the strip moves under it so that the caret stays in sight, and moves back
+// as far as the text's end allows.
+void CellEditor::KeepCaretInSight() {
+    m_caretX = TextWidth(m_caret);
+    const int room = StripRect().Width() - TextIndent - kCaretWidth;
+    if (room <= 0) {
+        m_shift = 0;
+        return;
+    }
+    if (m_caretX - m_shift > room) m_shift = m_caretX - room;
+    if (m_caretX < m_shift) m_shift = m_caretX;
+    const int end = TextWidth(static_cast<int>(m_text.Length()));
+    if (end - m_shift < room) m_shift = std::max(0, end - room);
+}
+
 // The caret is a two-pixel bar and the selection a band, both inverted over the strip's height
-// less its bottom line.
+// less its bottom line, and kept right of the text's indent.
 void CellEditor::DrawCaret() {
     if (!m_editing) return;
     const Rectangle strip = StripRect();
     const int height = strip.Height() - 1;
-    const int x = TextIndent + TextWidth(m_caret);
-    m_window->PaintRectangle(Rectangle(x, strip.Top(), 2, height), PaintInvert);
+    m_window->PaintRectangle(Rectangle(CaretX(), strip.Top(), kCaretWidth, height), PaintInvert);
     if (!hasSelection()) return;
-    const int from = TextIndent + TextWidth(m_selection.start);
-    const int to = TextIndent + TextWidth(m_selection.end);
-    m_window->PaintRectangle(Rectangle(from, strip.Top(), to - from, height), PaintInvert);
+    const int from = std::max(TextIndent, TextIndent + TextWidth(m_selection.start) - m_shift);
+    const int to = TextIndent + TextWidth(m_selection.end) - m_shift;
+    if (to > from) m_window->PaintRectangle(Rectangle(from, strip.Top(), to - from, height), PaintInvert);
 }
 
 int CellEditor::TextWidth(int count) const {
@@ -110,7 +128,7 @@ int CellEditor::CharIndexAt(int x) const {
     if (x < TextIndent) return 0;
     ToolSet* tools = m_window->Tools();
     Font* previous = tools ? m_window->ChangeFont(tools->StandardFont()) : nullptr;
-    x -= TextIndent;
+    x += m_shift - TextIndent;
     int n = static_cast<int>(m_text.Length());
     int w = TextWidth(n);
     while (x < w && n > 0) {

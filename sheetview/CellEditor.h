@@ -64,12 +64,16 @@ public:
 
     const String& Text() const { return m_text; }
     int Caret() const { return m_caret; }
+    // The caret's x in the strip: a text longer than the strip moves under it, so that the caret
+    // stays inside.
+    int CaretX() const { return TextIndent + m_caretX - m_shift; }
     Selection GetSelection() const { return m_selection; }
     CellPos Position() const { return m_position; }
 
 private:
     void Refresh();
     void DrawCaret();
+    void KeepCaretInSight();
     int TextWidth(int count) const;
     int CharIndexAt(int x) const;
     int Insert(const String& text);
@@ -100,6 +104,9 @@ private:
     String m_loadedText;
     Selection m_selection;
     int m_caret = 0;
+    // The caret's and the text's offset in the strip, in pixels of the strip's font.
+    int m_caretX = 0;
+    int m_shift = 0;
     CellPos m_position{0, 0};
     Column m_column;
     int m_protected = 0;

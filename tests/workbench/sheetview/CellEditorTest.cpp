@@ -176,6 +176,28 @@ TEST_F(InteractionTest, AProtectedCellTakesNoTypingAndShowsItsMark) {
     EXPECT_EQ(Cell(window, 0, 1), "abc");
 }
 
+// A text longer than the strip moves under it: the caret stays inside the strip at the text's end
+// and its start, and a press in the strip finds the character drawn under it.
+TEST_F(InteractionTest, TheStripScrollsALongTextSoThatTheCaretStaysInside) {
+    InputWindow& window = MakeWindow({{1, 100}}, 2, {200, 150});
+    const CellEditor& editor = *window.Editor();
+    const int width = editor.StripRect().Width();
+    const std::string text(static_cast<size_t>(2 * width / 7), 'w'); // twice as wide as the strip
+    Type(window, text.c_str());
+    EXPECT_GT(editor.CaretX(), width / 2);
+    EXPECT_LE(editor.CaretX() + 2, width);
+    const Point press(CellEditor::TextIndent + 7 * 3 + 2, 5); // on the fourth character shown
+    const int shownFirst = static_cast<int>(text.size()) - (editor.CaretX() - CellEditor::TextIndent) / 7;
+    kit::test::SendMouse(window, EvMouseButtonDn, press, MouseLeft);
+    kit::test::SendMouse(window, EvMouseButtonUp, press, MouseLeft);
+    EXPECT_EQ(editor.Caret(), shownFirst + 3);
+    kit::test::PressKey(window, VkHome);
+    EXPECT_EQ(editor.CaretX(), CellEditor::TextIndent);
+    kit::test::PressKey(window, VkEnd);
+    EXPECT_LE(editor.CaretX() + 2, width);
+    EXPECT_EQ(editor.Caret(), static_cast<int>(text.size()));
+}
+
 TEST_F(InteractionTest, TheStripLowersTheGridAndGoesWithTheEditor) {
     InputWindow& window = MakeWindow({{1, 100}}, 2);
     EXPECT_EQ(window.GridTop(), window.RowHeight());
