@@ -17,6 +17,10 @@
 #include "sheetview/SheetWindow.h"
 #include "worksheet/SheetCells.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 namespace R = VatRecordColumn;
@@ -67,6 +71,23 @@ struct RunningSums {
         (void)copy.CellOperation(R::RunningVat, AccountingWorksheet::DecimalText(vat, runningFormat.Decimals()),
                                  runningFormat, Line::SetOperation);
     }
+};
+
+// The positions of the records of every code, in order, from one pass over the records.
+class RecordsByCode {
+public:
+    explicit RecordsByCode(const LineList& records) {
+        for (int i = 0; i < records.Count(); ++i)
+            m_lines[std::string(records.At(i)->CellView(R::Code))].push_back(i);
+    }
+    const std::vector<int>& Lines(const String& code) const {
+        static const std::vector<int> none;
+        const auto found = m_lines.find(std::string(code.View()));
+        return found == m_lines.end() ? none : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::vector<int>> m_lines;
 };
 
 // A copy of a record for a list, leading back to it.
@@ -168,6 +189,7 @@ void VatReportWorksheet::ExpandTotals() {
     (void)codes->GetTableData()->RefreshKeyIndex(0);
     RecalculationProgress progress(GetMainWindow(), totals->LineCount());
     const LineList& lines = records->Lines();
+    const RecordsByCode byCode(lines);
     for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
         String code = CellText(totals, line, G::Code);
         if (code.isEmpty()) continue;
@@ -180,10 +202,7 @@ void VatReportWorksheet::ExpandTotals() {
         }
         RunningSums sums;
         int matched = 0;
-        for (int i = 0; i < lines.Count(); ++i) {
-            String cell;
-            lines.At(i)->GetCell(R::Code, cell);
-            if (cell != code) continue;
+        for (const int i : byCode.Lines(code)) {
             std::unique_ptr<Line> copy = ListLine(*lines.At(i), i);
             if (negated) {
                 String minus("-");

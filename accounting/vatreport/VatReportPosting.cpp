@@ -3,14 +3,13 @@
 // from its totals; a chart line's description from its code.
 #include "accounting/vatreport/VatReportWorksheet.h"
 
+#include "accounting/vatreport/GrossSplit.h"
 #include "accounting/vatreport/VatReportTables.h"
 #include "core/table/ColumnList.h"
 #include "core/table/Line.h"
 #include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
 #include "worksheet/SheetCells.h"
-
-#include <cmath>
 
 namespace {
 
@@ -20,23 +19,6 @@ String CellOf(const Line& line, int columnId) {
     String text;
     line.GetCell(columnId, text);
     return text;
-}
-
-// The VAT and the net contained in a gross amount at a rate, the sign of the rate ignored: VAT =
-// amount x r / (100 + r) rounded, net = amount - VAT, so the two add up to the amount exactly.
-struct GrossSplit {
-    String vat;
-    String net;
-};
-
-GrossSplit SplitGross(const String& amount, const String& rate, int decimals) {
-    const long double r = std::fabs(rate.ToReal());
-    GrossSplit split;
-    const long double value = amount.ToReal();
-    const long double vat = r == 0.0L ? 0.0L : value * r / (100.0L + r);
-    split.vat = AccountingWorksheet::DecimalText(vat, decimals);
-    split.net = AccountingWorksheet::DecimalText(value - split.vat.ToReal(), decimals);
-    return split;
 }
 
 // A code without its one leading '-'.
@@ -81,11 +63,7 @@ void VatReportWorksheet::PostRecord(int add, int line, int columnId) {
             else if (!code.isEmpty())
                 AddMessage(records, code, kStrVatCodeNotFound, CellPos(line, -1));
         }
-        GrossSplit split;
-        if (!rate.isEmpty() && !amount.isEmpty())
-            split = SplitGross(amount, rate, AmountDecimals());
-        else if (!code.isEmpty() && !amount.isEmpty())
-            split.net = amount;
+        GrossSplit split = SplitRecord(code, rate, amount, AmountDecimals());
         (void)table.SetCell(copy, R::Net, split.net, SheetCells::OperationSet);
         (void)table.SetCell(copy, R::Rate, rate, SheetCells::OperationSet);
         (void)table.SetCell(copy, R::Vat, split.vat, SheetCells::OperationSet);

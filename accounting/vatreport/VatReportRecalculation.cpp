@@ -6,6 +6,7 @@
 #include "accounting/base/RecalculationProgress.h"
 #include "accounting/vatreport/VatReportTables.h"
 #include "core/table/FieldFormat.h"
+#include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
@@ -27,14 +28,6 @@ String Negated(const String& amount, int decimals) {
     return AccountingWorksheet::DecimalText(-amount.ToReal(), decimals);
 }
 
-// The rate that a VAT and a net give, in percent with 2 decimals; empty unless both are there.
-String RateOf(const String& vat, const String& net) {
-    const long double vatValue = vat.ToReal();
-    const long double netValue = net.ToReal();
-    if (vatValue == 0.0L || netValue == 0.0L) return String();
-    return AccountingWorksheet::DecimalText(vatValue / netValue * 100.0L, 2);
-}
-
 } // namespace
 
 void VatReportWorksheet::RecomputeTotals() {
@@ -50,14 +43,19 @@ void VatReportWorksheet::ComputeRunningVat() {
     FieldFormat format;
     (void)records->GetTableData()->GetFieldFormat(R::RunningVat, format);
     RecalculationProgress progress(GetMainWindow(), records->LineCount());
-    const RepaintHold hold(records);
+    LineList& lines = records->Lines();
     String running;
-    for (int line = 0; line < records->LineCount(); ++line, progress.Step()) {
-        const long double vat = CellText(records, line, R::Vat).ToReal();
-        const long double rate = CellText(records, line, R::Rate).ToReal();
-        running.SetNumber(running.ToReal() + (rate < 0.0L ? -vat : vat), format.Decimals());
-        (void)records->SetCell(line, R::RunningVat, running, SheetCells::OperationSet);
+    for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
+        Line& line = *lines.At(i);
+        String vat, rate;
+        line.GetCell(R::Vat, vat);
+        line.GetCell(R::Rate, rate);
+        const long double value = vat.ToReal();
+        running.SetNumber(running.ToReal() + (rate.ToReal() < 0.0L ? -value : value), format.Decimals());
+        (void)line.CellOperation(R::RunningVat, running, format, Line::SetOperation);
     }
+    records->SetModified(1);
+    records->RepaintCells();
 }
 
 void VatReportWorksheet::ComputeTotalsTable() {
@@ -94,7 +92,7 @@ void VatReportWorksheet::ComputeTotalsTable() {
     columns[2] = {G::Vat, 0};
     ComputeGroupTotals(totals, G::TotalGroup, G::Group, columns);
     for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
-        const String rate = RateOf(CellText(totals, line, G::Vat), CellText(totals, line, G::Net));
+        const String rate = RateOfTotals(CellText(totals, line, G::Vat), CellText(totals, line, G::Net));
         if (!rate.isEmpty()) (void)totals->SetCell(line, G::Rate, rate, SheetCells::OperationSet);
         const String code = CellText(totals, line, G::Code);
         if (code.isEmpty()) continue;
@@ -112,15 +110,13 @@ void VatReportWorksheet::RecomputeAll() {
     SheetCells* codes = FindSheetWindow(VatTable::Codes);
     if (!records || !codes) return;
     ClearMessages();
-    Parameters().SetText(VatBalanceField, String());
     (void)codes->GetTableData()->RefreshKeyIndex(1);
     for (const int column : {VatCodeColumn::Amount, VatCodeColumn::Net, VatCodeColumn::RealRate, VatCodeColumn::Vat})
         (void)codes->Lines().ClearColumn(column);
     {
         const RepaintHold holdRecords(records);
         const RepaintHold holdCodes(codes);
-        const ReplayStep steps[] = {{records, R::Code}};
-        if (!ReplayPostings(steps)) return;
+        RebuildSums(records, codes);
         ComputeRunningVat();
         ComputeTotalsTable();
     }

@@ -59,10 +59,14 @@ public:
     // line its rate; 6783 for a coded line without GR, 6784 for one with a TotGR. Clears no
     // messages: the command that runs it does. Nothing without Totals VAT and VAT Code.
     void ComputeTotalsTable();
-    // Shift+F9: the messages cleared, the balance and the codes' totals emptied and every record
-    // posted anew as if its code had been typed, then the running VAT and the chart. A record the
-    // recursion guard refuses stops it with 3123. Nothing without Records and VAT Code.
+    // Shift+F9: the messages cleared, every record split anew by the rate of its code (6766 for an
+    // unknown one) and the codes' totals, their rates and the balance rebuilt from the records,
+    // as posting each record again would leave them; then the running VAT and the chart. Nothing
+    // without Records and VAT Code.
     void RecomputeAll();
+    // The effective rate of a VAT and a net in percent with 2 decimals; empty unless both are
+    // not 0.
+    static String RateOfTotals(const String& vat, const String& net);
     // The records by date, rising; equal dates keep their order. The sums do not change.
     void SortRecordsByDate();
 
@@ -134,6 +138,9 @@ private:
     // A chart line's description after its code was typed.
     void TotalsCodeEntered(int add, int line, int columnId);
     void AddToBalance(const String& vat, const String& rate, int add);
+    // RecomputeAll's rebuild of the records' splits, the codes' totals and the balance
+    // (VatReportRebuild.cpp).
+    void RebuildSums(SheetCells* records, SheetCells* codes);
     // A loaded net amount made gross at its code's rate (GrossFromNet's arithmetic).
     void MakeGross(Line& line);
 

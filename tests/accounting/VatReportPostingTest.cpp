@@ -105,8 +105,8 @@ TEST_F(VatReportTest, RecomputeAllAppliesAChangedRateAndKeepsTheRecordsMessages)
     EXPECT_EQ(MessagesWith(kStrVatCodeNotFound), 1);
 }
 
-// The derived cells after a seeded run of the user's work on the Records: typed codes and amounts,
-// inserted and deleted lines, undos.
+// The derived cells after a seeded run of the user's work on the Records (typed codes and amounts,
+// inserted and deleted lines, undos) are those Recompute all rebuilds from the final records.
 class VatReportInvariantTest : public VatReportTest {
 protected:
     void Type(SheetWindow* window, int line, int columnId, const String& text) {
@@ -143,6 +143,9 @@ protected:
         for (int line = 0; line < m_codes->LineCount(); ++line)
             for (const int column : {K::RealRate, K::Amount, K::Net, K::Vat})
                 cells.push_back(CellOf(m_codes, line, column));
+        for (int line = 0; line < m_records->LineCount(); ++line)
+            for (const int column : {R::Rate, R::Net, R::Vat})
+                cells.push_back(CellOf(m_records, line, column));
         return cells;
     }
 };
