@@ -191,15 +191,11 @@ void VatReportWorksheet::ExpandTotals() {
     const LineList& lines = records->Lines();
     const RecordsByCode byCode(lines);
     for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
-        String code = CellText(totals, line, G::Code);
-        if (code.isEmpty()) continue;
-        const int negated = code.CharAt(0) == '-';
-        if (negated) code.DeleteFirstChar();
-        const int found = codes->FindLineByKey(code);
-        if (found < 0) {
-            AddMessage(totals, code, kStrVatCodeNotFound, CellPos(line, -1));
-            continue;
-        }
+        const ChartCode chart = FindChartCode(totals, codes, line);
+        if (chart.codeLine < 0) continue;
+        const String& code = chart.code;
+        const int negated = chart.negated;
+        const int found = chart.codeLine;
         RunningSums sums;
         int matched = 0;
         for (const int i : byCode.Lines(code)) {

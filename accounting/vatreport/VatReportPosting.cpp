@@ -124,3 +124,14 @@ void VatReportWorksheet::TotalsCodeEntered(int add, int line, int columnId) {
     for (const int column : {VatTotalsColumn::Net, VatTotalsColumn::Rate, VatTotalsColumn::Vat})
         (void)totals->SetCell(line, column, String(), SheetCells::OperationSet);
 }
+
+VatReportWorksheet::ChartCode VatReportWorksheet::FindChartCode(SheetCells* totals, SheetCells* codes, int line) {
+    ChartCode chart;
+    (void)totals->GetCell(line, VatTotalsColumn::Code, chart.code);
+    if (chart.code.isEmpty()) return chart;
+    chart.negated = chart.code.CharAt(0) == '-';
+    if (chart.negated) chart.code.DeleteFirstChar();
+    chart.codeLine = codes->FindLineByKey(chart.code);
+    if (chart.codeLine < 0) AddMessage(totals, chart.code, kStrVatCodeNotFound, CellPos(line, -1));
+    return chart;
+}

@@ -130,6 +130,15 @@ protected:
     void FillForm(const String& code, int formKind, SheetCells* form) override;
 
 private:
+    // The code of a chart line: without its leading '-', negated when it had one, and the line of
+    // the code in VAT Code; -1 for an empty code, and for an unknown one after 6766 at the line.
+    struct ChartCode {
+        String code;
+        int negated = 0;
+        int codeLine = -1;
+    };
+    ChartCode FindChartCode(SheetCells* totals, SheetCells* codes, int line);
+
     // ---- posting (VatReportPosting.cpp) ----
     // A record's split and its contribution to its code and the balance (Amount and Code only).
     void PostRecord(int add, int line, int columnId);

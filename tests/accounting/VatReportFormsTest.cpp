@@ -1,39 +1,19 @@
 // The VAT report's lists in the report table, in a frame: code forms opened by a double click and
 // printed one job per code, the expanded totals and the declaration's totals; and the union.
+#include "PrintCounting.h"
 #include "VatReportFixture.h"
 
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
-#include "sheetview/dialogs/PrintProgressDialog.h"
-#include "sheetview/paint/SheetPrinter.h"
 
 namespace {
 
-using kit::test::DialogDriver;
 namespace R = VatRecordColumn;
 namespace G = VatTotalsColumn;
 
-// Counts the print jobs it sees start, and cancels one of them when its page starts.
-class PrintingReport : public VatReportWorksheet {
-public:
-    using VatReportWorksheet::VatReportWorksheet;
-    int jobs = 0;
-    int cancelJob = 0;
-    std::vector<std::string> titles;
-
-    int PageStarting(SheetPrinter* printer, int page) override {
-        if (page != 1) return 1;
-        ++jobs;
-        titles.push_back(std::string(FindGridWindow(VatTable::Report)->Title().View()));
-        if (jobs == cancelJob && printer->GetProgressDialog()) {
-            DialogDriver driver(*printer->GetProgressDialog());
-            (void)driver.Click(PrintProgressDialog::CancelPrintId);
-        }
-        return 1;
-    }
-};
+using PrintingReport = PrintCounting<VatReportWorksheet, VatTable::Report>;
 
 class VatReportFormsTest : public VatReportTest {
 protected:
