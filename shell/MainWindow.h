@@ -128,6 +128,9 @@ public:
     void SetWorksheetModified(Worksheet* worksheet, int modified);
     // The save reminder of the idle step; 1 when the user had at least one worksheet saved.
     int CheckAutosave();
+    // The worksheet was made into another document in place (a new year of an accounting): the
+    // file it came from is no longer its own, and the lock on it is given up.
+    void ReleaseWorksheetFile(Worksheet* worksheet) { m_openFiles.Forget(worksheet); }
 
     // Settings file and recent files (MainWindowSettings.cpp). 1 when a valid file was read or
     // the file was written.

@@ -54,6 +54,8 @@ void DoubleEntryFamily::CarryIntoNewYear(std::span<const CarryRow> carried) {
         CarryAccounts(accounts, carried, progress);
     }
     SetFileName(String());
+    // The old year's file stays the old year's: another command may read it while this one is open.
+    if (GetMainWindow()) GetMainWindow()->ReleaseWorksheetFile(this);
     transactions->Refresh();
     accounts->SetModified(1);
     Rebuild();

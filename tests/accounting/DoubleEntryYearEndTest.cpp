@@ -330,6 +330,20 @@ TEST_F(DoubleEntryNewYearTest, TheBalancesBecomeTheOpeningsOfAnUnnamedNewYear) {
     EXPECT_EQ(Get("2024.ac2"), m_saved);
 }
 
+// The new year is no longer the old year's file: its openings can be taken from that file at
+// once, without the question for a file that another program holds.
+TEST_F(DoubleEntryNewYearTest, TheOldYearsFileIsFreeForTheNewYear) {
+    Command(kCmdNewYear);
+    m_fileNames = {SystemPath("2024.ac2")};
+    m_answers = {MessBoxYes};
+    Command(kCmdOpeningBalances);
+    EXPECT_EQ(Seen(ModalRequest::MessageBox),
+              std::vector<std::string>{kit::ResourceString(kStrUnionDeletionWarning)});
+    EXPECT_EQ(Account(m_book, "A", A::Aperture), "100.00");
+    EXPECT_EQ(Account(m_book, "B", A::Aperture), "-40.00");
+    EXPECT_EQ(Get("2024.ac2"), m_saved);
+}
+
 TEST_F(DoubleEntryNewYearTest, CancelOnTheCloseQuestionKeepsTheYear) {
     Record(m_book, "A", "B", "1");
     m_answers = {2};
