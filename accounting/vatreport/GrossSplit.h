@@ -2,7 +2,8 @@
 // The VAT and the net contained in a gross amount at a rate, the sign of the rate ignored: VAT =
 // amount x r / (100 + r) rounded at the decimals, net = amount - VAT, so that the two add up to
 // the amount exactly. What the typing posts and what Recompute all rebuilds share it.
-#include "accounting/base/AccountingWorksheet.h"
+#include "accounting/vatreport/AmountUnits.h"
+#include "core/text/String.h"
 
 #include <cmath>
 
@@ -13,12 +14,9 @@ struct GrossSplit {
 
 inline GrossSplit SplitGross(const String& amount, const String& rate, int decimals) {
     const long double r = std::fabs(rate.ToReal());
-    GrossSplit split;
-    const long double value = amount.ToReal();
-    const long double vat = r == 0.0L ? 0.0L : value * r / (100.0L + r);
-    split.vat = AccountingWorksheet::DecimalText(vat, decimals);
-    split.net = AccountingWorksheet::DecimalText(value - split.vat.ToReal(), decimals);
-    return split;
+    const long long units = AmountUnits(amount, decimals);
+    const long long vat = r == 0.0L ? 0 : std::llround(static_cast<long double>(units) * r / (100.0L + r));
+    return {UnitsText(vat, decimals), UnitsText(units - vat, decimals)};
 }
 
 // A record's split by the rate of its code: with a rate and an amount the split above; a code

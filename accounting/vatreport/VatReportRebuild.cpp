@@ -6,6 +6,7 @@
 #include "accounting/vatreport/VatReportWorksheet.h"
 
 #include "accounting/base/RecalculationProgress.h"
+#include "accounting/vatreport/AmountUnits.h"
 #include "accounting/vatreport/GrossSplit.h"
 #include "accounting/vatreport/VatReportTables.h"
 #include "core/table/FieldFormat.h"
@@ -15,7 +16,6 @@
 #include "resources/strings/StringIds.h"
 #include "worksheet/SheetCells.h"
 
-#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -44,19 +44,10 @@ struct CodeSums {
     long long amount = 0, net = 0, vat = 0;
 };
 
-class Units {
-public:
-    explicit Units(int decimals) : m_decimals(decimals), m_scale(std::pow(10.0L, decimals)) {}
-    long long Of(const String& text) const { return std::llround(text.ToReal() * m_scale); }
-    String Text(long long units) const {
-        return AccountingWorksheet::DecimalText(static_cast<long double>(units) / m_scale, m_decimals);
-    }
-    long double Value(long long units) const { return static_cast<long double>(units) / m_scale; }
-
-private:
-    int m_decimals;
-    long double m_scale;
-};
+// Whether a stored rate is below 0.
+int isNegative(const String& rate) {
+    return !rate.isEmpty() && rate.CharAt(0) == '-';
+}
 
 } // namespace
 
@@ -65,7 +56,7 @@ void VatReportWorksheet::RebuildSums(SheetCells* records, SheetCells* codes) {
     const FieldFormat netFormat = FormatOf(recordTable, R::Net);
     const FieldFormat rateFormat = FormatOf(recordTable, R::Rate);
     const FieldFormat vatFormat = FormatOf(recordTable, R::Vat);
-    const Units units(AmountDecimals());
+    const int decimals = AmountDecimals();
     std::unordered_map<std::string, CodeSums> sums;
     long long balance = 0;
     int balanceTouched = 0;
@@ -91,16 +82,16 @@ void VatReportWorksheet::RebuildSums(SheetCells* records, SheetCells* codes) {
         if (!sum) continue;
         const String vat = CellOf(line, R::Vat);
         if (!vat.isEmpty()) {
-            balance += rate.ToReal() < 0.0L ? -units.Of(vat) : units.Of(vat);
+            balance += isNegative(rate) ? -AmountUnits(vat, decimals) : AmountUnits(vat, decimals);
             balanceTouched = 1;
         }
         if (sum->line < 0) continue;
-        sum->amount += units.Of(amount);
-        sum->net += units.Of(CellOf(line, R::Net));
-        sum->vat += units.Of(vat);
+        sum->amount += AmountUnits(amount, decimals);
+        sum->net += AmountUnits(CellOf(line, R::Net), decimals);
+        sum->vat += AmountUnits(vat, decimals);
     }
     String balanceText;
-    if (balanceTouched) balanceText.SetNumber(units.Value(balance), AmountDecimals());
+    if (balanceTouched) balanceText = balance == 0 ? ZeroText(decimals) : UnitsText(balance, decimals);
     Parameters().SetText(VatBalanceField, balanceText);
     const TableData& codeTable = *codes->GetTableData();
     const struct {
@@ -113,9 +104,9 @@ void VatReportWorksheet::RebuildSums(SheetCells* records, SheetCells* codes) {
     for (const auto& [key, sum] : sums) {
         Line* line = sum.line >= 0 ? codes->Lines().At(sum.line) : nullptr;
         if (!line) continue;
-        const String net = units.Text(sum.net);
-        const String vat = units.Text(sum.vat);
-        const String values[] = {units.Text(sum.amount), net, vat, RateOfTotals(vat, net)};
+        const String net = UnitsText(sum.net, decimals);
+        const String vat = UnitsText(sum.vat, decimals);
+        const String values[] = {UnitsText(sum.amount, decimals), net, vat, RateOfTotals(vat, net)};
         for (int c = 0; c < 4; ++c)
             (void)line->CellOperation(totals[c].column, values[c], totals[c].format, Line::SetOperation);
     }

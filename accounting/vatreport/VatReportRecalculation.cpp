@@ -4,6 +4,7 @@
 #include "accounting/vatreport/VatReportWorksheet.h"
 
 #include "accounting/base/RecalculationProgress.h"
+#include "accounting/vatreport/AmountUnits.h"
 #include "accounting/vatreport/VatReportTables.h"
 #include "core/table/FieldFormat.h"
 #include "core/table/Line.h"
@@ -44,15 +45,15 @@ void VatReportWorksheet::ComputeRunningVat() {
     (void)records->GetTableData()->GetFieldFormat(R::RunningVat, format);
     RecalculationProgress progress(GetMainWindow(), records->LineCount());
     LineList& lines = records->Lines();
-    String running;
+    const int decimals = format.Decimals();
+    long long running = 0;
     for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
         Line& line = *lines.At(i);
-        String vat, rate;
+        String vat;
         line.GetCell(R::Vat, vat);
-        line.GetCell(R::Rate, rate);
-        const long double value = vat.ToReal();
-        running.SetNumber(running.ToReal() + (rate.ToReal() < 0.0L ? -value : value), format.Decimals());
-        (void)line.CellOperation(R::RunningVat, running, format, Line::SetOperation);
+        const long long units = AmountUnits(vat, decimals);
+        running += line.CellView(R::Rate).starts_with('-') ? -units : units;
+        (void)line.CellOperation(R::RunningVat, UnitsText(running, decimals), format, Line::SetOperation);
     }
     records->SetModified(1);
     records->RepaintCells();

@@ -3,6 +3,8 @@
 // rebuilds after any run of edits.
 #include "VatReportFixture.h"
 
+#include "accounting/vatreport/AmountUnits.h"
+
 #include "sheetview/CellSelection.h"
 
 #include <random>
@@ -160,6 +162,26 @@ TEST_F(VatReportInvariantTest, AnyRunOfEditsLeavesWhatRecomputeAllRebuilds) {
     const std::vector<std::string> typed = Derived();
     m_report->RecomputeAll();
     EXPECT_EQ(typed, Derived());
+}
+
+} // namespace
+
+namespace {
+
+TEST(VatAmountUnitsTest, StoredAmountsReadAndWriteAsWholeUnits) {
+    const struct {
+        const char* text;
+        int decimals;
+        long long units;
+        const char* written;
+    } cases[] = {{"1220.50", 2, 122050, "1220.50"}, {"-0.05", 2, -5, "-0.05"}, {"5", 2, 500, "5.00"},
+                 {"", 2, 0, ""},                    {"12.3", 2, 1230, "12.30"}, {"7", 0, 7, "7"},
+                 {"1.006", 2, 101, "1.01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AmountUnits(String(c.text), c.decimals), c.units);
+        EXPECT_EQ(std::string(UnitsText(c.units, c.decimals).View()), c.written);
+    }
 }
 
 } // namespace
