@@ -3,6 +3,7 @@
 #include "accounting/base/AccountingTables.h"
 #include "accounting/base/RecalculationProgress.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
+#include "accounting/doubleentry/RecordingJournal.h"
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
@@ -36,49 +37,6 @@ int AskOwnAccount(Window* parent, const ClosingTexts& texts, String& own) {
     return own.isEmpty() ? 0 : 1;
 }
 
-// Appends the recordings of one command, each built on a detached line through the table's
-// checks and posted as a new line.
-class ClosingJournal {
-public:
-    ClosingJournal(Worksheet& book, SheetCells* recordings, const String& label)
-        : m_book(book), m_recordings(recordings), m_table(*recordings->GetTableData()), m_label(label),
-          m_date(TodayText()), m_first(recordings->LineCount()) {}
-
-    // The account on the side given (Ct Debit or Ct Credit) with the amount; a description after
-    // the label when not empty.
-    void Add(int sideColumn, const String& account, const String& amount, const String& description) {
-        Line line;
-        Store(line, RecordingColumn::Date, m_date);
-        String text(m_label);
-        if (!description.isEmpty()) {
-            text += " ";
-            text += description;
-        }
-        FieldFormat format;
-        if (m_table.GetFieldFormat(RecordingColumn::Description, format) && format.MaxLength() > 0 &&
-            text.Length() > static_cast<unsigned>(format.MaxLength()))
-            text.SetLength(static_cast<unsigned>(format.MaxLength()));
-        Store(line, RecordingColumn::Description, text);
-        Store(line, sideColumn, account);
-        Store(line, RecordingColumn::Amount, amount);
-        const int position = m_table.LineCount();
-        if (!m_table.InsertLine(position, line)) return;
-        (void)m_book.LineAdded(m_recordings, position);
-    }
-    int First() const { return m_first; }
-    int Count() const { return m_table.LineCount() - m_first; }
-
-private:
-    void Store(Line& line, int columnId, String value) { (void)m_table.SetCell(line, columnId, value, 0); }
-
-    Worksheet& m_book;
-    SheetCells* m_recordings;
-    TableData& m_table;
-    String m_label;
-    String m_date;
-    int m_first;
-};
-
 } // namespace
 
 void DoubleEntryFamily::CloseAccounts(const ClosingTexts& texts) {
@@ -87,7 +45,8 @@ void DoubleEntryFamily::CloseAccounts(const ClosingTexts& texts) {
     if (!accounts || !recordings) return;
     String own;
     if (!AskOwnAccount(GetMainWindow(), texts, own)) return;
-    ClosingJournal journal(*this, recordings, String(kit::ResourceString(texts.labelId)));
+    RecordingJournal journal(*this, recordings);
+    const String label(kit::ResourceString(texts.labelId));
     long double sum = 0.0L;
     {
         const RepaintHold holdAccounts(accounts), holdRecordings(recordings);
@@ -100,18 +59,15 @@ void DoubleEntryFamily::CloseAccounts(const ClosingTexts& texts) {
             const String code = CellText(accounts, line, AccountColumn::Account);
             if (!isClosedAccount(code, CellText(accounts, line, AccountColumn::Class))) continue;
             sum += value;
-            journal.Add(value > 0 ? RecordingColumn::Credit : RecordingColumn::Debit, code,
-                        value > 0 ? balance : AmountText(-value), CellText(accounts, line, AccountColumn::Description));
+            journal.Add(value > 0 ? String() : code, value > 0 ? code : String(), value > 0 ? balance : AmountText(-value),
+                        label, CellText(accounts, line, AccountColumn::Description));
         }
         // The sum as the amounts show it, so that a rounding remainder decides no side.
         const long double result = AmountText(sum).ToReal();
-        journal.Add(result > 0 ? RecordingColumn::Debit : RecordingColumn::Credit, own, AmountText(std::fabs(result)),
+        journal.Add(result > 0 ? own : String(), result > 0 ? String() : own, AmountText(std::fabs(result)), label,
                     String());
     }
-    SheetWindow* grid = GridWindowOf(recordings);
-    if (grid && GetMainWindow())
-        (void)GetMainWindow()->GetUndoHistory().Push(UndoInsertedKind, grid, recordings->CursorPos(), journal.First(),
-                                                     journal.Count() - 1);
+    journal.PushUndo(GetMainWindow());
     recordings->Refresh();
     (void)ShowSheetWindow(AccountingTable::Recordings, 0);
 }

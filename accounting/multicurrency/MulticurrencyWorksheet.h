@@ -109,4 +109,21 @@ private:
     void PostSide(const TransactionPosting& posting, int debit, const String& sideAmount);
     void PostAllocation(const TransactionPosting& posting, int columnId, char marker);
     void CheckExchange(const TransactionPosting& posting);
+
+public:
+    // ---- exchange differences (MulticurrencyExchangeDifferences.cpp) ----
+    // Every account's Calculated Balance at today's rates, its column rebuilt from nothing; the
+    // differences of the balance-sheet accounts (classes 1 to 4) to their Balance either recorded
+    // as transactions dated today (record 1: posted after the pass, one undo step removing exactly
+    // them) or added as one net to the Calculated Balance of the exchange loss account, of the
+    // income account when below 0 (record 0, through the cell's hooks). Nothing without the
+    // Accounts or Exchanges window.
+    void RevalueAccounts(int record);
+
+private:
+    // The Calculated Balance of one account, set on the line without hooks. 1 with the
+    // difference Balance - revalued balance (at the amount decimals) for a balance-sheet account
+    // in a foreign currency; 0 for any other line, each problem reported at the line.
+    int RevalueAccount(SheetCells* accounts, int line, const FieldFormat& format, long double& difference);
+    void AddNetDifference(SheetCells* accounts, const FieldFormat& format, long double net);
 };

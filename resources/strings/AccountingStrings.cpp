@@ -260,6 +260,11 @@ const kit::StringEntry kAccountingStrings[] = {
     {6226, "If you have a class you can't have a TotGR"},
     {6227, "Currency account is different from transaction account"},
     {6228, "Currency not found"},
+    // The multicurrency's exchange differences.
+    {6229, "Credit Exchange account not found"},
+    {6233, "Basic Currency account: Balance different from Currency balance"},
+    {6284, "Income exchange"},
+    {6285, "Loss exchange"},
     {6234, "Aperture exchange not found"},
     {6235, "Aperture amount without account"},
     {6236, "It's impossible to entry the transaction: Basic Currency amount missing"},

@@ -495,6 +495,11 @@ constexpr int kStrAccountWithTotalGroup = 6225;
 constexpr int kStrClassWithTotalGroup = 6226;
 constexpr int kStrCurrencyAccountDiffers = 6227;
 constexpr int kStrCurrencyNotFound = 6228;
+// the multicurrency's exchange differences
+constexpr int kStrExchangeAccountNotFound = 6229;
+constexpr int kStrBasicBalanceDiffers = 6233;
+constexpr int kStrIncomeExchange = 6284;
+constexpr int kStrLossExchange = 6285;
 constexpr int kStrApertureExchangeNotFound = 6234;
 constexpr int kStrApertureWithoutAccount = 6235;
 constexpr int kStrBasicAmountMissing = 6236;
