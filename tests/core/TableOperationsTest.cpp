@@ -20,6 +20,26 @@ protected:
                 << amounts[i];
         }
     }
+    // The line numbers (the note cells) in the order of sort entries made from the lines' cells,
+    // the second and third keys comparing as numbers.
+    std::vector<std::string> OrderOfSortEntries(const SortSpec& order) const {
+        std::vector<SortEntry> entries;
+        String cell;
+        for (int r = 0; r < m_table->LineCount(); ++r) {
+            entries.emplace_back(nullptr, r);
+            for (int k = 0; k < 3; ++k) {
+                if (!order.isKeyUsed(k)) continue;
+                m_table->GetCell(r, order.KeyColumn(k), cell);
+                entries.back().SetKey(k, k > 0, cell, order.isAscending(k));
+            }
+        }
+        std::sort(entries.begin(), entries.end(),
+                  [](const SortEntry& a, const SortEntry& b) { return b.isOutOfOrder(a); });
+        std::vector<std::string> expected;
+        for (const SortEntry& e : entries)
+            expected.push_back(std::to_string(e.Position()));
+        return expected;
+    }
     SearchRequest Request(const char* pattern, CellPos current) {
         SearchRequest request(1, String(pattern), 0);
         request.RangeStart().Set(0, 0);
@@ -136,20 +156,7 @@ TEST_F(TableOperations, SortingATableGivesTheOrderOfItsSortEntries) {
         SortSpec order;
         for (int k = 0; k < 3; ++k)
             order.SetKey(k, columns[k], int(random() % 2));
-        std::vector<SortEntry> entries;
-        String cell;
-        for (int r = 0; r < n; ++r) {
-            entries.emplace_back(nullptr, r);
-            for (int k = 0; k < 3; ++k) {
-                m_table->GetCell(r, columns[k], cell);
-                entries.back().SetKey(k, k > 0, cell, order.isAscending(k));
-            }
-        }
-        std::sort(entries.begin(), entries.end(),
-                  [](const SortEntry& a, const SortEntry& b) { return b.isOutOfOrder(a); });
-        std::vector<std::string> expected;
-        for (const SortEntry& e : entries)
-            expected.push_back(std::to_string(e.Position()));
+        const std::vector<std::string> expected = OrderOfSortEntries(order);
         ASSERT_EQ(m_table->SortLines(order), 1);
         ASSERT_EQ(Cells(NoteId), expected) << "round " << round;
     }
@@ -180,21 +187,7 @@ TEST_F(TableOperations, TheBoundedSortGivesTheOrderOfTheSortEntries) {
         SortSpec order;
         for (int k = 0; k < 3; ++k)
             order.SetKey(k, random() % 4 == 0 ? 0 : columns[k], int(random() % 2));
-        std::vector<SortEntry> entries;
-        String cell;
-        for (int r = 0; r < n; ++r) {
-            entries.emplace_back(nullptr, r);
-            for (int k = 0; k < 3; ++k) {
-                if (!order.isKeyUsed(k)) continue;
-                m_table->GetCell(r, columns[k], cell);
-                entries.back().SetKey(k, k > 0, cell, order.isAscending(k));
-            }
-        }
-        std::sort(entries.begin(), entries.end(),
-                  [](const SortEntry& a, const SortEntry& b) { return b.isOutOfOrder(a); });
-        std::vector<std::string> expected;
-        for (const SortEntry& e : entries)
-            expected.push_back(std::to_string(e.Position()));
+        const std::vector<std::string> expected = OrderOfSortEntries(order);
         ASSERT_EQ(m_table->SortLines(order), 1);
         ASSERT_EQ(Cells(NoteId), expected) << "round " << round;
     }
