@@ -21,7 +21,7 @@
 //
 // The key index is kept up to date lazily: every operation that moves, inserts, deletes, sorts or
 // extracts lines, and every store into the key column, marks it for rebuilding, and a lookup
-// rebuilds it first. A loaded table builds its index at the first lookup, not while it loads.
+// rebuilds it first. A loaded table that has a key column builds its index as it loads.
 #include "core/table/ColumnSetList.h"
 #include "core/table/Criterion.h"
 #include "core/table/KeyIndex.h"

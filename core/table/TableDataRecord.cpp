@@ -32,8 +32,9 @@ int TableData::Load(RecordFile& file) {
         return LoadStep::Next;
     });
     if (!loaded) return 0;
-    // Built at its first use (GetKeyIndex, FindLineByKey): loading stays at the speed of reading.
+    // A keyed table builds its index with its lines, so that the first lookup waits for nothing.
     m_keyIndexDirty = 1;
     LoadCurrentView();
+    if (m_keyColumn != 0) (void)UpdateKeyIndex(0);
     return 1;
 }
