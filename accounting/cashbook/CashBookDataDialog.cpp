@@ -20,6 +20,6 @@ constexpr DataRadioRow kRadios[] = {
 } // namespace
 
 CashBookDataDialog::CashBookDataDialog(Window* parent)
-    : AccountingDataDialog(parent, kDlgCashBookData, kHelpCashBookBasicData, kEntries, kRadios) {
-    SetIntroductionHelpId(kHelpCashBookIntroduction);
+    : AccountingDataDialog(parent, kDlgCashBookData, kHelpAccountingData, kEntries, kRadios) {
+    SetIntroductionHelpId(kHelpAccountingIntroduction);
 }

@@ -1,5 +1,5 @@
-// The double entry accounting's input aids: the panel of the recording under the cursor and the
-// accounts and example lines listed while a code is typed.
+// The input aids of the double entry family: the panel of the recording under the cursor and the
+// accounts and example lines listed while a code is typed; the double entry's panel rows.
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "kit/base/StringTable.h"
@@ -13,6 +13,12 @@ using namespace RecordingColumn;
 
 constexpr int kSuggestions = 50;
 constexpr int kLabelColour = 1;
+constexpr int kLabelWidth = 30;
+
+// A key that is no cost allocation account's: it begins neither with '.' nor with ','.
+int isNoAllocation(std::string_view key) {
+    return key.empty() || (key.front() != '.' && key.front() != ',');
+}
 
 constexpr PanelCellLayout kCode = {0, 10, 0, 0};
 constexpr PanelCellLayout kAmount = {32, 15, 1, 1};
@@ -33,18 +39,29 @@ const PanelPlan* DoubleEntryWorksheet::PanelRows() const {
     return &kPanel;
 }
 
-void DoubleEntryWorksheet::PanelRowZero(InfoPanel& panel, SheetCells*, CellPos) {
-    SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
-    String difference;
-    if (!totals || !totals->GetCell(0, ChartColumn::Balance, difference) || difference.ToReal() == 0.0L) return;
-    InfoPanelCell label(String(kit::ResourceString(kStrDebitCreditDifferenceLabel)), 0);
-    label.SetWidth(30);
-    label.SetColorNumber(kLabelColour);
-    panel.SetCell(0, 0, label);
-    ShowPanelCell(panel, 0, 2, kAmount, difference, 1);
+int DoubleEntryFamily::DifferenceLabelId() const {
+    return kStrDebitCreditDifferenceLabel;
 }
 
-void DoubleEntryWorksheet::CellEdited(SheetCells* window, int line, int columnId, const String& text) {
+int DoubleEntryFamily::ListsAllocationsForEmptyCode() const {
+    return 1;
+}
+
+void DoubleEntryFamily::PanelRowZero(InfoPanel& panel, SheetCells*, CellPos) {
+    SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
+    const PanelPlan* plan = PanelRows();
+    String difference;
+    if (!plan || plan->cells.empty() || !totals || !totals->GetCell(0, ChartColumn::Balance, difference) ||
+        difference.ToReal() == 0.0L)
+        return;
+    InfoPanelCell label(String(kit::ResourceString(DifferenceLabelId())), 0);
+    label.SetWidth(kLabelWidth);
+    label.SetColorNumber(kLabelColour);
+    panel.SetCell(0, 0, label);
+    ShowPanelCell(panel, 0, 2, plan->cells.back(), difference, 1);
+}
+
+void DoubleEntryFamily::CellEdited(SheetCells* window, int line, int columnId, const String& text) {
     if (!window || window->TableId() != AccountingTable::Recordings) return;
     if (columnId == Debit || columnId == Credit || columnId == Allocation1 || columnId == Allocation2)
         SuggestAccounts(window, line, columnId, text);
@@ -52,17 +69,18 @@ void DoubleEntryWorksheet::CellEdited(SheetCells* window, int line, int columnId
         SuggestExamples(window, line, columnId, text);
 }
 
-void DoubleEntryWorksheet::SuggestAccounts(SheetCells*, int, int columnId, const String& text) {
+void DoubleEntryFamily::SuggestAccounts(SheetCells*, int, int columnId, const String& text) {
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
     if (!accounts) return;
     String prefix(text);
     prefix.ToUpper();
     if (columnId == Allocation1) (void)MarkCode(prefix, '.');
     if (columnId == Allocation2) (void)MarkCode(prefix, ',');
-    SuggestKeys(accounts, AccountColumn::Description, prefix, kSuggestions, nullptr);
+    const int unmarked = prefix.isEmpty() && !ListsAllocationsForEmptyCode();
+    SuggestKeys(accounts, AccountColumn::Description, prefix, kSuggestions, unmarked ? isNoAllocation : nullptr);
 }
 
-void DoubleEntryWorksheet::SuggestExamples(SheetCells* window, int, int, const String& text) {
+void DoubleEntryFamily::SuggestExamples(SheetCells* window, int, int, const String& text) {
     String prefix(text);
     prefix.ToUpper();
     AccountingWorksheet::SuggestExamples(window, prefix, kExampleFields, kSuggestions);

@@ -81,6 +81,15 @@ struct CommandMessages {
     int duplicateAccount;
 };
 
+// What the full recalculation rebuilds beyond the three tables: the Accounts cells it empties
+// first, the column whose store replays an account's opening, and the tables that must be there
+// too (their key index is rebuilt before anything else).
+struct RecalculationRows {
+    std::span<const int> derivedColumns;
+    int openingColumn;
+    std::span<const int> companionTables;
+};
+
 // What a recording books: its two accounts as typed with the amount each side takes, and the
 // VAT account with the VAT it takes (empty when the recording has no VAT).
 struct RecordingSplit {
@@ -208,6 +217,19 @@ public:
     // empty into the same cell of the total, a line of the report's table, through that table's
     // detached store (input check and format included). 1.
     static int AddAmounts(SheetCells* report, const Line& source, Line& total);
+
+    // ---- input aids (DoubleEntryAids.cpp), with the rows of each book ----
+    // Typing a code into Ct Debit, Ct Credit, CA1 or CA2 of the transactions lists the accounts
+    // that begin with it (SuggestAccounts), typing a Doc the example lines (SuggestExamples).
+    void CellEdited(SheetCells* window, int line, int columnId, const String& text) override;
+    // At most 50 accounts whose code begins with the text in capitals, for CA1 and CA2 marked as
+    // the allocations' codes ('.' and ','), so that an empty text lists every allocation account;
+    // an empty text in Ct Debit or Ct Credit lists every account, or only those that are no cost
+    // allocation where the book says so (ListsAllocationsForEmptyCode).
+    void SuggestAccounts(SheetCells* window, int line, int columnId, const String& text);
+    // At most 50 example lines of the transactions whose Doc begins with the text in capitals:
+    // the Doc padded to 8, the Description to 40, Ct Debit and Ct Credit to 10, then the Amount.
+    void SuggestExamples(SheetCells* window, int line, int columnId, const String& text);
 
     // ---- reports from report charts (DoubleEntryReport.cpp) ----
     // The report kinds, each also the Accounts column of the code that attaches an account.
@@ -396,10 +418,25 @@ protected:
     virtual int PostRecordingsAtOnce(SheetCells* accounts, SheetCells* recordings, SheetCells* totals,
                                      const std::function<void()>& step);
 
+    // ---- what the books of the family do each in their own way ----
+    // The cells, opening column and companion tables of the full recalculation. Base: the
+    // double entry's (the movements and derived columns, openings in Aperture, no companion).
+    virtual const RecalculationRows& RecalculationPlan() const;
+    // The group totals of Accounts over the total columns given, in order.
+    void TotalAccountGroups(std::span<const int> columns);
+    // Row 0 of the transactions' panel: while Totals line 0 (the debit-credit difference) is not
+    // 0, the label at the left and the difference in the layout of the plan's last cell.
+    void PanelRowZero(InfoPanel& panel, SheetCells* window, CellPos position) override;
+    // The label of row 0. Base: the double entry's.
+    virtual int DifferenceLabelId() const;
+    // 1 when an empty code in Ct Debit or Ct Credit lists the cost allocation accounts too.
+    // Base: 1.
+    virtual int ListsAllocationsForEmptyCode() const;
+
 private:
     // The three passes of the recalculation; 0 at the first refusal, after its message.
     int ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
-                       const RecalculationMessages& messages);
+                       const RecalculationMessages& messages, int openingColumn);
     // One recording of the period into the accounts' period columns.
     void BookPeriodRecording(SheetCells* accounts, SheetCells* recordings, int line, const String& begin,
                              const String& end, const PeriodMessages& messages);

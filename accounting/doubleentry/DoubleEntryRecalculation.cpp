@@ -21,6 +21,15 @@ constexpr int kDerivedAccountColumns[] = {
     AccountColumn::PreviousDiff, AccountColumn::PartialStart, AccountColumn::PartialTrans, AccountColumn::PartialEnd,
 };
 
+constexpr RecalculationRows kRecalculation = {kDerivedAccountColumns, AccountColumn::Aperture, {}};
+
+// The group totals' columns: Aperture to Partial end.
+constexpr int kTotalledColumns[] = {
+    AccountColumn::Aperture,     AccountColumn::DebitTrans,   AccountColumn::CreditTrans, AccountColumn::Balance,
+    AccountColumn::Budget,       AccountColumn::BudgetDiff,   AccountColumn::Previous,    AccountColumn::PreviousDiff,
+    AccountColumn::PartialStart, AccountColumn::PartialTrans, AccountColumn::PartialEnd,
+};
+
 // The automatic calculation of the three tables, set for a pass or given back.
 struct CalculationFlags {
     int accounts;
@@ -40,22 +49,31 @@ void SetFlags(SheetCells* accounts, SheetCells* transactions, SheetCells* totals
 
 } // namespace
 
+const RecalculationRows& DoubleEntryFamily::RecalculationPlan() const {
+    return kRecalculation;
+}
+
 void DoubleEntryFamily::Recalculate() {
+    const RecalculationRows& plan = RecalculationPlan();
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
     SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
     SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
     if (!accounts || !transactions || !totals) return;
+    for (const int tableId : plan.companionTables)
+        if (!FindSheetWindow(tableId)) return;
     ClearMessages();
+    for (const int tableId : plan.companionTables)
+        (void)FindSheetWindow(tableId)->GetTableData()->RefreshKeyIndex(1);
     const CalculationFlags remembered = FlagsOf(accounts, transactions, totals);
     int complete = 0;
     {
         const RepaintHold holdAccounts(accounts), holdTransactions(transactions), holdTotals(totals);
-        for (const int column : kDerivedAccountColumns)
+        for (const int column : plan.derivedColumns)
             (void)accounts->Lines().ClearColumn(column);
         (void)totals->Lines().ClearColumn(ChartColumn::Balance);
         (void)accounts->GetTableData()->RefreshKeyIndex(1);
         (void)totals->GetTableData()->RefreshKeyIndex(1);
-        complete = ReplayPostings(accounts, transactions, totals, Messages().recalculation);
+        complete = ReplayPostings(accounts, transactions, totals, Messages().recalculation, plan.openingColumn);
         SetFlags(accounts, transactions, totals, remembered);
         if (complete) ComputeAccountTotals();
     }
@@ -64,11 +82,11 @@ void DoubleEntryFamily::Recalculate() {
 }
 
 int DoubleEntryFamily::ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
-                                      const RecalculationMessages& messages) {
+                                      const RecalculationMessages& messages, int openingColumn) {
     FrameProgress progress(GetMainWindow(), transactions->LineCount() + 2 * accounts->LineCount());
     SetFlags(accounts, transactions, totals, {1, 0, 1});
     for (int line = 0; line < accounts->LineCount(); ++line, progress.Step())
-        if (!CellStored(accounts, line, AccountColumn::Aperture)) {
+        if (!CellStored(accounts, line, openingColumn)) {
             AddMessage(accounts, messages.suspended, CellPos(line, -1));
             return 0;
         }
@@ -94,11 +112,15 @@ int DoubleEntryFamily::PostRecordingsAtOnce(SheetCells*, SheetCells*, SheetCells
 }
 
 void DoubleEntryFamily::ComputeAccountTotals() {
+    TotalAccountGroups(kTotalledColumns);
+}
+
+void DoubleEntryFamily::TotalAccountGroups(std::span<const int> columnIds) {
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
     if (!accounts) return;
     TotalColumns columns{};
-    for (int id = AccountColumn::Aperture; id <= AccountColumn::PartialEnd; ++id)
-        columns[id - AccountColumn::Aperture] = {id, AmountDecimals()};
+    for (std::size_t i = 0; i < columnIds.size() && i < columns.size(); ++i)
+        columns[i] = {columnIds[i], AmountDecimals()};
     const RepaintHold hold(accounts);
     ComputeGroupTotals(accounts, AccountColumn::TotalGroup, AccountColumn::Group, columns);
 }

@@ -41,17 +41,6 @@ public:
     // for the caller to discard. The old file is only read.
     int ImportOldFormat(DiskFile& file);
 
-    // ---- input aids (DoubleEntryAids.cpp) ----
-    // Typing a code into Ct Debit, Ct Credit, CA1 or CA2 of the Recordings lists the accounts
-    // that begin with it (SuggestAccounts), typing a Doc the example lines (SuggestExamples).
-    void CellEdited(SheetCells* window, int line, int columnId, const String& text) override;
-    // At most 50 accounts whose code begins with the text in capitals, for CA1 and CA2 marked as
-    // the allocations' codes ('.' and ','), so that an empty text lists every allocation account.
-    void SuggestAccounts(SheetCells* window, int line, int columnId, const String& text);
-    // At most 50 example lines of the Recordings whose Doc begins with the text in capitals: the
-    // Doc padded to 8, the Description to 40, Ct Debit and Ct Credit to 10, then the Amount.
-    void SuggestExamples(SheetCells* window, int line, int columnId, const String& text);
-
     // The five column lists, each named and built as its table shows it.
     static ColumnList AccountsColumns(int amountDecimals);
     static ColumnList RecordingsColumns(int amountDecimals);
@@ -78,7 +67,6 @@ protected:
     // their descriptions and balances, a negative one in red; row 0 the debit-credit difference
     // of Totals line 0 while it is not 0.
     const PanelPlan* PanelRows() const override;
-    void PanelRowZero(InfoPanel& panel, SheetCells* window, CellPos position) override;
     // Account 1 (5010) and Account 2 (5020).
     std::span<const ApplicationMenu> ApplicationMenus() const override;
     // A recording's VAT (computed when its Amount or VAT perc. is stored), its two sides and its

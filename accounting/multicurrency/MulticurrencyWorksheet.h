@@ -66,6 +66,52 @@ public:
     // nothing, so the period, the search for a difference and the forms book what it booked.
     RecordingSplit SplitRecording(SheetCells* transactions, int line) const override;
 
+    // ---- cell actions (MulticurrencyCompletion.cpp) ----
+    // F6 on the Transactions: on Doc the example lines of the code typed there
+    // (CopyExampleLines); on Amount, Currency, Currency Amount and Exchange the currency fields
+    // completed (CompleteCurrency). Anywhere else 0.
+    int CellAction(SheetCells* window, int line, int columnId, String& text) override;
+    // Completes the transaction at the line from the column F6 was given on: Currency or
+    // Currency Amount (the text typed there) give the Currency, Exchange and Amount; Amount the
+    // Amount from the Exchange; Exchange the Exchange from the two amounts. The line is written
+    // back as one modification that one undo restores, its postings taken off first and made
+    // again after; each problem reported at the line. 1 when written; 0 without the Accounts,
+    // Transactions and Exchanges windows, or when the posting refuses to take the line off.
+    int CompleteCurrency(SheetCells* transactions, int line, int columnId, const String& text);
+
+    // ---- commands (MulticurrencyCommands.cpp) ----
+    // Command 5010: the exchange differences recorded as transactions (RevalueAccounts).
+    void RecordExchangeDifferences() { RevalueAccounts(1); }
+    // F9: the Calculated Balances (RevalueAccounts without recording), then the group totals of
+    // Aperture, the movements, Balance, Calculated Balance, Budget, Previous and the period columns.
+    void ComputeAccountTotals() override;
+
+protected:
+    // The family's commands and 5010; the menus MultiCurrency 1 (6110) and 2 (6120).
+    std::span<const ApplicationMenu> ApplicationMenus() const override;
+    std::span<const MenuCommandRow> CommandRows() const override;
+    // The messages of the recalculation (6250 for every refusal) and of the searches.
+    const CommandMessages& Messages() const override;
+    // The recalculation also empties Aperture, BalanceCurrency and Calculated Balance, replays
+    // the openings from ApertureCurrency and needs the Exchanges, whose index it rebuilds first.
+    const RecalculationRows& RecalculationPlan() const override;
+    // The closing recordings' prompt "Balance Account" and text "Closing carry".
+    const YearEndIds& YearEnd() const override;
+    // A union keeps this accounting's accounts (by code, then TotGR) and exchange rates.
+    std::span<const UnionRow> UnionRows() const override;
+    std::unique_ptr<AccountingDataDialog> CreateDataDialog() override;
+
+    // ---- input aids (MulticurrencyAids.cpp) ----
+    // Ct Debit and Ct Credit lose their leading '.', ',' and blanks; Account its leading '(';
+    // Account, TotGR and GR their leading blanks.
+    std::span<const InputRow> InputRows() const override;
+    // The panel of a transaction: rows 1 to 4 the accounts of Ct Debit, Ct Credit, CA1 and CA2
+    // with their description, currency, balance in it and balance.
+    const PanelPlan* PanelRows() const override;
+    int DifferenceLabelId() const override;
+    // An empty Ct Debit or Ct Credit lists no cost allocation account.
+    int ListsAllocationsForEmptyCode() const override { return 0; }
+
 protected:
     // Accounts and Transactions post by this accounting's rules (PostAccountLine, PostTransaction),
     // each only while the Exchanges window is there.
@@ -82,6 +128,17 @@ protected:
 private:
     struct TransactionPosting;
     struct VatTargets;
+    struct CurrencyFields;
+
+    // ---- currency completion (MulticurrencyCompletion.cpp) ----
+    // The Currency from the accounts' currencies, then the Exchange and the Amount from the rates.
+    void CompleteFromCurrency(CurrencyFields& fields, SheetCells* transactions, int line);
+    // The Amount from the Currency Amount and the Exchange.
+    void CompleteAmount(CurrencyFields& fields, SheetCells* transactions, int line);
+    // The Exchange from the Amount and the Currency Amount.
+    void CompleteExchange(CurrencyFields& fields, SheetCells* transactions, int line);
+    // The fields the completion of the column writes, put back as one modification of the line.
+    int WriteCompletion(SheetCells* transactions, int line, int columnId, const CurrencyFields& fields);
 
     // ---- accounts (MulticurrencyAccountPosting.cpp) ----
     // The opening balance in the account's currency (ApertureCurrency) into BalanceCurrency and,

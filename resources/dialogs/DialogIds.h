@@ -56,6 +56,7 @@ constexpr int kDlgOfferData = 5800;
 
 // ---- 6000-6099: the cash book ----
 constexpr int kDlgCashBookData = 6000;
+constexpr int kDlgMulticurrencyData = 6100;
 
 // ---- 6400-6499: the directories ----
 constexpr int kDlgDirectoryData = 6400;

@@ -49,8 +49,9 @@ constexpr int kHelpSingleEntry = 4400;
 
 // ---- 4600-4799: cash book and VAT report ----
 constexpr int kHelpCashBook = 4600;
-constexpr int kHelpCashBookIntroduction = 4605;
-constexpr int kHelpCashBookBasicData = 4610;
+// The basic data dialogs of the cash book and the multicurrency accounting, a section each.
+constexpr int kHelpAccountingIntroduction = 4605;
+constexpr int kHelpAccountingData = 4610;
 constexpr int kHelpVatReport = 4600; // the cash book's page, with a section of its own
 
 // ---- 4800-4819: offers and pricing ----

@@ -68,8 +68,40 @@ constexpr MenuEntry kVatReportMenu[] = {
     {MenuItem, 6706, "~Load accounting records"},
 };
 
+// The multicurrency accounting's MultiCurrency 1 and 2.
+constexpr MenuEntry kMulticurrencyMenu1[] = {
+    {MenuItem, 5002, "Account ~form..."},
+    {MenuItem, 5003, "Print ~all forms..."},
+    {MenuSeparator},
+    {MenuItem, 3609, "Calculate accounts ~total\bF9"},
+    {MenuItem, 5005, "Income ~balance-sheet"},
+    {MenuItem, 5006, "Calculate report ~1"},
+    {MenuItem, 5007, "Calculate report ~2"},
+    {MenuSeparator},
+    {MenuItem, 5008, "~Update matches"},
+    {MenuItem, 5009, "~Calculate period..."},
+    {MenuSeparator},
+    {MenuItem, 3610, "~Recalculate accounting\bShift+F9"},
+    {MenuItem, 5004, "~Search difference"},
+    {MenuItem, 5021, "Search ~duplicate accounts"},
+};
+
+constexpr MenuEntry kMulticurrencyMenu2[] = {
+    {MenuItem, 5020, "~Sort records by date"},
+    {MenuItem, 5027, "Show e~xpiring dates"},
+    {MenuItem, 5028, "Recording ~examples"},
+    {MenuSeparator},
+    {MenuItem, 5025, "~Lock lines..."},
+    {MenuSeparator},
+    {MenuItem, 5022, "Merge two ~accountings..."},
+    {MenuItem, 5026, "Create ~closing records..."},
+    {MenuItem, 5010, "Create exchange diff. transactions..."},
+    {MenuItem, 5024, "~Carry aperture balances..."},
+    {MenuItem, 5023, "New and ~carry balances"},
+};
+
 constexpr MenuResource kMenus[] = {{5010, kDoubleEntryMenu1}, {5020, kDoubleEntryMenu2}, {6010, kCashBookMenu},
-                                    {6705, kVatReportMenu}};
+                                    {6705, kVatReportMenu},    {6110, kMulticurrencyMenu1}, {6120, kMulticurrencyMenu2}};
 
 } // namespace
 

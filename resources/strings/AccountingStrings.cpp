@@ -275,6 +275,17 @@ const kit::StringEntry kAccountingStrings[] = {
     {6241, "Exchange inferior to minimum"},
     {6242, "Exchange superior to maximum"},
     {6251, "Account not found"},
+    // The multicurrency's recalculation, panel, searches, menus and closing recordings.
+    {6250, "Recalculation suspended"},
+    {6252, "DEBIT - CREDIT difference"},
+    {6253, "Duplicate account"},
+    {6254, "Difference found"},
+    {6255, "Difference not found"},
+    {6260, "VAT account not found"},
+    {6275, "MultiCurrency~1"},
+    {6276, "MultiCurrency~2"},
+    {6282, "Closing carry"},
+    {6283, "Balance Account"},
 };
 
 } // namespace

@@ -510,6 +510,17 @@ constexpr int kStrWrongExchange = 6240;
 constexpr int kStrExchangeBelowMinimum = 6241;
 constexpr int kStrExchangeAboveMaximum = 6242;
 constexpr int kStrCurrencyAccountNotFound = 6251;
+// the multicurrency's recalculation, panel, searches, menus and closing recordings
+constexpr int kStrCurrencyRecalculationSuspended = 6250;
+constexpr int kStrCurrencyDifferenceLabel = 6252;
+constexpr int kStrCurrencyDuplicateAccount = 6253;
+constexpr int kStrCurrencyDifferenceFound = 6254;
+constexpr int kStrCurrencyDifferenceNotFound = 6255;
+constexpr int kStrCurrencyVatAccountNotFound = 6260;
+constexpr int kStrMulticurrencyMenu1 = 6275;
+constexpr int kStrMulticurrencyMenu2 = 6276;
+constexpr int kStrClosingCarry = 6282;
+constexpr int kStrBalanceAccountPrompt = 6283;
 
 // ---- 6400-6499: the directories ----
 constexpr int kStrSelectionCodeColumn = 6403;
