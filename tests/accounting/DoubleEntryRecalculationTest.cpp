@@ -18,27 +18,7 @@ namespace {
 
 using namespace AccountColumn;
 
-// Refuses, through the recursion guard, the posting of one table's column.
-class RefusingDoubleEntry : public DoubleEntryWorksheet {
-public:
-    using DoubleEntryWorksheet::DoubleEntryWorksheet;
-    int refuseTable = 0;
-    int refuseColumn = 0;
-
-protected:
-    void PostTable(SheetCells* window, int add, int line, int columnId) override {
-        if (window->TableId() == refuseTable && columnId == refuseColumn) {
-            String text;
-            (void)window->GetCell(line, columnId, text);
-            (void)window->SetCell(line, columnId, text, SheetCells::OperationSet);
-        }
-        DoubleEntryWorksheet::PostTable(window, add, line, columnId);
-    }
-    // The recordings replayed, so that their posting is refused too.
-    int PostRecordingsAtOnce(SheetCells*, SheetCells*, SheetCells*, const std::function<void()>&) override {
-        return 0;
-    }
-};
+using RefusingDoubleEntry = RefusingBook<DoubleEntryWorksheet>;
 
 class DoubleEntryRecalculationTest : public PostingTest {
 protected:

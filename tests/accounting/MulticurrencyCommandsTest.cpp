@@ -7,6 +7,7 @@
 #include "kit/gui/Menu.h"
 #include "kit/gui/TestSeams.h"
 #include "shell/windows/InfoPanel.h"
+#include "tests/accounting/PostingFixture.h"
 #include "tests/workbench/support/SheetCellsDouble.h"
 #include "worksheet/SheetMenus.h"
 
@@ -143,23 +144,7 @@ TEST_F(MulticurrencyCommandsTest, TheRecalculationRebuildsWhatThePostingsGaveFro
     EXPECT_EQ(Messages().size(), 1u);
 }
 
-// Refuses, through the recursion guard, the posting of one table's column.
-class RefusingMulticurrency : public MulticurrencyWorksheet {
-public:
-    using MulticurrencyWorksheet::MulticurrencyWorksheet;
-    int refuseTable = 0;
-    int refuseColumn = 0;
-
-protected:
-    void PostTable(SheetCells* window, int add, int line, int columnId) override {
-        if (window->TableId() == refuseTable && columnId == refuseColumn) {
-            String text;
-            (void)window->GetCell(line, columnId, text);
-            (void)window->SetCell(line, columnId, text, SheetCells::OperationSet);
-        }
-        MulticurrencyWorksheet::PostTable(window, add, line, columnId);
-    }
-};
+using RefusingMulticurrency = RefusingBook<MulticurrencyWorksheet>;
 
 TEST(MulticurrencyRecalculationRefusal, EveryRefusalSuspendsTheRecalculationAndGivesTheFlagsBack) {
     using MC = MulticurrencyWorksheet;

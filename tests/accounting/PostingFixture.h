@@ -86,6 +86,28 @@ protected:
     }
 };
 
+// A book of the family that refuses, through the recursion guard, the posting of one table's
+// column; its recordings are replayed, so that their posting is refused too.
+template <class Book> class RefusingBook : public Book {
+public:
+    using Book::Book;
+    int refuseTable = 0;
+    int refuseColumn = 0;
+
+protected:
+    void PostTable(SheetCells* window, int add, int line, int columnId) override {
+        if (window->TableId() == refuseTable && columnId == refuseColumn) {
+            String text;
+            (void)window->GetCell(line, columnId, text);
+            (void)window->SetCell(line, columnId, text, SheetCells::OperationSet);
+        }
+        Book::PostTable(window, add, line, columnId);
+    }
+    int PostRecordingsAtOnce(SheetCells*, SheetCells*, SheetCells*, const std::function<void()>&) override {
+        return 0;
+    }
+};
+
 inline void PrintTo(const String& text, std::ostream* out) {
     *out << '"' << text.View() << '"';
 }
