@@ -118,9 +118,12 @@ struct PeriodMessages {
 };
 
 // A column of Accounts whose text the new year carries into another column of the same line.
+// With emptyWhenClosed a cost or revenue account (class "3" or "4") without Balance carries an
+// empty text: its closing emptied the Balance only, and the year must not open it again.
 struct CarryRow {
     int from;
     int to;
+    int emptyWhenClosed = 0;
 };
 
 // The opening balances from another year: the column read there, the column stored here, and

@@ -14,12 +14,19 @@
 #include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // The columns of an account that the new year empties: the movements and the Balance.
 constexpr int kYearColumns[] = {AccountColumn::DebitTrans, AccountColumn::CreditTrans, AccountColumn::Balance};
+
+// A cost or revenue account whose Balance is empty.
+int isClosedAccount(const Line& line) {
+    const std::string_view accountClass = line.CellView(AccountColumn::Class);
+    return (accountClass == "3" || accountClass == "4") && line.CellView(AccountColumn::Balance).empty();
+}
 
 // Carries the texts of the rows within each account line, each through its target's format.
 void CarryAccounts(SheetCells* accounts, std::span<const CarryRow> carried, RecalculationProgress& progress) {
@@ -31,8 +38,11 @@ void CarryAccounts(SheetCells* accounts, std::span<const CarryRow> carried, Reca
     LineList& lines = accounts->Lines();
     for (int index = 0; index < lines.Count(); ++index, progress.Step()) {
         Line& line = *lines.At(index);
-        for (std::size_t i = 0; i < carried.size(); ++i)
-            line.GetCell(carried[i].from, texts[i]);
+        const int closed = isClosedAccount(line);
+        for (std::size_t i = 0; i < carried.size(); ++i) {
+            texts[i] = String();
+            if (!closed || !carried[i].emptyWhenClosed) line.GetCell(carried[i].from, texts[i]);
+        }
         for (const int column : kYearColumns)
             (void)line.ClearCell(column);
         for (std::size_t i = 0; i < carried.size(); ++i)
