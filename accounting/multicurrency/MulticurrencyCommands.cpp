@@ -38,8 +38,9 @@ constexpr RecalculationRows kRecalculation = {kDerivedColumns, ApertureCurrency,
 constexpr int kTotalledColumns[] = {Aperture, DebitTrans, CreditTrans,  Balance,      CalculatedBalance, Budget,
                                     BudgetDiff, Previous, PreviousDiff, PartialStart, PartialTrans,      PartialEnd};
 
-// The new year carries the balance in the account's currency into its opening.
-constexpr CarryRow kNewYearRows[] = {{Balance, Aperture}, {Balance, Previous}, {BalanceCurrency, ApertureCurrency}};
+// The new year carries the balance in the account's currency into its opening; a closed cost or
+// revenue account opens at 0.
+constexpr CarryRow kNewYearRows[] = {{Balance, Aperture}, {Balance, Previous}, {BalanceCurrency, ApertureCurrency, 1}};
 
 constexpr YearEndIds kYearEnd = {
     {kStrBalanceAccountPrompt, kHelpMulticurrency, kStrClosingCarry},
