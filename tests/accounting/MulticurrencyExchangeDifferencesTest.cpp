@@ -8,6 +8,8 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/text/Calendar.h"
+#include "kit/gui/Event.h"
+#include "resources/menus/CommandIds.h"
 #include "sheetview/UndoHistory.h"
 
 #include <vector>
@@ -233,7 +235,8 @@ TEST_F(ExchangeDifferencesUndoTest, OneUndoRemovesExactlyTheRecordedDifferences)
     const int before = recordings->LineCount();
     ASSERT_EQ(AccountCell("1050", Balance), "1500.00");
     ASSERT_EQ(AccountCell("7900", Balance), "-80.00");
-    m_book->RevalueAccounts(1);
+    // Through its menu command "Create exchange diff. transactions...".
+    (void)m_book->MenuCommand(MenuCommandEvt(kCmdExchangeDifferences, 0));
     ASSERT_EQ(recordings->LineCount(), before + 1);
     EXPECT_EQ(Cell(AccountingTable::Recordings, before, R::Description), "Income exchange");
     EXPECT_EQ(AccountCell("1050", Balance), "1520.00");
@@ -244,6 +247,15 @@ TEST_F(ExchangeDifferencesUndoTest, OneUndoRemovesExactlyTheRecordedDifferences)
     EXPECT_EQ(AccountCell("1050", Balance), "1500.00");
     EXPECT_EQ(AccountCell("7900", Balance), "-80.00");
     EXPECT_EQ(AccountCell("1000", Balance), "80.00");
+}
+
+TEST_F(ExchangeDifferencesUndoTest, TheAccountTotalsFirstRevalueWithoutRecording) {
+    SheetCells* recordings = m_book->FindSheetWindow(AccountingTable::Recordings);
+    const int before = recordings->LineCount();
+    (void)m_book->MenuCommand(MenuCommandEvt(kCmdGroupTotals, 0));
+    EXPECT_EQ(recordings->LineCount(), before);
+    EXPECT_EQ(AccountCell("1050", CalculatedBalance), "1520.00");
+    EXPECT_EQ(AccountCell("7900", CalculatedBalance), "-100.00");
 }
 
 } // namespace
