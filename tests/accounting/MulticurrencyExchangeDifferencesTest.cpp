@@ -1,15 +1,13 @@
-// The exchange differences on the door's doubles: the Calculated Balance of every account at
+// The exchange differences on the door's doubles, and through their commands in a frame: the Calculated Balance of every account at
 // today's rates, the differences of the balance-sheet accounts recorded as transactions or added
 // as one net to the exchange account, and the problems of currencies, rates and accounts.
-#include "tests/accounting/AccountingFixture.h"
+#include "tests/accounting/MulticurrencyFrameFixture.h"
 #include "tests/accounting/PostingFixture.h"
 
 #include "accounting/multicurrency/MulticurrencyWorksheet.h"
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/text/Calendar.h"
-#include "kit/gui/Event.h"
-#include "resources/menus/CommandIds.h"
 #include "sheetview/UndoHistory.h"
 
 #include <vector>
@@ -186,76 +184,50 @@ TEST_F(ExchangeDifferencesTest, MultDividesTheRate) {
 
 // In the frame: the recorded differences are one undo step that removes exactly them, their
 // postings with them, and leaves the user's own last transaction.
-class ExchangeDifferencesUndoTest : public AccountingTest {
+class ExchangeDifferencesUndoTest : public MulticurrencyFrameTest {
 protected:
     void SetUp() override {
-        AccountingTest::SetUp();
-        m_book = New<MC>();
-        ASSERT_NE(m_book, nullptr);
-        m_book->Parameters().SetText(MC::BasicCurrencyField, String("CHF"));
+        MulticurrencyFrameTest::SetUp();
         m_book->Parameters().SetText(MC::ExchangeIncomeAccountField, String("7900"));
         m_book->Parameters().SetText(MC::ExchangeLossAccountField, String("6900"));
-        Put(AccountingTable::Exchanges, 0, E::Code, "USD");
-        Put(AccountingTable::Exchanges, 0, E::ApertureExchange, "1.50");
+        Put(AccountingTable::Accounts, 8, AccountColumn::Account, "7900");
+        Put(AccountingTable::Accounts, 8, Class, "4");
+        Put(AccountingTable::Accounts, 9, AccountColumn::Account, "6900");
+        Put(AccountingTable::Accounts, 9, Class, "3");
+        for (const int line : {8, 9})
+            Put(AccountingTable::Accounts, line, Currency, "CHF");
+        // USD1 opened 500 USD at 1.5; the rate is now 1.52.
         Put(AccountingTable::Exchanges, 0, E::Exchange, "1.52");
-        const char* accounts[][3] = {{"1000", "1", "CHF"}, {"1050", "1", "USD"}, {"7900", "4", "CHF"},
-                                     {"6900", "3", "CHF"}};
-        for (int line = 0; line < 4; ++line) {
-            Put(AccountingTable::Accounts, line, Account, accounts[line][0]);
-            Put(AccountingTable::Accounts, line, Class, accounts[line][1]);
-            Put(AccountingTable::Accounts, line, Currency, accounts[line][2]);
-        }
-        Put(AccountingTable::Accounts, 1, ApertureCurrency, "1000");
         // The user's own last transaction.
-        Put(AccountingTable::Recordings, 0, R::Debit, "1000");
+        Put(AccountingTable::Recordings, 0, R::Debit, "BANK");
         Put(AccountingTable::Recordings, 0, R::Credit, "7900");
         Put(AccountingTable::Recordings, 0, R::Amount, "80");
     }
-    void Put(int tableId, int line, int columnId, const char* text) {
-        SheetCells& window = *m_book->FindSheetWindow(tableId);
-        while (window.LineCount() <= line)
-            ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << text;
-    }
-    std::string Cell(int tableId, int line, int columnId) {
-        String text;
-        (void)m_book->FindSheetWindow(tableId)->GetCell(line, columnId, text);
-        return std::string(text.View());
-    }
-    std::string AccountCell(const char* code, int columnId) {
-        SheetCells* accounts = m_book->FindSheetWindow(AccountingTable::Accounts);
-        return Cell(AccountingTable::Accounts, accounts->FindLineByKey(String(code)), columnId);
-    }
-
-    MC* m_book = nullptr;
 };
 
 TEST_F(ExchangeDifferencesUndoTest, OneUndoRemovesExactlyTheRecordedDifferences) {
-    SheetCells* recordings = m_book->FindSheetWindow(AccountingTable::Recordings);
-    const int before = recordings->LineCount();
-    ASSERT_EQ(AccountCell("1050", Balance), "1500.00");
-    ASSERT_EQ(AccountCell("7900", Balance), "-80.00");
-    // Through its menu command "Create exchange diff. transactions...".
-    (void)m_book->MenuCommand(MenuCommandEvt(kCmdExchangeDifferences, 0));
-    ASSERT_EQ(recordings->LineCount(), before + 1);
-    EXPECT_EQ(Cell(AccountingTable::Recordings, before, R::Description), "Income exchange");
-    EXPECT_EQ(AccountCell("1050", Balance), "1520.00");
-    EXPECT_EQ(AccountCell("7900", Balance), "-100.00");
+    SheetCells& recordings = Window(AccountingTable::Recordings);
+    const int before = recordings.LineCount();
+    ASSERT_EQ(Account("USD1", Balance), "750.00");
+    Command(kCmdExchangeDifferences);
+    ASSERT_EQ(recordings.LineCount(), before + 1);
+    EXPECT_EQ(At(AccountingTable::Recordings, before, R::Description), "Income exchange");
+    EXPECT_EQ(Account("USD1", Balance), "760.00");
+    EXPECT_EQ(Account("7900", Balance), "-90.00");
     m_frame->Undo();
-    EXPECT_EQ(recordings->LineCount(), before);
-    EXPECT_EQ(Cell(AccountingTable::Recordings, 0, R::Amount), "80.00");
-    EXPECT_EQ(AccountCell("1050", Balance), "1500.00");
-    EXPECT_EQ(AccountCell("7900", Balance), "-80.00");
-    EXPECT_EQ(AccountCell("1000", Balance), "80.00");
+    EXPECT_EQ(recordings.LineCount(), before);
+    EXPECT_EQ(At(AccountingTable::Recordings, 0, R::Amount), "80.00");
+    EXPECT_EQ(Account("USD1", Balance), "750.00");
+    EXPECT_EQ(Account("7900", Balance), "-80.00");
+    EXPECT_EQ(Account("BANK", Balance), "1080.00");
 }
 
 TEST_F(ExchangeDifferencesUndoTest, TheAccountTotalsFirstRevalueWithoutRecording) {
-    SheetCells* recordings = m_book->FindSheetWindow(AccountingTable::Recordings);
-    const int before = recordings->LineCount();
-    (void)m_book->MenuCommand(MenuCommandEvt(kCmdGroupTotals, 0));
-    EXPECT_EQ(recordings->LineCount(), before);
-    EXPECT_EQ(AccountCell("1050", CalculatedBalance), "1520.00");
-    EXPECT_EQ(AccountCell("7900", CalculatedBalance), "-100.00");
+    const int before = Window(AccountingTable::Recordings).LineCount();
+    Command(kCmdGroupTotals);
+    EXPECT_EQ(Window(AccountingTable::Recordings).LineCount(), before);
+    EXPECT_EQ(Account("USD1", CalculatedBalance), "760.00");
+    EXPECT_EQ(Account("7900", CalculatedBalance), "-90.00");
 }
 
 } // namespace
