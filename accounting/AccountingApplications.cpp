@@ -4,6 +4,7 @@
 #include "accounting/charts/CurrencyReportChartWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "accounting/multicurrency/MulticurrencyWorksheet.h"
+#include "accounting/singleentry/SingleEntryWorksheet.h"
 #include "accounting/charts/ReportChartWorksheet.h"
 #include "accounting/vatreport/VatReportWorksheet.h"
 #include "core/files/RecordFile.h"
@@ -39,6 +40,7 @@ void RegisterAccountingApplications() {
     RegisterKind<CashBookWorksheet>();
     RegisterKind<CurrencyReportChartWorksheet>();
     RegisterKind<VatReportWorksheet>();
+    RegisterKind<SingleEntryWorksheet>();
     (void)RegisterOldFormatImport(
         String(".PR1"),
         {ReportChartWorksheet::ClassGroup(), ReportChartWorksheet::ClassType(), ReportChartWorksheet::ClassVersion()},

@@ -36,6 +36,7 @@
 #include "resources/images/AccountingIcons.h"
 #include "resources/menus/AccountingMenus.h"
 #include "resources/strings/VatReportStrings.h"
+#include "resources/strings/SingleEntryStrings.h"
 
 void RegisterProgramResources() {
     RegisterCoreStrings();
@@ -74,4 +75,5 @@ void RegisterProgramResources() {
     RegisterAccountingIcons();
     RegisterAccountingMenus();
     RegisterVatReportStrings();
+    RegisterSingleEntryStrings();
 }

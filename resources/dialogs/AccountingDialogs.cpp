@@ -73,6 +73,22 @@ constexpr DialogControl kMulticurrencyData[] = {
     {11, PushButtonControl, "~Quick introduction", StyleNone, {8, 218, 276, 14}},
 };
 
+// The single entry's: the two headers, its VAT account, the VAT switch and the introduction.
+constexpr DialogControl kSingleEntryData[] = {
+    {kLabel, StaticTextControl, "Accounting header ~1", StyleNone, {8, 8, 90, 10}},
+    {12, EntryFieldControl, "", StyleNone, {102, 6, 180, 12}},
+    {kLabel, StaticTextControl, "Accounting header ~2", StyleNone, {8, 26, 90, 10}},
+    {14, EntryFieldControl, "", StyleNone, {102, 24, 180, 12}},
+    {kLabel, StaticTextControl, "~VAT account", StyleNone, {8, 46, 90, 10}},
+    {20, EntryFieldControl, "", StyleNone, {102, 44, 80, 12}},
+    {21, RadioButtonControl, "VAT ~enclosed in price", StyleNone, {8, 66, 134, 10}},
+    {22, RadioButtonControl, "VAT ~NOT enclosed in price", StyleNone, {146, 66, 136, 10}},
+    {11, PushButtonControl, "~Quick introduction to single entry accounting worksheet", StyleNone, {8, 86, 274, 14}},
+    {1, PushButtonControl, "~OK", StyleDefault, {8, 108, 50, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {64, 108, 50, 14}},
+    {3, PushButtonControl, "~?", StyleNone, {120, 108, 30, 14}},
+};
+
 // The period of the balance period command: the beginning and the end date, both included.
 constexpr DialogControl kBalancePeriod[] = {
     {kLabel, StaticTextControl, "~Beginning date (enclosed)", StyleNone, {8, 8, 104, 10}},
@@ -89,6 +105,7 @@ constexpr DialogResource kAccountingDialogs[] = {
     {5001, "Compute balance period", DialogFrame, {184, 68}, kBalancePeriod},
     {6000, "Basic worksheet data", DialogFrame, {272, 110}, kCashBookData},
     {6100, "Basic worksheet data", DialogFrame, {292, 240}, kMulticurrencyData},
+    {5600, "Basic data", DialogFrame, {292, 130}, kSingleEntryData},
 };
 
 } // namespace

@@ -54,6 +54,9 @@ constexpr int kDlgBalancePeriod = 5001;
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kDlgOfferData = 5800;
 
+// ---- 5600-5699: the single entry accounting ----
+constexpr int kDlgSingleEntryData = 5600;
+
 // ---- 6000-6099: the cash book ----
 constexpr int kDlgCashBookData = 6000;
 constexpr int kDlgMulticurrencyData = 6100;

@@ -46,6 +46,7 @@ constexpr int kHelpAccount = 4020;
 
 // ---- 4400-4599: single entry accounting ----
 constexpr int kHelpSingleEntry = 4400;
+constexpr int kHelpSingleEntryIntroduction = 4005; // the accountings' quick introduction
 
 // ---- 4600-4799: cash book and VAT report ----
 constexpr int kHelpCashBook = 4600;

@@ -179,8 +179,53 @@ constexpr PaletteEntry kVatReceiptPalette[] = {{'#', Color(0, 0, 0)},     {'w', 
                                                {'b', Color(64, 96, 200)}, {'g', Color(32, 150, 64)},
                                                {'.', Color(), 1}};
 
+// Icon 5605, the single entry accounting's: a spiral-bound notebook whose lines carry one
+// column of amounts, a single entry for each, and a green total under them.
+// clang-format off
+constexpr const char* kNotebookRows[] = {
+    "................................",
+    "................................",
+    "................................",
+    "......##################........",
+    "......#o#wwwwwwwwwwwwwww#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wkkkkkkkwwbbbbw#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wkkkkkkkwwbbbbw#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wkkkkkwwwwbbbbw#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wkkkkkkkwwbbbbw#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wkkkkwwwwwbbbbw#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wkkkkkkkwwbbbbw#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wwwwwwwwwwwwwww#.......",
+    "......###wwwwwwwwwgggggw#.......",
+    "......#o#wwwwwwwwwwwwwww#.......",
+    "......###wwwwwwwwwwwwwww#.......",
+    "......#o#wwwwwwwwwwwwwww#.......",
+    "......###################.......",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+};
+// clang-format on
+
+constexpr PaletteEntry kNotebookPalette[] = {{'#', Color(0, 0, 0)},     {'w', Color(255, 255, 255)},
+                                             {'o', Color(170, 170, 180)}, {'k', Color(96, 96, 96)},
+                                             {'b', Color(64, 96, 200)}, {'g', Color(32, 150, 64)},
+                                             {'.', Color(), 1}};
+
 constexpr ImageResource kAccountingIcons[] = {
     {5005, {32, 32}, kLedgerRows, kLedgerPalette, {0, 0}},
+    {5605, {32, 32}, kNotebookRows, kNotebookPalette, {0, 0}},
     {6005, {32, 32}, kCashBoxRows, kCashBoxPalette, {0, 0}},
     {6105, {32, 32}, kCoinRows, kCoinPalette, {0, 0}},
     {6704, {32, 32}, kVatReceiptRows, kVatReceiptPalette, {0, 0}},

@@ -17,6 +17,9 @@ constexpr int kBitmapBarExpanded = 1006; // and expanded mode
 // ---- 5000-5199: double entry accounting and its report charts ----
 constexpr int kIconDoubleEntry = 5005;
 
+// ---- 5600-5699: the single entry accounting ----
+constexpr int kIconSingleEntry = 5605;
+
 // ---- 5800-5999: the offer and the pricing ----
 constexpr int kIconOffer = 5805;
 constexpr int kIconPricing = 5905;

@@ -100,8 +100,27 @@ constexpr MenuEntry kMulticurrencyMenu2[] = {
     {MenuItem, 5023, "New and ~carry balances"},
 };
 
+// The single entry accounting's menu.
+constexpr MenuEntry kSingleEntryMenu[] = {
+    {MenuItem, 5006, "Account ~form..."},
+    {MenuItem, 5005, "~Category form..."},
+    {MenuItem, 5010, "~Transactions Example"},
+    {MenuSeparator},
+    {MenuItem, 5008, "~Print all account forms..."},
+    {MenuItem, 5007, "Print all ca~tegory forms..."},
+    {MenuSeparator},
+    {MenuItem, 3609, "Recompute ~totals\bF9"},
+    {MenuItem, 3610, "Recomp~ute all\bMaiusc+F9"},
+    {MenuSeparator},
+    {MenuItem, 5011, "~Expiring dates"},
+    {MenuItem, 5004, "~Sort records by date"},
+    {MenuItem, 5009, "~Lock records..."},
+    {MenuSeparator},
+};
+
 constexpr MenuResource kMenus[] = {{5010, kDoubleEntryMenu1}, {5020, kDoubleEntryMenu2}, {6010, kCashBookMenu},
-                                    {6705, kVatReportMenu},    {6110, kMulticurrencyMenu1}, {6120, kMulticurrencyMenu2}};
+                                    {6705, kVatReportMenu},    {6110, kMulticurrencyMenu1}, {6120, kMulticurrencyMenu2},
+                                    {5607, kSingleEntryMenu}};
 
 } // namespace
 

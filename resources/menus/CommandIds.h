@@ -19,6 +19,7 @@ constexpr int kMenuDoubleEntry2 = 5020;
 constexpr int kMenuCashBook = 6010; // the cash book's Cash
 constexpr int kMenuMulticurrency1 = 6110; // the multicurrency's MultiCurrency 1 and 2
 constexpr int kMenuMulticurrency2 = 6120;
+constexpr int kMenuSingleEntry = 5607; // the single entry's SAccount1
 constexpr int kMenuOffer = 5810;
 constexpr int kMenuPricing = 5910;
 constexpr int kMenuAddresses = 6410; // the address book's menu
@@ -170,6 +171,11 @@ constexpr int kCmdCategoryForm = 5005;
 constexpr int kCmdPrintCategoryForms = 5007;
 constexpr int kCmdLockRecordings = 5009;
 constexpr int kCmdCashRecordingExamples = 5010;
+
+// The single entry's commands that the cash book's menu has not; the others are the cash book's.
+constexpr int kCmdSingleAccountForm = 5006;
+constexpr int kCmdPrintSingleAccountForms = 5008;
+constexpr int kCmdTransactionExpiringDates = 5011;
 
 // ---- 6400-6499: the directories ----
 constexpr int kCmdPrintMerge = 6400;
