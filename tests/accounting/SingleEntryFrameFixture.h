@@ -1,0 +1,86 @@
+#pragma once
+// A new single entry accounting in a frame, offscreen, with its cells stored as the user types
+// them: Accounts hold BANK, IVA (the VAT account) and CASH, Categories FOOD, the CA category .SHOP
+// and a group total line T, each with a description. The book counts the print jobs it sees start
+// and can cancel one.
+#include "AccountingFixture.h"
+
+#include "accounting/singleentry/SingleEntryTables.h"
+#include "accounting/singleentry/SingleEntryWorksheet.h"
+#include "kit/gui/TestSeams.h"
+#include "sheetview/dialogs/PrintProgressDialog.h"
+#include "sheetview/paint/SheetPrinter.h"
+#include "worksheet/SheetCells.h"
+
+class PrintingSingleEntry : public SingleEntryWorksheet {
+public:
+    using SingleEntryWorksheet::SingleEntryWorksheet;
+    int jobs = 0;
+    int cancelJob = 0;
+    std::vector<std::string> titles;
+
+    int PageStarting(SheetPrinter* printer, int page) override {
+        if (page != 1) return 1;
+        ++jobs;
+        titles.push_back(std::string(FindGridWindow(SingleEntryTable::Form)->Title().View()));
+        if (jobs == cancelJob && printer->GetProgressDialog()) {
+            kit::test::DialogDriver driver(*printer->GetProgressDialog());
+            (void)driver.Click(PrintProgressDialog::CancelPrintId);
+        }
+        return 1;
+    }
+};
+
+class SingleEntryFrameTest : public AccountingTest {
+protected:
+    using SE = SingleEntryWorksheet;
+
+    void SetUp() override {
+        AccountingTest::SetUp();
+        m_book = new PrintingSingleEntry(m_frame.get());
+        m_book->CreateTables();
+        m_frame->AddWorksheet(m_book);
+        m_book->Parameters().SetText(SE::VatAccountField, String("IVA"));
+        const char* accounts[][2] = {{"BANK", "Bank"}, {"IVA", "Value added tax"}, {"CASH", "Cash"}};
+        for (int line = 0; line < 3; ++line) {
+            Put(SingleEntryTable::Accounts, line, SingleChart::Code, accounts[line][0]);
+            Put(SingleEntryTable::Accounts, line, SingleChart::Description, accounts[line][1]);
+        }
+        const char* categories[][4] = {{"", "FOOD", "Food", "T"}, {"", ".SHOP", "Shop", ""}, {"T", "", "Total", ""}};
+        int line = 0;
+        for (const auto& [totalGroup, code, description, group] : categories) {
+            if (*totalGroup) Put(SingleEntryTable::Categories, line, SingleChart::TotalGroup, totalGroup);
+            if (*code) Put(SingleEntryTable::Categories, line, SingleChart::Code, code);
+            Put(SingleEntryTable::Categories, line, SingleChart::Description, description);
+            if (*group) Put(SingleEntryTable::Categories, line, SingleChart::Group, group);
+            ++line;
+        }
+        m_transactions = m_book->FindGridWindow(SingleEntryTable::Transactions);
+    }
+    void Put(int tableId, int line, int columnId, const char* text) {
+        SheetCells& window = *m_book->FindSheetWindow(tableId);
+        while (window.LineCount() <= line)
+            ASSERT_EQ(window.AppendLine(), 1);
+        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << columnId << " " << text;
+    }
+    // A transaction at the line: Amount, VAT rate, Ct. Credit, Ct. Debit, Category, CA.
+    void Transact(int line, const char* amount, const char* percent, const char* credit, const char* debit,
+                  const char* category, const char* ca = "") {
+        using namespace TransactionColumn;
+        const std::pair<int, const char*> cells[] = {{Category, category}, {CostAllocation, ca},
+                                                     {CreditAccount, credit}, {DebitAccount, debit},
+                                                     {VatPercent, percent}, {Amount, amount}};
+        for (const auto& [column, text] : cells)
+            if (*text) Put(SingleEntryTable::Transactions, line, column, text);
+    }
+    std::string At(int tableId, int line, int columnId) const { return Cell(m_book, tableId, line, columnId); }
+    std::string ChartCell(int tableId, const char* code, int columnId) const {
+        SheetCells* chart = m_book->FindSheetWindow(tableId);
+        const int line = chart->FindLineByKey(String(code));
+        return line < 0 ? std::string("(none)") : At(tableId, line, columnId);
+    }
+    std::string Difference() const { return std::string(m_book->Difference().View()); }
+
+    PrintingSingleEntry* m_book = nullptr;
+    SheetWindow* m_transactions = nullptr;
+};
