@@ -15,15 +15,19 @@
 //
 // A kind is a row of kBookKinds: its triple, how the generated book goes into its tables and how
 // its balances are read back. The cash book books the same recordings as receipts and payments
-// (CashBookJournal.h); the single entry joins as a row of its own.
+// (CashBookJournal.h); the single entry pays them out of accounts into categories
+// (SingleEntryJournal.h).
 #include "accounting/AccountingApplications.h"
 #include "accounting/base/AccountingTables.h"
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
+#include "accounting/singleentry/SingleEntryTables.h"
+#include "accounting/singleentry/SingleEntryWorksheet.h"
 #include "bench/AccountingBook.h"
 #include "bench/CashBookJournal.h"
+#include "bench/SingleEntryJournal.h"
 #include "bench/SideBySideTable.h"
 #include "core/BaseServices.h"
 #include "core/table/Line.h"
@@ -151,6 +155,59 @@ int WriteCashBookBalances(Worksheet& worksheet, std::ofstream& out) {
     return out.good() ? 1 : 0;
 }
 
+int FillSingleEntry(Worksheet& worksheet, const Book& book) {
+    auto& single = dynamic_cast<SingleEntryWorksheet&>(worksheet);
+    single.Parameters().SetText(SingleEntryWorksheet::VatAccountField,
+                                String(book.accounts[book.vatDebitAccount].code.c_str()));
+    single.Parameters().SetFlag(SingleEntryWorksheet::VatIncludedField, 1);
+    TableData& accounts = *worksheet.FindSheetWindow(SingleEntryTable::Accounts)->GetTableData();
+    TableData& categories = *worksheet.FindSheetWindow(SingleEntryTable::Categories)->GetTableData();
+    TableData& transactions = *worksheet.FindSheetWindow(SingleEntryTable::Transactions)->GetTableData();
+    int index = 0;
+    for (const BookAccount& account : book.accounts) {
+        Line& line = *LineAt(accounts, index);
+        Line& category = *LineAt(categories, index++);
+        if (!Put(accounts, line, SingleChart::Code, account.code) ||
+            !Put(accounts, line, SingleChart::Description, "Account " + account.code) ||
+            !Put(categories, category, SingleChart::Code, SingleCategoryCode(account)) ||
+            !Put(categories, category, SingleChart::Description, "Category " + account.code))
+            return 0;
+        if (account.aperture && !Put(accounts, line, SingleChart::Aperture, CentsText(account.aperture))) return 0;
+    }
+    index = 0;
+    for (const BookRecording& recording : book.recordings) {
+        Line& line = *LineAt(transactions, index++);
+        using namespace TransactionColumn;
+        if (!Put(transactions, line, Date, std::to_string(recording.date)) ||
+            !Put(transactions, line, Doc, std::to_string(index)) ||
+            !Put(transactions, line, Description, "Transaction " + std::to_string(index)) ||
+            !Put(transactions, line, Amount, CentsText(recording.amount)) ||
+            !Put(transactions, line, DebitAccount, book.accounts[recording.debit].code) ||
+            !Put(transactions, line, Category, SingleCategoryCode(book.accounts[recording.credit])))
+            return 0;
+        if (recording.vatPercent && !Put(transactions, line, VatPercent, std::to_string(recording.vatPercent)))
+            return 0;
+    }
+    accounts.SetModified(1);
+    categories.SetModified(1);
+    transactions.SetModified(1);
+    return 1;
+}
+
+// Every account's Balance, then every category's.
+int WriteSingleEntryBalances(Worksheet& worksheet, std::ofstream& out) {
+    for (const int table : {SingleEntryTable::Accounts, SingleEntryTable::Categories}) {
+        const TableData& chart = *worksheet.FindSheetWindow(table)->GetTableData();
+        for (int line = 0; line < chart.LineCount(); ++line) {
+            String code, balance;
+            (void)chart.GetCell(line, SingleChart::Code, code);
+            (void)chart.GetCell(line, SingleChart::Balance, balance);
+            if (!code.isEmpty()) out << code.View() << '\t' << (balance.isEmpty() ? "0.00" : balance.View()) << '\n';
+        }
+    }
+    return out.good() ? 1 : 0;
+}
+
 struct BookKind {
     const char* name;
     int group, type, version;
@@ -159,13 +216,24 @@ struct BookKind {
     // The journal of the same book and the balances the generator expects of it.
     int (*writeJournal)(const Book&, const std::string&);
     std::vector<std::int64_t> (*balances)(const Book&);
+    // The code of the index-th of those balances; null: the index-th account's.
+    std::string (*balanceCode)(const Book&, std::size_t index) = nullptr;
 };
+
+// The accounts, then the categories, of the single entry.
+std::string SingleEntryBalanceCode(const Book& book, std::size_t index) {
+    const std::size_t count = book.accounts.size();
+    return index < count ? book.accounts[index].code : SingleCategoryCode(book.accounts[index - count]);
+}
 
 const BookKind kBookKinds[] = {
     {"double-entry", DoubleEntryWorksheet::ClassGroup(), DoubleEntryWorksheet::ClassType(),
      DoubleEntryWorksheet::ClassVersion(), FillDoubleEntry, WriteDoubleEntryBalances, WriteJournal, Balances},
     {"cash-book", CashBookWorksheet::ClassGroup(), CashBookWorksheet::ClassType(), CashBookWorksheet::ClassVersion(),
      FillCashBook, WriteCashBookBalances, WriteCashJournal, CashBalances},
+    {"single-entry", SingleEntryWorksheet::ClassGroup(), SingleEntryWorksheet::ClassType(),
+     SingleEntryWorksheet::ClassVersion(), FillSingleEntry, WriteSingleEntryBalances, WriteSingleEntryJournal,
+     SingleEntryBalances, SingleEntryBalanceCode},
 };
 
 const BookKind* FindKind(std::string_view name) {
@@ -178,7 +246,8 @@ int WriteExpectedBalances(const BookKind& kind, const Book& book, const std::str
     std::ofstream out(path);
     const std::vector<std::int64_t> balances = kind.balances(book);
     for (std::size_t i = 0; i < balances.size(); ++i)
-        out << book.accounts[i].code << '\t' << CentsText(balances[i]) << '\n';
+        out << (kind.balanceCode ? kind.balanceCode(book, i) : book.accounts[i].code) << '\t'
+            << CentsText(balances[i]) << '\n';
     return out.good() ? 1 : 0;
 }
 
