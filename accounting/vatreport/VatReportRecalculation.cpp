@@ -71,7 +71,6 @@ void VatReportWorksheet::ComputeTotalsTable() {
     for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
         const ChartCode chart = FindChartCode(totals, codes, line);
         if (chart.codeLine < 0) continue;
-        const String& code = chart.code;
         const int negated = chart.negated;
         const int found = chart.codeLine;
         const struct {

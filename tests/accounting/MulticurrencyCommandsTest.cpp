@@ -82,7 +82,7 @@ TEST_F(MulticurrencyCommandsTest, TypedCodesLoseTheirLeadingMarksAndBlanks) {
 }
 
 TEST_F(MulticurrencyCommandsTest, TheListsOfferAccountsWithoutAllocationsAndTheAllocationsOfTheirMark) {
-    char code[8];
+    char code[16];
     for (int i = 0; i < 60; ++i) {
         std::snprintf(code, sizeof code, "4%03d", i);
         Put(AccountingTable::Accounts, 8 + i, A::Account, code);

@@ -75,7 +75,9 @@ TEST_F(MulticurrencyCompletionTest, EachCompletionFillsTheFieldsLeavesTheRecalcu
         ClearMessages();
         EXPECT_EQ(F6(line, c.column, c.text), 1);
         EXPECT_EQ(Fields(line), c.fields);
-        if (*c.message) EXPECT_TRUE(Reported(c.message));
+        if (*c.message) {
+            EXPECT_TRUE(Reported(c.message));
+        }
         const std::vector<std::string> completed = Derived();
         Command(kCmdRecalculate);
         EXPECT_EQ(Derived(), completed);

@@ -50,7 +50,9 @@ protected:
         ASSERT_NE(table, nullptr);
         for (size_t row = 0; row < Rows; ++row) {
             const int line = static_cast<int>(row);
-            if (line >= table->LineCount()) ASSERT_EQ(table->AppendLine(), 1);
+            if (line >= table->LineCount()) {
+                ASSERT_EQ(table->AppendLine(), 1);
+            }
             size_t i = 0;
             for (const int column : columns)
                 ASSERT_EQ(table->SetCell(line, column, String(rows[row][i++]), 0), 1) << rows[row][0];
@@ -146,11 +148,15 @@ TEST_F(MulticurrencyInvariantTest, EveryRunOfEditsLeavesWhatTheFinalLinesPost) {
         ASSERT_NE(fresh, nullptr);
         SheetCells* fed = fresh->FindSheetWindow(AccountingTable::Recordings);
         for (int line = 0; line < window->LineCount(); ++line) {
-            if (line >= fed->LineCount()) ASSERT_EQ(fed->AppendLine(), 1);
+            if (line >= fed->LineCount()) {
+                ASSERT_EQ(fed->AppendLine(), 1);
+            }
             for (const int column : kTypedColumns) {
                 String text;
                 (void)window->GetCell(line, column, text);
-                if (!text.isEmpty()) ASSERT_EQ(fed->SetCell(line, column, text, 0), 1);
+                if (!text.isEmpty()) {
+                    ASSERT_EQ(fed->SetCell(line, column, text, 0), 1);
+                }
             }
         }
         EXPECT_EQ(Derived(book), Derived(fresh));

@@ -28,10 +28,14 @@ protected:
                      std::initializer_list<int> columns) {
         int line = 0;
         for (const auto& row : rows) {
-            if (line >= table->LineCount()) ASSERT_EQ(table->AppendLine(), 1);
+            if (line >= table->LineCount()) {
+                ASSERT_EQ(table->AppendLine(), 1);
+            }
             auto value = row.begin();
             for (const int column : columns) {
-                if (**value) ASSERT_EQ(table->SetCell(line, column, String(*value), 0), 1) << *value;
+                if (**value) {
+                    ASSERT_EQ(table->SetCell(line, column, String(*value), 0), 1) << *value;
+                }
                 ++value;
             }
             ++line;
