@@ -7,29 +7,10 @@
 
 #include "accounting/singleentry/SingleEntryTables.h"
 #include "accounting/singleentry/SingleEntryWorksheet.h"
-#include "kit/gui/TestSeams.h"
-#include "sheetview/dialogs/PrintProgressDialog.h"
-#include "sheetview/paint/SheetPrinter.h"
+#include "PrintCounting.h"
 #include "worksheet/SheetCells.h"
 
-class PrintingSingleEntry : public SingleEntryWorksheet {
-public:
-    using SingleEntryWorksheet::SingleEntryWorksheet;
-    int jobs = 0;
-    int cancelJob = 0;
-    std::vector<std::string> titles;
-
-    int PageStarting(SheetPrinter* printer, int page) override {
-        if (page != 1) return 1;
-        ++jobs;
-        titles.push_back(std::string(FindGridWindow(SingleEntryTable::Form)->Title().View()));
-        if (jobs == cancelJob && printer->GetProgressDialog()) {
-            kit::test::DialogDriver driver(*printer->GetProgressDialog());
-            (void)driver.Click(PrintProgressDialog::CancelPrintId);
-        }
-        return 1;
-    }
-};
+using PrintingSingleEntry = PrintCounting<SingleEntryWorksheet, SingleEntryTable::Form>;
 
 class SingleEntryFrameTest : public AccountingTest {
 protected:
