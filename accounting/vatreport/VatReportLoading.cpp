@@ -8,6 +8,8 @@
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
+#include "accounting/singleentry/SingleEntryTables.h"
+#include "accounting/singleentry/SingleEntryWorksheet.h"
 #include "accounting/vatreport/VatReportTables.h"
 #include "accounting/vatreport/VatSources.h"
 #include "core/files/DiskFile.h"
@@ -37,7 +39,7 @@ constexpr VatColumnSource kCashBookColumns[] = {
     {R::Account1, CashColumn::Category},
 };
 
-namespace S = SingleEntryColumn;
+namespace S = TransactionColumn;
 constexpr VatColumnSource kSingleEntryColumns[] = {
     {R::Date, S::Date},
     {R::Code, S::VatCode},
@@ -64,8 +66,8 @@ constexpr VatColumnSource kDoubleEntryColumns[] = {
 constexpr VatSourceKind kSources[] = {
     {CashBookGroup(), CashBookType(), CashBookVersion(), CashBookTable::Recordings, CashColumn::VatCode,
      CashBookWorksheet::VatIncludedField, kCashBookColumns},
-    {SingleEntryGroup(), SingleEntryType(), SingleEntryVersion(), SingleEntryTable::Transactions, S::VatCode, 0,
-     kSingleEntryColumns},
+    {SingleEntryGroup(), SingleEntryType(), SingleEntryVersion(), SingleEntryTable::Transactions, S::VatCode,
+     SingleEntryWorksheet::VatIncludedField, kSingleEntryColumns},
     {DoubleEntryGroup(), DoubleEntryType(), DoubleEntryVersion(), AccountingTable::Recordings, D::VatCode,
      DoubleEntryFamily::VatIncludedField, kDoubleEntryColumns},
     {MulticurrencyGroup(), MulticurrencyType(), MulticurrencyVersion(), AccountingTable::Recordings, D::VatCode,

@@ -7,6 +7,8 @@
 #include "accounting/cashbook/CashBookWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
 #include "accounting/multicurrency/MulticurrencyWorksheet.h"
+#include "accounting/singleentry/SingleEntryTables.h"
+#include "accounting/singleentry/SingleEntryWorksheet.h"
 #include "accounting/vatreport/VatSources.h"
 #include "tests/workbench/support/SheetCellsDouble.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 namespace R = VatRecordColumn;
 namespace D = RecordingColumn;
-namespace S = SingleEntryColumn;
+namespace S = TransactionColumn;
 
 // A Records line as loaded: Date, Code, Doc., Amount, Acct. 1, Acct. 2, Payment Date, Net, Vat.
 using Loaded = std::vector<std::string>;
@@ -101,6 +103,16 @@ TEST_F(VatReportLoadingTest, ASingleEntryBookTakesItsAccountsByTheirRule) {
         accounts.emplace_back(line[4], line[5]);
     EXPECT_EQ(accounts, (std::vector<std::pair<std::string, std::string>>{
                             {"BANK", "SALES"}, {"BANK", "CASH"}, {"CASH", "SALES"}}));
+}
+
+TEST_F(VatReportLoadingTest, ASingleEntryBookThatKeepsItsAmountsNetLoadsThemGross) {
+    auto* book = New<SingleEntryWorksheet>();
+    ASSERT_NE(book, nullptr);
+    Fill(book->FindSheetWindow(SingleEntryTable::Transactions), {{"20240105", "1", "100", "BANK", "SHOP", "X"}},
+         {S::Date, S::Doc, S::Amount, S::CreditAccount, S::Category, S::VatCode});
+    book->Parameters().SetFlag(SingleEntryWorksheet::VatIncludedField, 0);
+    ASSERT_EQ(m_report->ImportVatRecords(*book), 1);
+    EXPECT_EQ(LoadedLines()[0], (Loaded{"20240105", "X", "1", "122.00", "BANK", "SHOP", "", "100.00", "22.00"}));
 }
 
 TEST_F(VatReportLoadingTest, AMulticurrencyBookLoadsItsBasicCurrencyAmount) {
