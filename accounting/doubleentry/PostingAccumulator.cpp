@@ -96,8 +96,7 @@ int PostingAccumulator::VatOf(std::int64_t amount, std::string_view percent, std
     }
     rate /= 100.0L;
     const long double value = static_cast<long double>(amount) / m_realScale;
-    long double tax = value * rate;
-    if (m_book.VatIncluded()) tax = rate >= 0.0L ? value * rate / (1.0L + rate) : value * rate / (1.0L - rate);
+    const long double tax = AccountingWorksheet::VatValue(value, rate, m_book.VatIncluded());
     const long double units = std::round(tax * m_realScale);
     if (!std::isfinite(units) || std::fabs(units) > static_cast<long double>(kExactBound)) return 0;
     vat = static_cast<std::int64_t>(units);

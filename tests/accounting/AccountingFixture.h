@@ -12,6 +12,7 @@
 #include "core/table/ColumnList.h"
 #include "core/table/ColumnSetList.h"
 #include "core/table/Line.h"
+#include "core/table/LineList.h"
 #include "core/files/RecordFile.h"
 #include "core/table/TableData.h"
 #include "core/table/ViewSet.h"
@@ -19,6 +20,7 @@
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
+#include "shell/windows/InfoPanel.h"
 
 #include <fstream>
 #include <functional>
@@ -45,6 +47,32 @@ protected:
         RegisterAccountingApplications();
         m_frame->ChangeSize(Dimension(1000, 700));
         m_frame->Show();
+    }
+
+    // The lines of the information panel's list, and a row of its cells ("text|text|text", '!'
+    // after a cell drawn in the warning colour).
+    std::vector<std::string> List() const {
+        InfoPanel* panel = m_frame->GetInfoPanel();
+        std::vector<std::string> lines;
+        for (int i = 0; i < panel->List().GetCount(); ++i)
+            lines.push_back(panel->List().GetString(i));
+        return lines;
+    }
+    std::string PanelRow(int row) const {
+        std::string shown;
+        for (int slot = 0; slot < 3; ++slot) {
+            const InfoPanelCell& cell = m_frame->GetInfoPanel()->CellAt(row, slot);
+            if (slot) shown += '|';
+            if (cell.isUsed()) shown += cell.Text().View();
+            if (cell.isUsed() && cell.ColorNumber() == 4) shown += '!';
+        }
+        return shown;
+    }
+    // Appends an example line of texts to an examples table.
+    static void AddExample(LineList& examples, std::initializer_list<std::pair<int, const char*>> cells) {
+        Line* line = examples.AppendNew();
+        for (const auto& [column, text] : cells)
+            ASSERT_EQ(line->SetCell(column, String(text), FieldFormat(FieldFormat::Text)), 0);
     }
 
     template <class Application> Application* New() {

@@ -39,28 +39,6 @@ protected:
     void DoubleClick(int table, int line, int column) {
         m_book->CellDoubleClicked(m_book->FindSheetWindow(table), line, column);
     }
-    std::vector<std::string> List() const {
-        InfoPanel* panel = m_frame->GetInfoPanel();
-        std::vector<std::string> lines;
-        for (int i = 0; i < panel->List().GetCount(); ++i)
-            lines.push_back(panel->List().GetString(i));
-        return lines;
-    }
-    std::string PanelRow(int row) const {
-        std::string shown;
-        for (int slot = 0; slot < 3; ++slot) {
-            const InfoPanelCell& cell = m_frame->GetInfoPanel()->CellAt(row, slot);
-            if (slot) shown += '|';
-            if (cell.isUsed()) shown += cell.Text().View();
-            if (cell.isUsed() && cell.ColorNumber() == 4) shown += '!';
-        }
-        return shown;
-    }
-    static void AddExample(LineList& examples, std::initializer_list<std::pair<int, const char*>> cells) {
-        Line* line = examples.AppendNew();
-        for (const auto& [column, text] : cells)
-            ASSERT_EQ(line->SetCell(column, String(text), FieldFormat(FieldFormat::Text)), 0);
-    }
 };
 
 TEST_F(CashBookCommandsTest, TheCashMenuHoldsItsCommandsWithTheGridsKeys) {

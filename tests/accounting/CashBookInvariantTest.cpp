@@ -39,11 +39,6 @@ protected:
         AddExample(examples, {{Doc, "FT"}, {Category, "RENT"}, {Debit, "3"}, {CostAllocation, "SHOP"}});
         Table(m_book, CashBookTable::Recordings).SetExamples(examples);
     }
-    static void AddExample(LineList& examples, std::initializer_list<std::pair<int, const char*>> cells) {
-        Line* line = examples.AppendNew();
-        for (const auto& [column, text] : cells)
-            ASSERT_EQ(line->SetCell(column, String(text), FieldFormat(FieldFormat::Text)), 0);
-    }
     // Types a value into a cell as the editor commits it (one undo step), in the view that shows it.
     void Type(int line, int columnId, const String& text) {
         ASSERT_EQ(m_recordings->SelectColumnSet(columnId == VatPercent ? kVatView : 1), 1);

@@ -52,11 +52,6 @@ protected:
         m_recordings = m_book->FindGridWindow(AccountingTable::Recordings);
         m_accounts = m_book->FindGridWindow(AccountingTable::Accounts);
     }
-    static void AddExample(LineList& examples, std::initializer_list<std::pair<int, const char*>> cells) {
-        Line* line = examples.AppendNew();
-        for (const auto& [column, text] : cells)
-            ASSERT_EQ(line->SetCell(column, String(text), FieldFormat(FieldFormat::Text)), 0);
-    }
     // Types a value as the editor commits it, VAT perc. in the VAT view.
     static void Type(SheetWindow* window, int line, int columnId, const String& text) {
         const int vat = columnId == R::VatPercent && window->TableId() == AccountingTable::Recordings;
