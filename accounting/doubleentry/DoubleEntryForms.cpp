@@ -21,6 +21,8 @@
 #include "resources/strings/StringIds.h"
 #include "worksheet/SheetCells.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr FormAmounts kFormAmounts = {RecordingColumn::FormDebit, RecordingColumn::FormCredit,
@@ -47,6 +49,24 @@ constexpr FormClickRow kClickRows[] = {
     {AccountingTable::Accounts, AccountColumn::Account, kForm, Rule::Code},
     {AccountingTable::Report, AccountColumn::Account, kForm, Rule::Code},
 };
+
+// Which VAT a form's account can receive: a positive one as the VAT debit account, a negative one
+// as the VAT credit account.
+struct VatReceiver {
+    int positive;
+    int negative;
+};
+
+// Whether the recording's Ct Debit or Ct Credit is the account, or it has a VAT of the sign the
+// account receives: only such a recording can book on the account.
+int NamesInPlace(const Line& recording, const String& account, VatReceiver vat) {
+    if (recording.CellView(RecordingColumn::Debit) == account.View() ||
+        recording.CellView(RecordingColumn::Credit) == account.View())
+        return 1;
+    const std::string_view amount = recording.CellView(RecordingColumn::VatAmount);
+    if (amount.empty()) return 0;
+    return amount.find('-') != std::string_view::npos ? vat.negative : vat.positive;
+}
 
 // A copy of the recording for the form, leading back to it.
 std::unique_ptr<Line> FormLine(const Line& recording, int line) {
@@ -153,9 +173,12 @@ void DoubleEntryFamily::FillAccountFormLines(const String& account, SheetCells* 
     (void)form->GetTableData()->GetFieldFormat(counterpartColumn, counterpartFormat);
     const LineList& recordings = transactions->Lines();
     LineList& lines = form->Lines();
+    const VatReceiver vat = {account == VatDebitAccount(), account == VatCreditAccount()};
     FrameProgress progress(GetMainWindow(), recordings.Count());
     for (int i = 0; i < recordings.Count(); ++i) {
         progress.Step();
+        // The codes compared in place: only the recordings that can book on the account are split.
+        if (!NamesInPlace(*recordings.At(i), account, vat)) continue;
         const RecordingSplit split = SplitRecording(transactions, i);
         const int debitLine = split.debitAccount == account;
         const int creditLine = split.creditAccount == account;

@@ -12,7 +12,9 @@
 
 RecordingJournal::RecordingJournal(Worksheet& book, SheetCells* recordings, Posting posting)
     : m_book(book), m_recordings(recordings), m_table(*recordings->GetTableData()), m_date(TodayText()),
-      m_first(recordings->LineCount()), m_posting(posting) {}
+      m_first(recordings->LineCount()), m_posting(posting), m_holdRecordings(recordings),
+      m_holdAccounts(book.FindSheetWindow(AccountingTable::Accounts)),
+      m_holdTotals(book.FindSheetWindow(AccountingTable::Totals)) {}
 
 void RecordingJournal::Add(const String& debit, const String& credit, const String& amount, const String& label,
                            const String& text) {

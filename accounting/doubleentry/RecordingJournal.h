@@ -3,11 +3,13 @@
 // detached line through the table's checks (a refused cell stays empty, the line is still
 // added), appended and posted as a new line, at once or, for a command that reads the balances
 // while it writes, all together by PostAll. Together they are one undo step of inserted lines.
+// While the journal lives the repaints of the recordings, Accounts and Totals are held, so that
+// the postings' nested stores repaint each window once at the end instead of a cell per store.
 #include "core/text/String.h"
+#include "worksheet/SheetCells.h"
 
 class Line;
 class MainWindow;
-class SheetCells;
 class TableData;
 class Worksheet;
 
@@ -37,4 +39,7 @@ private:
     String m_date;
     int m_first;
     Posting m_posting;
+    RepaintHold m_holdRecordings;
+    RepaintHold m_holdAccounts;
+    RepaintHold m_holdTotals;
 };
