@@ -17,19 +17,18 @@ std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
     return numerator < 0 ? -magnitude : magnitude;
 }
 
-// The day of the year as yyyymmdd (2026, no leap day).
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
 int DateOfDay(int day) {
     static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int month = 0;
     while (day >= kMonthDays[month]) day -= kMonthDays[month++];
     return 20260000 + (month + 1) * 100 + day + 1;
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-} // namespace
 
 std::int64_t IncludedVat(std::int64_t amount, int percent) {
     if (percent >= 0) return RoundedQuotient(amount * percent, 100 + percent);

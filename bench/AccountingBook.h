@@ -46,6 +46,8 @@ struct BookedRecording {
 // classes) and the given number of recordings, half of them with VAT (22 %, 10 % or -22 %), dated
 // in order over one year.
 Book GenerateBook(int recordings, unsigned seed = 2026);
+// The day of the year, from 0, as yyyymmdd (2026, no leap day).
+int DateOfDay(int day);
 // The VAT included in an amount at a percentage: A*p/(100+p), A*p/(100-p) for a negative one,
 // rounded half away from zero.
 std::int64_t IncludedVat(std::int64_t amount, int percent);

@@ -16,17 +16,21 @@
 // A kind is a row of kBookKinds: its triple, how the generated book goes into its tables and how
 // its balances are read back. The cash book books the same recordings as receipts and payments
 // (CashBookJournal.h); the single entry pays them out of accounts into categories
-// (SingleEntryJournal.h).
+// (SingleEntryJournal.h). The multicurrency accounting keeps a third of them in EUR and USD
+// (MulticurrencyJournal.h); its run also times F9 after Shift+F9, and its balances are the
+// Balance, the balance in the account's currency and the Calculated Balance of every account.
 #include "accounting/AccountingApplications.h"
 #include "accounting/base/AccountingTables.h"
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
+#include "accounting/multicurrency/MulticurrencyWorksheet.h"
 #include "accounting/singleentry/SingleEntryTables.h"
 #include "accounting/singleentry/SingleEntryWorksheet.h"
 #include "bench/AccountingBook.h"
 #include "bench/CashBookJournal.h"
+#include "bench/MulticurrencyJournal.h"
 #include "bench/SingleEntryJournal.h"
 #include "bench/SideBySideTable.h"
 #include "core/BaseServices.h"
@@ -208,6 +212,109 @@ int WriteSingleEntryBalances(Worksheet& worksheet, std::ofstream& out) {
     return out.good() ? 1 : 0;
 }
 
+int FillMulticurrencyAccounts(TableData& accounts, const MulticurrencyBook& book) {
+    int index = 0;
+    for (const BookAccount& account : book.book.accounts) {
+        Line& line = *LineAt(accounts, index);
+        const char* currency = kCurrencyCodes[book.accountCurrency[index++]];
+        if (!Put(accounts, line, AccountColumn::Account, account.code) ||
+            !Put(accounts, line, AccountColumn::Description, "Account " + account.code) ||
+            !Put(accounts, line, AccountColumn::Class, std::string(1, account.accountClass)) ||
+            !Put(accounts, line, AccountColumn::Currency, currency))
+            return 0;
+        if (account.aperture && !Put(accounts, line, AccountColumn::ApertureCurrency, CentsText(account.aperture)))
+            return 0;
+    }
+    return 1;
+}
+
+// The rates of the first day open the year, those of the last are today's.
+int FillExchanges(TableData& exchanges, const MulticurrencyBook& book) {
+    for (int currency = 1; currency < kCurrencyCount; ++currency) {
+        Line& line = *LineAt(exchanges, currency - 1);
+        if (!Put(exchanges, line, ExchangeColumn::Code, kCurrencyCodes[currency]) ||
+            !Put(exchanges, line, ExchangeColumn::Mult, "1") ||
+            !Put(exchanges, line, ExchangeColumn::Exchange, RateText(book.rates[currency].back())) ||
+            !Put(exchanges, line, ExchangeColumn::ApertureExchange, RateText(book.rates[currency].front())))
+            return 0;
+    }
+    return 1;
+}
+
+int FillMulticurrencyTransactions(TableData& transactions, const MulticurrencyBook& book) {
+    int index = 0;
+    for (const BookRecording& recording : book.book.recordings) {
+        const CurrencyRecording& currency = book.currencies[index];
+        Line& line = *LineAt(transactions, index++);
+        using namespace RecordingColumn;
+        if (!Put(transactions, line, Date, std::to_string(recording.date)) ||
+            !Put(transactions, line, Doc, std::to_string(index)) ||
+            !Put(transactions, line, Description, "Transaction " + std::to_string(index)) ||
+            !Put(transactions, line, Debit, book.book.accounts[recording.debit].code) ||
+            !Put(transactions, line, Credit, book.book.accounts[recording.credit].code) ||
+            !Put(transactions, line, Currency, kCurrencyCodes[currency.currency]) ||
+            !Put(transactions, line, Amount, CentsText(recording.amount)))
+            return 0;
+        if (currency.currency != 0 &&
+            (!Put(transactions, line, CurrencyAmount, CentsText(currency.currencyAmount)) ||
+             !Put(transactions, line, Exchange, RateText(currency.rate))))
+            return 0;
+        if (recording.vatPercent && !Put(transactions, line, VatPercent, std::to_string(recording.vatPercent)))
+            return 0;
+    }
+    return 1;
+}
+
+// The whole multicurrency book: accounts, rates, transactions, the journal and the balances the
+// generator expects ("code<TAB>Balance<TAB>in currency<TAB>Calculated Balance").
+int GenerateMulticurrency(Worksheet& worksheet, int size, const std::string& journalFile) {
+    const MulticurrencyBook book = GenerateMulticurrencyBook(size);
+    auto& currency = dynamic_cast<MulticurrencyWorksheet&>(worksheet);
+    ParameterSet& parameters = currency.Parameters();
+    parameters.SetText(MulticurrencyWorksheet::BasicCurrencyField, String("CHF"));
+    parameters.SetText(MulticurrencyWorksheet::VatDebitAccountField,
+                       String(book.book.accounts[book.book.vatDebitAccount].code.c_str()));
+    parameters.SetText(MulticurrencyWorksheet::VatCreditAccountField,
+                       String(book.book.accounts[book.book.vatCreditAccount].code.c_str()));
+    parameters.SetFlag(MulticurrencyWorksheet::VatIncludedField, 1);
+    parameters.SetText(MulticurrencyWorksheet::ExchangeIncomeAccountField,
+                       String(book.book.accounts[book.incomeAccount].code.c_str()));
+    parameters.SetText(MulticurrencyWorksheet::ExchangeLossAccountField,
+                       String(book.book.accounts[book.lossAccount].code.c_str()));
+    TableData& accounts = *worksheet.FindSheetWindow(AccountingTable::Accounts)->GetTableData();
+    TableData& exchanges = *worksheet.FindSheetWindow(AccountingTable::Exchanges)->GetTableData();
+    TableData& transactions = *worksheet.FindSheetWindow(AccountingTable::Recordings)->GetTableData();
+    if (!FillMulticurrencyAccounts(accounts, book) || !FillExchanges(exchanges, book) ||
+        !FillMulticurrencyTransactions(transactions, book))
+        return 0;
+    for (TableData* table : {&accounts, &exchanges, &transactions})
+        table->SetModified(1);
+    if (!WriteMulticurrencyJournal(book, journalFile)) return 0;
+    std::ofstream out(journalFile + ".balances");
+    const std::vector<CurrencyBalance> balances = MulticurrencyBalances(book);
+    for (std::size_t i = 0; i < balances.size(); ++i)
+        out << book.book.accounts[i].code << '\t' << CentsText(balances[i].balance) << '\t'
+            << CentsText(balances[i].inCurrency) << '\t' << CentsText(balances[i].calculated) << '\n';
+    return out.good() ? 1 : 0;
+}
+
+int WriteMulticurrencyBalances(Worksheet& worksheet, std::ofstream& out) {
+    const TableData& accounts = *worksheet.FindSheetWindow(AccountingTable::Accounts)->GetTableData();
+    for (int line = 0; line < accounts.LineCount(); ++line) {
+        String code;
+        (void)accounts.GetCell(line, AccountColumn::Account, code);
+        if (code.isEmpty()) continue;
+        out << code.View();
+        for (const int column : {AccountColumn::Balance, AccountColumn::BalanceCurrency, AccountColumn::CalculatedBalance}) {
+            String amount;
+            (void)accounts.GetCell(line, column, amount);
+            out << '\t' << (amount.isEmpty() ? "0.00" : amount.View());
+        }
+        out << '\n';
+    }
+    return out.good() ? 1 : 0;
+}
+
 struct BookKind {
     const char* name;
     int group, type, version;
@@ -218,6 +325,10 @@ struct BookKind {
     std::vector<std::int64_t> (*balances)(const Book&);
     // The code of the index-th of those balances; null: the index-th account's.
     std::string (*balanceCode)(const Book&, std::size_t index) = nullptr;
+    // A kind with a book of its own generates, fills and writes it all here instead (1 when done).
+    int (*generate)(Worksheet&, int size, const std::string& journalFile) = nullptr;
+    // Whether the run times F9 after Shift+F9.
+    int timesTotals = 0;
 };
 
 // The accounts, then the categories, of the single entry.
@@ -234,6 +345,9 @@ const BookKind kBookKinds[] = {
     {"single-entry", SingleEntryWorksheet::ClassGroup(), SingleEntryWorksheet::ClassType(),
      SingleEntryWorksheet::ClassVersion(), FillSingleEntry, WriteSingleEntryBalances, WriteSingleEntryJournal,
      SingleEntryBalances, SingleEntryBalanceCode},
+    {"multicurrency", MulticurrencyWorksheet::ClassGroup(), MulticurrencyWorksheet::ClassType(),
+     MulticurrencyWorksheet::ClassVersion(), nullptr, WriteMulticurrencyBalances, nullptr, nullptr, nullptr,
+     GenerateMulticurrency, 1},
 };
 
 const BookKind* FindKind(std::string_view name) {
@@ -253,9 +367,16 @@ int WriteExpectedBalances(const BookKind& kind, const Book& book, const std::str
 
 int Generate(MainWindow& frame, const BookKind& kind, int size, const std::string& bookFile,
              const std::string& journalFile) {
-    const Book book = GenerateBook(size);
     Worksheet* worksheet = frame.NewWorksheetOfKind(kind.group, kind.type, kind.version);
-    if (!worksheet || !kind.fill(*worksheet, book)) return 1;
+    if (!worksheet) return 1;
+    if (kind.generate) {
+        if (!kind.generate(*worksheet, size, journalFile)) return 1;
+        if (!frame.WriteWorksheet(String(bookFile.c_str()), worksheet)) return 1;
+        Report("generated", static_cast<double>(size), "recordings");
+        return 0;
+    }
+    const Book book = GenerateBook(size);
+    if (!kind.fill(*worksheet, book)) return 1;
     if (!frame.WriteWorksheet(String(bookFile.c_str()), worksheet)) return 1;
     if (!kind.writeJournal(book, journalFile) || !WriteExpectedBalances(kind, book, journalFile + ".balances"))
         return 1;
@@ -272,6 +393,12 @@ int Recalculate(MainWindow& frame, const BookKind& kind, const std::string& book
     MenuCommandEvt command(kCmdRecalculate, 1);
     (void)worksheet->MenuCommand(command);
     Report("recalculate", Seconds(start));
+    if (kind.timesTotals) {
+        start = std::chrono::steady_clock::now();
+        MenuCommandEvt totals(kCmdGroupTotals, 1);
+        (void)worksheet->MenuCommand(totals);
+        Report("totals", Seconds(start));
+    }
     Report("peak-mb", static_cast<double>(side_by_side::MemoryKb("VmHWM:")) / 1024.0);
     if (!balancesFile) return 0;
     std::ofstream out(balancesFile);
