@@ -1,5 +1,10 @@
 #include "accounting/base/AmountUnits.h"
 
+#include "accounting/base/AccountingWorksheet.h"
+#include "core/text/NumberText.h"
+
+#include <cmath>
+
 namespace AmountUnits {
 
 int ParseDecimal(std::string_view text, int maxDecimals, std::int64_t& number, int& decimals) {
@@ -71,6 +76,22 @@ String UnitsText(std::int64_t units, int decimals) {
 
 std::int64_t Magnitude(std::int64_t units) {
     return units < 0 ? -units : units;
+}
+
+int VatUnits(std::int64_t amount, int decimals, std::string_view percent, int included, std::int64_t& vat) {
+    vat = 0;
+    if (percent.empty() || amount == 0) return 1;
+    long double rate = 0.0L;
+    if (!ExactValue(percent, rate)) {
+        std::size_t used = 0;
+        rate = ParseDecimalPrefix(percent, used);
+    }
+    const long double scale = std::pow(10.0L, decimals);
+    const long double value = static_cast<long double>(amount) / scale;
+    const long double units = std::round(AccountingWorksheet::VatValue(value, rate / 100.0L, included) * scale);
+    if (!std::isfinite(units) || std::fabs(units) >= static_cast<long double>(kExactBound)) return 0;
+    vat = static_cast<std::int64_t>(units);
+    return 1;
 }
 
 } // namespace AmountUnits

@@ -28,5 +28,9 @@ int ExactValue(std::string_view text, long double& value);
 std::string_view UnitsChars(std::int64_t units, int decimals, char (&buffer)[32]);
 String UnitsText(std::int64_t units, int decimals);
 std::int64_t Magnitude(std::int64_t units);
+// The VAT that the posting computes (AccountingWorksheet::VatAmount) of an amount of the decimals
+// at the percentage, in units: the same 80-bit formula on the same values (a decimal read exactly
+// is the value its text parses to), rounded half away from zero. 0 when it leaves the exact range.
+int VatUnits(std::int64_t amount, int decimals, std::string_view percent, int included, std::int64_t& vat);
 
 } // namespace AmountUnits

@@ -60,7 +60,7 @@ void SingleEntryWorksheet::RecomputeAll() {
         const ReplayStep steps[] = {{accounts, SingleChart::Aperture},
                                     {categories, SingleChart::Aperture},
                                     {transactions, TransactionColumn::Amount}};
-        if (ReplayPostings(steps)) {
+        if (PostAllAtOnce(accounts, categories, transactions) || ReplayPostings(steps)) {
             ComputeTotals(categories);
             ComputeTotals(accounts);
         }

@@ -19,7 +19,8 @@
 //
 // Commands (SingleEntryRecalculation.cpp, SingleEntryCommands.cpp): F9 (3609) the group totals
 // and budget differences of both charts; Shift+F9 (3610) empties the Difference and the posted
-// cells of both charts and posts every line again, the VAT recomputed in the current mode. Menu
+// cells of both charts and posts every line again, the VAT recomputed in the current mode, added
+// up in exact sums where the amounts allow (SingleEntryRebuild.cpp), else replayed. Menu
 // 5607 "SAccount1": the forms, the examples, print all forms, F9, Shift+F9, the expiring dates,
 // the sort by date and the lock.
 //
@@ -120,6 +121,11 @@ protected:
     String FormCode(const FormClickRow& row, const String& text) const override;
     // Title, headers and the opening line from the master line, then the form's lines.
     void FillForm(const String& code, int formKind, SheetCells* form) override;
+    // Shift+F9's postings added up in exact units (SingleEntryRebuild.cpp), on charts emptied of
+    // them with their key indexes at hand; 0, with nothing of the charts, the Difference or a
+    // message written, when an amount is no plain decimal of the amount decimals: the caller then
+    // replays.
+    [[nodiscard]] virtual int PostAllAtOnce(SheetCells* accounts, SheetCells* categories, SheetCells* transactions);
 
 private:
     void PostTransaction(SheetCells* transactions, int add, int line, int columnId);
