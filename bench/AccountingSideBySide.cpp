@@ -16,9 +16,10 @@
 // A kind is a row of kBookKinds: its triple, how the generated book goes into its tables and how
 // its balances are read back. The cash book books the same recordings as receipts and payments
 // (CashBookJournal.h); the single entry pays them out of accounts into categories
-// (SingleEntryJournal.h). The multicurrency accounting keeps a third of them in EUR and USD
-// (MulticurrencyJournal.h); its run also times F9 after Shift+F9, and its balances are the
-// Balance, the balance in the account's currency and the Calculated Balance of every account.
+// (SingleEntryJournal.h), and its run also times F9 after Shift+F9. The multicurrency accounting
+// keeps a third of them in EUR and USD (MulticurrencyJournal.h); its run also times F9 after
+// Shift+F9, and its balances are the Balance, the balance in the account's currency and the
+// Calculated Balance of every account.
 #include "accounting/AccountingApplications.h"
 #include "accounting/base/AccountingTables.h"
 #include "accounting/cashbook/CashBookTables.h"
@@ -344,7 +345,7 @@ const BookKind kBookKinds[] = {
      FillCashBook, WriteCashBookBalances, WriteCashJournal, CashBalances},
     {"single-entry", SingleEntryWorksheet::ClassGroup(), SingleEntryWorksheet::ClassType(),
      SingleEntryWorksheet::ClassVersion(), FillSingleEntry, WriteSingleEntryBalances, WriteSingleEntryJournal,
-     SingleEntryBalances, SingleEntryBalanceCode},
+     SingleEntryBalances, SingleEntryBalanceCode, nullptr, 1},
     {"multicurrency", MulticurrencyWorksheet::ClassGroup(), MulticurrencyWorksheet::ClassType(),
      MulticurrencyWorksheet::ClassVersion(), nullptr, WriteMulticurrencyBalances, nullptr, nullptr, nullptr,
      GenerateMulticurrency, 1},

@@ -227,8 +227,9 @@ def main():
                   for _ in range(args.runs)]
         rows.append((size, rounds, os.path.getsize(book) / 1048576.0, os.path.getsize(journal) / 1048576.0))
     tool_names = ("hledger bal -X CHF", "ledger balance -X CHF") if multicurrency else ("hledger bal", "ledger balance")
-    steps = ("start", "load", "recalculate", "totals", "close") if multicurrency else ("start", "load", "recalculate",
-                                                                                       "close")
+    times_totals = multicurrency or args.kind == "single-entry"
+    steps = ("start", "load", "recalculate", "totals", "close") if times_totals else ("start", "load", "recalculate",
+                                                                                     "close")
     print("\n%s, %d rounds, medians; whole processes in seconds, peak memory in MB; ratios taken within each "
           "round" % (args.kind, args.runs))
     print("| recordings | file / journal MB | program (%s) | %s | %s | hledger / program | ledger / program "
