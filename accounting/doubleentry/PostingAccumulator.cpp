@@ -7,11 +7,9 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "core/text/TaggedText.h"
-#include "core/text/NumberText.h"
 #include "worksheet/SheetCells.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -25,7 +23,7 @@ using namespace AmountUnits;
 PostingAccumulator::PostingAccumulator(DoubleEntryFamily& book, SheetCells* accounts, SheetCells* recordings,
                                        SheetCells* totals, const RecordingMessages& messages)
     : m_book(book), m_accounts(accounts), m_recordings(recordings), m_totals(totals), m_messages(messages),
-      m_decimals(book.AmountDecimals()), m_realScale(std::pow(10.0L, m_decimals)), m_sums(accounts->LineCount()) {
+      m_decimals(book.AmountDecimals()), m_sums(accounts->LineCount()) {
     m_vatDebitLine = AccountLine(book.VatDebitAccount().View());
     m_vatCreditLine = AccountLine(book.VatCreditAccount().View());
 }
@@ -83,24 +81,9 @@ void PostingAccumulator::AddTo(std::int64_t& sum, std::int64_t units) {
     if (m_magnitude > kExactBound) m_magnitude = kExactBound + 1;
 }
 
-// The VAT the replay computes when the Amount is posted (AccountingWorksheet::VatAmount): the
-// same 80-bit formula on the same values (a decimal read exactly is the value its text parses
-// to), rounded to whole units.
+// The VAT the replay computes when the Amount is posted (AccountingWorksheet::VatAmount).
 int PostingAccumulator::VatOf(std::int64_t amount, std::string_view percent, std::int64_t& vat) const {
-    vat = 0;
-    if (percent.empty() || amount == 0) return 1;
-    long double rate = 0.0L;
-    if (!ExactValue(percent, rate)) {
-        std::size_t used = 0;
-        rate = ParseDecimalPrefix(percent, used);
-    }
-    rate /= 100.0L;
-    const long double value = static_cast<long double>(amount) / m_realScale;
-    const long double tax = AccountingWorksheet::VatValue(value, rate, m_book.VatIncluded());
-    const long double units = std::round(tax * m_realScale);
-    if (!std::isfinite(units) || std::fabs(units) > static_cast<long double>(kExactBound)) return 0;
-    vat = static_cast<std::int64_t>(units);
-    return 1;
+    return VatUnits(amount, m_decimals, percent, m_book.VatIncluded(), vat);
 }
 
 void PostingAccumulator::AddAllocation(std::string_view code, char marker, std::int64_t amount) {

@@ -74,7 +74,6 @@ private:
     SheetCells* m_totals;
     RecordingMessages m_messages;
     int m_decimals;
-    long double m_realScale; // 10 to the amount decimals, as the amounts' rounding takes it
     int m_vatDebitLine;
     int m_vatCreditLine;
     std::vector<AccountSums> m_sums;
