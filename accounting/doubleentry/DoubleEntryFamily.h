@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <span>
 
+class DoubleEntryPeriodDialog;
 class SheetWindow;
 class TableData;
 
@@ -137,11 +138,16 @@ struct OpeningRow {
 // The ids of a book's year-end commands.
 struct YearEndIds {
     ClosingTexts closing;
-    int periodDialogId;
-    int periodHelpId;
     PeriodMessages period;
     std::span<const CarryRow> newYear;
     OpeningRow opening;
+};
+
+// ---- reports: the messages and the title each book of the family gives its reports ----
+struct ReportTexts {
+    int notFoundId; // no chart of the name (with the name last tried)
+    int notChartId; // a worksheet that is not the book's kind of report chart
+    int titleId;    // the report window's title
 };
 
 class DoubleEntryFamily : public AccountingWorksheet {
@@ -239,7 +245,7 @@ public:
     static constexpr int IncomeBalanceSheetKind = AccountColumn::Class;
     static constexpr int Report1Kind = AccountColumn::Group1;
     static constexpr int Report2Kind = AccountColumn::Group2;
-    // Computes the report of the kind into the report window (table 104, titled "Report"): the
+    // Computes the report of the kind into the report window (table 104, titled by ReportIds): the
     // chart is Totals for the income and balance sheet, else the report chart named by
     // ReportFile1 or ReportFile2 (FindReportChart). A chart this command loaded is closed again
     // once its lines are read; a loop in its GRT codes deletes the report window. Nothing
@@ -259,9 +265,10 @@ public:
                     std::span<const int> amountColumns);
     // The report chart of report 1 or 2: the name as given (in full), else in this accounting's
     // folder, else in the program's, an open worksheet of that name or else the file loaded (only
-    // regular files count). loaded says whether it was loaded here. Null after 5136 (with the
-    // message dialog on; an empty name at once) or 5138 for a worksheet that is not the family's
-    // report chart (closed again when loaded), each with the name last tried.
+    // regular files count). loaded says whether it was loaded here. Null after ReportIds'
+    // not-found message (with the message dialog on; an empty name at once) or its not-a-chart
+    // message for a worksheet that is not the book's kind of report chart (closed again when
+    // loaded), each with the name last tried.
     Worksheet* FindReportChart(int kind, int& loaded);
     // Adds the non-empty amounts of the columns of the source into the total, through the
     // report table's detached store.
@@ -309,7 +316,7 @@ public:
     // Locks a range of the transactions (the worksheet's LockLines on Date, with the stamps in
     // Locking data and Locking time), then shows them in their view 3, whatever the lock did.
     void LockRecordings();
-    // The period asked in the book's period dialog (DoubleEntryPeriodDialog), computed on OK.
+    // The period asked in the book's period dialog (CreatePeriodDialog), computed on OK.
     void ComputePeriod();
     // The union with an accounting file the user chooses (Union without a partner).
     void CombineAccountings();
@@ -411,6 +418,10 @@ protected:
     void Rebuild() override;
     // The ids of the year-end commands. Base: the double entry's.
     virtual const YearEndIds& YearEnd() const;
+    // The period dialog of the book, on the main window. Base: the double entry's (5001).
+    virtual std::unique_ptr<DoubleEntryPeriodDialog> CreatePeriodDialog();
+    // The messages and the title of the reports. Base: the double entry's (5136, 5138, "Report").
+    virtual const ReportTexts& ReportIds() const;
     // A union keeps this accounting's account for a code and for a TotGR code.
     std::span<const UnionRow> UnionRows() const override;
 

@@ -14,13 +14,13 @@
 class DoubleEntryPeriodDialog : public AppDialog {
 public:
     explicit DoubleEntryPeriodDialog(Window* parent);
-    // Another book's template with the same controls.
-    DoubleEntryPeriodDialog(Window* parent, ResID dialog, int helpId);
 
     String BeginDate() const { return m_beginDate; }
     String EndDate() const { return m_endDate; }
 
 protected:
+    // Another book's template with the same controls, and its help panel.
+    DoubleEntryPeriodDialog(Window* parent, ResID dialog, int helpId);
     long ButtonClick(const ControlEvt& event) override;
     // Copies the texts of the two entries into the dates.
     void ReadDates();

@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int kMaxLevelPasses = 100;
+constexpr ReportTexts kReportTexts = {kStrReportNotFound, kStrNotReportChart, kStrReportTitle};
 constexpr int kReportAmounts[] = {
     AccountColumn::Aperture,     AccountColumn::DebitTrans,   AccountColumn::CreditTrans, AccountColumn::Balance,
     AccountColumn::Budget,       AccountColumn::BudgetDiff,   AccountColumn::Previous,    AccountColumn::PreviousDiff,
@@ -132,6 +133,10 @@ void AddLevels(TableData& report, ReportLines& lines, std::span<const int> amoun
 
 } // namespace
 
+const ReportTexts& DoubleEntryFamily::ReportIds() const {
+    return kReportTexts;
+}
+
 std::span<const int> DoubleEntryFamily::ReportAmounts() {
     return kReportAmounts;
 }
@@ -206,11 +211,11 @@ Worksheet* DoubleEntryFamily::FindReportChart(int kind, int& loaded) {
     }
     if (!chart) {
         EnableMessageDialog(1);
-        AddMessage(nullptr, tried, kStrReportNotFound, CellPos(-1, -1));
+        AddMessage(nullptr, tried, ReportIds().notFoundId, CellPos(-1, -1));
         return nullptr;
     }
     if (chart->Kind() == Texts().reportChartKind) return chart;
-    AddMessage(nullptr, tried, kStrNotReportChart, CellPos(-1, -1));
+    AddMessage(nullptr, tried, ReportIds().notChartId, CellPos(-1, -1));
     if (loaded) (void)frame->CloseWorksheet(chart);
     return nullptr;
 }
@@ -236,7 +241,7 @@ void DoubleEntryFamily::ComputeReport(int kind) {
         closeLoaded();
         return;
     }
-    report->SetTitle(String(kit::ResourceString(kStrReportTitle)));
+    report->SetTitle(String(kit::ResourceString(ReportIds().titleId)));
     const LineList chartLines(chart->Lines());
     closeLoaded();
     if (!BuildReport(report, chartLines, accounts, kind, ReportAmountColumns())) {

@@ -3,7 +3,6 @@
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 #include "accounting/doubleentry/DoubleEntryPeriodDialog.h"
-#include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "shell/MainWindow.h"
@@ -16,8 +15,6 @@ constexpr CarryRow kNewYearRows[] = {{Balance, Aperture}, {Balance, Previous}};
 
 constexpr YearEndIds kYearEnd = {
     {kStrOwnAccountPrompt, kHelpDoubleEntry, kStrClosingDescription},
-    kDlgBalancePeriod,
-    kHelpBalancePeriod,
     {kStrAccountNotFound, kStrVatAccountNotFound},
     kNewYearRows,
     {Balance, Aperture, kStrVatAccountNotFound},
@@ -39,11 +36,15 @@ void DoubleEntryFamily::CreateClosingRecordings() {
     CloseAccounts(YearEnd().closing);
 }
 
+std::unique_ptr<DoubleEntryPeriodDialog> DoubleEntryFamily::CreatePeriodDialog() {
+    return std::make_unique<DoubleEntryPeriodDialog>(GetMainWindow());
+}
+
 void DoubleEntryFamily::ComputePeriod() {
-    DoubleEntryPeriodDialog dialog(GetMainWindow(), YearEnd().periodDialogId, YearEnd().periodHelpId);
-    dialog.Show();
-    if (dialog.Result() != 1) return;
-    ComputePeriodBalances(dialog.BeginDate(), dialog.EndDate(), YearEnd().period);
+    const std::unique_ptr<DoubleEntryPeriodDialog> dialog = CreatePeriodDialog();
+    dialog->Show();
+    if (dialog->Result() != 1) return;
+    ComputePeriodBalances(dialog->BeginDate(), dialog->EndDate(), YearEnd().period);
 }
 
 void DoubleEntryFamily::CombineAccountings() {

@@ -1,10 +1,10 @@
 // The multicurrency accounting's menus and the rows its commands take from the family: the
-// messages, what the recalculation rebuilds, the totalled columns, the year-end texts and the
-// tables a union de-duplicates.
+// messages, what the recalculation rebuilds, the totalled columns, the year-end texts, the
+// period dialog, the reports' texts and the tables a union de-duplicates.
 #include "accounting/base/AccountingTables.h"
 #include "accounting/multicurrency/MulticurrencyDataDialog.h"
+#include "accounting/multicurrency/MulticurrencyPeriodDialog.h"
 #include "accounting/multicurrency/MulticurrencyWorksheet.h"
-#include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
@@ -44,12 +44,12 @@ constexpr CarryRow kNewYearRows[] = {{Balance, Aperture}, {Balance, Previous}, {
 
 constexpr YearEndIds kYearEnd = {
     {kStrBalanceAccountPrompt, kHelpMulticurrency, kStrClosingCarry},
-    kDlgBalancePeriod,
-    kHelpBalancePeriod,
     {kStrCurrencyAccountNotFound, kStrCurrencyVatAccountNotFound},
     kNewYearRows,
     {BalanceCurrency, ApertureCurrency, kStrCurrencyVatAccountNotFound},
 };
+
+constexpr ReportTexts kReportTexts = {kStrCurrencyReportNotFound, kStrCurrencyNotReportChart, kStrProspectTitle};
 
 constexpr UnionRow kUnionRows[] = {
     {AccountingTable::Accounts, {Account, TotalGroup, 0}},
@@ -83,6 +83,14 @@ const RecalculationRows& MulticurrencyWorksheet::RecalculationPlan() const {
 
 const YearEndIds& MulticurrencyWorksheet::YearEnd() const {
     return kYearEnd;
+}
+
+std::unique_ptr<DoubleEntryPeriodDialog> MulticurrencyWorksheet::CreatePeriodDialog() {
+    return std::make_unique<MulticurrencyPeriodDialog>(GetMainWindow());
+}
+
+const ReportTexts& MulticurrencyWorksheet::ReportIds() const {
+    return kReportTexts;
 }
 
 std::span<const UnionRow> MulticurrencyWorksheet::UnionRows() const {

@@ -101,6 +101,12 @@ protected:
     std::span<const UnionRow> UnionRows() const override;
     std::unique_ptr<AccountingDataDialog> CreateDataDialog() override;
 
+    // ---- period and reports (MulticurrencyCommands.cpp) ----
+    // The period asked in dialog 6101 (MulticurrencyPeriodDialog).
+    std::unique_ptr<DoubleEntryPeriodDialog> CreatePeriodDialog() override;
+    // The reports' messages 6256 and 6258, and their window titled "Prospect".
+    const ReportTexts& ReportIds() const override;
+
     // ---- input aids (MulticurrencyAids.cpp) ----
     // Ct Debit and Ct Credit lose their leading '.', ',' and blanks; Account its leading '(';
     // Account, TotGR and GR their leading blanks.

@@ -100,11 +100,23 @@ constexpr DialogControl kBalancePeriod[] = {
     {3, PushButtonControl, "~?", StyleNone, {120, 46, 30, 14}},
 };
 
+// The multicurrency's period: the same entries under its own labels.
+constexpr DialogControl kMulticurrencyPeriod[] = {
+    {kLabel, StaticTextControl, "B~eginning date (enclosed)", StyleNone, {8, 8, 104, 10}},
+    {10, EntryFieldControl, "", StyleNone, {116, 6, 60, 12}},
+    {kLabel, StaticTextControl, "En~ding date (enclosed)", StyleNone, {8, 26, 104, 10}},
+    {11, EntryFieldControl, "", StyleNone, {116, 24, 60, 12}},
+    {1, PushButtonControl, "~OK", StyleDefault, {8, 46, 50, 14}},
+    {2, PushButtonControl, "~Cancel", StyleNone, {64, 46, 50, 14}},
+    {3, PushButtonControl, "~?", StyleNone, {120, 46, 30, 14}},
+};
+
 constexpr DialogResource kAccountingDialogs[] = {
     {5000, "Basic worksheet data", DialogFrame, {292, 186}, kDoubleEntryData},
     {5001, "Compute balance period", DialogFrame, {184, 68}, kBalancePeriod},
     {6000, "Basic worksheet data", DialogFrame, {272, 110}, kCashBookData},
     {6100, "Basic worksheet data", DialogFrame, {292, 240}, kMulticurrencyData},
+    {6101, "Compute period balance", DialogFrame, {184, 68}, kMulticurrencyPeriod},
     {5600, "Basic data", DialogFrame, {292, 130}, kSingleEntryData},
 };
 

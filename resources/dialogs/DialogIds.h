@@ -60,6 +60,7 @@ constexpr int kDlgSingleEntryData = 5600;
 // ---- 6000-6099: the cash book ----
 constexpr int kDlgCashBookData = 6000;
 constexpr int kDlgMulticurrencyData = 6100;
+constexpr int kDlgMulticurrencyPeriod = 6101;
 
 // ---- 6400-6499: the directories ----
 constexpr int kDlgDirectoryData = 6400;

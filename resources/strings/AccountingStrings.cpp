@@ -282,6 +282,9 @@ const kit::StringEntry kAccountingStrings[] = {
     {6254, "Difference found"},
     {6255, "Difference not found"},
     {6260, "VAT account not found"},
+    // The multicurrency's reports.
+    {6256, "Report name not found: check basic accounting data"},
+    {6258, "Not a report type file: check basic accounting data"},
     {6275, "MultiCurrency~1"},
     {6276, "MultiCurrency~2"},
     {6282, "Closing carry"},

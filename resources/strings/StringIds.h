@@ -568,6 +568,9 @@ constexpr int kStrCurrencyDuplicateAccount = 6253;
 constexpr int kStrCurrencyDifferenceFound = 6254;
 constexpr int kStrCurrencyDifferenceNotFound = 6255;
 constexpr int kStrCurrencyVatAccountNotFound = 6260;
+// the multicurrency's reports (titled kStrProspectTitle)
+constexpr int kStrCurrencyReportNotFound = 6256;
+constexpr int kStrCurrencyNotReportChart = 6258;
 constexpr int kStrMulticurrencyMenu1 = 6275;
 constexpr int kStrMulticurrencyMenu2 = 6276;
 constexpr int kStrClosingCarry = 6282;
