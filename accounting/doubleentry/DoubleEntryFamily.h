@@ -263,9 +263,9 @@ public:
     // built; 0 for a loop in the GRT codes (3021 with the last GRT read, the table left empty).
     int BuildReport(SheetCells* report, const LineList& chart, SheetCells* accounts, int groupColumn,
                     std::span<const int> amountColumns);
-    // The report chart of report 1 or 2: the name as given (in full), else in this accounting's
-    // folder, else in the program's, an open worksheet of that name or else the file loaded (only
-    // regular files count). loaded says whether it was loaded here. Null after ReportIds'
+    // The report chart of report 1 or 2: the name as given (in full), else (for a name not from
+    // the root) in this accounting's folder, else in the program's, an open worksheet of that name
+    // or else the file loaded (only regular files count). loaded says whether it was loaded here. Null after ReportIds'
     // not-found message (with the message dialog on; an empty name at once) or its not-a-chart
     // message for a worksheet that is not the book's kind of report chart (closed again when
     // loaded), each with the name last tried.

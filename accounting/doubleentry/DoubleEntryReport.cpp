@@ -197,9 +197,11 @@ Worksheet* DoubleEntryFamily::FindReportChart(int kind, int& loaded) {
     if (!name.isEmpty()) {
         tried = FullPath(name);
         chart = frame->FindWorksheet(tried);
+        // A name from the root names one file: no other folder goes before it.
+        const int relative = name.Text()[0] != '/';
         const String places[] = {DirectoryOfPath(FileName()), ProgramDirectory()};
         for (const String& place : places) {
-            if (chart || isRegularFile(tried)) break;
+            if (chart || !relative || isRegularFile(tried)) break;
             tried = place;
             tried += name;
             chart = frame->FindWorksheet(tried);
