@@ -7,6 +7,7 @@
 
 #include "accounting/AccountingApplications.h"
 #include "accounting/base/AccountingDataDialog.h"
+#include "accounting/base/AccountingTables.h"
 #include "accounting/base/AccountingWorksheet.h"
 #include "core/table/Column.h"
 #include "core/table/ColumnList.h"
@@ -87,6 +88,24 @@ protected:
         EXPECT_EQ(m_frame->WriteWorksheet(PathOf(name), worksheet), 1);
         m_frame->RemoveWorksheet(worksheet);
         return dynamic_cast<Application*>(m_frame->LoadWorksheet(PathOf(name)));
+    }
+
+    // A report chart of the kind (ReportChartWorksheet or CurrencyReportChartWorksheet) with lines
+    // of GR and GRT, written to the path and taken out of the frame.
+    template <class Chart>
+    void WriteChart(const String& path, std::initializer_list<std::pair<const char*, const char*>> lines) {
+        Chart* chart = New<Chart>();
+        SheetCells* table = chart->FindSheetWindow(AccountingTable::Chart);
+        int line = 0;
+        for (const auto& [group, totalGroup] : lines) {
+            while (table->LineCount() <= line)
+                ASSERT_EQ(table->AppendLine(), 1);
+            ASSERT_EQ(table->SetCell(line, ChartColumn::Group, String(group), 0), 1);
+            ASSERT_EQ(table->SetCell(line, ChartColumn::TotalGroup, String(totalGroup), 0), 1);
+            ++line;
+        }
+        ASSERT_EQ(m_frame->WriteWorksheet(path, chart), 1);
+        m_frame->RemoveWorksheet(chart);
     }
 
     static TableData& Table(const Worksheet* worksheet, int tableId) {

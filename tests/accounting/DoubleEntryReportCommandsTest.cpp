@@ -25,23 +25,6 @@ protected:
         ASSERT_EQ(accounts->SetCell(0, AccountColumn::Group1, String("A"), 0), 1);
         ASSERT_EQ(accounts->SetCell(0, AccountColumn::Aperture, String("10"), 0), 1);
     }
-    // A chart of the kind with lines of GR and GRT, written to the file and closed.
-    template <class Chart> void WriteChart(const char* name, std::initializer_list<std::pair<const char*, const char*>> lines) {
-        Chart* chart = New<Chart>();
-        SheetCells* table = chart->FindSheetWindow(AccountingTable::Chart);
-        int line = 0;
-        for (const auto& [group, totalGroup] : lines) {
-            while (table->LineCount() <= line)
-                ASSERT_EQ(table->AppendLine(), 1);
-            ASSERT_EQ(table->SetCell(line, Group, String(group), 0), 1);
-            if (*totalGroup) {
-                ASSERT_EQ(table->SetCell(line, TotalGroup, String(totalGroup), 0), 1);
-            }
-            ++line;
-        }
-        ASSERT_EQ(m_frame->WriteWorksheet(PathOf(name), chart), 1);
-        m_frame->RemoveWorksheet(chart);
-    }
     void UseChart(const String& name) { m_book->Parameters().SetText(DoubleEntryFamily::ReportFile1Field, name); }
     std::vector<std::string> ReportGroups() const {
         std::vector<std::string> groups;
@@ -56,7 +39,7 @@ protected:
 };
 
 TEST_F(DoubleEntryReportCommandsTest, ALoadedChartIsClosedAndAnOpenOneUsedAsItStands) {
-    WriteChart<ReportChartWorksheet>("rep.pr2", {{"A", "T"}, {"T", ""}});
+    WriteChart<ReportChartWorksheet>(PathOf("rep.pr2"), {{"A", "T"}, {"T", ""}});
     // A bare name is found in the accounting's folder.
     UseChart(String("rep.pr2"));
     m_book->ComputeReport1();
@@ -75,8 +58,8 @@ TEST_F(DoubleEntryReportCommandsTest, ALoadedChartIsClosedAndAnOpenOneUsedAsItSt
 }
 
 TEST_F(DoubleEntryReportCommandsTest, ChartsThatGiveAMessageInsteadOfAReport) {
-    WriteChart<CurrencyReportChartWorksheet>("currency.pr2", {{"A", ""}});
-    WriteChart<ReportChartWorksheet>("loop.pr2", {{"A", "B"}, {"B", "A"}});
+    WriteChart<CurrencyReportChartWorksheet>(PathOf("currency.pr2"), {{"A", ""}});
+    WriteChart<ReportChartWorksheet>(PathOf("loop.pr2"), {{"A", "B"}, {"B", "A"}});
     const struct {
         const char* name;
         String file;

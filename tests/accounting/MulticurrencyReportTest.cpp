@@ -21,22 +21,6 @@ protected:
         Put(AccountingTable::Accounts, 2, A::Group1, "A");
         Put(AccountingTable::Accounts, 5, A::Group1, "A");
     }
-    // A chart of the kind with lines of GR and GRT, written to the path and closed.
-    template <class Chart>
-    void WriteChart(const String& path, std::initializer_list<std::pair<const char*, const char*>> lines) {
-        Chart* chart = New<Chart>();
-        SheetCells* table = chart->FindSheetWindow(AccountingTable::Chart);
-        int line = 0;
-        for (const auto& [group, totalGroup] : lines) {
-            while (table->LineCount() <= line)
-                ASSERT_EQ(table->AppendLine(), 1);
-            ASSERT_EQ(table->SetCell(line, C::Group, String(group), 0), 1);
-            ASSERT_EQ(table->SetCell(line, C::TotalGroup, String(totalGroup), 0), 1);
-            ++line;
-        }
-        ASSERT_EQ(m_frame->WriteWorksheet(path, chart), 1);
-        m_frame->RemoveWorksheet(chart);
-    }
     void UseChart(const String& name) { m_book->Parameters().SetText(MC::ReportFile1Field, name); }
     // The report's lines: GR, Account, GRT, Currency, ApertureCurrency, BalanceCurrency, Aperture,
     // Calculated Balance.
