@@ -86,7 +86,9 @@ int VatUnits(std::int64_t amount, int decimals, std::string_view percent, int in
         std::size_t used = 0;
         rate = ParseDecimalPrefix(percent, used);
     }
-    const long double scale = std::pow(10.0L, decimals);
+    long double scale = 1.0L; // exact, as the power the amounts' rounding takes
+    for (int d = 0; d < decimals; ++d)
+        scale *= 10.0L;
     const long double value = static_cast<long double>(amount) / scale;
     const long double units = std::round(AccountingWorksheet::VatValue(value, rate / 100.0L, included) * scale);
     if (!std::isfinite(units) || std::fabs(units) >= static_cast<long double>(kExactBound)) return 0;

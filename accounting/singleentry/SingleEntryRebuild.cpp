@@ -136,15 +136,18 @@ private:
 };
 
 // The VAT amount and lock stamps the replay leaves in the transaction; 1 when the line changed.
-int WriteTransaction(Line& line, std::int64_t vat, int decimals, const FieldFormat& vatFormat) {
+// The text is the caller's, so that its buffer serves every line.
+int WriteTransaction(Line& line, std::int64_t vat, int decimals, const FieldFormat& vatFormat, String& text) {
     int changed = 0;
     if (line.Protection() != Line::Locked && !line.CellView(LockDate).empty()) {
         line.ClearCell(LockDate);
         line.ClearCell(LockTime);
         changed = 1;
     }
-    const String text = UnitsText(vat, decimals);
-    if (text.isEmpty() && line.CellView(Vat).empty()) return changed;
+    char buffer[32];
+    const std::string_view chars = UnitsChars(vat, decimals, buffer);
+    if (chars.empty() && line.CellView(Vat).empty()) return changed;
+    text.Assign(chars.data(), static_cast<unsigned>(chars.size()));
     (void)line.CellOperation(Vat, text, vatFormat, Line::SetOperation);
     return 1;
 }
@@ -160,11 +163,12 @@ int SingleEntryWorksheet::PostAllAtOnce(SheetCells* accounts, SheetCells* catego
     LineList& lines = journal.Lines();
     FrameProgress progress(GetMainWindow(), lines.Count());
     int changed = 0;
+    String text;
     for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
         Line& line = *lines.At(i);
         std::int64_t vat = 0;
         if (!sums.Add(line, i, vat)) return 0;
-        changed |= WriteTransaction(line, vat, AmountDecimals(), vatFormat);
+        changed |= WriteTransaction(line, vat, AmountDecimals(), vatFormat, text);
     }
     sums.Write(*this, transactions);
     if (lines.Count() > 0) Parameters().SetText(DifferenceField, UnitsText(sums.Difference(), AmountDecimals()));
