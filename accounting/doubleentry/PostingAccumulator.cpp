@@ -150,13 +150,18 @@ int PostingAccumulator::Add(int line) {
     AddSides(line, debit, credit, amount, vat);
     AddAllocation(allocation1, '.', amount);
     AddAllocation(allocation2, ',', amount);
-    // What the replay writes into the recording, once the views of its cells are done with.
+    return UpdateRecording(line, vat, storedVat, stamped);
+}
+
+// Once the views of the recording's cells are done with.
+int PostingAccumulator::UpdateRecording(int line, std::int64_t vat, std::string_view storedVat, int stamped) {
     char buffer[32];
     const std::string_view vatText = UnitsChars(vat, m_decimals, buffer);
     const int vatChanged = storedVat != vatText;
     if (stamped) AccountingWorksheet::ClearLockStamps(m_recordings, line, R::LockDate, R::LockTime);
     if (!vatChanged) return 1;
     // The lines are taken for the store; the Recordings have no key index to go stale.
+    TableData& table = *m_recordings->GetTableData();
     String value;
     if (!vatText.empty()) value.Assign(vatText.data(), static_cast<unsigned>(vatText.size()));
     return table.SetCell(*table.Lines().At(line), R::VatAmount, value, Line::SetOperation);

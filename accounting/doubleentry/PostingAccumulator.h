@@ -41,7 +41,7 @@ public:
     // the exact range of the replay's arithmetic.
     [[nodiscard]] int Write();
 
-private:
+protected:
     // The sums of one account line, Debit trans. and Credit trans., and when each was last added
     // to: a store moves its cell to the end of the line's cells, so they are written in that order.
     enum Side { DebitSide, CreditSide };
@@ -65,6 +65,9 @@ private:
     void AddTo(int account, Side side, std::int64_t units);
     int VatOf(std::int64_t amount, std::string_view percent, std::int64_t& vat) const;
     void AddSides(int line, std::string_view debit, std::string_view credit, std::int64_t amount, std::int64_t vat);
+    // What the replay writes into the recording itself: its lock stamps cleared when stamped,
+    // then the VAT amount when it differs from the stored one. 0 when the store refuses it.
+    int UpdateRecording(int line, std::int64_t vat, std::string_view storedVat, int stamped);
     void AddAllocation(std::string_view code, char marker, std::int64_t amount);
     void WriteSum(SheetCells* window, int line, int columnId, std::int64_t units);
 

@@ -124,6 +124,11 @@ protected:
     void PostAccounts(SheetCells* accounts, int add, int line, int columnId) override;
     void PostTransactions(SheetCells* transactions, int add, int line, int columnId) override;
 
+    // The transactions' pass of the recalculation added up (MulticurrencyPostingSums), replayed
+    // when a transaction would report something.
+    int PostRecordingsAtOnce(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
+                             const std::function<void()>& step) override;
+
     std::unique_ptr<SheetWindow> CreateAccountsWindow() override;
     std::unique_ptr<SheetWindow> CreateRecordingsWindow() override;
     std::unique_ptr<SheetWindow> CreateTotalsWindow() override;
