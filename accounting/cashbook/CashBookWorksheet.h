@@ -117,15 +117,17 @@ protected:
     std::span<const FormClickRow> FormClickRows() const override;
     String FormCode(const FormClickRow& row, const String& text) const override;
     void FillForm(const String& code, int formKind, SheetCells* form) override;
+    // The rebuild's postings added up in exact units (CashBookRebuild.cpp); 0, with nothing of
+    // Categories or a message written, when an amount is no plain decimal of the amount decimals:
+    // the caller then replays.
+    [[nodiscard]] virtual int PostAllAtOnce(SheetCells* categories, SheetCells* recordings);
 
 private:
     std::unique_ptr<SheetWindow> CreateCategoriesWindow();
     std::unique_ptr<SheetWindow> CreateRecordingsWindow();
     void PostRecording(SheetCells* recordings, int add, int line, int columnId);
-    // The rebuild's postings and F9's running balance added up in exact units (CashBookRebuild.cpp);
-    // 0, with nothing of Categories or a message written, when an amount is no plain decimal of the
-    // amount decimals: the caller then replays.
-    [[nodiscard]] int PostAllAtOnce(SheetCells* categories, SheetCells* recordings);
+    // F9's running balance added up in exact units (CashBookRebuild.cpp); 0 when an amount is no
+    // plain decimal of the amount decimals: the caller then walks the lines.
     [[nodiscard]] int RunningBalanceAtOnce(LineList& lines, const FieldFormat& format);
     // The VAT amount of the recording from its amount and rate; emptied when it has none.
     void UpdateVatAmount(SheetCells* recordings, int line);
