@@ -35,7 +35,8 @@ struct Part {
     int posted = 0;
 };
 
-// The cells of a transaction that its posting reads.
+// The cells of a transaction that its posting reads and its rebuild looks at, in one walk over
+// the line; they hold until the line changes.
 struct TransactionCells {
     std::string_view cell[LockDate + 1];
 
@@ -61,8 +62,7 @@ public:
     }
     // 0 when the transaction holds an amount the sums cannot follow. The VAT amount it posts is
     // the one it is given.
-    int Add(const Line& line, int index, std::int64_t& vat) {
-        const TransactionCells cells(line);
+    int Add(const TransactionCells& cells, int index, std::int64_t& vat) {
         const std::string_view amountText = cells.cell[Amount];
         std::int64_t amount = 0;
         if (!ParseUnits(amountText, m_decimals, amount)) return 0;
@@ -135,18 +135,20 @@ private:
     std::string m_caKey; // the CA category's code, reused
 };
 
-// The VAT amount and lock stamps the replay leaves in the transaction; 1 when the line changed.
-// The text is the caller's, so that its buffer serves every line.
-int WriteTransaction(Line& line, std::int64_t vat, int decimals, const FieldFormat& vatFormat, String& text) {
+// The VAT amount and lock stamps the replay leaves in the transaction, whose cells were read
+// before; 1 when the line changed. The text is the caller's, so that its buffer serves every line.
+int WriteTransaction(Line& line, const TransactionCells& cells, std::int64_t vat, int decimals,
+                     const FieldFormat& vatFormat, String& text) {
     int changed = 0;
-    if (line.Protection() != Line::Locked && !line.CellView(LockDate).empty()) {
+    const int hadVat = !cells.cell[Vat].empty();
+    if (line.Protection() != Line::Locked && !cells.cell[LockDate].empty()) {
         line.ClearCell(LockDate);
         line.ClearCell(LockTime);
         changed = 1;
     }
     char buffer[32];
     const std::string_view chars = UnitsChars(vat, decimals, buffer);
-    if (chars.empty() && line.CellView(Vat).empty()) return changed;
+    if (chars.empty() && !hadVat) return changed;
     text.Assign(chars.data(), static_cast<unsigned>(chars.size()));
     (void)line.CellOperation(Vat, text, vatFormat, Line::SetOperation);
     return 1;
@@ -166,9 +168,10 @@ int SingleEntryWorksheet::PostAllAtOnce(SheetCells* accounts, SheetCells* catego
     String text;
     for (int i = 0; i < lines.Count(); ++i, progress.Step()) {
         Line& line = *lines.At(i);
+        const TransactionCells cells(line);
         std::int64_t vat = 0;
-        if (!sums.Add(line, i, vat)) return 0;
-        changed |= WriteTransaction(line, vat, AmountDecimals(), vatFormat, text);
+        if (!sums.Add(cells, i, vat)) return 0;
+        changed |= WriteTransaction(line, cells, vat, AmountDecimals(), vatFormat, text);
     }
     sums.Write(*this, transactions);
     if (lines.Count() > 0) Parameters().SetText(DifferenceField, UnitsText(sums.Difference(), AmountDecimals()));
