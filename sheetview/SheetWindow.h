@@ -175,7 +175,6 @@ public:
     ToolSet* Tools() const;
     // The text style's entry of the frame's font table; null without frame.
     FontEntry* StyleFont(int style) const;
-    CopyBlock* GetCopyBlock() const;
     UndoHistory* GetUndoHistory() const;
     SheetMenus* Menus() const { return m_menus.get(); }
     int TableId() const override { return m_tableId; }
@@ -215,12 +214,7 @@ public:
     // The smallest top line (left column) that still shows line (position) at the area's end.
     int TopLineFor(int line, int whole) const;
     int LeftColumnFor(int position, int whole) const;
-    // The heights of the lines from min(a, b) up to max(a, b) excluded; 0 (height 0) when the sum
-    // passes limit.
-    int LinesHeight(int a, int b, int limit, int& height) const;
-    int ColumnsWidth(int a, int b, int limit, int& width) const;
     void FitSize();
-    void PlaceScrollBars();
     // 1 when the width changed and the grid was invalidated.
     int UpdateLineNumberWidth();
     void AdaptWidth();
@@ -251,14 +245,9 @@ public:
     int ScrollLinesBack(int n);
     int ScrollColumnsForward(int n);
     int ScrollColumnsBack(int n);
-    void PageDown();
-    void PageUp();
-    void PageRight();
-    void PageLeft();
     // Brings the cell wholly into view; 1.
     int MakeVisible(int line, int position);
-    // The vertical position of the thumb for a top line, and the top line of a position.
-    int ThumbOfLine(int line) const;
+    // The top line of a vertical thumb position.
     int LineOfThumb(int position) const;
     // The thumb sizes in bar positions: the lines (scaled as the range is) and the columns that
     // fit the cells from the top line and the left column on.
@@ -268,10 +257,6 @@ public:
     // ---- mouse interaction steps (SheetWindowInput.cpp) ----
     // One auto-repeat step of a selection dragged outside the cells; 0 when none is armed.
     int AutoScroll();
-    void DragScrollUp();
-    void DragScrollDown();
-    void DragScrollLeft();
-    void DragScrollRight();
 
     // ---- worksheet hooks (SheetWindowHooks.cpp) ----
     int ValidateInput(int columnId, String& value) override;
@@ -282,15 +267,12 @@ public:
     void CursorMoved(CellPos position);
     void CellEdited(int line, int columnId, const String& text);
     int CellAction(int line, int columnId, String& text);
-    void CellDoubleClicked(int line, int columnId);
-    int ShowExamples();
     std::unique_ptr<BusyIndicator> StartProgress(int total) override;
     std::unique_ptr<BusyIndicator> StartCounter(int every) override;
     long double DeviceUnitY() override;
 
     // ---- commands (SheetWindowCommands.cpp) ----
     void BarCommand(int button);
-    int ExecuteCommand();
 
     void Show(ShowState state = ShowNormal) override;
 
@@ -301,11 +283,9 @@ public:
     // else the count dialog's answer; 0 for nothing to do. firstLine receives the first selected
     // line; maximum 0 means up to the last line, below 0 no limit; helpId 0 keeps the dialog's.
     int AskLineCount(int& firstLine, int prompt, int helpId, int maximum);
-    void GoToLine();
     void InsertLines(int after, int ask);
     void DeleteLines();
     void CopyLines();
-    void TogglePageBreak();
     int CopyLinesFromExamples();
     int CopyLinesToExamples();
 
@@ -321,31 +301,15 @@ public:
     // Used by the grid commands; completed by their own concern files (SheetWindowClipboard.cpp,
     // SheetWindowSearch.cpp, SheetWindowSort.cpp, SheetWindowPageSetup.cpp, SheetWindowProtection.cpp,
     // SheetWindowExchange.cpp; the dispatcher in SheetWindowCommands.cpp).
-    // 1 when something was pasted: the copy block when one is set, else the clipboard's text.
-    int Paste();
     int PasteBlock();
     int PasteClipboardText();
-    void ClearBlock();
     void PasteLines();
     // 1 when the line above the block was copied into it.
     int FastCopy();
-    void Search();
-    void SearchNext();
     void Replace();
     void SortLines();
-    void ExtractLines();
-    // State 1 protects, 0 unprotects.
-    void ProtectLines(int state);
-    // Style code 0 to 11 for the selected lines.
-    void SetLineStyle(int style);
-    void DefineFields();
-    void ChooseView();
-    void PageSetup();
-    void EditCellValue();
     void ExportData();
     void ImportData();
-    // The grid commands' part of the dispatcher: 0 for an id that is not one of them.
-    int RunGridCommand(int id);
 
 protected:
     // ---- kit event handlers ----
@@ -372,6 +336,48 @@ protected:
     long HelpRequest(const HelpRequestEvt& event) override;
 
 private:
+    CopyBlock* GetCopyBlock() const;
+    // Layout (SheetWindowLayout.cpp): the heights of the lines from min(a, b) up to max(a, b)
+    // excluded; 0 (height 0) when the sum passes limit.
+    int LinesHeight(int a, int b, int limit, int& height) const;
+    int ColumnsWidth(int a, int b, int limit, int& width) const;
+    void PlaceScrollBars();
+    // Scroll moves (SheetWindowScroll.cpp) and the vertical thumb position of a top line.
+    void PageDown();
+    void PageUp();
+    void PageRight();
+    void PageLeft();
+    int ThumbOfLine(int line) const;
+    // Auto-scroll steps of a dragged selection (SheetWindowInput.cpp).
+    void DragScrollUp();
+    void DragScrollDown();
+    void DragScrollLeft();
+    void DragScrollRight();
+    // Worksheet hooks the window's input reaches (SheetWindowHooks.cpp).
+    void CellDoubleClicked(int line, int columnId);
+    int ShowExamples();
+    // Commands (SheetWindowCommands.cpp, SheetWindowLines.cpp).
+    int ExecuteCommand();
+    void GoToLine();
+    void TogglePageBreak();
+    // The grid commands (SheetWindowClipboard.cpp, SheetWindowSearch.cpp, SheetWindowSort.cpp,
+    // SheetWindowPageSetup.cpp, SheetWindowProtection.cpp).
+    // 1 when something was pasted: the copy block when one is set, else the clipboard's text.
+    int Paste();
+    void ClearBlock();
+    void Search();
+    void SearchNext();
+    void ExtractLines();
+    // State 1 protects, 0 unprotects.
+    void ProtectLines(int state);
+    // Style code 0 to 11 for the selected lines.
+    void SetLineStyle(int style);
+    void DefineFields();
+    void ChooseView();
+    void PageSetup();
+    void EditCellValue();
+    // The grid commands' part of the dispatcher: 0 for an id that is not one of them.
+    int RunGridCommand(int id);
     // Painting steps of Expose (SheetWindowPaint.cpp), each limited to the area.
     void PaintCorner(const Rectangle& area);
     void PaintHeadings(const Rectangle& area);
