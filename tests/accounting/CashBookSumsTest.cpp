@@ -5,12 +5,9 @@
 // every message, in order, alike.
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
-#include "core/table/Line.h"
-#include "core/table/LineList.h"
-#include "core/table/TableData.h"
 #include "kit/gui/Event.h"
 #include "resources/menus/CommandIds.h"
-#include "tests/workbench/support/SheetCellsDouble.h"
+#include "tests/accounting/StoredCells.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +53,10 @@ struct RandomCashBook {
         book.Parameters().SetFlag(CB::VatIncludedField, included);
         for (const char* code : {"FOOD", "RENT", "IVA", ".SHOP", ""}) {
             Line& line = *categories.Lines().AppendNew();
-            Put(line, K::Category, code);
-            Put(line, K::Group, "T1");
+            PutStoredCell(line, K::Category, code);
+            PutStoredCell(line, K::Group, "T1");
         }
-        Put(*categories.Lines().AppendNew(), K::TotalGroup, "T1");
+        PutStoredCell(*categories.Lines().AppendNew(), K::TotalGroup, "T1");
         std::mt19937 random(seed);
         for (int i = 0; i < 300; ++i)
             AddRecording(random, seed);
@@ -78,30 +75,21 @@ struct RandomCashBook {
             return std::to_string(cents / 100) + "." + std::to_string(100 + std::labs(cents) % 100).substr(1);
         };
         Line& line = *recordings.Lines().AppendNew();
-        Put(line, Category, pick(codes));
-        Put(line, CostAllocation, pick(allocations));
-        Put(line, VatPercent, pick(percents));
+        PutStoredCell(line, Category, pick(codes));
+        PutStoredCell(line, CostAllocation, pick(allocations));
+        PutStoredCell(line, VatPercent, pick(percents));
         const int sides = static_cast<int>(random() % 7);
-        if (sides != 1) Put(line, Credit, amount());
-        if (sides <= 1 || sides == 6) Put(line, Debit, amount());
-        if (random() % 4 == 0) Put(line, VatAmount, "3.33");
+        if (sides != 1) PutStoredCell(line, Credit, amount());
+        if (sides <= 1 || sides == 6) PutStoredCell(line, Debit, amount());
+        if (random() % 4 == 0) PutStoredCell(line, VatAmount, "3.33");
         if (random() % 5 == 0) {
-            Put(line, LockDate, "20260101");
-            Put(line, LockTime, "10:00:00:000");
+            PutStoredCell(line, LockDate, "20260101");
+            PutStoredCell(line, LockTime, "10:00:00:000");
             if (random() % 2) line.SetProtection(Line::Locked);
         }
-        if (seed == 7 && random() % 100 == 0) Put(line, Credit, "1e3");
+        if (seed == 7 && random() % 100 == 0) PutStoredCell(line, Credit, "1e3");
     }
-    static void Put(Line& line, int columnId, const std::string& text) {
-        if (!text.empty()) (void)line.SetCell(columnId, String(text.c_str()), FieldFormat(FieldFormat::Text));
-    }
-    std::vector<std::string> Cells() const {
-        std::vector<std::string> cells;
-        for (const SheetCellsDouble* table : {&categories, &recordings})
-            for (int i = 0; i < table->LineCount(); ++i)
-                cells.emplace_back(std::as_const(*table->GetTableData()).Lines().At(i)->Cells().View());
-        return cells;
-    }
+    std::vector<std::string> Cells() const { return StoredCells({&categories, &recordings}); }
 
     SheetCellsDouble categories, recordings;
 };

@@ -5,12 +5,9 @@
 // and every message, in order, alike.
 #include "accounting/singleentry/SingleEntryTables.h"
 #include "accounting/singleentry/SingleEntryWorksheet.h"
-#include "core/table/Line.h"
-#include "core/table/LineList.h"
-#include "core/table/TableData.h"
 #include "kit/gui/Event.h"
 #include "resources/menus/CommandIds.h"
-#include "tests/workbench/support/SheetCellsDouble.h"
+#include "tests/accounting/StoredCells.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +59,7 @@ struct RandomBook {
         AddChart(accounts, {"", "BANK", "IVA", "CASH", "T1"}, apertures, random);
         AddChart(categories, {"FOOD", ".SHOP", "RENT", "", ".OFFICE", "T2"}, apertures, random);
         // An opening no store would keep, which only the replay reads.
-        if (seed == 8) Put(*categories.Lines().At(2), SingleChart::Aperture, "1e2");
+        if (seed == 8) PutStoredCell(*categories.Lines().At(2), SingleChart::Aperture, "1e2");
         for (int i = 0; i < 300; ++i)
             AddTransaction(random, seed);
     }
@@ -73,9 +70,9 @@ struct RandomBook {
         for (std::size_t i = 0; i < codes.size(); ++i) {
             Line& line = *chart.Lines().AppendNew();
             const int total = i + 1 == codes.size();
-            Put(line, total ? K::TotalGroup : K::Code, codes[i]);
-            if (!total) Put(line, K::Group, codes.back());
-            Put(line, SingleChart::Aperture, apertures[random() % std::size(apertures)]);
+            PutStoredCell(line, total ? K::TotalGroup : K::Code, codes[i]);
+            if (!total) PutStoredCell(line, K::Group, codes.back());
+            PutStoredCell(line, SingleChart::Aperture, apertures[random() % std::size(apertures)]);
         }
     }
     void AddTransaction(std::mt19937& random, unsigned seed) {
@@ -85,35 +82,24 @@ struct RandomBook {
         static const char* percents[] = {"", "", "22", "10", "-22", "7.5", "-100", "100"};
         const auto pick = [&random](auto& table) { return table[random() % std::size(table)]; };
         Line& line = *transactions.Lines().AppendNew();
-        Put(line, CreditAccount, pick(accountCodes));
-        if (random() % 3 == 0) Put(line, DebitAccount, pick(accountCodes));
-        Put(line, Category, pick(categoryCodes));
-        Put(line, CostAllocation, pick(allocations));
-        Put(line, VatPercent, pick(percents));
+        PutStoredCell(line, CreditAccount, pick(accountCodes));
+        if (random() % 3 == 0) PutStoredCell(line, DebitAccount, pick(accountCodes));
+        PutStoredCell(line, Category, pick(categoryCodes));
+        PutStoredCell(line, CostAllocation, pick(allocations));
+        PutStoredCell(line, VatPercent, pick(percents));
         const long cents = static_cast<long>(random() % 2000000) - 100000;
         const std::string amount = std::to_string(cents / 100) + "." + std::to_string(100 + std::labs(cents) % 100).substr(1);
         const int kind = static_cast<int>(random() % 20);
-        Put(line, Amount, kind == 0 ? "" : kind == 1 ? "0.00" : kind == 2 ? "122" : amount);
-        if (random() % 4 == 0) Put(line, Vat, "3.33");
+        PutStoredCell(line, Amount, kind == 0 ? "" : kind == 1 ? "0.00" : kind == 2 ? "122" : amount);
+        if (random() % 4 == 0) PutStoredCell(line, Vat, "3.33");
         if (random() % 5 == 0) {
-            Put(line, LockDate, "20260101");
-            Put(line, LockTime, "10:00:00:000");
+            PutStoredCell(line, LockDate, "20260101");
+            PutStoredCell(line, LockTime, "10:00:00:000");
             if (random() % 2) line.SetProtection(Line::Locked);
         }
-        if (seed == 7 && random() % 100 == 0) Put(line, Amount, "1e3");
+        if (seed == 7 && random() % 100 == 0) PutStoredCell(line, Amount, "1e3");
     }
-    // Straight into the line, as a file's cells are read.
-    static void Put(Line& line, int columnId, const std::string& text) {
-        if (!text.empty()) (void)line.SetCell(columnId, String(text.c_str()), FieldFormat(FieldFormat::Text));
-    }
-    // Every cell of the three tables, line by line, in the order the line keeps them.
-    std::vector<std::string> Cells() const {
-        std::vector<std::string> cells;
-        for (const SheetCellsDouble* table : {&accounts, &categories, &transactions})
-            for (int i = 0; i < table->LineCount(); ++i)
-                cells.emplace_back(std::as_const(*table->GetTableData()).Lines().At(i)->Cells().View());
-        return cells;
-    }
+    std::vector<std::string> Cells() const { return StoredCells({&accounts, &categories, &transactions}); }
     std::vector<int> Modified() const {
         return {accounts.isModified(), categories.isModified(), transactions.isModified()};
     }
