@@ -14,6 +14,12 @@ int isCellIndex(int row, int column) {
     return row >= 0 && row < InfoPanel::Rows && column >= 0 && column < InfoPanel::Columns;
 }
 
+// A cell's colour number is a standard colour of the kit; a number outside them draws black.
+Color CellColor(int number) {
+    if (number < StdBlack || number > StdLightGray) return Color(StdBlack);
+    return Color(static_cast<StandardColor>(number));
+}
+
 } // namespace
 
 InfoPanel::InfoPanel(Window* parent)
@@ -113,8 +119,7 @@ long InfoPanel::Expose(const ExposeEvt&) {
             int x = 0;
             if (!CellLayout(row, column, shown, x) || shown.isEmpty()) continue;
             TextObject text(Point(x, y), shown.Text());
-            text.SetColor(Color(
-                static_cast<StandardColor>(m_cells[row][column].ColorNumber() == 4 ? StdRed : StdBlack)));
+            text.SetColor(CellColor(m_cells[row][column].ColorNumber()));
             text.SetFont(&m_font);
             Draw(text);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // One text cell of the information panel: its text, its place in the panel's row (x and width,
 // given in characters by the applications, turned into pixels when the panel stores the cell),
-// its colour (a kit standard colour number: 0 black, 4 red) and its alignment (0 left, 1 right).
+// its colour (a kit standard colour number: 0 black, 1 blue, 4 red, ...) and its alignment (0 left, 1 right).
 // A default cell is not used; the text constructor makes a used one.
 #include "core/text/String.h"
 

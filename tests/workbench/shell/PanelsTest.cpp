@@ -50,9 +50,9 @@ protected:
         cell.SetWidth(width);
         return cell;
     }
-    // Pixels of the panel's row: red ones and dark ones.
+    // Pixels of the panel's row: red, blue, green and dark ones.
     struct Ink {
-        int red = 0, dark = 0;
+        int red = 0, dark = 0, blue = 0, green = 0;
     };
     Ink InkOfRow(int row) {
         Panel().RePaint();
@@ -64,6 +64,8 @@ protected:
                 const Color c = kit::test::PixelAt(Panel(), Point(x, y));
                 if (c.Red() > 160 && c.Green() < 100 && c.Blue() < 100) ++ink.red;
                 if (c.Red() < 100 && c.Green() < 100 && c.Blue() < 100) ++ink.dark;
+                if (c.Blue() > 160 && c.Red() < 100 && c.Green() < 100) ++ink.blue;
+                if (c.Green() > 160 && c.Red() < 100 && c.Blue() < 100) ++ink.green;
             }
         return ink;
     }
@@ -111,6 +113,24 @@ TEST_F(PanelsTest, AmountsGetThousandsAndNegativeOnesAreRed) {
     EXPECT_GT(red.red, 0);
     EXPECT_EQ(black.red, 0);
     EXPECT_GT(black.dark, 0);
+}
+
+// The accountings' difference label is colour 1: every standard colour number is drawn as such.
+TEST_F(PanelsTest, CellsAreDrawnInTheStandardColourOfTheirNumber) {
+    Panel().Show();
+    const int colours[] = {StdBlue, StdGreen, StdRed};
+    for (int row = 0; row < 3; ++row) {
+        InfoPanelCell cell = Cell("WWWW", 0, 0, 10);
+        cell.SetColorNumber(colours[row]);
+        Panel().SetCell(row, 0, cell);
+    }
+    const Ink blue = InkOfRow(0), green = InkOfRow(1), red = InkOfRow(2);
+    EXPECT_GT(blue.blue, 0);
+    EXPECT_EQ(blue.dark + blue.red + blue.green, 0);
+    EXPECT_GT(green.green, 0);
+    EXPECT_EQ(green.dark + green.red + green.blue, 0);
+    EXPECT_GT(red.red, 0);
+    EXPECT_EQ(red.dark + red.blue + red.green, 0);
 }
 
 TEST_F(PanelsTest, CellsAreCutFromTheirEndAndPlacedByAlignment) {
