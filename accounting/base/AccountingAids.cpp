@@ -75,6 +75,7 @@ void AccountingWorksheet::CursorMoved(SheetCells* window, CellPos position) {
     if (!plan || !panel || !window || window->TableId() != plan->tableId || plan->cells.empty()) return;
     for (const PanelRow& row : plan->rows)
         if (!FindSheetWindow(row.tableId)) return;
+    if (plan->furtherTableId && !FindSheetWindow(plan->furtherTableId)) return;
     panel->SetListMode(0);
     panel->Clear();
     for (const PanelRow& row : plan->rows) {

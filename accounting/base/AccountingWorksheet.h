@@ -87,11 +87,13 @@ struct PanelRow {
 };
 
 // The panel of an application: the table whose cursor fills it, the layout of the slots (0 the
-// code) and the rows.
+// code) and the rows. The panel is filled only while the windows of the rows' tables are open,
+// and that of the further table too when it names one (the totals of row 0; 0 names none).
 struct PanelPlan {
     int tableId;
     std::span<const PanelCellLayout> cells;
     std::span<const PanelRow> rows;
+    int furtherTableId = 0;
 };
 
 // A field of a suggested example line: the column and the width it is cut or padded to; width 0

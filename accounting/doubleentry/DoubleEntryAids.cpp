@@ -29,7 +29,7 @@ constexpr PanelRow kPanelRows[] = {
     {3, Allocation1, '.', 1, AccountingTable::Accounts, {AccountColumn::Description, AccountColumn::Balance}, 1},
     {4, Allocation2, ',', 1, AccountingTable::Accounts, {AccountColumn::Description, AccountColumn::Balance}, 1},
 };
-constexpr PanelPlan kPanel = {AccountingTable::Recordings, kPanelCells, kPanelRows};
+constexpr PanelPlan kPanel = {AccountingTable::Recordings, kPanelCells, kPanelRows, AccountingTable::Totals};
 
 constexpr ExampleField kExampleFields[] = {{Doc, 8}, {Description, 40}, {Debit, 10}, {Credit, 10}, {Amount, 0}};
 

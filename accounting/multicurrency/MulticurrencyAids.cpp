@@ -30,7 +30,7 @@ constexpr PanelRow kPanelRows[] = {
     {4, Allocation2, ',', 1, AccountingTable::Accounts,
      {A::Description, A::Currency, A::BalanceCurrency, A::Balance}, 1},
 };
-constexpr PanelPlan kPanel = {AccountingTable::Recordings, kPanelCells, kPanelRows};
+constexpr PanelPlan kPanel = {AccountingTable::Recordings, kPanelCells, kPanelRows, AccountingTable::Totals};
 
 } // namespace
 

@@ -97,6 +97,12 @@ TEST_F(DoubleEntryAidsTest, ThePanelShowsTheRecordingsAccountsAndTheDifferenceOn
     for (int row = 1; row <= 4; ++row)
         EXPECT_EQ(Row(row), "||") << row;
     EXPECT_EQ(RedPixels(), 0);
+
+    // Without the Totals window the panel keeps what it showed.
+    m_book->DeleteSheetWindow(AccountingTable::Totals);
+    MoveTo(0);
+    EXPECT_EQ(Row(0), "DEBIT-CREDIT difference||50.00");
+    EXPECT_EQ(Row(1), "||");
 }
 
 TEST_F(DoubleEntryAidsTest, AtMostFiftyAccountsAreListedInTheirLinesOrder) {

@@ -116,6 +116,13 @@ TEST_F(MulticurrencyCommandsTest, ThePanelShowsTheAccountsInTheirCurrencyAndTheD
     Put(AccountingTable::Recordings, 1, R::Amount, "7");
     m_book->CursorMoved(&Window(AccountingTable::Recordings), CellPos(1, 0));
     EXPECT_EQ(Row(0), "DEBIT - CREDIT difference@0/240||7.00@472/120||");
+
+    // Without the Totals window the panel keeps what it showed.
+    const std::string debitRow = Row(1);
+    m_book->DeleteSheetWindow(AccountingTable::Totals);
+    m_book->CursorMoved(&Window(AccountingTable::Recordings), CellPos(0, 0));
+    EXPECT_EQ(Row(0), "DEBIT - CREDIT difference@0/240||7.00@472/120||");
+    EXPECT_EQ(Row(1), debitRow);
 }
 
 TEST_F(MulticurrencyCommandsTest, TheRecalculationRebuildsWhatThePostingsGaveFromTheCurrencyOpenings) {
