@@ -63,7 +63,9 @@ void DoubleEntryFamily::CarryIntoNewYear(std::span<const CarryRow> carried) {
         progress.Step();
         CarryAccounts(accounts, carried, progress);
     }
-    SetFileName(String());
+    // The new year is a new, unsaved worksheet: it takes a default name, as a new one does, so
+    // that saving asks for its file.
+    SetFileName(GetMainWindow() ? GetMainWindow()->DefaultFileName() : String());
     // The old year's file stays the old year's: another command may read it while this one is open.
     if (GetMainWindow()) GetMainWindow()->ReleaseWorksheetFile(this);
     transactions->Refresh();

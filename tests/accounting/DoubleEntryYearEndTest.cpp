@@ -303,7 +303,7 @@ protected:
     std::string m_saved;
 };
 
-TEST_F(DoubleEntryNewYearTest, TheBalancesBecomeTheOpeningsOfAnUnnamedNewYear) {
+TEST_F(DoubleEntryNewYearTest, TheBalancesBecomeTheOpeningsOfANewYearNamedAsANewWorksheet) {
     SheetWindow* recordings = m_book->FindGridWindow(AccountingTable::Recordings);
     ASSERT_NE(m_frame->GetUndoHistory().Push(UndoDeletedKind, recordings, CellPos(0, 0), 0, 1), 0);
     m_frame->GetUndoHistory().SaveLine(*Table(m_book, 101).Lines().At(0), 0);
@@ -324,7 +324,9 @@ TEST_F(DoubleEntryNewYearTest, TheBalancesBecomeTheOpeningsOfAnUnnamedNewYear) {
         EXPECT_EQ(Account(m_book, e.code, A::CreditTrans), "");
     }
     EXPECT_EQ(Account(m_book, "A", A::Budget), "7.00");
-    EXPECT_EQ(std::string(m_book->FileName().View()), "");
+    // Unnamed as a new worksheet is: a default name, which saving replaces by the user's.
+    EXPECT_EQ(std::string(m_book->FileName().View()).rfind(kit::ResourceString(kStrArchivePrefix), 0), 0u);
+    EXPECT_EQ(std::string(m_book->Caption().View()).find("[]"), std::string::npos);
     EXPECT_EQ(m_book->isModified(), 1);
     EXPECT_EQ(m_frame->GetUndoHistory().CanUndo(), 0);
     EXPECT_EQ(Get("2024.ac2"), m_saved);

@@ -55,7 +55,7 @@ TEST_F(MulticurrencyNewYearTest, TheCurrencyBalancesOpenTheUnnamedNewYear) {
     EXPECT_EQ(Account("EURC", A::ApertureCurrency), "");
     EXPECT_EQ(Account("EURC", A::BalanceCurrency), "");
     EXPECT_EQ(Account("EURC", A::Aperture), "");
-    EXPECT_EQ(std::string(m_book->FileName().View()), "");
+    EXPECT_EQ(std::string(m_book->FileName().View()).rfind(kit::ResourceString(kStrArchivePrefix), 0), 0u);
     EXPECT_EQ(m_frame->GetUndoHistory().CanUndo(), 0);
 }
 
