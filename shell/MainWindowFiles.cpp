@@ -56,7 +56,8 @@ String WithWorksheetExtension(const String& fileName) {
 
 Worksheet* MainWindow::OpenWorksheet() {
     if (!CanOpenWorksheet()) return nullptr;
-    OpenDialog dialog(this, kit::ResourceString(kStrWorksheetFilter));
+    const String patterns = OpenablePatterns(String(kit::ResourceString(kStrWorksheetFilter)));
+    OpenDialog dialog(this, patterns.Text());
     if (!dialog.Show() || dialog.FileName().empty()) return nullptr;
     return LoadWorksheet(FullPath(String(dialog.FileName().c_str())));
 }

@@ -73,3 +73,15 @@ const OldFormatImporter* FindOldFormatImport(const String& path) {
         if (name.find(Capitals(importer.extension.View())) != std::string::npos) return &importer;
     return nullptr;
 }
+
+String OpenablePatterns(const String& worksheetPattern) {
+    std::string patterns(worksheetPattern.View());
+    for (const OldFormatImporter& importer : Importers()) {
+        std::string extension(importer.extension.View());
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        patterns += " *";
+        patterns += extension;
+    }
+    return String(patterns.c_str());
+}

@@ -49,3 +49,6 @@ int UnregisterOldFormatImport(const String& extension);
 // The first importer, in the order of registration, whose extension the path contains in any
 // case; null when none does. The pointer stays valid until that importer is unregistered.
 const OldFormatImporter* FindOldFormatImport(const String& path);
+// The patterns of the files that can be opened: the worksheet files' pattern, then one pattern
+// per registered old format ("*.ac1"), blank-separated in the order of registration.
+String OpenablePatterns(const String& worksheetPattern);

@@ -490,4 +490,20 @@ TEST_F(WorksheetFilesTest, OldFormatFilesGoToTheImportRegisteredForTheirExtensio
     UnregisterOldFormatImport(".AC1");
 }
 
+// An old file is chosen in the open dialog as a worksheet file is, without typing its name.
+TEST_F(WorksheetFilesTest, TheOpenDialogOffersTheOldFormatsBesideTheWorksheetFiles) {
+    ASSERT_EQ(RegisterOldFormatImport(".AC1", TestWorksheet::TestKind, [](Worksheet&, RecordFile&) { return 1; }),
+              1);
+    std::string filter;
+    kit::test::SetModalHandler([&](ModalRequest& request) {
+        if (request.GetKind() != ModalRequest::OpenFile) return Answer(request);
+        filter = request.Filter();
+        request.SetFileName(SystemPath("old.ac1"));
+    });
+    Put("old.ac1", "fixed width lines\r\n");
+    EXPECT_NE(m_frame->OpenWorksheet(), nullptr);
+    EXPECT_EQ(filter, "*.ac2 *.ac1");
+    UnregisterOldFormatImport(".AC1");
+}
+
 } // namespace
