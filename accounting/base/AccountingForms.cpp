@@ -7,6 +7,7 @@
 
 #include "accounting/base/FormLines.h"
 #include "accounting/base/FrameProgress.h"
+#include "core/table/ColumnList.h"
 #include "core/table/Line.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
@@ -22,13 +23,16 @@ namespace {
 // The view of the selections window that shows the expiring dates.
 constexpr int kExpiringView = 2;
 
-// The text of the cell under the cursor of the frame's active table window; empty without one.
+// The text of the cell under the cursor of the frame's active table window as the cell shows it
+// (a date in its national form, not as stored); empty without one.
 String CursorText(MainWindow* frame) {
     SheetWindow* active = frame ? frame->ActiveSheet() : nullptr;
     String text;
     if (!active) return text;
     const CellPos cursor = active->CursorPos();
     (void)active->GetCellAt(cursor.GetLine(), cursor.GetColumn(), text);
+    if (const Column* column = active->DisplayColumns().ColumnAt(cursor.GetColumn()))
+        (void)column->GetFieldFormat().DisplayText(text, column->Format());
     return text;
 }
 

@@ -117,6 +117,13 @@ TEST_F(CashBookCommandsTest, TheFormCommandProposesTheCursorCell) {
     EXPECT_EQ(FormTitle(), "FOOD Food");
     EXPECT_EQ(Form()->SourceTableId(), CashBookTable::Recordings);
     EXPECT_TRUE(Form()->isVisible());
+
+    // A date is proposed as the cell shows it, not as it is stored.
+    Put(CashBookTable::Recordings, 0, Date, "20260105");
+    (void)m_recordings->GoToCell(0, 0);
+    m_frame->SetActiveSheetWindow(m_recordings);
+    EXPECT_EQ(Command(kCmdCategoryForm), 1);
+    EXPECT_EQ(proposed, "05.01.26");
 }
 
 TEST_F(CashBookCommandsTest, DoubleClicksOpenTheFormOfTheCodeTheCellNames) {
