@@ -116,10 +116,15 @@ std::vector<SheetBar::WindowCell> SheetBar::WindowCells(Worksheet* worksheet, in
         SheetWindow* window = worksheet->FindGridWindow(worksheet->TableIdOfView(view));
         if (!window) continue;
         if (x > right) break;
-        cells.push_back({x, window});
-        x += m_unit;
+        cells.push_back({x, CellWidth(window->Title()), window});
+        x += cells.back().width;
     }
     return cells;
+}
+
+// The cell's text starts 2 pixels in and stops 2 before its end.
+int SheetBar::CellWidth(const String& text) const {
+    return std::max(m_unit, m_main->TextSize(text.Text()).Width() + 4);
 }
 
 std::vector<SheetBar::ViewCell> SheetBar::ViewCells(int& x) const {
@@ -132,8 +137,7 @@ std::vector<SheetBar::ViewCell> SheetBar::ViewCells(int& x) const {
         if (id == 0 || x > right) break;
         ViewCell cell{x, 0, id, String()};
         sets.GetName(id, cell.name);
-        // The cell's text starts 2 pixels in and stops 2 before its end.
-        cell.width = std::max(m_unit, m_main->TextSize(cell.name.Text()).Width() + 4);
+        cell.width = CellWidth(cell.name);
         x += cell.width;
         cells.push_back(std::move(cell));
     }
@@ -160,7 +164,7 @@ void SheetBar::DrawButtons() {
 
 int SheetBar::DrawWindows(Worksheet* worksheet, int x, int y) {
     for (const WindowCell& cell : WindowCells(worksheet, x))
-        DrawCell(Rectangle(cell.x, y, m_unit, m_textHeight), cell.window->Title(), 0,
+        DrawCell(Rectangle(cell.x, y, cell.width, m_textHeight), cell.window->Title(), 0,
                  cell.window == m_activeWindow);
     if (worksheet != ActiveWorksheet()) return x;
     const ColumnSetList& sets = m_activeWindow->GetTableData()->ColumnSets();
@@ -244,7 +248,7 @@ int SheetBar::ClickNames(Point point) {
 
 int SheetBar::ClickCells(Point point, Worksheet* worksheet, int x) {
     for (const WindowCell& cell : WindowCells(worksheet, x)) {
-        if (!isStrictlyInside(point.X(), cell.x, m_unit)) continue;
+        if (!isStrictlyInside(point.X(), cell.x, cell.width)) continue;
         SheetWindow* window = cell.window;
         if (window == m_activeWindow)
             window->HideSheet();

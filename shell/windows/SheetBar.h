@@ -8,8 +8,8 @@
 // Modes: expanded (one row per open worksheet, named by its first header or its file name) and
 // compact (one row, the worksheets by their numbers). Geometry is top-down in canvas pixels: row
 // r lies from r * h, the buttons are u wide in the top row from x 0, and every row's cells start
-// at the left margin 7u (h: the height of "3" plus 2; u: the width of "123"); a view's cell is
-// widened to show its whole name.
+// at the left margin 7u (h: the height of "3" plus 2; u: the width of "123"); a window's and a
+// view's cell is widened to show its whole title or name.
 //
 // Protocol. The frame creates it, tells it the active grid window (SetActiveWindow) and lays it
 // out (Place) when it lays out its children and when a worksheet is added or removed (Relayout),
@@ -62,10 +62,11 @@ private:
     // The grid windows that the grown bar would cover move below it.
     void KeepWindowsBelow() const;
     // The cells of a worksheet's windows and of the active window's views from x on (after a gap
-    // of u), as they are drawn: a window's cell u wide, a view's as wide as its name (at least
-    // u), none beginning beyond the right edge. x ends after the last cell.
+    // of u), as they are drawn: a window's cell as wide as its title, a view's as wide as its
+    // name (at least u), none beginning beyond the right edge. x ends after the last cell.
     struct WindowCell {
         int x;
+        int width;
         SheetWindow* window;
     };
     struct ViewCell {
@@ -76,6 +77,8 @@ private:
     };
     std::vector<WindowCell> WindowCells(Worksheet* worksheet, int& x) const;
     std::vector<ViewCell> ViewCells(int& x) const;
+    // The width of a cell that shows the whole text within its margins, at least u.
+    int CellWidth(const String& text) const;
     int LeftMargin() const { return 7 * m_unit; }
     int isInButtonStrip(Point point) const;
     void RunButton(int button);

@@ -239,8 +239,10 @@ TEST_F(PanelsTest, BarClicks) {
     Worksheet* second = AddBook("/d/B.AC2", "");
     SheetWindow* active = first->FindGridWindow(100);
     m_frame->SetActiveSheetWindow(active);
-    // The view cells of the active window follow its worksheet's two windows after a gap.
-    const int views = windows + 2 * u + u;
+    // A window's cell is as wide as its title with the text's margins: "Main" and "Side" take 36
+    // pixels. The view cells of the active window follow its worksheet's two windows after a gap.
+    const int title = 4 * kCharWidth + 4;
+    const int views = windows + 2 * title + u;
 
     // A view's cell is as wide as its name with the text's margins, at least u: "All" takes 28
     // pixels, "Short" 44. Another view switches the window to it, also past u into its name; the
@@ -257,7 +259,7 @@ TEST_F(PanelsTest, BarClicks) {
     EXPECT_EQ(active->isVisible(), 0);
     SheetWindow* hidden = second->FindGridWindow(101);
     hidden->HideSheet();
-    EXPECT_EQ(Bar().Click(Point(windows + u + 5, h + 5)), 1);
+    EXPECT_EQ(Bar().Click(Point(windows + title + u + 5, h + 5)), 1); // past u into its title
     EXPECT_EQ(hidden->isVisible(), 1);
 
     // Names: the active window's worksheet hides all its windows; a row without a worksheet is a miss.
