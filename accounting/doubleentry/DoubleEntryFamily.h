@@ -21,6 +21,7 @@
 #include <span>
 
 class DoubleEntryPeriodDialog;
+class PeriodBooking;
 class SheetWindow;
 class TableData;
 
@@ -451,9 +452,10 @@ private:
     // The three passes of the recalculation; 0 at the first refusal, after its message.
     int ReplayPostings(SheetCells* accounts, SheetCells* transactions, SheetCells* totals,
                        const RecalculationMessages& messages, int openingColumn);
-    // One recording of the period into the accounts' period columns.
+    // One recording of the period into the accounts' period columns, through the booking: each
+    // amount stored at once, or added into exact sums written once (DoubleEntryPeriod.cpp).
     void BookPeriodRecording(SheetCells* accounts, SheetCells* recordings, int line, const String& begin,
-                             const String& end, const PeriodMessages& messages);
+                             const String& end, const PeriodMessages& messages, PeriodBooking& booking);
 
     const FamilyTexts& m_texts;
     FormRow m_formRow;
