@@ -14,6 +14,7 @@
 // focused.
 #include "accounting/base/AccountingTables.h"
 #include "accounting/base/AccountingWorksheet.h"
+#include "accounting/doubleentry/AccountFormCarry.h"
 #include "worksheet/ColumnRows.h"
 
 #include <functional>
@@ -285,20 +286,30 @@ public:
     int ShowAccountForm(const String& account);
     // Title ("Account form : " code, blank, description), print headers (code, blank,
     // description; empty), an "Initial balance" line carrying a non-zero Aperture, then the lines
-    // of an allocation account ('.' CA1, ',' CA2) or of an ordinary one. An account that Accounts
-    // does not have starts from 0 without description.
+    // of an allocation account ('.' CA1, ',' CA2) or of an ordinary one (FillFormLines). An
+    // account that Accounts does not have starts from 0 without description.
     virtual void FillAccountForm(const String& account, SheetCells* form);
+    // The head of an account form: the title (the head's title, " : ", the account, a blank, the
+    // account's description), the print headers (the account, then a blank and the text of each
+    // header column of its line; empty), and the carries started from the line's opening
+    // columns, with an opening line (the head's text, each carry's opening in its carry cell)
+    // when one of them is not 0. The account's Accounts line; -1 without one (carries from 0).
+    int StartAccountForm(const String& account, SheetCells* form, const AccountFormHead& head,
+                         std::span<FormCarry> carries);
+    // The lines of an allocation account ('.' CA1, ',' CA2; FillAllocationFormLines) or of an
+    // ordinary account (FillAccountFormLines).
+    void FillFormLines(const String& account, SheetCells* form, std::span<FormCarry> carries);
     // A line per recording that books on the account: Debit what its debit side books there (the
     // debit amount when Ct Debit is the account, plus the VAT when the account is the VAT debit
     // account), Credit the same for the credit side (with |VAT| for the VAT credit account);
-    // the counter account the other side's, the carry moved from carry. The amounts go into the
-    // columns given, the counter account into counterpartColumn.
-    void FillAccountFormLines(const String& account, SheetCells* form, long double carry, const FormAmounts& columns,
+    // the counter account the other side's into counterpartColumn. Every carry moves by its
+    // reading of the line (the booked amounts when it has none).
+    void FillAccountFormLines(const String& account, SheetCells* form, std::span<FormCarry> carries,
                               int counterpartColumn);
     // A line per recording whose allocation column (7 CA1, 8 CA2) holds the account's code
-    // (Debit the Amount) or '-' and the code (Credit the Amount), the carry moved from carry.
-    void FillAllocationFormLines(const String& account, SheetCells* form, long double carry, int columnId,
-                                 const FormAmounts& columns);
+    // (Debit the Amount) or '-' and the code (Credit the Amount), every carry moved alike.
+    void FillAllocationFormLines(const String& account, SheetCells* form, std::span<FormCarry> carries,
+                                 int columnId);
     // Command 5002: the form of an account asked for.
     void AskAccountForm();
     // Command 5003: every account's form printed (AccountingWorksheet::PrintAllForms).
@@ -393,8 +404,10 @@ protected:
     std::span<const FormClickRow> FormClickRows() const override;
     String FormCode(const FormClickRow& row, const String& text) const override;
     void FillForm(const String& code, int formKind, SheetCells* form) override;
-    // The account form's row, with the application's caption for its print question.
+    // The account form's row, with the application's caption for its print question; the
+    // double entry's prompt and question, or the book's own.
     static FormRow AccountFormRow(int captionId);
+    static FormRow AccountFormRow(int promptId, int questionId, int captionId);
 
     // The application's tables.
     virtual std::unique_ptr<SheetWindow> CreateAccountsWindow() = 0;

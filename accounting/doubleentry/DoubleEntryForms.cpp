@@ -8,7 +8,8 @@
 // side for a negative VAT), also when that account is one of the recording's own two. So the
 // last carry of every form equals the account's Balance. A cost allocation account ('.' for CA1,
 // ',' for CA2) is debited by the recordings whose allocation is its code and credited by those
-// whose allocation is '-' and its code.
+// whose allocation is '-' and its code. A book may keep more than one running balance on its
+// forms (FormCarry), each moved by its own reading of what a recording books.
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 
 #include "accounting/base/AccountingTables.h"
@@ -22,11 +23,15 @@
 #include "worksheet/SheetCells.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr FormAmounts kFormAmounts = {RecordingColumn::FormDebit, RecordingColumn::FormCredit,
                                       RecordingColumn::Carry};
+constexpr int kHeaderColumns[] = {AccountColumn::Description};
+constexpr int kOpeningColumns[] = {AccountColumn::Aperture};
+constexpr AccountFormHead kFormHead = {kStrAccountFormTitle, kStrInitialBalance, kHeaderColumns, kOpeningColumns};
 
 using Rule = FormCodeRule;
 constexpr int kForm = DoubleEntryFamily::AccountFormKind;
@@ -75,11 +80,44 @@ std::unique_ptr<Line> FormLine(const Line& recording, int line) {
     return copy;
 }
 
+// The amounts of a form's running balances, each with its column formats.
+class FormLedger {
+public:
+    FormLedger(const TableData& form, std::span<FormCarry> carries) : m_carries(carries) {
+        m_amounts.reserve(carries.size());
+        for (const FormCarry& carry : carries)
+            m_amounts.emplace_back(form, carry.columns);
+    }
+    // The line with every balance's reading of what the recording books, each carry moved on.
+    void Book(Line& line, const Line& recording, const FormBooking& booked) {
+        for (std::size_t i = 0; i < m_carries.size(); ++i) {
+            FormCarry& carry = m_carries[i];
+            const FormBooking booking = carry.reading ? carry.reading(recording, booked) : booked;
+            m_amounts[i].SetDebit(line, booking.debit);
+            m_amounts[i].SetCredit(line, booking.credit);
+            carry.carry = m_amounts[i].CarryOn(line, carry.carry);
+        }
+    }
+    // The opening line's carry cells: each carry's opening text, where it has one.
+    void Open(Line& line, std::span<const String> openings) const {
+        for (std::size_t i = 0; i < m_amounts.size() && i < openings.size(); ++i)
+            if (!openings[i].isEmpty()) m_amounts[i].SetCarry(line, openings[i]);
+    }
+
+private:
+    std::span<FormCarry> m_carries;
+    std::vector<FormLines> m_amounts;
+};
+
 } // namespace
 
 FormRow DoubleEntryFamily::AccountFormRow(int captionId) {
+    return AccountFormRow(kStrAccountPrompt, kStrPrintAllFormsQuestion, captionId);
+}
+
+FormRow DoubleEntryFamily::AccountFormRow(int promptId, int questionId, int captionId) {
     return {AccountFormKind,
-            kStrAccountPrompt,
+            promptId,
             kHelpAccount,
             AccountingTable::AccountForm,
             0,
@@ -87,7 +125,7 @@ FormRow DoubleEntryFamily::AccountFormRow(int captionId) {
             AccountingTable::Accounts,
             AccountColumn::Account,
             kFormAmounts,
-            kStrPrintAllFormsQuestion,
+            questionId,
             captionId};
 }
 
@@ -126,49 +164,62 @@ void DoubleEntryFamily::FillForm(const String& code, int formKind, SheetCells* f
 }
 
 void DoubleEntryFamily::FillAccountForm(const String& account, SheetCells* form) {
+    FormCarry carries[] = {{kFormAmounts, 0.0L, {}}};
+    (void)StartAccountForm(account, form, kFormHead, carries);
+    FillFormLines(account, form, carries);
+}
+
+int DoubleEntryFamily::StartAccountForm(const String& account, SheetCells* form, const AccountFormHead& head,
+                                        std::span<FormCarry> carries) {
     SheetCells* accounts = FindSheetWindow(AccountingTable::Accounts);
     const int found = accounts ? accounts->FindLineByKey(account) : -1;
-    String title(kit::ResourceString(kStrAccountFormTitle));
+    String title(kit::ResourceString(head.titleId));
     title += String(" : ");
     title += account;
     title += String(" ");
-    String description;
-    long double carry = 0.0L;
-    const FormLines amounts(*form->GetTableData(), kFormAmounts);
+    String header(account);
     if (found >= 0) {
-        description = CellText(accounts, found, AccountColumn::Description);
-        title += description;
-        const String aperture = CellText(accounts, found, AccountColumn::Aperture);
-        carry = aperture.ToReal();
-        if (carry != 0.0L) {
+        title += CellText(accounts, found, AccountColumn::Description);
+        for (const int column : head.headerColumns) {
+            header += String(" ");
+            header += CellText(accounts, found, column);
+        }
+        std::vector<String> openings;
+        int opens = 0;
+        for (std::size_t i = 0; i < carries.size() && i < head.openingColumns.size(); ++i) {
+            openings.push_back(CellText(accounts, found, head.openingColumns[i]));
+            carries[i].carry = openings.back().ToReal();
+            opens |= carries[i].carry != 0.0L;
+        }
+        if (opens) {
             auto opening = std::make_unique<Line>();
-            String text(kit::ResourceString(kStrInitialBalance));
             FieldFormat format;
             (void)form->GetTableData()->GetFieldFormat(RecordingColumn::Description, format);
-            (void)opening->CellOperation(RecordingColumn::Description, text, format, Line::SetOperation);
-            amounts.SetCarry(*opening, aperture);
+            (void)opening->CellOperation(RecordingColumn::Description, String(kit::ResourceString(head.openingTextId)),
+                                         format, Line::SetOperation);
+            FormLedger(*form->GetTableData(), carries).Open(*opening, openings);
             form->Lines().Append(std::move(opening));
         }
     }
     form->SetTitle(title);
-    String header(account);
-    header += String(" ");
-    header += description;
     form->GetTableData()->SetTableHeaders(header, String());
-    const char marker = account.isEmpty() ? '\0' : account.CharAt(0);
-    if (marker == '.' || marker == ',')
-        FillAllocationFormLines(account, form, carry,
-                                marker == '.' ? RecordingColumn::Allocation1 : RecordingColumn::Allocation2,
-                                kFormAmounts);
-    else
-        FillAccountFormLines(account, form, carry, kFormAmounts, RecordingColumn::Counterpart);
+    return found;
 }
 
-void DoubleEntryFamily::FillAccountFormLines(const String& account, SheetCells* form, long double carry,
-                                             const FormAmounts& columns, int counterpartColumn) {
+void DoubleEntryFamily::FillFormLines(const String& account, SheetCells* form, std::span<FormCarry> carries) {
+    const char marker = account.isEmpty() ? '\0' : account.CharAt(0);
+    if (marker == '.' || marker == ',')
+        FillAllocationFormLines(account, form, carries,
+                                marker == '.' ? RecordingColumn::Allocation1 : RecordingColumn::Allocation2);
+    else
+        FillAccountFormLines(account, form, carries, RecordingColumn::Counterpart);
+}
+
+void DoubleEntryFamily::FillAccountFormLines(const String& account, SheetCells* form, std::span<FormCarry> carries,
+                                             int counterpartColumn) {
     SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
     if (!transactions) return;
-    const FormLines amounts(*form->GetTableData(), columns);
+    FormLedger ledger(*form->GetTableData(), carries);
     FieldFormat counterpartFormat;
     (void)form->GetTableData()->GetFieldFormat(counterpartColumn, counterpartFormat);
     const LineList& recordings = transactions->Lines();
@@ -180,34 +231,34 @@ void DoubleEntryFamily::FillAccountFormLines(const String& account, SheetCells* 
         // The codes compared in place: only the recordings that can book on the account are split.
         if (!NamesInPlace(*recordings.At(i), account, vat)) continue;
         const RecordingSplit split = SplitRecording(transactions, i);
-        const int debitLine = split.debitAccount == account;
-        const int creditLine = split.creditAccount == account;
+        FormBooking booked;
+        booked.debitSide = split.debitAccount == account;
+        booked.creditSide = split.creditAccount == account;
         const int vatLine = !split.vat.isEmpty() && split.vatAccount == account;
-        if (!debitLine && !creditLine && !vatLine) continue;
-        long double debit = debitLine ? split.debitAmount.ToReal() : 0.0L;
-        long double credit = creditLine ? split.creditAmount.ToReal() : 0.0L;
-        if (vatLine && split.vatOnCredit) credit -= split.vat.ToReal();
-        if (vatLine && !split.vatOnCredit) debit += split.vat.ToReal();
-        const int counterDebit = !debitLine && (creditLine || split.vatOnCredit);
-        std::unique_ptr<Line> line = FormLine(*recordings.At(i), i);
+        if (!booked.debitSide && !booked.creditSide && !vatLine) continue;
+        booked.debit = booked.debitSide ? split.debitAmount.ToReal() : 0.0L;
+        booked.credit = booked.creditSide ? split.creditAmount.ToReal() : 0.0L;
+        if (vatLine && split.vatOnCredit) booked.credit -= split.vat.ToReal();
+        if (vatLine && !split.vatOnCredit) booked.debit += split.vat.ToReal();
+        const int counterDebit = !booked.debitSide && (booked.creditSide || split.vatOnCredit);
+        const Line& recording = *recordings.At(i);
+        std::unique_ptr<Line> line = FormLine(recording, i);
         (void)line->CellOperation(counterpartColumn, counterDebit ? split.debitAccount : split.creditAccount,
                                   counterpartFormat, Line::SetOperation);
-        amounts.SetDebit(*line, debit);
-        amounts.SetCredit(*line, credit);
-        carry = amounts.CarryOn(*line, carry);
+        ledger.Book(*line, recording, booked);
         lines.Append(std::move(line));
     }
 }
 
-void DoubleEntryFamily::FillAllocationFormLines(const String& account, SheetCells* form, long double carry,
-                                                int columnId, const FormAmounts& columns) {
+void DoubleEntryFamily::FillAllocationFormLines(const String& account, SheetCells* form,
+                                                std::span<FormCarry> carries, int columnId) {
     SheetCells* transactions = FindSheetWindow(AccountingTable::Recordings);
     if (!transactions || account.Length() < 2) return;
     String code(account);
     code.DeleteFirstChar();
     String credited("-");
     credited += code;
-    const FormLines amounts(*form->GetTableData(), columns);
+    FormLedger ledger(*form->GetTableData(), carries);
     const LineList& recordings = transactions->Lines();
     LineList& lines = form->Lines();
     FrameProgress progress(GetMainWindow(), recordings.Count());
@@ -215,16 +266,15 @@ void DoubleEntryFamily::FillAllocationFormLines(const String& account, SheetCell
         progress.Step();
         const Line& recording = *recordings.At(i);
         const std::string_view allocation = recording.CellView(columnId);
-        const int debited = allocation == code.View();
-        if (!debited && allocation != credited.View()) continue;
+        FormBooking booked;
+        booked.debitSide = allocation == code.View();
+        booked.creditSide = !booked.debitSide && allocation == credited.View();
+        if (!booked.debitSide && !booked.creditSide) continue;
         String amount;
         recording.GetCell(RecordingColumn::Amount, amount);
+        (booked.debitSide ? booked.debit : booked.credit) = amount.ToReal();
         std::unique_ptr<Line> line = FormLine(recording, i);
-        if (debited)
-            amounts.SetDebit(*line, amount.ToReal());
-        else
-            amounts.SetCredit(*line, amount.ToReal());
-        carry = amounts.CarryOn(*line, carry);
+        ledger.Book(*line, recording, booked);
         lines.Append(std::move(line));
     }
 }

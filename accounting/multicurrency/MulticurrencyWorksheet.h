@@ -188,6 +188,25 @@ public:
     // Accounts or Exchanges window.
     void RevalueAccounts(int record);
 
+    // ---- account forms (MulticurrencyForms.cpp) ----
+    // The family's form with two running balances: Carry in the basic currency from Aperture,
+    // Currency Balance from ApertureCurrency (an "Initial balance" line when one is not 0); the
+    // print header gives the account, its Currency and Description. An allocation or basic
+    // currency account books both alike (FillFormLines), a foreign one its Currency Amounts
+    // beside (FillCurrencyFormLines).
+    void FillAccountForm(const String& account, SheetCells* form) override;
+    // The family's lines of the account, the second carry taking the Currency Amount of every
+    // recording in the currency that has an Amount, as posting takes it into BalanceCurrency.
+    void FillCurrencyFormLines(const String& account, SheetCells* form, std::span<FormCarry> carries,
+                               const String& currency);
+    // A double click opens forms as in the family; a cell of the form that names no account
+    // selects the lines of its value, the form is never narrowed.
+    void CellDoubleClicked(SheetCells* window, int line, int columnId) override;
+
+protected:
+    // The account form with this accounting's prompt and print question.
+    std::span<const FormRow> FormRows() const override;
+
 private:
     // The Calculated Balance of one account, set on the line without hooks. 1 with the
     // difference Balance - revalued balance (at the amount decimals) for a balance-sheet account

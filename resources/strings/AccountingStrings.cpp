@@ -289,6 +289,10 @@ const kit::StringEntry kAccountingStrings[] = {
     {6276, "MultiCurrency~2"},
     {6282, "Closing carry"},
     {6283, "Balance Account"},
+    // The multicurrency's account forms.
+    {6262, "Continue printing all forms?"},
+    {6280, "Initial balance"},
+    {6281, "Account"},
 };
 
 } // namespace

@@ -575,6 +575,10 @@ constexpr int kStrMulticurrencyMenu1 = 6275;
 constexpr int kStrMulticurrencyMenu2 = 6276;
 constexpr int kStrClosingCarry = 6282;
 constexpr int kStrBalanceAccountPrompt = 6283;
+// the multicurrency's account forms
+constexpr int kStrCurrencyPrintAllFormsQuestion = 6262;
+constexpr int kStrCurrencyInitialBalance = 6280;
+constexpr int kStrCurrencyAccountPrompt = 6281;
 
 // ---- 6400-6499: the directories ----
 constexpr int kStrSelectionCodeColumn = 6403;

@@ -18,7 +18,7 @@ protected:
 
     void SetUp() override {
         AccountingTest::SetUp();
-        m_book = New<MC>();
+        m_book = CreateBook();
         ASSERT_NE(m_book, nullptr);
         m_book->Parameters().SetText(MC::BasicCurrencyField, String("CHF"));
         m_book->Parameters().SetText(MC::VatDebitAccountField, String("VATD"));
@@ -39,6 +39,8 @@ protected:
             for (int i = 0; i < 4; ++i)
                 Put(AccountingTable::Accounts, line, accountColumns[i], accounts[line][i]);
     }
+    // The accounting the fixture fills; a test may take a class of its own. Base: a new one.
+    virtual MC* CreateBook() { return New<MC>(); }
     SheetCells& Window(int tableId) { return *m_book->FindSheetWindow(tableId); }
     // Stores the text through the table's store path, adding lines up to the line.
     void Put(int tableId, int line, int columnId, const char* text) {
