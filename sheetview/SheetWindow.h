@@ -281,7 +281,8 @@ public:
     CellEditor* Editor() const { return m_editor.get(); }
     // The number of lines a line command takes: the selected lines of a whole-lines selection,
     // else the count dialog's answer; 0 for nothing to do. firstLine receives the first selected
-    // line; maximum 0 means up to the last line, below 0 no limit; helpId 0 keeps the dialog's.
+    // line; maximum 0 means up to the last line, below 0 none but the million lines one count may
+    // take at most; helpId 0 keeps the dialog's.
     int AskLineCount(int& firstLine, int prompt, int helpId, int maximum);
     void InsertLines(int after, int ask);
     void DeleteLines();

@@ -24,8 +24,10 @@
 namespace {
 
 constexpr unsigned kPromptLimit = 128;
-// The most lines one insertion makes: a count typed by mistake (a hundred million lines would
-// take gigabytes and end the program) is refused as any count outside the dialog's limits is.
+// The most lines a count without a limit of its own takes (insert and add): a count typed by
+// mistake (a hundred million lines would take gigabytes and end the program) is refused as any
+// count outside the dialog's limits is. The dialog shows it as its only limit, since every count
+// from 1 up to it is carried out and 0 or less does nothing.
 constexpr int kMaxInsertedLines = 1000000;
 
 const CellPos NoCell(-1, -1);
@@ -62,10 +64,11 @@ int SheetWindow::AskLineCount(int& firstLine, int prompt, int helpId, int maximu
     if (helpId != 0) dialog.SetHelpId(helpId);
     dialog.SetNumeric(1);
     if (maximum > 0) dialog.SetLimits(-1.0L, static_cast<long double>(maximum));
+    else dialog.SetLimits(0.0L, static_cast<long double>(kMaxInsertedLines));
     dialog.Show();
     if (!dialog.Result()) return 0;
     const long double value = std::trunc(dialog.NumberValue());
-    if (value <= 0 || (maximum > 0 && value > maximum)) return 0;
+    if (value <= 0 || value > (maximum > 0 ? maximum : kMaxInsertedLines)) return 0;
     return static_cast<int>(value);
 }
 
@@ -87,8 +90,7 @@ void SheetWindow::InsertLines(int after, int ask) {
     int first = m_selection.TopLeft().GetLine();
     int count = 1;
     if (ask)
-        count = AskLineCount(first, after ? kStrAddLinesPrompt : kStrInsertLinesPrompt, kHelpInsertLines,
-                             kMaxInsertedLines);
+        count = AskLineCount(first, after ? kStrAddLinesPrompt : kStrInsertLinesPrompt, kHelpInsertLines, -1);
     else if (m_selection.isWholeLines())
         count = m_selection.LineCount();
     if (count <= 0) return;

@@ -180,6 +180,7 @@ protected:
             ++m_dialogs;
             kit::test::DialogDriver driver(*request.Dialog());
             m_offered = driver.Text(ValueEntryId);
+            m_limits = driver.Text(LimitsLineId);
             if (answer.empty()) {
                 driver.Click(2);
                 return;
@@ -199,8 +200,10 @@ protected:
     }
 
     static constexpr int ValueEntryId = 11;
+    static constexpr int LimitsLineId = 12;
     int m_dialogs = 0;
     std::string m_offered;
+    std::string m_limits; // the limits line of the last value dialog
     std::unique_ptr<RecordingFrame> m_frame;
     std::unique_ptr<RecordingWorksheet> m_worksheet;
     std::vector<std::unique_ptr<InputWindow>> m_windows;

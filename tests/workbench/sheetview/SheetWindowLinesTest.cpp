@@ -83,19 +83,25 @@ TEST_F(LinesTest, TheDeleteCountDialogOffersTheSelectionAndTakesOnlyCountsToTheE
         window.Command(kCmdDeleteLines);
         EXPECT_EQ(m_dialogs, 1) << c.answer;
         EXPECT_EQ(m_offered, "2") << c.answer;
+        EXPECT_EQ(m_limits, "Min :-1  Max :3") << c.answer;
         EXPECT_EQ(Lines(window), c.lines) << c.answer;
     }
 }
 
+// The insert and add dialogs name the million as their only limit: no lower limit of -1 as the
+// dialogs that count lines to the end of the table show.
 TEST_F(LinesTest, InsertCountsGoPastTheLinesThereButNotPastAMillion) {
     InputWindow& window = MakeLines();
     AnswerDialogs("12");
     window.Command(kCmdInsertLines);
+    EXPECT_EQ(m_limits, "Max :1000000");
     EXPECT_EQ(window.LineCount(), 17);
     EXPECT_EQ(Cell(window, 12, 1), "a");
-    for (const char* answer : {"1000001", "100000000", "1e30"}) {
+    for (const char* answer : {"1000001", "100000000", "1e30", "0", "-1"}) {
         AnswerDialogs(answer);
         window.Command(kCmdAddLines);
+        EXPECT_EQ(m_dialogs, 1) << answer;
+        EXPECT_EQ(m_limits, "Max :1000000") << answer;
         EXPECT_EQ(window.LineCount(), 17) << answer;
     }
 }
