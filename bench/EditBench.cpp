@@ -9,6 +9,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/VirtualKey.h"
 #include "kit/gui/TestSeams.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
@@ -47,7 +48,7 @@ std::unique_ptr<SheetWindow> MakeWindow(Worksheet& worksheet, int lines) {
     w.UpdateLineNumberWidth();
     const Dimension outer = w.GetSize();
     const Rectangle inner = w.CanvasRect();
-    const int height = 2 * w.RowHeight() + kShownLines * w.LineHeight(*w.Lines().At(0)) + 30;
+    const int height = 2 * w.RowHeight() + kShownLines * w.Layout().LineHeight(*w.Lines().At(0)) + 30;
     w.ChangeSize(Dimension(400 + outer.width - inner.width, height + outer.height - inner.height));
     w.UpdateVerticalRange();
     w.UpdateHorizontalRange();
@@ -67,7 +68,7 @@ void PlaceAtBottom(SheetWindow& w, int lines) {
     w.SetTopLine(lines / 2);
     w.RePaint();
     w.Update();
-    w.GoToCell(w.LastVisibleLine(1), 0);
+    w.GoToCell(w.Layout().LastVisibleLine(1), 0);
 }
 
 void TypeAndBackspace(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "bench/FrameBench.h"
 #include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
@@ -59,7 +60,7 @@ BenchGrid& GridOf(int lines) {
     const int bar = kit::SysValue(kit::SysVertScrollWidth);
     const Dimension outer = w.GetSize();
     const Rectangle inner = w.CanvasRect();
-    const int lineHeight = w.LineHeight(*w.Lines().At(0));
+    const int lineHeight = w.Layout().LineHeight(*w.Lines().At(0));
     const int width = w.LineNumberWidth() + kShownColumns * kColumnWidth + bar + 1;
     const int height = w.RowHeight() + kShownLines * lineHeight + bar + 1;
     w.ChangeSize(Dimension(width + outer.width - inner.width, height + outer.height - inner.height));

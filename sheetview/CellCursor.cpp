@@ -4,6 +4,7 @@
 #include "kit/gui/Brush.h"
 #include "kit/gui/Pen.h"
 #include "sheetview/CellStep.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
@@ -65,7 +66,7 @@ void CellCursor::Erase() {
 
 int CellCursor::CalcRect() {
     if (m_window->LineCount() == 0 || m_window->ColumnCount() == 0) return 0;
-    return m_window->CellRect(*this, m_rect);
+    return m_window->Layout().CellRect(*this, m_rect);
 }
 
 // The inside between the grid lines, with the background brush; inset more keeps the frame.
@@ -74,7 +75,7 @@ void CellCursor::FillInside(int inset) {
     if (!tools) return;
     const Rectangle& r = m_rect;
     Brush* previous = m_window->ChangeBrush(tools->BackgroundBrush());
-    m_window->SetClip(m_window->ClipToScrollBars(r));
+    m_window->SetClip(m_window->Layout().ClipToScrollBars(r));
     m_window->PaintRectangle(
         Rectangle(r.x + inset, r.y + inset, r.width + 1 - 2 * inset, r.height + 1 - 2 * inset));
     m_window->ResetClip();
@@ -103,7 +104,7 @@ void CellCursor::DrawFrame() {
     if (!tools) return;
     const Rectangle& r = m_rect;
     Pen* previous = m_window->ChangePen(tools->TextPen());
-    m_window->SetClip(m_window->ClipToScrollBars(r));
+    m_window->SetClip(m_window->Layout().ClipToScrollBars(r));
     m_window->DrawRectangle(Rectangle(r.x + 1, r.y + 1, r.width - 1, r.height - 1));
     m_window->ResetClip();
     m_window->ChangePen(previous);
@@ -153,7 +154,8 @@ int CellCursor::NextCell(int& line, int& column) {
 }
 
 void CellCursor::PageMove(int down) {
-    const int top = down ? m_window->LastVisibleLine(0) : m_window->TopLineFor(m_window->TopLine(), 0);
+    const int top =
+        down ? m_window->Layout().LastVisibleLine(0) : m_window->Layout().TopLineFor(m_window->TopLine(), 0);
     m_window->SetTopLine(top);
     MoveTo(m_window->TopLine(), GetColumn());
     m_window->Selection().Set(CellPos(top, GetColumn()), 0, 0);

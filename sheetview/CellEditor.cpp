@@ -8,6 +8,7 @@
 #include "kit/gui/Pen.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
 
@@ -47,7 +48,7 @@ Dimension CellEditor::StripSize() const {
 
 Rectangle CellEditor::StripRect() const {
     const Dimension size = StripSize();
-    return Rectangle(0, m_window->CanvasTop(), size.width, size.height);
+    return Rectangle(0, m_window->Layout().CanvasTop(), size.width, size.height);
 }
 
 void CellEditor::SetActive(int on) {

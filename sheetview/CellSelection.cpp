@@ -2,6 +2,7 @@
 
 #include "core/table/TableData.h"
 #include "sheetview/CellStep.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 
 namespace {
@@ -87,8 +88,8 @@ int CellSelection::isOnScreen() const {
     if (!m_window) return 0;
     return m_bottomRight.GetLine() >= m_window->TopLine() &&
                    m_bottomRight.GetColumn() >= m_window->LeftColumn() &&
-                   m_topLeft.GetLine() <= m_window->LastVisibleLine(0) &&
-                   m_topLeft.GetColumn() <= m_window->LastVisibleColumn(0)
+                   m_topLeft.GetLine() <= m_window->Layout().LastVisibleLine(0) &&
+                   m_topLeft.GetColumn() <= m_window->Layout().LastVisibleColumn(0)
                ? 1
                : 0;
 }
@@ -108,31 +109,32 @@ int CellSelection::CalcRect() {
     m_rect = {};
     if (m_topLeft == m_bottomRight || !isOnScreen() || WindowLines() == 0 || WindowColumns() == 0) return 0;
     const SheetWindow& w = *m_window;
-    const Rectangle cells = w.CellsRect();
-    const int lastLine = w.LastVisibleLine(0);
-    const int lastColumn = w.LastVisibleColumn(0);
+    const GridLayout& layout = w.Layout();
+    const Rectangle cells = layout.CellsRect();
+    const int lastLine = layout.LastVisibleLine(0);
+    const int lastColumn = layout.LastVisibleColumn(0);
     int top;
     int bottom;
     if (m_wholeColumns) {
-        top = w.ColumnsRect().Top();
-        bottom = w.LineRect(lastLine).Bottom();
+        top = layout.ColumnsRect().Top();
+        bottom = layout.LineRect(lastLine).Bottom();
     } else {
-        top = m_topLeft.GetLine() < w.TopLine() ? cells.Top() : w.LineRect(m_topLeft.GetLine()).Top();
+        top = m_topLeft.GetLine() < w.TopLine() ? cells.Top() : layout.LineRect(m_topLeft.GetLine()).Top();
         bottom = m_bottomRight.GetLine() > lastLine ? cells.Bottom()
-                                                    : w.LineRect(m_bottomRight.GetLine()).Bottom();
+                                                    : layout.LineRect(m_bottomRight.GetLine()).Bottom();
     }
     int left;
     int right;
     if (m_wholeLines) {
-        left = w.LinesRect().Left();
-        right = w.ColumnRect(lastColumn).Right();
+        left = layout.LinesRect().Left();
+        right = layout.ColumnRect(lastColumn).Right();
     } else {
         left = m_topLeft.GetColumn() < w.LeftColumn() ? cells.Left()
-                                                      : w.ColumnRect(m_topLeft.GetColumn()).Left();
+                                                      : layout.ColumnRect(m_topLeft.GetColumn()).Left();
         right = m_bottomRight.GetColumn() > lastColumn ? cells.Right()
-                                                       : w.ColumnRect(m_bottomRight.GetColumn()).Right();
+                                                       : layout.ColumnRect(m_bottomRight.GetColumn()).Right();
     }
-    const Rectangle mark = w.ClipToScrollBars(Rectangle(left, top, right - left, bottom - top));
+    const Rectangle mark = layout.ClipToScrollBars(Rectangle(left, top, right - left, bottom - top));
     m_rect = Rectangle(mark.x + 1, mark.y + 1, mark.width, mark.height);
     return m_rect.isEmpty() ? 0 : 1;
 }
@@ -192,8 +194,8 @@ void CellSelection::Move(int code) {
     switch (code) {
     case MovePageUp:
     case MovePageDown: {
-        const int top =
-            code == MovePageUp ? m_window->TopLineFor(m_window->TopLine(), 0) : m_window->LastVisibleLine(0);
+        const int top = code == MovePageUp ? m_window->Layout().TopLineFor(m_window->TopLine(), 0)
+                                           : m_window->Layout().LastVisibleLine(0);
         m_window->SetTopLine(top);
         Extend(CellPos(top, column));
         m_window->RepaintAll();

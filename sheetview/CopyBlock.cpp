@@ -7,6 +7,7 @@
 
 #include "core/table/TableData.h"
 #include "kit/gui/Pen.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
 
@@ -45,16 +46,17 @@ int CopyBlock::CalcRect() {
     m_left = m_top = m_right = m_bottom = 0;
     if (!m_window || !isOnScreen()) return 0;
     const SheetWindow& w = *m_window;
-    const Rectangle cells = w.CellsRect();
-    const Rectangle limit = w.ClipToScrollBars(Rectangle(cells.x, cells.y, cells.width, cells.height));
+    const GridLayout& layout = w.Layout();
+    const Rectangle cells = layout.CellsRect();
+    const Rectangle limit = layout.ClipToScrollBars(Rectangle(cells.x, cells.y, cells.width, cells.height));
     m_top = m_topLeft.GetLine() >= w.TopLine();
-    m_bottom = m_bottomRight.GetLine() <= w.LastVisibleLine(0);
+    m_bottom = m_bottomRight.GetLine() <= layout.LastVisibleLine(0);
     m_left = m_topLeft.GetColumn() >= w.LeftColumn();
-    m_right = m_bottomRight.GetColumn() <= w.LastVisibleColumn(0);
-    const int top = m_top ? w.LineRect(m_topLeft.GetLine()).Top() : cells.Top();
-    int bottom = m_bottom ? w.LineRect(m_bottomRight.GetLine()).Bottom() : cells.Bottom();
-    const int left = m_left ? w.ColumnRect(m_topLeft.GetColumn()).Left() : cells.Left();
-    int right = m_right ? w.ColumnRect(m_bottomRight.GetColumn()).Right() : cells.Right();
+    m_right = m_bottomRight.GetColumn() <= layout.LastVisibleColumn(0);
+    const int top = m_top ? layout.LineRect(m_topLeft.GetLine()).Top() : cells.Top();
+    int bottom = m_bottom ? layout.LineRect(m_bottomRight.GetLine()).Bottom() : cells.Bottom();
+    const int left = m_left ? layout.ColumnRect(m_topLeft.GetColumn()).Left() : cells.Left();
+    int right = m_right ? layout.ColumnRect(m_bottomRight.GetColumn()).Right() : cells.Right();
     if (bottom > limit.Bottom()) {
         bottom = limit.Bottom();
         m_bottom = 0;
@@ -72,15 +74,16 @@ int CopyBlock::CalcRect() {
 // begins at the top line or the left column draws no edge on them.
 void CopyBlock::DrawFrame() {
     const SheetWindow& w = *m_window;
-    const Rectangle cells = w.CellsRect();
+    const GridLayout& layout = w.Layout();
+    const Rectangle cells = layout.CellsRect();
     const Rectangle& r = m_rect;
     const int left = m_left && r.Left() > cells.Left();
     const int top = m_top && r.Top() > cells.Top();
-    const int lastLine = w.LastVisibleLine(0);
-    const int lastColumn = w.LastVisibleColumn(0);
+    const int lastLine = layout.LastVisibleLine(0);
+    const int lastColumn = layout.LastVisibleColumn(0);
     int y = cells.Top();
     for (int i = w.TopLine(); i <= lastLine && i <= m_bottomRight.GetLine(); ++i) {
-        const int h = w.LineHeight(*w.GetTableData()->Lines().At(i));
+        const int h = layout.LineHeight(*w.GetTableData()->Lines().At(i));
         if (i >= m_topLeft.GetLine()) {
             if (left) m_window->DrawLine(Point(r.Left(), y + h), Point(r.Left(), y + 1));
             if (m_right) m_window->DrawLine(Point(r.Right(), y + h), Point(r.Right(), y + 1));

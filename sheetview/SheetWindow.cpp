@@ -9,6 +9,7 @@
 #include "resources/strings/StringIds.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/FontEntry.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/ToolSet.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowPlacementWindows.h"
@@ -32,9 +33,9 @@ Rectangle BarPlace(int vertical) {
 } // namespace
 
 SheetWindow::SheetWindow(Worksheet* owner, Icon* icon)
-    : ChildAppWindow(ParentOf(owner)), m_cursor(this, 0, 0), m_selection(this),
-      m_vertBar(this, VertScrollBarId, BarPlace(1)), m_horizBar(this, HorizScrollBarId, BarPlace(0)),
-      m_icon(icon), m_worksheet(owner) {
+    : ChildAppWindow(ParentOf(owner)), m_layout(std::make_unique<GridLayout>(*this)), m_cursor(this, 0, 0),
+      m_selection(this), m_vertBar(this, VertScrollBarId, BarPlace(1)),
+      m_horizBar(this, HorizScrollBarId, BarPlace(0)), m_icon(icon), m_worksheet(owner) {
     EnableBorder(1);
     EnableMinBox(1);
     EnableMaxBox(1);
@@ -124,9 +125,9 @@ int SheetWindow::AppendLine() {
     }
     if (!m_table->AppendLine()) return 0;
     UpdateVerticalRange();
-    const Rectangle line = LineRect(LineCount() - 1);
+    const Rectangle line = m_layout->LineRect(LineCount() - 1);
     if (line.isEmpty()) return 1;
-    const Rectangle lines = LinesRect();
+    const Rectangle lines = m_layout->LinesRect();
     RePaintRect(Rectangle(lines.Left(), line.Top(), lines.Width(), line.Height() + 1));
     Update();
     return 1;
@@ -196,7 +197,7 @@ void SheetWindow::RepaintCell(int line, int position) {
     }
     if (m_cursor.GetLine() == line && m_cursor.GetColumn() == position) m_cursor.Reload();
     Rectangle cell;
-    if (CellRect(CellPos(line, position), cell))
+    if (m_layout->CellRect(CellPos(line, position), cell))
         RePaintRect(Rectangle(cell.x, cell.y, cell.width + 1, cell.height + 1));
 }
 
@@ -235,13 +236,14 @@ void SheetWindow::WidenPendingRepaint(int line, int position) {
 // The visible part of the range, from its first cell's top left to its last cell's bottom right.
 void SheetWindow::RepaintPendingRange(CellPos first, CellPos last) {
     const int top = std::max(first.GetLine(), m_topLine);
-    const int bottom = std::min({last.GetLine(), LastVisibleLine(0), LineCount() - 1});
+    const int bottom = std::min({last.GetLine(), m_layout->LastVisibleLine(0), LineCount() - 1});
     const int left = std::max(first.GetColumn(), m_leftColumn);
-    const int right = std::min({last.GetColumn(), LastVisibleColumn(0), ColumnCount() - 1});
+    const int right = std::min({last.GetColumn(), m_layout->LastVisibleColumn(0), ColumnCount() - 1});
     if (top > bottom || left > right) return;
     Rectangle from;
     Rectangle to;
-    if (!CellRect(CellPos(top, left), from) || !CellRect(CellPos(bottom, right), to)) return;
+    if (!m_layout->CellRect(CellPos(top, left), from) || !m_layout->CellRect(CellPos(bottom, right), to))
+        return;
     RePaintRect(Rectangle(from.x, from.y, to.x + to.width - from.x + 1, to.y + to.height - from.y + 1));
 }
 

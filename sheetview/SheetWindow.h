@@ -8,14 +8,8 @@
 // painting (SheetWindowPaint.cpp), scroll state and shifted scrolling (SheetWindowScroll.cpp), the
 // worksheet hooks (SheetWindowHooks.cpp), the mouse, keys and editor entries
 // (SheetWindowInput.cpp), the commands, menu and window events (SheetWindowCommands.cpp) and the
-// line commands (SheetWindowLines.cpp).
-//
-// Geometry is top-down in canvas pixels. A line or column at (x, y) with width w and height h owns
-// the pixels x..x + w and y..y + h: its grid lines lie on its right edge x + w and its bottom edge
-// y + h, which is also the boundary pixel that HitTest gives to it; its left and top edges are the
-// grid lines of its neighbours. CellRect, LineRect and ColumnRect give (x, y, w, h) in that sense.
-// The named areas (GridRect, ColumnsRect, LinesRect, CellsRect) are plain kit rectangles that end
-// where the scroll bars begin.
+// line commands (SheetWindowLines.cpp). Where the parts lie (areas, lines, columns, hit tests) is
+// the window's GridLayout (GridLayout.cpp), which it owns and shows through Layout().
 //
 // Painting. Expose paints the editor strip (when there is an editor), then the corner, the
 // headings, the line numbers, the cells and the scroll corner, then the copy-block mark, the
@@ -56,6 +50,7 @@ class CopyBlock;
 class ExchangeFile;
 class ExchangeSettings;
 class FontEntry;
+class GridLayout;
 class Icon;
 class Line;
 class LineList;
@@ -193,43 +188,14 @@ public:
     int isEngaged() const { return m_engaged; }
     int ResizedColumn() const { return m_resizedColumn; }
 
-    // ---- layout (SheetWindowLayout.cpp) ----
-    int CanvasTop() const { return 0; }
-    // The canvas top, lowered by one heading row while the editor strip is shown.
-    int GridTop() const;
-    // The canvas bottom, raised by the information panel for a maximised window that shows it.
-    int GridBottom() const;
-    Rectangle GridRect() const;
-    Rectangle ColumnsRect() const;
-    Rectangle LinesRect() const;
-    Rectangle CellsRect() const;
-    // The style font's height times the text rows (at least 1), plus 5.
-    int LineHeight(const Line& line) const;
-    int LinesAreaHeight() const;
-    int ColumnsAreaWidth() const;
-    // The last line (column) whose bottom (right) edge is inside the area, whole = 1, or whose top
-    // (left) edge is, whole = 0; at least the top line (left column).
-    int LastVisibleLine(int whole) const;
-    int LastVisibleColumn(int whole) const;
-    // The smallest top line (left column) that still shows line (position) at the area's end.
-    int TopLineFor(int line, int whole) const;
-    int LeftColumnFor(int position, int whole) const;
+    // ---- layout (GridLayout.cpp; size and placement in SheetWindowLayout.cpp) ----
+    // Where the window's parts lie as it stands now (sheetview/GridLayout.h).
+    const GridLayout& Layout() const { return *m_layout; }
     void FitSize();
     // 1 when the width changed and the grid was invalidated.
     int UpdateLineNumberWidth();
     void AdaptWidth();
     void RepaintAll();
-    int CellRect(CellPos pos, Rectangle& rect) const;
-    Rectangle LineRect(int line) const;
-    Rectangle ColumnRect(int position) const;
-    // A cell-style rectangle (edges included) kept off the scroll bars.
-    Rectangle ClipToScrollBars(const Rectangle& rect) const;
-    // (line, position); -1 for none in either.
-    CellPos HitTest(Point p) const;
-    int isInCorner(Point p) const;
-    int isInHeadings(Point p) const;
-    int isInLineNumbers(Point p) const;
-    int isInCells(Point p) const;
     // Limits the drawing to a cell-style rectangle, its right and bottom edges included.
     void SetClip(const Rectangle& rect);
     void ResetClip();
@@ -338,10 +304,6 @@ protected:
 
 private:
     CopyBlock* GetCopyBlock() const;
-    // Layout (SheetWindowLayout.cpp): the heights of the lines from min(a, b) up to max(a, b)
-    // excluded; 0 (height 0) when the sum passes limit.
-    int LinesHeight(int a, int b, int limit, int& height) const;
-    int ColumnsWidth(int a, int b, int limit, int& width) const;
     void PlaceScrollBars();
     // Scroll moves (SheetWindowScroll.cpp) and the vertical thumb position of a top line.
     void PageDown();
@@ -392,12 +354,6 @@ private:
     void RepaintPendingRange(CellPos first, CellPos last);
     // Layout helpers.
     int MeasureRowHeight();
-    int VertBarWidth() const;
-    int HorizBarHeight() const;
-    int CanvasWidth() const;
-    int CanvasBottom() const;
-    const Line* LineAt(int line) const;
-    int ColumnWidthAt(int position) const;
     // The area between the given top and bottom edges of the lines area, invalidated and
     // painted at once.
     void ExposeNow(const Rectangle& area);
@@ -405,9 +361,6 @@ private:
     void ShiftAndExpose(const Rectangle& area, int dx, int dy);
     int ShiftLinesBy(int from, int to);
     int ShiftColumnsBy(int from, int to);
-    // The lines whose bottom edge stays inside the cells from the top line on (at least 1); past
-    // the last line the room left counts in lines of the last line's height.
-    int LinesThatFit() const;
     // Both thumbs sized to what the cells show; run with every range, scroll or geometry change.
     void UpdateThumbSizes();
     // Record 1 of group 1108.
@@ -463,6 +416,8 @@ private:
     PageLayout PrintLayout() const;
     void AppendImportedLines(std::vector<std::unique_ptr<Line>>& lines);
 
+    // Holds only a reference to this window: made first, so every part made after it may ask it.
+    std::unique_ptr<GridLayout> m_layout;
     unsigned long m_clipRegion = 0;
     int m_topLine = 0;
     int m_leftColumn = 0;

@@ -18,6 +18,7 @@
 #include "core/table/Line.h"
 #include "core/table/TableData.h"
 #include "kit/gui/App.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/ToolSet.h"
 #include "sheetview/UndoHistory.h"
 #include "worksheet/Worksheet.h"
@@ -95,17 +96,17 @@ long SheetWindow::MouseButtonDn(const MouseEvt& event) {
 }
 
 void SheetWindow::PressAt(Point p) {
-    const CellPos hit = HitTest(p);
-    if (isInCorner(p)) {
+    const CellPos hit = m_layout->HitTest(p);
+    if (m_layout->isInCorner(p)) {
         m_selection.Set(CellPos(0, 0), 1, 1);
         m_cursor.MoveTo(m_topLine, m_leftColumn);
-    } else if (isInLineNumbers(p)) {
+    } else if (m_layout->isInLineNumbers(p)) {
         if (hit.GetLine() < 0) return;
         m_selection.Set(CellPos(hit.GetLine(), -1), 1, 0);
         m_cursor.MoveTo(hit.GetLine(), m_leftColumn);
-    } else if (isInHeadings(p)) {
+    } else if (m_layout->isInHeadings(p)) {
         PressHeadings(p);
-    } else if (isInCells(p) && hit.GetLine() >= 0 && hit.GetColumn() >= 0) {
+    } else if (m_layout->isInCells(p) && hit.GetLine() >= 0 && hit.GetColumn() >= 0) {
         m_selection.Set(hit, 0, 0);
         m_cursor.MoveTo(hit.GetLine(), hit.GetColumn());
     }
@@ -113,9 +114,9 @@ void SheetWindow::PressAt(Point p) {
 
 // The last pixels of a column up to its boundary start a width drag; the rest selects it.
 int SheetWindow::isResizeSpot(Point p, int& column) const {
-    column = HitTest(p).GetColumn();
+    column = m_layout->HitTest(p).GetColumn();
     if (column < 0) return 0;
-    return p.x > ColumnRect(column).Right() - kResizeMargin ? 1 : 0;
+    return p.x > m_layout->ColumnRect(column).Right() - kResizeMargin ? 1 : 0;
 }
 
 void SheetWindow::PressHeadings(Point p) {
@@ -153,7 +154,7 @@ long SheetWindow::MouseButtonUp(const MouseEvt& event) {
 // The stored width is in tenths of a millimetre, the pixel width in pixels.
 void SheetWindow::ReleaseWidthDrag(Point p) {
     const int position = m_resizedColumn;
-    const int w = p.x - ColumnRect(position).Left();
+    const int w = p.x - m_layout->ColumnRect(position).Left();
     Column column;
     if (w < 0 || !m_table->GetDisplayColumnAt(position, column)) {
         EndWidthDrag();
@@ -196,15 +197,15 @@ long SheetWindow::MouseButtonDblClk(const MouseEvt& event) {
 
 void SheetWindow::DoubleClickAt(Point p) {
     m_columnResize = 0;
-    const CellPos hit = HitTest(p);
+    const CellPos hit = m_layout->HitTest(p);
     CellPos target(-1, -1);
-    if (isInCorner(p))
+    if (m_layout->isInCorner(p))
         target = CellPos(-1, -1);
-    else if (isInLineNumbers(p) && hit.GetLine() >= 0)
+    else if (m_layout->isInLineNumbers(p) && hit.GetLine() >= 0)
         target = CellPos(hit.GetLine(), -1);
-    else if (isInHeadings(p) && hit.GetColumn() >= 0)
+    else if (m_layout->isInHeadings(p) && hit.GetColumn() >= 0)
         target = CellPos(-1, hit.GetColumn());
-    else if (isInCells(p) && hit.GetLine() >= 0 && hit.GetColumn() >= 0)
+    else if (m_layout->isInCells(p) && hit.GetLine() >= 0 && hit.GetColumn() >= 0)
         target = hit;
     else
         return;
@@ -222,7 +223,7 @@ long SheetWindow::MouseMove(const MouseEvt& event) {
     int column = -1;
     if (m_editor->isShown() && m_editor->StripRect().Contains(p))
         ChangePointerTo(tools->TextPointer());
-    else if (isInHeadings(p) && isResizeSpot(p, column))
+    else if (m_layout->isInHeadings(p) && isResizeSpot(p, column))
         ChangePointerTo(tools->ResizePointer());
     else
         ChangePointerTo(tools->NormalPointer());
@@ -248,9 +249,9 @@ void SheetWindow::DragTo(Point p) {
     const CellSelection old(m_selection);
     const int lines = m_selection.isWholeLines();
     const int columns = m_selection.isWholeColumns();
-    const Rectangle cells = CellsRect();
-    const Rectangle area = ColumnsRect();
-    const int headingBottom = GridTop() + m_rowHeight;
+    const Rectangle cells = m_layout->CellsRect();
+    const Rectangle area = m_layout->ColumnsRect();
+    const int headingBottom = m_layout->GridTop() + m_rowHeight;
     if (lines && columns) return;
     if (lines) {
         if (p.y <= headingBottom) {
@@ -259,7 +260,7 @@ void SheetWindow::DragTo(Point p) {
         } else if (p.y >= cells.Bottom()) {
             DragScrollDown();
             SetAutoScrollMode(2);
-        } else if (const int line = HitTest(p).GetLine(); line >= 0) {
+        } else if (const int line = m_layout->HitTest(p).GetLine(); line >= 0) {
             CellSelection before(old);
             m_selection.Extend(CellPos(line, -1));
             m_selection.RepaintChange(before);
@@ -273,7 +274,7 @@ void SheetWindow::DragTo(Point p) {
         } else if (p.x >= area.Right()) {
             DragScrollRight();
             SetAutoScrollMode(4);
-        } else if (const int column = HitTest(p).GetColumn(); column >= 0) {
+        } else if (const int column = m_layout->HitTest(p).GetColumn(); column >= 0) {
             CellSelection before(old);
             m_selection.Extend(CellPos(-1, column));
             m_selection.RepaintChange(before);
@@ -284,9 +285,9 @@ void SheetWindow::DragTo(Point p) {
 }
 
 void SheetWindow::DragCells(Point p, const CellSelection& old) {
-    const Rectangle cells = CellsRect();
-    const Rectangle area = ColumnsRect();
-    if (p.y <= GridTop() + m_rowHeight) {
+    const Rectangle cells = m_layout->CellsRect();
+    const Rectangle area = m_layout->ColumnsRect();
+    if (p.y <= m_layout->GridTop() + m_rowHeight) {
         DragScrollUp();
         SetAutoScrollMode(1);
     } else if (p.y >= cells.Bottom()) {
@@ -299,7 +300,7 @@ void SheetWindow::DragCells(Point p, const CellSelection& old) {
         DragScrollRight();
         SetAutoScrollMode(4);
     } else {
-        const CellPos hit = HitTest(p);
+        const CellPos hit = m_layout->HitTest(p);
         if (hit.GetLine() < 0 || hit.GetColumn() < 0 || hit == m_selection.Current()) return;
         CellSelection before(old);
         m_selection.Extend(hit);
@@ -352,10 +353,10 @@ int SheetWindow::AutoScroll() {
 }
 
 void SheetWindow::DragScrollDown() {
-    if (LastVisibleLine(1) >= LineCount() - 1) return;
+    if (m_layout->LastVisibleLine(1) >= LineCount() - 1) return;
     CellSelection old(m_selection);
     if (!ScrollLinesForward(1)) return;
-    m_selection.Extend(CellPos(LastVisibleLine(0), m_selection.Current().GetColumn()));
+    m_selection.Extend(CellPos(m_layout->LastVisibleLine(0), m_selection.Current().GetColumn()));
     m_selection.RepaintChange(old);
 }
 
@@ -368,10 +369,10 @@ void SheetWindow::DragScrollUp() {
 }
 
 void SheetWindow::DragScrollRight() {
-    if (LastVisibleColumn(1) >= ColumnCount() - 1) return;
+    if (m_layout->LastVisibleColumn(1) >= ColumnCount() - 1) return;
     CellSelection old(m_selection);
     if (!ScrollColumnsForward(1)) return;
-    m_selection.Extend(CellPos(m_selection.Current().GetLine(), LastVisibleColumn(0)));
+    m_selection.Extend(CellPos(m_selection.Current().GetLine(), m_layout->LastVisibleColumn(0)));
     m_selection.RepaintChange(old);
 }
 

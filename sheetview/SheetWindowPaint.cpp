@@ -8,6 +8,7 @@
 #include "core/table/TableData.h"
 #include "kit/gui/Brush.h"
 #include "sheetview/CopyBlock.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/paint/HeadingPainter.h"
 #include "sheetview/ToolSet.h"
@@ -37,17 +38,17 @@ void SheetWindow::PaintMarks() {
 }
 
 void SheetWindow::PaintCorner(const Rectangle& area) {
-    if (area.Top() > GridTop() + m_rowHeight || area.Left() > m_lineNumberWidth) return;
+    if (area.Top() > m_layout->GridTop() + m_rowHeight || area.Left() > m_lineNumberWidth) return;
     HeadingPainter painter(this);
-    painter.SetRect(Rectangle(0, GridTop(), m_lineNumberWidth, m_rowHeight));
+    painter.SetRect(Rectangle(0, m_layout->GridTop(), m_lineNumberWidth, m_rowHeight));
     painter.Paint();
 }
 
 void SheetWindow::PaintHeadings(const Rectangle& area) {
-    if (area.Top() > GridTop() + m_rowHeight) return;
+    if (area.Top() > m_layout->GridTop() + m_rowHeight) return;
     HeadingPainter painter(this);
     painter.SetVerticalAlignment(2);
-    const Rectangle cells = CellsRect();
+    const Rectangle cells = m_layout->CellsRect();
     const ColumnList& columns = m_table->DisplayColumns();
     int x = m_lineNumberWidth;
     for (int i = m_leftColumn; i < columns.Count(); ++i) {
@@ -55,7 +56,7 @@ void SheetWindow::PaintHeadings(const Rectangle& area) {
         const Column& column = *columns.ColumnAt(i);
         const int w = column.PixelWidth();
         if (x + w >= area.Left()) {
-            painter.SetRect(Rectangle(x, GridTop(), w, m_rowHeight));
+            painter.SetRect(Rectangle(x, m_layout->GridTop(), w, m_rowHeight));
             painter.SetText(column.Heading());
             painter.SetProtected(column.isProtected());
             painter.Paint();
@@ -68,13 +69,13 @@ void SheetWindow::PaintLineNumbers(const Rectangle& area) {
     if (area.Left() > m_lineNumberWidth) return;
     HeadingPainter painter(this);
     painter.SetVerticalAlignment(0);
-    const Rectangle lines = LinesRect();
+    const Rectangle lines = m_layout->LinesRect();
     char number[16];
     int y = lines.Top();
     for (int i = m_topLine; i < LineCount(); ++i) {
         if (y >= area.Bottom() || y >= lines.Bottom()) break;
-        const Line& line = *LineAt(i);
-        const int h = LineHeight(line);
+        const Line& line = *m_layout->LineAt(i);
+        const int h = m_layout->LineHeight(line);
         if (y + h >= area.Top()) {
             std::snprintf(number, sizeof number, "%d", i + 1);
             painter.SetRect(Rectangle(0, y, m_lineNumberWidth, h));
@@ -88,14 +89,14 @@ void SheetWindow::PaintLineNumbers(const Rectangle& area) {
 
 void SheetWindow::PaintCells(const Rectangle& area) {
     GridCellPainter painter(this);
-    const Rectangle cells = CellsRect();
+    const Rectangle cells = m_layout->CellsRect();
     const ColumnList& columns = m_table->DisplayColumns();
     String text;
     int y = cells.Top();
     for (int i = m_topLine; i < LineCount(); ++i) {
         if (y >= area.Bottom() || y >= cells.Bottom()) break;
-        const Line& line = *LineAt(i);
-        const int h = LineHeight(line);
+        const Line& line = *m_layout->LineAt(i);
+        const int h = m_layout->LineHeight(line);
         if (y + h < area.Top()) {
             y += h;
             continue;
@@ -125,12 +126,12 @@ void SheetWindow::PaintCells(const Rectangle& area) {
 }
 
 void SheetWindow::PaintScrollCorner(const Rectangle& area) {
-    const int left = CanvasWidth() - VertBarWidth();
-    const int top = GridBottom() - HorizBarHeight();
+    const int left = m_layout->CanvasWidth() - m_layout->VertBarWidth();
+    const int top = m_layout->GridBottom() - m_layout->HorizBarHeight();
     if (area.Bottom() <= top && area.Right() <= left) return;
     ToolSet* tools = Tools();
     if (!tools) return;
     Brush* previous = ChangeBrush(tools->FaceBrush());
-    PaintRectangle(Rectangle(left, top, CanvasWidth() - left, HorizBarHeight()));
+    PaintRectangle(Rectangle(left, top, m_layout->CanvasWidth() - left, m_layout->HorizBarHeight()));
     ChangeBrush(previous);
 }

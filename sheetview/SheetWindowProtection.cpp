@@ -23,6 +23,7 @@
 #include "sheetview/dialogs/CellValueDialog.h"
 #include "sheetview/dialogs/FieldViewsDialog.h"
 #include "sheetview/dialogs/FieldsDialog.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
 #include "shell/MainWindow.h"
@@ -174,7 +175,7 @@ void SheetWindow::PlaceCellDialog(Window& dialog) {
         return;
     }
     Rectangle cell;
-    if (!CellRect(CursorPos(), cell)) return;
+    if (!m_layout->CellRect(CursorPos(), cell)) return;
     Point corner = CanvasPointOnScreen(Point(cell.x, cell.y));
     const Dimension size = dialog.GetSize();
     const int screenWidth = kit::SysValue(kit::SysScreenWidth);

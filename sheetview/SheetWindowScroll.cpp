@@ -5,6 +5,7 @@
 #include "sheetview/SheetWindow.h"
 
 #include "core/table/TableData.h"
+#include "sheetview/GridLayout.h"
 
 int SheetWindow::ThumbOfLine(int line) const {
     return LineCount() >= ScaledLineCount ? line / LineScale : line;
@@ -14,31 +15,16 @@ int SheetWindow::LineOfThumb(int position) const {
     return LineCount() >= ScaledLineCount ? position * LineScale : position;
 }
 
-int SheetWindow::LinesThatFit() const {
-    const int room = LinesAreaHeight();
-    int used = 0;
-    int count = 0;
-    int h = 0;
-    for (int i = m_topLine; i < LineCount(); ++i) {
-        h = LineHeight(*LineAt(i));
-        if (used + h >= room) return count > 0 ? count : 1;
-        used += h;
-        ++count;
-    }
-    if (h > 0 && room > used) count += (room - used - 1) / h;
-    return count > 0 ? count : 1;
-}
-
 // Line heights differ, so the vertical size follows the top line; the cells' size changes with
 // every layout, which updates the horizontal range and with it both sizes. A table shown whole
 // from its first line has nothing to scroll to, and its thumb fills the track.
 void SheetWindow::UpdateThumbSizes() {
-    const int fit = LinesThatFit();
+    const int fit = m_layout->LinesThatFit();
     if (m_topLine == 0 && fit >= LineCount())
         m_vertBar.FillTrack();
     else
         m_vertBar.SetThumbSize(ThumbOfLine(fit));
-    m_horizBar.SetThumbSize(LastVisibleColumn(1) - m_leftColumn + 1);
+    m_horizBar.SetThumbSize(m_layout->LastVisibleColumn(1) - m_leftColumn + 1);
 }
 
 void SheetWindow::SetTopLine(int line) {
@@ -67,12 +53,12 @@ void SheetWindow::UpdateVerticalRange() {
 
 // The range ends at the first position from which all remaining columns fit the cells' width.
 void SheetWindow::UpdateHorizontalRange() {
-    const int width = CellsRect().Width();
+    const int width = m_layout->CellsRect().Width();
     const int count = ColumnCount();
     int high = count > 0 ? count - 1 : 0;
     int sum = 0;
     for (int i = count - 1; i >= 0; --i) {
-        sum += ColumnWidthAt(i);
+        sum += m_layout->ColumnWidthAt(i);
         if (sum > width) break;
         high = i;
     }
@@ -98,10 +84,10 @@ void SheetWindow::ShiftAndExpose(const Rectangle& area, int dx, int dy) {
 // The lines area below its first row moves by the height of the lines between the old and the new
 // top line; more than the area holds repaints it whole. 1 when the pixels were shifted.
 int SheetWindow::ShiftLinesBy(int from, int to) {
-    const Rectangle lines = LinesRect();
+    const Rectangle lines = m_layout->LinesRect();
     const Rectangle moving(lines.x, lines.y + 1, lines.width, lines.height - 1);
     int h = 0;
-    if (!LinesHeight(from, to, LinesAreaHeight(), h) || h >= moving.height) {
+    if (!m_layout->LinesHeight(from, to, m_layout->LinesAreaHeight(), h) || h >= moving.height) {
         ExposeNow(lines);
         return 0;
     }
@@ -110,10 +96,10 @@ int SheetWindow::ShiftLinesBy(int from, int to) {
 }
 
 int SheetWindow::ShiftColumnsBy(int from, int to) {
-    const Rectangle columns = ColumnsRect();
+    const Rectangle columns = m_layout->ColumnsRect();
     const Rectangle moving(columns.x + 1, columns.y, columns.width - 1, columns.height);
     int w = 0;
-    if (!ColumnsWidth(from, to, ColumnsAreaWidth(), w) || w >= moving.width) {
+    if (!m_layout->ColumnsWidth(from, to, m_layout->ColumnsAreaWidth(), w) || w >= moving.width) {
         ExposeNow(columns);
         return 0;
     }
@@ -160,24 +146,24 @@ int SheetWindow::ScrollColumnsBack(int n) {
 }
 
 void SheetWindow::PageDown() {
-    SetTopLine(LastVisibleLine(0));
-    RePaintRect(LinesRect());
+    SetTopLine(m_layout->LastVisibleLine(0));
+    RePaintRect(m_layout->LinesRect());
 }
 
 void SheetWindow::PageUp() {
-    SetTopLine(TopLineFor(m_topLine, 0));
-    RePaintRect(LinesRect());
+    SetTopLine(m_layout->TopLineFor(m_topLine, 0));
+    RePaintRect(m_layout->LinesRect());
 }
 
 void SheetWindow::PageRight() {
-    const int last = LastVisibleColumn(0);
+    const int last = m_layout->LastVisibleColumn(0);
     SetLeftColumn(last == m_leftColumn ? last + 1 : last);
-    RePaintRect(ColumnsRect());
+    RePaintRect(m_layout->ColumnsRect());
 }
 
 void SheetWindow::PageLeft() {
-    SetLeftColumn(LeftColumnFor(m_leftColumn - 1, 1));
-    RePaintRect(ColumnsRect());
+    SetLeftColumn(m_layout->LeftColumnFor(m_leftColumn - 1, 1));
+    RePaintRect(m_layout->ColumnsRect());
 }
 
 // The vertical part first; when it moved, a horizontal move as well repaints the grid whole.
@@ -187,25 +173,25 @@ int SheetWindow::MakeVisible(int line, int position) {
     int moved = 0;
     int full = 0;
     const int oldTop = m_topLine;
-    if (line < oldTop || line > LastVisibleLine(1)) {
-        SetTopLine(line < oldTop ? line : TopLineFor(line, 1));
+    if (line < oldTop || line > m_layout->LastVisibleLine(1)) {
+        SetTopLine(line < oldTop ? line : m_layout->TopLineFor(line, 1));
         int h = 0;
         moved = 1;
-        full = !LinesHeight(oldTop, m_topLine, LinesAreaHeight(), h);
+        full = !m_layout->LinesHeight(oldTop, m_topLine, m_layout->LinesAreaHeight(), h);
         if (!full) ShiftLinesBy(oldTop, m_topLine);
     }
     if (position > ColumnCount() - 1) position = ColumnCount() - 1;
     if (position < 0) position = 0;
     const int oldLeft = m_leftColumn;
-    if (position < oldLeft || position > LastVisibleColumn(1)) {
-        SetLeftColumn(position < oldLeft ? position : LeftColumnFor(position, 1));
+    if (position < oldLeft || position > m_layout->LastVisibleColumn(1)) {
+        SetLeftColumn(position < oldLeft ? position : m_layout->LeftColumnFor(position, 1));
         int w = 0;
-        if (moved || !ColumnsWidth(oldLeft, m_leftColumn, ColumnsAreaWidth(), w))
+        if (moved || !m_layout->ColumnsWidth(oldLeft, m_leftColumn, m_layout->ColumnsAreaWidth(), w))
             full = 1;
         else
             ShiftColumnsBy(oldLeft, m_leftColumn);
     }
-    if (full) ExposeNow(GridRect());
+    if (full) ExposeNow(m_layout->GridRect());
     return 1;
 }
 
@@ -222,7 +208,7 @@ long SheetWindow::VertScroll(const ScrollEvt& event) {
     const ScrollType type = event.GetType();
     if (type == ScrollThumb) {
         SetTopLine(LineOfThumb(p));
-        ExposeNow(GridRect());
+        ExposeNow(m_layout->GridRect());
     } else if (p < c) {
         if (type == ScrollLineBack) ScrollLinesBack(c - p);
         if (type == ScrollPageBack) PageUp();
@@ -249,7 +235,7 @@ long SheetWindow::HorizScroll(const ScrollEvt& event) {
             ScrollColumnsBack(1);
     } else if (type == ScrollThumb) {
         SetLeftColumn(p);
-        ExposeNow(ColumnsRect());
+        ExposeNow(m_layout->ColumnsRect());
     } else if (p < c) {
         if (type == ScrollLineBack) ScrollColumnsBack(c - p);
         if (type == ScrollPageBack) PageLeft();

@@ -22,6 +22,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/RewriteQuestion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowHooks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowScroll.cpp

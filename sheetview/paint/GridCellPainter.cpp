@@ -4,6 +4,7 @@
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
 #include "sheetview/FontEntry.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
 
@@ -33,7 +34,7 @@ void GridCellPainter::DrawFrame() {
     ToolSet* tools = m_sheet->Tools();
     if (!tools) return;
     const Rectangle& r = m_rect;
-    m_sheet->SetClip(m_sheet->ClipToScrollBars(r));
+    m_sheet->SetClip(m_sheet->Layout().ClipToScrollBars(r));
     Pen* previous = m_sheet->ChangePen(tools->GridPen());
     m_sheet->DrawLine(Point(r.Left(), r.Bottom()), Point(r.Right(), r.Bottom()));
     m_sheet->DrawLine(Point(r.Right(), r.Bottom()), Point(r.Right(), r.Top()));
@@ -46,7 +47,7 @@ void GridCellPainter::DrawText() {
     if (!tools) return;
     const Rectangle& r = m_rect;
     if (m_pageBreak) {
-        m_sheet->SetClip(m_sheet->ClipToScrollBars(r));
+        m_sheet->SetClip(m_sheet->Layout().ClipToScrollBars(r));
         Pen* previous = m_sheet->ChangePen(tools->BreakPen());
         m_sheet->DrawLine(Point(r.Left(), r.Top() + 1), Point(r.Right(), r.Top() + 1));
         m_sheet->ChangePen(previous);
@@ -74,7 +75,7 @@ void GridCellPainter::DrawRow(const String& row, int baseline, const Color& colo
     const int w = m_sheet->TextSize(row.Text(), static_cast<int>(row.Length())).Width();
     TextObject text(Point(RowX(w), baseline), row.Text());
     text.SetColor(color);
-    m_sheet->SetClip(m_sheet->ClipToScrollBars(Inside(m_rect)));
+    m_sheet->SetClip(m_sheet->Layout().ClipToScrollBars(Inside(m_rect)));
     m_sheet->Draw(text);
     m_sheet->ResetClip();
 }

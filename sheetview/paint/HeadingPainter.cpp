@@ -4,6 +4,7 @@
 #include "kit/gui/DrawObject.h"
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
 
@@ -16,7 +17,7 @@ void HeadingPainter::DrawFrame() {
     ToolSet* tools = m_sheet->Tools();
     if (!tools) return;
     const Rectangle& r = m_rect;
-    m_sheet->SetClip(m_sheet->ClipToScrollBars(r));
+    m_sheet->SetClip(m_sheet->Layout().ClipToScrollBars(r));
     Brush* previousBrush = m_sheet->ChangeBrush(tools->FaceBrush());
     m_sheet->PaintRectangle(Rectangle(r.x, r.y, r.width + 1, r.height + 1));
     m_sheet->ChangeBrush(previousBrush);
@@ -45,7 +46,7 @@ void HeadingPainter::DrawText() {
     const int w = m_sheet->TextSize(m_text.Text(), static_cast<int>(m_text.Length())).Width();
     TextObject text(Point(m_rect.Left() + m_rect.Width() / 2 - w / 2, Baseline(h)), m_text.Text());
     text.SetColor(m_protected ? tools->HighlightColor() : tools->TextColor());
-    m_sheet->SetClip(m_sheet->ClipToScrollBars(m_rect));
+    m_sheet->SetClip(m_sheet->Layout().ClipToScrollBars(m_rect));
     m_sheet->Draw(text);
     m_sheet->ResetClip();
     m_sheet->ChangeFont(previous);

@@ -6,6 +6,7 @@
 #include "directories/ListColumn.h"
 #include "kit/base/Color.h"
 #include "kit/gui/TestSeams.h"
+#include "sheetview/GridLayout.h"
 
 #include <vector>
 
@@ -80,7 +81,7 @@ struct ShownRows {
 ShownRows Shown(SheetWindow& window) {
     kit::test::ProcessEvents(0);
     ShownRows shown;
-    const Rectangle lines = window.LinesRect();
+    const Rectangle lines = window.Layout().LinesRect();
     for (const int x : {2, window.LineNumberWidth() + 3})
         for (int y = lines.Top(); y < lines.Top() + 120 && y < lines.Bottom(); ++y)
             shown.strip.push_back(kit::test::PixelAt(window, Point(x, y)));

@@ -1,6 +1,7 @@
 // The cell editor key by key, through the window as the user reaches it: typed characters, keys
 // that the accelerator table turns into commands, and presses in and outside the strip.
 #include "kit/gui/DexClipboard.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
@@ -90,7 +91,7 @@ void RunStep(InputWindow& window, const Step& step) {
         break;
     case CellPress: {
         Rectangle cell;
-        window.CellRect(CellPos(step.value, 0), cell);
+        window.Layout().CellRect(CellPos(step.value, 0), cell);
         const Point p(cell.x + 3, cell.y + 3);
         kit::test::SendMouse(window, EvMouseButtonDn, p, MouseLeft);
         kit::test::SendMouse(window, EvMouseButtonUp, p, MouseLeft);
@@ -200,9 +201,9 @@ TEST_F(InteractionTest, TheStripScrollsALongTextSoThatTheCaretStaysInside) {
 
 TEST_F(InteractionTest, TheStripLowersTheGridAndGoesWithTheEditor) {
     InputWindow& window = MakeWindow({{1, 100}}, 2);
-    EXPECT_EQ(window.GridTop(), window.RowHeight());
+    EXPECT_EQ(window.Layout().GridTop(), window.RowHeight());
     window.SetEditorActive(0);
-    EXPECT_EQ(window.GridTop(), 0);
+    EXPECT_EQ(window.Layout().GridTop(), 0);
     kit::test::TypeCharacter(window, 'x');
     EXPECT_EQ(window.Editor()->isEditing(), 0);
 }
@@ -235,7 +236,7 @@ namespace {
 // The pixels inside the cursor frame of a cell, row by row.
 std::vector<Color> CellImage(const InputWindow& window, CellPos pos) {
     Rectangle r;
-    if (!window.CellRect(pos, r)) return {};
+    if (!window.Layout().CellRect(pos, r)) return {};
     std::vector<Color> pixels;
     for (int y = r.Top() + 2; y < r.Bottom() - 1; ++y)
         for (int x = r.Left() + 2; x < r.Right() - 1; ++x)

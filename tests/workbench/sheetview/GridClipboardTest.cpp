@@ -4,6 +4,7 @@
 #include "core/table/LineList.h"
 #include "kit/gui/DexClipboard.h"
 #include "resources/menus/CommandIds.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
@@ -213,7 +214,7 @@ TEST_F(GridClipboardTest, APastedBlockLeavesTheCursorDrawnOverItsMark) {
         w.Command(kCmdPaste);
         m_worksheet->paintsEachStore = 0;
         w.Update();
-        const Rectangle grid = w.GridRect();
+        const Rectangle grid = w.Layout().GridRect();
         std::vector<Color> shown;
         for (int y = grid.Top(); y < grid.Bottom(); ++y)
             for (int x = grid.Left(); x < grid.Right(); ++x)

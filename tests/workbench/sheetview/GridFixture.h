@@ -8,6 +8,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
 #include "kit/gui/TestSeams.h"
+#include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "tests/workbench/support/TestWorksheet.h"
@@ -99,7 +100,7 @@ protected:
     }
     // The pixels of the window's grid, row by row.
     std::vector<Color> GridImage() const {
-        const Rectangle grid = m_window->GridRect();
+        const Rectangle grid = m_window->Layout().GridRect();
         std::vector<Color> pixels;
         pixels.reserve(static_cast<size_t>(grid.width) * grid.height);
         for (int y = grid.Top(); y < grid.Bottom(); ++y)
@@ -109,7 +110,7 @@ protected:
     }
     // The first pixel where the images differ, as text; empty when they are equal.
     std::string FirstDifference(const std::vector<Color>& a, const std::vector<Color>& b) const {
-        const Rectangle grid = m_window->GridRect();
+        const Rectangle grid = m_window->Layout().GridRect();
         for (size_t i = 0; i < a.size() && i < b.size(); ++i)
             if (!(a[i] == b[i]))
                 return "(" + std::to_string(grid.x + static_cast<int>(i) % grid.width) + ", " +

@@ -1,6 +1,7 @@
 // Where the grid window's parts lie: heights of lines and rows, the line-number column, hit tests
 // on boundary pixels, the visible range and the fitting of the window below the worksheet bar.
 #include "GridFixture.h"
+#include "sheetview/GridLayout.h"
 #include "shell/windows/InfoPanel.h"
 #include "shell/windows/SheetBar.h"
 
@@ -16,7 +17,7 @@ TEST_F(GridTest, RowAndLineHeightsFollowTheStyleFontAndTheTextRows) {
     } cases[] = {{0, 15}, {1, 15}, {3, 35}};
     for (const auto& c : cases) {
         line.SetTextRows(c.rows);
-        EXPECT_EQ(w.LineHeight(line), c.height) << c.rows << " rows";
+        EXPECT_EQ(w.Layout().LineHeight(line), c.height) << c.rows << " rows";
     }
 }
 
@@ -31,12 +32,12 @@ TEST_F(GridTest, TheLineNumberColumnWidensWithTheTopLineAndRepaintsTheGrid) {
     m_window->Update();
     EXPECT_EQ(w.LineNumberWidth(), 35); // "1000 "
     ASSERT_GE(m_window->exposed.size(), 2u);
-    EXPECT_EQ(m_window->exposed.back(), w.GridRect());
+    EXPECT_EQ(m_window->exposed.back(), w.Layout().GridRect());
 }
 
 TEST_F(GridTest, BoundaryPixelsBelongToTheLeftColumnAndTheUpperLine) {
     SheetWindow& w = MakeWindow({{1, 50}, {2, 60}, {3, 40}}, 10);
-    const Rectangle cells = w.CellsRect();
+    const Rectangle cells = w.Layout().CellsRect();
     const int x0 = cells.Left();
     const int y0 = cells.Top();
     const struct {
@@ -56,36 +57,37 @@ TEST_F(GridTest, BoundaryPixelsBelongToTheLeftColumnAndTheUpperLine) {
         {{cells.Right(), y0}, -1, -1},
     };
     for (const auto& c : cases) {
-        const CellPos hit = w.HitTest(c.p);
+        const CellPos hit = w.Layout().HitTest(c.p);
         EXPECT_EQ(hit.GetLine(), c.line) << c.p.x << "," << c.p.y;
         EXPECT_EQ(hit.GetColumn(), c.position) << c.p.x << "," << c.p.y;
     }
-    EXPECT_EQ(w.ColumnRect(1), Rectangle(x0 + 50, w.ColumnsRect().Top(), 60, w.ColumnsRect().Height()));
-    EXPECT_TRUE(w.isInCorner({1, 1}));
-    EXPECT_TRUE(w.isInHeadings({x0 + 1, 1}));
-    EXPECT_TRUE(w.isInLineNumbers({1, y0 + 1}));
-    EXPECT_TRUE(w.isInCells({x0, y0}));
+    EXPECT_EQ(w.Layout().ColumnRect(1),
+              Rectangle(x0 + 50, w.Layout().ColumnsRect().Top(), 60, w.Layout().ColumnsRect().Height()));
+    EXPECT_TRUE(w.Layout().isInCorner({1, 1}));
+    EXPECT_TRUE(w.Layout().isInHeadings({x0 + 1, 1}));
+    EXPECT_TRUE(w.Layout().isInLineNumbers({1, y0 + 1}));
+    EXPECT_TRUE(w.Layout().isInCells({x0, y0}));
 }
 
 TEST_F(GridTest, VisibleRangeCountsWholeAndPartlyVisibleLinesAndColumns) {
     // 400 x 300 canvas: cells 28..384 wide, 12..284 high; 272 / 15 = 18 lines and a part.
     SheetWindow& w = MakeWindow({{1, 100}, {2, 100}, {3, 100}, {4, 100}}, 100);
-    EXPECT_EQ(w.LastVisibleLine(1), 17);
-    EXPECT_EQ(w.LastVisibleLine(0), 18);
-    EXPECT_EQ(w.LastVisibleColumn(1), 2);
-    EXPECT_EQ(w.LastVisibleColumn(0), 3);
-    EXPECT_EQ(w.TopLineFor(50, 1), 33);
-    EXPECT_EQ(w.TopLineFor(50, 0), 32);
+    EXPECT_EQ(w.Layout().LastVisibleLine(1), 17);
+    EXPECT_EQ(w.Layout().LastVisibleLine(0), 18);
+    EXPECT_EQ(w.Layout().LastVisibleColumn(1), 2);
+    EXPECT_EQ(w.Layout().LastVisibleColumn(0), 3);
+    EXPECT_EQ(w.Layout().TopLineFor(50, 1), 33);
+    EXPECT_EQ(w.Layout().TopLineFor(50, 0), 32);
     Rectangle cell;
-    EXPECT_FALSE(w.CellRect(CellPos(19, 0), cell));
+    EXPECT_FALSE(w.Layout().CellRect(CellPos(19, 0), cell));
     EXPECT_TRUE(cell.isEmpty());
 }
 
 TEST_F(GridTest, AColumnWiderThanTheAreaIsStillTheLastWhollyVisibleOne) {
     SheetWindow& w = MakeWindow({{1, 600}, {2, 50}}, 5);
-    EXPECT_EQ(w.LastVisibleColumn(1), 0);
-    EXPECT_EQ(w.LastVisibleColumn(0), 0);
-    EXPECT_EQ(w.LeftColumnFor(1, 1), 1);
+    EXPECT_EQ(w.Layout().LastVisibleColumn(1), 0);
+    EXPECT_EQ(w.Layout().LastVisibleColumn(0), 0);
+    EXPECT_EQ(w.Layout().LeftColumnFor(1, 1), 1);
     w.SetLeftColumn(1);
     EXPECT_EQ(w.LeftColumn(), 1); // the range ends at the last column when it alone is wider
 }
@@ -93,10 +95,10 @@ TEST_F(GridTest, AColumnWiderThanTheAreaIsStillTheLastWhollyVisibleOne) {
 TEST_F(GridTest, TheBarsAndAreasShareTheCanvas) {
     SheetWindow& w = MakeWindow({{1, 50}}, 5);
     const int bar = kit::SysValue(kit::SysVertScrollWidth);
-    EXPECT_EQ(w.GridRect(), Rectangle(0, 0, 400 - bar, 300 - bar));
-    EXPECT_EQ(w.CellsRect(), Rectangle(28, 12, 400 - bar - 28, 300 - bar - 12));
-    EXPECT_EQ(w.LinesAreaHeight(), 300 - 12 - bar);
-    EXPECT_EQ(w.ColumnsAreaWidth(), 400 - 28 - bar);
+    EXPECT_EQ(w.Layout().GridRect(), Rectangle(0, 0, 400 - bar, 300 - bar));
+    EXPECT_EQ(w.Layout().CellsRect(), Rectangle(28, 12, 400 - bar - 28, 300 - bar - 12));
+    EXPECT_EQ(w.Layout().LinesAreaHeight(), 300 - 12 - bar);
+    EXPECT_EQ(w.Layout().ColumnsAreaWidth(), 400 - 28 - bar);
 }
 
 TEST_F(GridTest, AWindowReachingAboveTheFrameCanvasKeepsItsBottomEdge) {
@@ -114,13 +116,13 @@ TEST_F(GridTest, AWindowReachingAboveTheFrameCanvasKeepsItsBottomEdge) {
 TEST_F(GridTest, OnlyAMaximisedWindowShowingTheInformationPanelLeavesItsBandFree) {
     SheetWindow& w = MakeWindow({{1, 50}}, 5);
     w.SetShowsInfoPanel(1);
-    EXPECT_EQ(w.GridBottom(), w.CanvasRect().Height()); // a normal window covers the panel
+    EXPECT_EQ(w.Layout().GridBottom(), w.CanvasRect().Height()); // a normal window covers the panel
     w.Show(ShowMaximised);
     const int panel = m_frame->GetInfoPanel()->GetSize().Height();
     ASSERT_GT(panel, 0);
-    EXPECT_EQ(w.GridBottom(), w.CanvasRect().Height() - panel);
+    EXPECT_EQ(w.Layout().GridBottom(), w.CanvasRect().Height() - panel);
     w.SetShowsInfoPanel(0);
-    EXPECT_EQ(w.GridBottom(), w.CanvasRect().Height());
+    EXPECT_EQ(w.Layout().GridBottom(), w.CanvasRect().Height());
 }
 
 TEST_F(GridTest, AdaptWidthFitsTheWindowToItsColumnsAtTheLeftEdge) {
@@ -130,7 +132,7 @@ TEST_F(GridTest, AdaptWidthFitsTheWindowToItsColumnsAtTheLeftEdge) {
     const int bar = kit::SysValue(kit::SysVertScrollWidth);
     EXPECT_EQ(w.GetPosition(), Point(0, 20));
     EXPECT_EQ(w.CanvasRect().Width(), bar + 28 + 150 + 1);
-    EXPECT_EQ(w.LastVisibleColumn(1), 2);
+    EXPECT_EQ(w.Layout().LastVisibleColumn(1), 2);
     SetColumns({{1, 500}, {2, 600}});
     w.AdaptWidth(); // never wider than the frame's canvas
     EXPECT_EQ(w.GetSize().width, m_frame->CanvasRect().Width());

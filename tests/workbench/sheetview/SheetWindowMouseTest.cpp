@@ -1,5 +1,6 @@
 // The grid window under the mouse and its scroll bars: selections by region, the column-width
 // drag, the capture, double clicks, the engaged rule and auto-scroll.
+#include "sheetview/GridLayout.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 #include <cmath>
@@ -13,19 +14,19 @@ void Click(Window& window, Point p, int button = MouseLeft) {
 
 Point InCell(const SheetWindow& window, int line, int position) {
     Rectangle cell;
-    window.CellRect(CellPos(line, position), cell);
+    window.Layout().CellRect(CellPos(line, position), cell);
     return Point(cell.x + 3, cell.y + 3);
 }
 
 int HeadingY(const SheetWindow& window) {
-    return window.GridTop() + window.RowHeight() / 2;
+    return window.Layout().GridTop() + window.RowHeight() / 2;
 }
 
 } // namespace
 
 TEST_F(InteractionTest, AHeadingPressSelectsTheColumnUpToFourPixelsBeforeItsEdge) {
     InputWindow& window = MakeWindow({{1, 60}, {2, 60}}, 4);
-    const int r = window.ColumnRect(0).Right();
+    const int r = window.Layout().ColumnRect(0).Right();
     Click(window, Point(r - 4, HeadingY(window)));
     EXPECT_EQ(window.Selection().isWholeColumns(), 1);
     EXPECT_EQ(window.CursorPos(), CellPos(0, 0));
@@ -34,8 +35,8 @@ TEST_F(InteractionTest, AHeadingPressSelectsTheColumnUpToFourPixelsBeforeItsEdge
     kit::test::SendMouse(window, EvMouseButtonDn, Point(r - 3, HeadingY(window)), MouseLeft);
     EXPECT_EQ(window.ResizedColumn(), 0);
     EXPECT_EQ(window.Selection().isWholeColumns(), 0) << "the selection stays during a width drag";
-    kit::test::SendMouse(window, EvMouseButtonUp, Point(window.ColumnRect(0).Left() + 45, HeadingY(window)),
-                         MouseLeft);
+    kit::test::SendMouse(window, EvMouseButtonUp,
+                         Point(window.Layout().ColumnRect(0).Left() + 45, HeadingY(window)), MouseLeft);
     Column column;
     window.GetTableData()->GetDisplayColumnAt(0, column);
     EXPECT_EQ(column.PixelWidth(), 45);
@@ -47,7 +48,7 @@ TEST_F(InteractionTest, AHeadingPressSelectsTheColumnUpToFourPixelsBeforeItsEdge
 
 TEST_F(InteractionTest, AWidthDragReleasedLeftOfItsColumnAppliesNothing) {
     InputWindow& window = MakeWindow({{1, 60}, {2, 60}}, 4);
-    const Rectangle second = window.ColumnRect(1);
+    const Rectangle second = window.Layout().ColumnRect(1);
     kit::test::SendMouse(window, EvMouseButtonDn, Point(second.Right() - 1, HeadingY(window)), MouseLeft);
     kit::test::SendMouse(window, EvMouseButtonUp, Point(second.Left() - 5, HeadingY(window)), MouseLeft);
     Column column;
@@ -86,7 +87,7 @@ TEST_F(InteractionTest, OnlyALeftPressCapturesTheMouseAndItsReleaseEndsIt) {
 TEST_F(InteractionTest, DoubleClicksReachTheWorksheetByRegion) {
     InputWindow& window = MakeWindow({{7, 60}, {9, 60}}, 6);
     const Point points[] = {Point(3, HeadingY(window)),
-                            Point(window.ColumnRect(1).Left() + 10, HeadingY(window)),
+                            Point(window.Layout().ColumnRect(1).Left() + 10, HeadingY(window)),
                             Point(3, InCell(window, 2, 0).y), InCell(window, 3, 1)};
     for (const Point& p : points)
         kit::test::SendMouse(window, EvMouseButtonDblClk, p, MouseLeft);
@@ -117,7 +118,7 @@ TEST_F(InteractionTest, AWholeLineDragAboveTheHeadingsScrollsOneLinePerIdleStep)
     window.RePaint();
     const Point lineNumber(3, InCell(window, 12, 0).y);
     kit::test::SendMouse(window, EvMouseButtonDn, lineNumber, MouseLeft);
-    kit::test::SendMouse(window, EvMouseMove, Point(3, window.GridTop() + 2), MouseLeft);
+    kit::test::SendMouse(window, EvMouseMove, Point(3, window.Layout().GridTop() + 2), MouseLeft);
     EXPECT_EQ(window.TopLine(), 9);
     EXPECT_EQ(window.AutoScrollMode(), 1);
     m_frame->IdleTick(0);
@@ -125,7 +126,7 @@ TEST_F(InteractionTest, AWholeLineDragAboveTheHeadingsScrollsOneLinePerIdleStep)
     EXPECT_EQ(window.TopLine(), 7);
     EXPECT_EQ(window.Selection().TopLeft().GetLine(), 7);
     EXPECT_EQ(window.Selection().BottomRight().GetLine(), 12);
-    kit::test::SendMouse(window, EvMouseButtonUp, Point(3, window.GridTop() + 2), MouseLeft);
+    kit::test::SendMouse(window, EvMouseButtonUp, Point(3, window.Layout().GridTop() + 2), MouseLeft);
     EXPECT_EQ(window.AutoScrollMode(), 0);
     m_frame->IdleTick(0);
     EXPECT_EQ(window.TopLine(), 7);

@@ -5,6 +5,7 @@
 
 #include "kit/base/SystemValues.h"
 #include "sheetview/CopyBlock.h"
+#include "sheetview/GridLayout.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     }
     Rectangle Cell(int line, int position) const {
         Rectangle r;
-        m_window->CellRect(CellPos(line, position), r);
+        m_window->Layout().CellRect(CellPos(line, position), r);
         return r;
     }
     Rectangle Inside(int line, int position) const {
@@ -55,7 +56,7 @@ TEST_F(GridPaintTest, GridLinesHeadingsAndTheCursorFrame) {
     EXPECT_EQ(At(cell.Right(), cell.Top() + 5), WindowText());   // right grid line
     EXPECT_EQ(At(cell.Left() + 5, cell.Bottom()), WindowText()); // bottom grid line
     EXPECT_EQ(At(cell.Left() + 5, cell.Top() + 5), Background());
-    const Rectangle heading = w.ColumnRect(1);
+    const Rectangle heading = w.Layout().ColumnRect(1);
     EXPECT_EQ(At(heading.Left() + 3, 3), kFace);
     EXPECT_EQ(At(heading.Right(), 5), WindowText());    // outer edge
     EXPECT_EQ(At(heading.Left() + 1, 5), Background()); // light inner edge
@@ -134,7 +135,7 @@ TEST_F(GridPaintTest, APartialExposeLeavesTheImageOfAFullRepaint) {
     MarkBlocks();
     RepaintNow();
     const std::vector<Color> full = GridImage();
-    const Rectangle copyStrip(0, Cell(7, 0).Top() + 3, m_window->GridRect().Width(), 6);
+    const Rectangle copyStrip(0, Cell(7, 0).Top() + 3, m_window->Layout().GridRect().Width(), 6);
     const Rectangle areas[] = {Inside(2, 1), Cell(1, 0), Cell(3, 1), copyStrip,
                                Rectangle(Cell(5, 1).x - 3, 0, 7, 200)};
     for (const Rectangle& area : areas) {
@@ -199,16 +200,18 @@ TEST_F(GridPaintTest, EachShiftedScrollLeavesTheImageOfAFreshPaintAndExposesOnly
         const std::vector<Color> shifted = GridImage();
         ASSERT_EQ(m_window->exposed.size(), 1u) << m.move;
         const Rectangle strip = m_window->exposed.front();
-        EXPECT_TRUE(strip.width < w.GridRect().width / 2 || strip.height < w.GridRect().height / 2) << m.move;
+        EXPECT_TRUE(strip.width < w.Layout().GridRect().width / 2 ||
+                    strip.height < w.Layout().GridRect().height / 2)
+            << m.move;
         RepaintNow();
         EXPECT_EQ(FirstDifference(GridImage(), shifted), "") << m.move;
     }
     // Going to a cell two lines below the view shifts the lines as well.
     m_window->exposed.clear();
-    w.GoToCell(w.LastVisibleLine(1) + 2, 1);
+    w.GoToCell(w.Layout().LastVisibleLine(1) + 2, 1);
     const std::vector<Color> shifted = GridImage();
     ASSERT_FALSE(m_window->exposed.empty());
-    EXPECT_LT(m_window->exposed.front().height, w.GridRect().height / 2);
+    EXPECT_LT(m_window->exposed.front().height, w.Layout().GridRect().height / 2);
     RepaintNow();
     EXPECT_EQ(FirstDifference(GridImage(), shifted), "");
 }
@@ -221,9 +224,9 @@ TEST_F(GridPaintTest, TheHeadingsLieWholeBelowTheEditorStrip) {
     SheetWindow& w = MakeWindow({{1, 60}, {2, 60}}, 5);
     w.SetEditorActive(1);
     RepaintNow();
-    const int top = w.GridTop();
+    const int top = w.Layout().GridTop();
     ASSERT_GT(top, 0);
-    const Rectangle heading = w.ColumnRect(0);
+    const Rectangle heading = w.Layout().ColumnRect(0);
     EXPECT_EQ(heading.Top(), top);
     EXPECT_EQ(At(heading.Left() + 3, top + 3), kFace);
     EXPECT_EQ(At(heading.Right(), top + 5), WindowText());

@@ -2,6 +2,7 @@
 // moves at the ends, column thumbs, going to a far cell, titles, stores on the cursor cell, appended lines
 // and the refresh after lines went away.
 #include "GridFixture.h"
+#include "sheetview/GridLayout.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(GridScrollTest, FromThirtyThousandLinesAPositionStandsForTenLines) {
 
 // The whole lines shown from the top line on.
 int WholeLinesShown(const SheetWindow& w) {
-    return w.LastVisibleLine(1) - w.TopLine() + 1;
+    return w.Layout().LastVisibleLine(1) - w.TopLine() + 1;
 }
 
 TEST_F(GridScrollTest, TheVerticalThumbIsAsLongAsTheLinesThatFit) {
@@ -151,22 +152,22 @@ TEST_F(GridScrollTest, AColumnThumbMovedByOneShiftsAndByTwoRepaintsTheColumns) {
     Driver().Scroll(SheetWindow::HorizScrollBarId, ScrollThumb, 3);
     EXPECT_EQ(w.LeftColumn(), 3);
     ASSERT_EQ(m_window->exposed.size(), 1u);
-    EXPECT_EQ(m_window->exposed[0], w.ColumnsRect());
+    EXPECT_EQ(m_window->exposed[0], w.Layout().ColumnsRect());
     EXPECT_EQ(Driver().ScrollRange(SheetWindow::HorizScrollBarId).High(), 3); // 4 columns fit 357 pixels
 }
 
 TEST_F(GridScrollTest, GoingToAFarCellPutsItOnTheLastWholeLine) {
     SheetWindow& w = MakeWindow({{1, 80}, {2, 80}, {3, 80}, {4, 80}, {5, 80}, {6, 80}}, 1000);
     EXPECT_EQ(w.GoToCell(500, 5), 1);
-    EXPECT_EQ(w.LastVisibleLine(1), 500);
-    EXPECT_EQ(w.LastVisibleColumn(1), 5);
+    EXPECT_EQ(w.Layout().LastVisibleLine(1), 500);
+    EXPECT_EQ(w.Layout().LastVisibleColumn(1), 5);
     EXPECT_EQ(w.CursorPos(), CellPos(500, 5));
     EXPECT_EQ(w.Selection().TopLeft(), CellPos(500, 5));
     EXPECT_EQ(VertThumb(), w.TopLine());
     w.GoToCell(498, 5); // already wholly visible: nothing moves
-    EXPECT_EQ(w.LastVisibleLine(1), 500);
+    EXPECT_EQ(w.Layout().LastVisibleLine(1), 500);
     w.GoToCell(2000, 9); // limited to the table
-    EXPECT_EQ(w.LastVisibleLine(1), 999);
+    EXPECT_EQ(w.Layout().LastVisibleLine(1), 999);
 }
 
 TEST_F(GridScrollTest, TitlesAreCutAfterFiftyCharacters) {
@@ -198,7 +199,7 @@ TEST_F(GridScrollTest, AnAppendedLineIsPaintedOnlyWhenVisibleAndAlwaysCounted) {
     w.SetTopLine(95);
     ASSERT_TRUE(w.AppendLine());
     ASSERT_EQ(m_window->exposed.size(), 1u);
-    EXPECT_EQ(m_window->exposed[0].y, w.LineRect(101).y);
+    EXPECT_EQ(m_window->exposed[0].y, w.Layout().LineRect(101).y);
 }
 
 TEST_F(GridScrollTest, RefreshKeepsOneLineAndTheTopLineInsideTheTable) {
@@ -230,7 +231,7 @@ TEST_F(GridScrollTest, LineHeightsCountTheRowsOfLineBreakColumns) {
     EXPECT_EQ(w.Lines().At(0)->TextRows(), 3);
     EXPECT_EQ(w.Lines().At(1)->TextRows(), 0);
     EXPECT_EQ(w.Lines().At(2)->TextRows(), 0);
-    EXPECT_EQ(w.LineHeight(*w.Lines().At(0)), 35);
+    EXPECT_EQ(w.Layout().LineHeight(*w.Lines().At(0)), 35);
 }
 
 } // namespace
