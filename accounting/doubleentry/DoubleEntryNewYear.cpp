@@ -63,6 +63,9 @@ void DoubleEntryFamily::CarryIntoNewYear(std::span<const CarryRow> carried) {
         progress.Step();
         CarryAccounts(accounts, carried, progress);
     }
+    // The account form and the selections hold copies of the old year's transactions.
+    DeleteSheetWindow(AccountingTable::AccountForm);
+    DeleteSheetWindow(SelectionsTableId);
     // The new year is a new, unsaved worksheet: it takes a default name, as a new one does, so
     // that saving asks for its file.
     SetFileName(GetMainWindow() ? GetMainWindow()->DefaultFileName() : String());

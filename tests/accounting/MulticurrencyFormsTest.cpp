@@ -248,6 +248,18 @@ TEST_F(MulticurrencyFormsTest, ExpiringDatesListTheUnpaidTransactionsProtectedBy
     EXPECT_EQ(std::string(selections->Title().View()), "Selections(Transactions)");
 }
 
+TEST_F(MulticurrencyFormsTest, ANewYearClosesTheFormAndSelectionsOfTheOldYear) {
+    Transaction(0, {"USD1", "BANK", "USD", "100", "1.5", "150"});
+    Put(AccountingTable::Recordings, 0, R::ExpiringDate, "20260310");
+    (void)FormOf("USD1");
+    Command(kCmdExpiringDates);
+    ASSERT_NE(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
+    m_book->NewYear();
+    EXPECT_EQ(FormWindow(), nullptr);
+    EXPECT_EQ(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
+    EXPECT_EQ(FormOf("USD1"), (Form{{"Initial balance", "", "", "", "900.00", "", "", "600.00"}}));
+}
+
 using PrintingBook = PrintCounting<MulticurrencyWorksheet, AccountingTable::AccountForm>;
 
 class MulticurrencyPrintAllFormsTest : public MulticurrencyFormsTest {
