@@ -30,6 +30,7 @@
 #include "kit/gui/IpcServer.h"
 #include "kit/gui/ShellWindow.h"
 #include "sheetview/UndoHistory.h"
+#include "shell/MainWindowFrame.h"
 #include "shell/OpenWorksheetFiles.h"
 #include "worksheet/RecursionGuard.h"
 #include "worksheet/WorksheetKey.h"
@@ -321,6 +322,13 @@ public:
 private:
     InfoPanel* m_infoPanel = nullptr;
     SheetBar* m_sheetBar = nullptr;
+
+public:
+    // What the worksheets the frame owns ask of it (MainWindowFrame.cpp).
+    WorksheetFrame& GetWorksheetFrame() { return m_worksheetFrame; }
+
+private:
+    MainWindowFrame m_worksheetFrame{*this};
 };
 
 // 1, after sounding the warning alarm, when the event is the system menu's Close command.

@@ -42,4 +42,5 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/InfoDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/RoundUpDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowGridServices.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowFrame.cpp
 )

@@ -6,21 +6,21 @@
 #include "core/table/ViewSet.h"
 #include "kit/gui/Icon.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/MainWindow.h"
+#include "worksheet/WorksheetFrame.h"
 
 namespace {
 
 // The decimals of amounts that the frame's settings give a new worksheet.
-int OwnerDecimals(const MainWindow* owner) {
-    return owner ? owner->GetSettings().Decimals() : 2;
+int FrameDecimals(const WorksheetFrame* frame) {
+    return frame ? frame->SettingsDecimals() : 2;
 }
 
 } // namespace
 
-Worksheet::Worksheet(MainWindow* owner) : m_owner(owner) {
+Worksheet::Worksheet(MainWindow* owner) : m_owner(owner), m_frame(WorksheetFrame::Of(owner)) {
     m_creationDate = TodayText();
     m_creationTime = NowText();
-    m_amountDecimals = OwnerDecimals(owner);
+    m_amountDecimals = FrameDecimals(m_frame);
     ResetSaveTime();
     m_soleNumber.SetNumber(static_cast<long double>(UniqueStamp()), 0);
 }
@@ -51,7 +51,11 @@ String Worksheet::Caption() const {
 }
 
 void Worksheet::UpdateCaption() {
-    if (m_owner) m_owner->UpdateCaption();
+    if (m_frame) m_frame->UpdateCaption();
+}
+
+Window* Worksheet::DialogParent() const {
+    return m_frame ? m_frame->DialogParent() : nullptr;
 }
 
 void Worksheet::ResetSaveTime() {
@@ -79,6 +83,6 @@ void Worksheet::SetHeader2(const String& text) {
 }
 
 ::Font* Worksheet::Font(int style) {
-    if (!m_owner) return nullptr;
-    return m_owner->GetFont(style == -1 ? m_defaultTextStyle : style);
+    if (!m_frame) return nullptr;
+    return m_frame->GetFont(style == -1 ? m_defaultTextStyle : style);
 }

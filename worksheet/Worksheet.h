@@ -54,6 +54,8 @@ class SheetCells;
 class SheetWindow;
 class TaggedText;
 class ViewSet;
+class Window;
+class WorksheetFrame;
 
 class Worksheet : public PersistentObject {
 public:
@@ -314,6 +316,8 @@ private:
     [[nodiscard]] int SaveWindowsAndViewSets(RecordFile& file);
     LoadStep LoadBaseRecord(RecordFile& file);
     void LoadTitleRecord(const TaggedText& record);
+    // The frame's window for the worksheet's dialogs and message boxes; null without frame.
+    Window* DialogParent() const;
     // Takes the password of record 4 and asks it; 0 for a damaged hash, a wrong password or a
     // cancelled prompt.
     int LoadPasswordRecord(const RecordFile& file);
@@ -322,6 +326,8 @@ private:
     void StoreSelectionsPlacement();
 
     MainWindow* m_owner = nullptr;
+    // What the worksheet asks of its frame; null without one.
+    WorksheetFrame* m_frame = nullptr;
     WindowList m_windows;
     std::vector<SheetCells*> m_registeredCells;
     std::vector<String> m_keptMessages;

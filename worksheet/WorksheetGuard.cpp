@@ -2,16 +2,16 @@
 // in the messages window, or, for a worksheet without a frame, the worksheet's own, which reports
 // it the same way in the worksheet's messages.
 #include "resources/strings/StringIds.h"
-#include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 int Worksheet::Enter(SheetCells* window, int line, int columnId, int kind) {
-    if (m_owner) return m_owner->Enter(window, line, columnId, kind);
+    if (m_frame) return m_frame->HookGuard().Enter(window, line, columnId, kind);
     return m_guard.Enter(window, line, columnId, kind);
 }
 
 int Worksheet::Leave() {
-    if (m_owner) return m_owner->Leave();
+    if (m_frame) return m_frame->HookGuard().Leave();
     if (m_guard.Leave()) return 1;
     if (m_guard.Depth() > 0) return 0;
     const RecursionEntry& entry = m_guard.RememberedEntry();

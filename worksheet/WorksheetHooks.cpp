@@ -2,10 +2,9 @@
 // a working document in which every hook accepts and no totals are kept.
 #include "core/table/TableData.h"
 #include "core/table/ViewSet.h"
-#include "sheetview/dialogs/BasicDataDialog.h"
-#include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 int Worksheet::PrepareSubtotalLine(SheetCells*, int) {
     return 1;
@@ -52,15 +51,13 @@ int Worksheet::CopyBasicData(Worksheet& other) {
 }
 
 int Worksheet::EditBasicData() {
-    BasicDataDialog dialog(m_owner);
-    dialog.SetHeader1(Header1());
-    dialog.SetHeader2(Header2());
-    dialog.Show();
-    const int result = dialog.Result();
+    String header1 = Header1();
+    String header2 = Header2();
+    const int result = m_frame ? m_frame->EditBasicData(header1, header2) : 0;
     if (result != 1) return result;
     SetModified(1);
-    SetHeader1(dialog.Header1());
-    SetHeader2(dialog.Header2());
+    SetHeader1(header1);
+    SetHeader2(header2);
     UpdateCaption(); // the worksheet bar names a worksheet by its first header
     return result;
 }

@@ -1,8 +1,8 @@
 // The worksheet's table windows and view sets: adding, finding, showing and deleting them.
 #include "core/table/ViewSet.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ void Worksheet::UnregisterCells(SheetCells* cells) {
 }
 
 SheetCells* Worksheet::ActiveCells() const {
-    SheetWindow* active = m_owner ? m_owner->ActiveSheet() : nullptr;
+    SheetWindow* active = m_frame ? m_frame->ActiveSheet() : nullptr;
     return HasSheetWindow(active) ? active : nullptr;
 }
 

@@ -6,9 +6,9 @@
 #include "kit/gui/MessBox.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
-#include "shell/MainWindow.h"
 #include "worksheet/SheetMenus.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::unique_ptr<SheetMenus> Worksheet::CreateMenus() {
     auto bar = std::make_unique<Menu>(ResID(kMenuWorksheet));
     bar->SetAutoUpdate(kMenuAutoUpdate);
     // The items show the keys of the accelerators that the grid windows really use.
-    if (m_owner) bar->SetKeyHints(m_owner->GetAccelerators());
+    if (m_frame) bar->SetKeyHints(m_frame->GetAccelerators());
     menus->SetMenuBar(std::move(bar));
     return menus;
 }
@@ -42,10 +42,10 @@ int Worksheet::QueryClose() {
     if (!isModified()) return 1;
     String text(kit::ResourceString(kStrSaveQuestion));
     text += Caption();
-    const int answer = kit::MessBox(m_owner, kit::ResourceString(kStrSaveQuestionCaption), text.Text(),
+    const int answer = kit::MessBox(DialogParent(), kit::ResourceString(kStrSaveQuestionCaption), text.Text(),
                                     MessBoxYesNoCancel | MessBoxIconQuestion);
     if (answer == MessBoxResultNo) return 1;
-    if (answer != MessBoxResultYes || !m_owner) return 0;
+    if (answer != MessBoxResultYes || !m_frame) return 0;
     // A failed or cancelled save keeps the worksheet open.
-    return m_owner->SaveWorksheet(this) ? 1 : 0;
+    return m_frame->SaveWorksheet(this) ? 1 : 0;
 }

@@ -4,16 +4,15 @@
 // overwritten before they are released; it is never posted, kept or written.
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/dialogs/PasswordDialog.h"
-#include "shell/MainWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 namespace {
 
 // 1 when the typed text, capitalised, matches the hash; the key of a worksheet that has none yet
 // (a file of the earlier forms) is made from it then, so that the next save seals the body.
-int isTypedPassword(const String& hash, String typed, WorksheetKey& key, int& fresh) {
+int isTypedPassword(const String& hash, String& typed, WorksheetKey& key, int& fresh) {
     String capitals = PasswordHash::Capitals(typed);
     const int matches = PasswordHash::Matches(hash, capitals);
     if (matches && !key.isSet() && key.MakeNew(capitals)) fresh = 1;
@@ -47,10 +46,10 @@ int Worksheet::AskPassword() {
     if (m_password.isEmpty()) return 1;
     const String prompt(kit::ResourceString(kStrPasswordPrompt));
     for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
-        PasswordDialog dialog(m_owner, prompt);
-        dialog.Show();
-        if (dialog.Result() != 1) break;
-        if (isTypedPassword(m_password, dialog.Text(), m_key, m_keyFresh)) return 1;
+        int answered = 0;
+        String typed = m_frame ? m_frame->AskPasswordText(prompt, answered) : String();
+        if (!answered) break;
+        if (isTypedPassword(m_password, typed, m_key, m_keyFresh)) return 1;
         AddMessage(nullptr, kStrInvalidPassword, CellPos(-1, -1));
     }
     AddMessage(nullptr, kStrPasswordAttemptsExhausted, CellPos(-1, -1));

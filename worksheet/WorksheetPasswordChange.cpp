@@ -6,19 +6,17 @@
 // entries remove the password. Every copy of a typed text is overwritten before it is released.
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/dialogs/PasswordDialog.h"
-#include "shell/MainWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 namespace {
 
 // The capitals of the typed text; 0 when the prompt was cancelled.
-int AskCapitals(Window* parent, int promptId, String& capitals) {
-    PasswordDialog dialog(parent, String(kit::ResourceString(promptId)));
-    dialog.Show();
-    if (dialog.Result() != 1) return 0;
-    String typed = dialog.Text();
+int AskCapitals(WorksheetFrame* frame, int promptId, String& capitals) {
+    int answered = 0;
+    String typed = frame ? frame->AskPasswordText(String(kit::ResourceString(promptId)), answered) : String();
+    if (!answered) return 0;
     capitals = PasswordHash::Capitals(typed);
     PasswordHash::Wipe(typed);
     return 1;
@@ -30,8 +28,8 @@ int Worksheet::ChangePassword() {
     if (!AskPassword()) return 0;
     String first;
     String second;
-    if (!AskCapitals(m_owner, kStrNewPasswordPrompt, first)) return 0;
-    if (!AskCapitals(m_owner, kStrRepeatPasswordPrompt, second)) {
+    if (!AskCapitals(m_frame, kStrNewPasswordPrompt, first)) return 0;
+    if (!AskCapitals(m_frame, kStrRepeatPasswordPrompt, second)) {
         PasswordHash::Wipe(first);
         return 0;
     }

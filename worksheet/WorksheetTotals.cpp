@@ -18,16 +18,17 @@
 // the subtotals of deeper levels in that stretch, through the store path.
 #include "core/table/KeyIndex.h"
 #include "core/table/TableData.h"
+#include "core/table/TableOwner.h"
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/MainWindow.h"
-#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -154,7 +155,7 @@ int Worksheet::ComputeLevelSubtotals(SheetCells* window, int levelColumn, TotalC
         if (isUsed(total)) table.GetDecimals(total.columnId, total.decimals);
     // sums[c][0] the item lines, sums[c][k] the subtotals of level k not yet counted above.
     std::array<std::array<long double, kDeepestSubtotal + 1>, 15> sums{};
-    ProgressWindow progress(m_owner, table.LineCount());
+    const std::unique_ptr<BusyIndicator> progress = m_frame ? m_frame->NewProgress(table.LineCount()) : nullptr;
     int topLevelSeen = 0;
     String text;
     for (int r = 0; r < table.LineCount(); ++r) {
@@ -180,7 +181,7 @@ int Worksheet::ComputeLevelSubtotals(SheetCells* window, int levelColumn, TotalC
             text.SetNumber(subtotal, totals[c].decimals);
             window->SetCell(r, totals[c].columnId, text, Line::SetOperation);
         }
-        progress.Step();
+        if (progress) progress->Step();
     }
     return 1;
 }

@@ -12,8 +12,8 @@
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,26 +29,26 @@ int Worksheet::Union(Worksheet* other) {
         if (!window->isTransient()) targets.push_back(window.get());
     for (SheetWindow* target : targets)
         if (SheetCells* source = other->FindSheetWindow(target->TableId())) UnionTable(source, target);
-    if (chosen && m_owner) m_owner->CloseWorksheet(other);
+    if (chosen && m_frame) m_frame->CloseWorksheet(other);
     return 1;
 }
 
 Worksheet* Worksheet::ChooseUnionPartner() {
-    if (!m_owner) return nullptr;
-    Worksheet* partner = m_owner->OpenWorksheet();
+    if (!m_frame) return nullptr;
+    Worksheet* partner = m_frame->OpenWorksheet();
     if (!partner || partner == this) return nullptr;
     if (!(partner->Kind() == Kind())) {
         AddMessage(nullptr, partner->FileName(), kStrIncompatibleUnion, CellPos(-1, -1));
-        m_owner->CloseWorksheet(partner);
+        m_frame->CloseWorksheet(partner);
         return nullptr;
     }
-    const int answer = kit::MessBox(m_owner, kit::ResourceString(kStrProductName),
+    const int answer = kit::MessBox(DialogParent(), kit::ResourceString(kStrProductName),
                                     kit::ResourceString(kStrUnionDeletionWarning), MessBoxYesNo);
     if (answer != MessBoxResultYes) {
-        m_owner->CloseWorksheet(partner);
+        m_frame->CloseWorksheet(partner);
         return nullptr;
     }
-    m_owner->GetUndoHistory().Clear();
+    m_frame->ClearUndoHistory();
     return partner;
 }
 
