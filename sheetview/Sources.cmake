@@ -1,5 +1,11 @@
 # Sources of the grid window, its commands and dialogs in the workbench library.
 list(APPEND WORKBENCH_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetWindowList.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetWindowRecords.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetWindows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetExamples.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetSelections.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetLocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoHistory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UndoRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellCursor.cpp

@@ -13,15 +13,10 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RecursionGuard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPassword.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetRecord.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorksheetServices.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorksheetWindows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetUnion.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorksheetLocks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetPasswordChange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetKey.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WorksheetTotals.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorksheetSelections.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WorksheetExamples.cpp
 )
 
 # The password hash (PasswordHash.cpp) is libsodium's.

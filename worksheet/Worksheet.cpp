@@ -5,7 +5,6 @@
 #include "core/SystemServices.h"
 #include "core/table/ViewSet.h"
 #include "kit/gui/Icon.h"
-#include "sheetview/SheetWindow.h"
 #include "worksheet/WorksheetFrame.h"
 
 namespace {
@@ -17,7 +16,8 @@ int FrameDecimals(const WorksheetFrame* frame) {
 
 } // namespace
 
-Worksheet::Worksheet(MainWindow* owner) : m_owner(owner), m_frame(WorksheetFrame::Of(owner)) {
+Worksheet::Worksheet(MainWindow* owner)
+    : m_owner(owner), m_frame(WorksheetFrame::Of(owner)), m_windows(new WindowList) {
     m_creationDate = TodayText();
     m_creationTime = NowText();
     m_amountDecimals = FrameDecimals(m_frame);

@@ -208,8 +208,8 @@ public:
     // wrong attempt or a cancel (messages 3064 for each wrong attempt, then 3065).
     int AskPassword();
 
-    // ---- lists (WorksheetLists.cpp) ----
-    const WindowList& Windows() const { return m_windows; }
+    // ---- lists (WorksheetLists.cpp; the table windows in sheetview/tables/WorksheetWindowList.cpp) ----
+    const WindowList& Windows() const { return *m_windows; }
     const ViewSetList& ViewSets() const { return m_viewSets; }
     // Appends the window (the worksheet owns it from now on); 0 for null.
     int AddSheetWindow(std::unique_ptr<SheetWindow> window);
@@ -247,14 +247,16 @@ public:
     // The per-worksheet idle hook. Base: nothing.
     void IdleStep() {}
 
-    // ---- persistence (WorksheetRecord.cpp) ----
+    // ---- persistence (WorksheetRecord.cpp; the table windows' records in
+    // sheetview/tables/WorksheetWindowRecords.cpp) ----
     static int BaseDataRecordCode() { return BaseDataCode; }
     [[nodiscard]] int SaveData(RecordFile& file);
     // With record 1115 current: the base data group; afterwards the record behind the group is
     // current.
     [[nodiscard]] int LoadData(RecordFile& file);
 
-    // ---- table windows, union, examples and selections (WorksheetServices.cpp) ----
+    // ---- table windows, examples and selections (sheetview/tables/WorksheetWindows.cpp,
+    // WorksheetExamples.cpp, WorksheetSelections.cpp) ----
     // A new table window of this worksheet with its icon, not yet in the list.
     std::unique_ptr<SheetWindow> NewSheetWindow();
     SheetWindow* OpenSheetWindow(int tableId);
@@ -321,14 +323,23 @@ private:
     // Takes the password of record 4 and asks it; 0 for a damaged hash, a wrong password or a
     // cancelled prompt.
     int LoadPasswordRecord(const RecordFile& file);
+    // A table window's group; any other record is passed over.
     LoadStep LoadSheetWindow(RecordFile& file);
     LoadStep LoadViewSet(RecordFile& file);
     void StoreSelectionsPlacement();
+    // The windows of the stored tables, that is every window that is not transient, in list order.
+    std::vector<SheetCells*> StoredWindows() const;
+
+    // The table windows are held through a deleter that the grid window's side defines
+    // (sheetview/tables/WorksheetWindowList.cpp), so that the worksheet base builds without it.
+    struct WindowListDeleter {
+        void operator()(WindowList* list) const;
+    };
 
     MainWindow* m_owner = nullptr;
     // What the worksheet asks of its frame; null without one.
     WorksheetFrame* m_frame = nullptr;
-    WindowList m_windows;
+    std::unique_ptr<WindowList, WindowListDeleter> m_windows;
     std::vector<SheetCells*> m_registeredCells;
     std::vector<String> m_keptMessages;
     RecursionGuard m_guard;

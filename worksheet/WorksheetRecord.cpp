@@ -5,7 +5,6 @@
 // as soon as record 4 has been read, before any table; a refusal ends the load with 0.
 #include "core/files/RecordFields.h"
 #include "core/table/ViewSet.h"
-#include "sheetview/SheetWindow.h"
 #include "worksheet/PasswordHash.h"
 #include "worksheet/Worksheet.h"
 
@@ -56,16 +55,6 @@ int Worksheet::SaveBaseRecords(RecordFile& file) {
     return WriteNumberRecord(file, NumbersRecord, {m_amountDecimals, m_defaultTextStyle});
 }
 
-int Worksheet::SaveWindowsAndViewSets(RecordFile& file) {
-    for (const auto& window : m_windows)
-        if (!window->isTransient() && !window->Save(file)) return 0;
-    for (const auto& set : m_viewSets) {
-        if (SheetWindow* window = FindGridWindow(set->TableId())) window->SavePlacement(*set);
-        if (!set->Save(file)) return 0;
-    }
-    return 1;
-}
-
 int Worksheet::LoadData(RecordFile& file) {
     return LoadGroup(file, BaseDataCode, [this](RecordFile& f) { return LoadBaseRecord(f); });
 }
@@ -84,12 +73,10 @@ LoadStep Worksheet::LoadBaseRecord(RecordFile& file) {
         return LoadNested(file, m_pageLayout);
     case WindowPlacement::Code:
         return LoadNested(file, m_selectionsPlacement);
-    case SheetWindow::Code:
-        return LoadSheetWindow(file);
     case ViewSet::Code:
         return LoadViewSet(file);
     default:
-        return LoadStep::Next;
+        return LoadSheetWindow(file);
     }
 }
 
@@ -124,32 +111,10 @@ int Worksheet::LoadPasswordRecord(const RecordFile& file) {
     return AskPassword();
 }
 
-LoadStep Worksheet::LoadSheetWindow(RecordFile& file) {
-    std::unique_ptr<SheetWindow> window = NewSheetWindow();
-    if (!window || !window->Load(file)) return LoadStep::Fail;
-    AddSheetWindow(std::move(window));
-    return LoadStep::Stay;
-}
-
 LoadStep Worksheet::LoadViewSet(RecordFile& file) {
     // A view set fails only where the file ends or is damaged, so the group cannot go on.
     auto set = std::make_unique<ViewSet>();
     if (!set->Load(file)) return LoadStep::Fail;
     AddViewSet(std::move(set));
     return LoadStep::Stay;
-}
-
-void Worksheet::StoreSelectionsPlacement() {
-    SheetWindow* selections = FindGridWindow(SelectionsTableId);
-    if (!selections) return;
-    // The window's current place, size and state, as the user left them.
-    WindowPlacement placement = selections->Placement();
-    const Point position = selections->GetPosition();
-    const Dimension size = selections->GetSize();
-    placement.SetPosition(position.x, position.y);
-    placement.SetSize(size.width, size.height);
-    placement.SetState(selections->isMinimised() ? WindowPlacement::MinimisedState
-                                                 : WindowPlacement::NormalState);
-    placement.SetVisible(selections->isVisible());
-    m_selectionsPlacement = placement;
 }

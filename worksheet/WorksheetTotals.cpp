@@ -21,7 +21,7 @@
 #include "core/table/TableOwner.h"
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/SheetWindow.h"
+#include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetFrame.h"
 

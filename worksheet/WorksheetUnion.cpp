@@ -11,7 +11,7 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/SheetWindow.h"
+#include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetFrame.h"
 
@@ -24,10 +24,8 @@ int Worksheet::Union(Worksheet* other) {
     if (!other || other == this) return 0;
     StoreExamples();
     // The stored windows as they stand before the first merge; UnionTable may open others.
-    std::vector<SheetWindow*> targets;
-    for (const auto& window : m_windows)
-        if (!window->isTransient()) targets.push_back(window.get());
-    for (SheetWindow* target : targets)
+    const std::vector<SheetCells*> targets = StoredWindows();
+    for (SheetCells* target : targets)
         if (SheetCells* source = other->FindSheetWindow(target->TableId())) UnionTable(source, target);
     if (chosen && m_frame) m_frame->CloseWorksheet(other);
     return 1;

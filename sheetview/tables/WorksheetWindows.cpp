@@ -1,7 +1,8 @@
-// Table windows by table id: the windows an application opens from its stored table definitions
-// (reports, selection and form tables) and the windows derived from another table's window
-// (selections, examples, account forms). All of them are transient: they are filled by the
-// program, never saved with the worksheet and never merged by a union.
+// A new table window of the worksheet, and its table windows by table id: the windows an
+// application opens from its stored table definitions (reports, selection and form tables) and
+// the windows derived from another table's window (selections, examples, account forms). All of
+// them are transient: they are filled by the program, never saved with the worksheet and never
+// merged by a union.
 //
 // Reopening a table id reuses its window, emptied, only when that window is transient itself: a
 // stored table of the same id holds the user's lines, which an opening must never delete, so it
@@ -11,6 +12,10 @@
 #include "sheetview/SheetWindow.h"
 #include "shell/WindowPlacementWindows.h"
 #include "worksheet/Worksheet.h"
+
+std::unique_ptr<SheetWindow> Worksheet::NewSheetWindow() {
+    return std::make_unique<SheetWindow>(this, m_icon.get());
+}
 
 SheetWindow* Worksheet::OpenSheetWindow(int tableId) {
     if (SheetWindow* existing = FindGridWindow(tableId)) {

@@ -7,16 +7,17 @@
 // without a change and without an undo record.
 #include "core/text/Calendar.h"
 #include "core/table/TableData.h"
+#include "core/table/TableOwner.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/UndoHistory.h"
-#include "shell/MainWindow.h"
-#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -64,7 +65,7 @@ int Worksheet::LockLines(SheetCells* cells, int registrationDateColumn, int lock
     TableData& table = *window->GetTableData();
     const int last = std::min(first + count - 1, table.LineCount() - 1);
     if (first < 0 || first > last) return 0;
-    if (kit::MessBox(m_owner, kit::ResourceString(kStrProductName), kit::ResourceString(kStrLockWarning),
+    if (kit::MessBox(DialogParent(), kit::ResourceString(kStrProductName), kit::ResourceString(kStrLockWarning),
                      MessBoxYesNo) != MessBoxResultYes)
         return 0;
     const String today = TodayText();
@@ -78,11 +79,11 @@ int Worksheet::LockLines(SheetCells* cells, int registrationDateColumn, int lock
     }
     UndoHistory* undo = window->GetUndoHistory();
     if (undo) undo->Push(UndoModifiedKind, window, window->CursorPos(), first, 0);
-    ProgressWindow progress(m_owner, last - first + 1);
+    const std::unique_ptr<BusyIndicator> progress = m_frame ? m_frame->NewProgress(last - first + 1) : nullptr;
     LineList& lines = table.Lines();
     for (int i = first; i <= last; ++i) {
         Line& current = *lines.At(i);
-        progress.Step();
+        if (progress) progress->Step();
         if (current.Protection() == Line::Locked) continue;
         if (undo) undo->SaveLine(current, i);
         current.SetProtection(Line::Locked);

@@ -5,17 +5,18 @@
 // Selecting inside the selections window itself filters its lines in place, so selections nest,
 // and so does the title: "Selections(Selections(Accounts))".
 #include "core/table/TableData.h"
+#include "core/table/TableOwner.h"
 #include "kit/base/StringTable.h"
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/dialogs/ValueDialog.h"
-#include "shell/MainWindow.h"
-#include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetFrame.h"
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,12 +45,17 @@ bool isWithinLevel(const Line& line, int columnId, int level) {
     return value == std::floor(value) && value >= 1 && value <= level;
 }
 
+// A progress window of the frame over a pass; null without frame.
+std::unique_ptr<BusyIndicator> NewProgress(WorksheetFrame* frame, int total) {
+    return frame ? frame->NewProgress(total) : nullptr;
+}
+
 // Copies of the source lines that pass the test, each knowing its source line, unprotected.
-void CopyMatchingLines(Window* parent, const LineList& source, LineList& target, const LineTest& passes) {
-    ProgressWindow progress(parent, source.Count());
+void CopyMatchingLines(WorksheetFrame* frame, const LineList& source, LineList& target, const LineTest& passes) {
+    const std::unique_ptr<BusyIndicator> progress = NewProgress(frame, source.Count());
     for (int i = 0; i < source.Count(); ++i) {
         const Line& line = *source.At(i);
-        progress.Step();
+        if (progress) progress->Step();
         if (!passes(line)) continue;
         auto copy = std::make_unique<Line>(line, 0);
         copy->SetProtection(Line::Free);
@@ -75,7 +81,7 @@ void ShowSelections(SheetWindow* selections, const String& sourceTitle) {
 void Worksheet::SelectByValue(SheetCells* cells, int columnId, String value) {
     SheetWindow* window = GridWindowOf(cells);
     if (!window || columnId <= 0) return;
-    if (value.isEmpty() && !AskSelectionValue(m_owner, value)) return;
+    if (value.isEmpty() && !AskSelectionValue(DialogParent(), value)) return;
     const bool all = isAllLines(value);
     const LineTest matches = [&](const Line& line) {
         String cell;
@@ -85,9 +91,9 @@ void Worksheet::SelectByValue(SheetCells* cells, int columnId, String value) {
     if (window->TableId() == SelectionsTableId) {
         const String title = window->Title();
         if (!all) {
-            ProgressWindow progress(m_owner, window->LineCount());
+            const std::unique_ptr<BusyIndicator> progress = NewProgress(m_frame, window->LineCount());
             window->GetTableData()->Lines().DeleteIf([&](const Line& line) {
-                progress.Step();
+                if (progress) progress->Step();
                 return !matches(line);
             });
         }
@@ -97,19 +103,19 @@ void Worksheet::SelectByValue(SheetCells* cells, int columnId, String value) {
     SheetWindow* source = FindGridWindow(window->TableId());
     SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
     if (!selections) return;
-    CopyMatchingLines(m_owner, source->GetTableData()->Lines(), selections->GetTableData()->Lines(), matches);
+    CopyMatchingLines(m_frame, source->GetTableData()->Lines(), selections->GetTableData()->Lines(), matches);
     ShowSelections(selections, window->Title());
 }
 
 void Worksheet::SelectByLevel(SheetCells* cells, int columnId, String value) {
     SheetWindow* window = GridWindowOf(cells);
     if (!window || columnId <= 0) return;
-    if (value.isEmpty() && !AskSelectionValue(m_owner, value)) return;
+    if (value.isEmpty() && !AskSelectionValue(DialogParent(), value)) return;
     const int level = value.ToInt();
     SheetWindow* source = FindGridWindow(window->TableId());
     SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
     if (!selections) return;
-    CopyMatchingLines(m_owner, source->GetTableData()->Lines(), selections->GetTableData()->Lines(),
+    CopyMatchingLines(m_frame, source->GetTableData()->Lines(), selections->GetTableData()->Lines(),
                       [&](const Line& line) { return level <= 0 || isWithinLevel(line, columnId, level); });
     ShowSelections(selections, window->Title());
 }
