@@ -70,15 +70,36 @@ void SheetBar::SetExpanded(int on) {
     }
     Place();
     if (m_barHeight > before) KeepWindowsBelow();
+    if (m_barHeight < before) FollowShrunkBar(before);
     if (m_activeWindow && m_activeWindow->isMaximised()) m_activeWindow->RePaint();
 }
 
-void SheetBar::KeepWindowsBelow() const {
+std::vector<SheetWindow*> SheetBar::GridWindows() const {
+    std::vector<SheetWindow*> windows;
     for (int index = 0; index < m_main->WorksheetCount(); ++index) {
         Worksheet* worksheet = m_main->OpenWorksheetAt(index);
         for (int view = 0; view < MaxWorksheets; ++view)
             if (SheetWindow* window = worksheet->FindGridWindow(worksheet->TableIdOfView(view)))
-                window->KeepBelowBar();
+                windows.push_back(window);
+    }
+    return windows;
+}
+
+void SheetBar::KeepWindowsBelow() const {
+    for (SheetWindow* window : GridWindows())
+        window->KeepBelowBar();
+}
+
+// A window whose top lay on the old bottom edge moves up to the new one; a maximised window
+// keeps its bottom edge and grows, so that it fills the canvas below the bar again.
+void SheetBar::FollowShrunkBar(int before) const {
+    for (SheetWindow* window : GridWindows()) {
+        const Point at = window->GetPosition();
+        if (window->isMinimised() || at.y != before) continue;
+        window->ChangePosition(Point(at.x, m_barHeight));
+        if (!window->isMaximised()) continue;
+        const Dimension size = window->GetSize();
+        window->ChangeSize(Dimension(size.width, size.height + before - m_barHeight));
     }
 }
 

@@ -59,8 +59,12 @@ protected:
 
 private:
     void Measure();
+    // The grid windows of the open worksheets' views.
+    std::vector<SheetWindow*> GridWindows() const;
     // The grid windows that the grown bar would cover move below it.
     void KeepWindowsBelow() const;
+    // The grid windows that lay against the bar before it shrank from the height before follow it up.
+    void FollowShrunkBar(int before) const;
     // The cells of a worksheet's windows and of the active window's views from x on (after a gap
     // of u), as they are drawn: a window's cell as wide as its title, a view's as wide as its
     // name (at least u), none beginning beyond the right edge. x ends after the last cell.

@@ -232,6 +232,32 @@ TEST_F(PanelsTest, BarHeightFollowsTheOpenWorksheets) {
     EXPECT_EQ(Bar().ReservedHeight(), 2 * h + 1);
 }
 
+// A command that loads a partner worksheet and closes it again (the union, refused at its warning
+// or carried out) leaves the bar one row high and the windows it pushed down against it again.
+TEST_F(PanelsTest, AWorksheetACommandLoadedAndClosedLeavesNoEmptyRowInTheBar) {
+    const int h = kTextHeight + 2;
+    Worksheet* partner = AddBook("/d/B.AC2", "B");
+    ASSERT_EQ(m_frame->WriteWorksheet(PathOf("b.ac2"), partner), 1);
+    m_frame->RemoveWorksheet(partner);
+    Worksheet* book = AddBook("/d/A.AC2", "A");
+    SheetWindow* normal = book->FindGridWindow(100);
+    normal->ChangePosition(Point(10, h + 1));
+    SheetWindow* maximised = book->FindGridWindow(101);
+    maximised->ShowSheet(ShowMaximised);
+    const int bottom = maximised->GetPosition().y + maximised->GetSize().height;
+    for (const int answer : {MessBoxNo, MessBoxYes}) {
+        m_fileNames = {SystemPath("b.ac2")};
+        m_answers = {answer};
+        EXPECT_EQ(book->Union(nullptr), answer == MessBoxYes ? 1 : 0);
+        EXPECT_EQ(m_frame->WorksheetCount(), 1);
+        EXPECT_EQ(Bar().ReservedHeight(), h + 1);
+        EXPECT_EQ(Bar().GetSize().Height(), h + 1);
+        EXPECT_EQ(normal->GetPosition(), Point(10, h + 1)) << answer;
+        EXPECT_EQ(maximised->GetPosition().y, h + 1) << answer;
+        EXPECT_EQ(maximised->GetPosition().y + maximised->GetSize().height, bottom) << answer;
+    }
+}
+
 TEST_F(PanelsTest, BarClicks) {
     const int h = kTextHeight + 2, u = 3 * kCharWidth;
     const int windows = 7 * u + 6 * u + u; // the first window cell of a row, expanded
