@@ -10,6 +10,7 @@
 #include "kit/base/VirtualKey.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
@@ -50,8 +51,8 @@ std::unique_ptr<SheetWindow> MakeWindow(Worksheet& worksheet, int lines) {
     const Rectangle inner = w.CanvasRect();
     const int height = 2 * w.RowHeight() + kShownLines * w.Layout().LineHeight(*w.Lines().At(0)) + 30;
     w.ChangeSize(Dimension(400 + outer.width - inner.width, height + outer.height - inner.height));
-    w.UpdateVerticalRange();
-    w.UpdateHorizontalRange();
+    w.Scroller().UpdateVerticalRange();
+    w.Scroller().UpdateHorizontalRange();
     return window;
 }
 
@@ -65,7 +66,7 @@ BenchGrid& GridOf(int lines) {
 
 // The cursor on the last wholly visible line of a view whose top line is the middle line.
 void PlaceAtBottom(SheetWindow& w, int lines) {
-    w.SetTopLine(lines / 2);
+    w.Scroller().SetTopLine(lines / 2);
     w.RePaint();
     w.Update();
     w.GoToCell(w.Layout().LastVisibleLine(1), 0);

@@ -9,6 +9,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
@@ -64,8 +65,8 @@ BenchGrid& GridOf(int lines) {
     const int width = w.LineNumberWidth() + kShownColumns * kColumnWidth + bar + 1;
     const int height = w.RowHeight() + kShownLines * lineHeight + bar + 1;
     w.ChangeSize(Dimension(width + outer.width - inner.width, height + outer.height - inner.height));
-    w.UpdateVerticalRange();
-    w.SetTopLine(lines / 2);
+    w.Scroller().UpdateVerticalRange();
+    w.Scroller().SetTopLine(lines / 2);
     w.RePaint();
     w.Update();
     return grid;
@@ -82,16 +83,16 @@ void FullPaint(benchmark::State& state) {
 void ScrollOneLineDownAndUp(benchmark::State& state) {
     SheetWindow& w = *GridOf(static_cast<int>(state.range(0))).window;
     for (auto _ : state) {
-        w.ScrollLinesForward(1);
-        w.ScrollLinesBack(1);
+        w.Scroller().ScrollLinesForward(1);
+        w.Scroller().ScrollLinesBack(1);
     }
 }
 
 void ScrollOneColumnRightAndLeft(benchmark::State& state) {
     SheetWindow& w = *GridOf(static_cast<int>(state.range(0))).window;
     for (auto _ : state) {
-        w.ScrollColumnsForward(1);
-        w.ScrollColumnsBack(1);
+        w.Scroller().ScrollColumnsForward(1);
+        w.Scroller().ScrollColumnsBack(1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "kit/gui/Pen.h"
 #include "sheetview/CellStep.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/ToolSet.h"
@@ -111,7 +112,7 @@ void CellCursor::DrawFrame() {
 }
 
 void CellCursor::MakeVisible() {
-    m_window->MakeVisible(GetLine(), GetColumn());
+    m_window->Scroller().MakeVisible(GetLine(), GetColumn());
 }
 
 void CellCursor::ShowEditText(const String& text) {
@@ -156,7 +157,7 @@ int CellCursor::NextCell(int& line, int& column) {
 void CellCursor::PageMove(int down) {
     const int top =
         down ? m_window->Layout().LastVisibleLine(0) : m_window->Layout().TopLineFor(m_window->TopLine(), 0);
-    m_window->SetTopLine(top);
+    m_window->Scroller().SetTopLine(top);
     MoveTo(m_window->TopLine(), GetColumn());
     m_window->Selection().Set(CellPos(top, GetColumn()), 0, 0);
     m_window->RepaintAll();

@@ -3,6 +3,7 @@
 #include "core/table/TableData.h"
 #include "sheetview/CellStep.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/SheetWindow.h"
 
 namespace {
@@ -196,7 +197,7 @@ void CellSelection::Move(int code) {
     case MovePageDown: {
         const int top = code == MovePageUp ? m_window->Layout().TopLineFor(m_window->TopLine(), 0)
                                            : m_window->Layout().LastVisibleLine(0);
-        m_window->SetTopLine(top);
+        m_window->Scroller().SetTopLine(top);
         Extend(CellPos(top, column));
         m_window->RepaintAll();
         return;
@@ -210,7 +211,7 @@ void CellSelection::Move(int code) {
     }
     if (line == m_current.GetLine() && column == m_current.GetColumn()) return;
     m_window->Cursor().Hide();
-    m_window->MakeVisible(line, column);
+    m_window->Scroller().MakeVisible(line, column);
     Extend(CellPos(line, column));
     RepaintChange(old);
     m_window->Cursor().Show();

@@ -10,6 +10,7 @@
 #include "sheetview/CopyBlock.h"
 #include "sheetview/FontEntry.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/ToolSet.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowPlacementWindows.h"
@@ -33,9 +34,10 @@ Rectangle BarPlace(int vertical) {
 } // namespace
 
 SheetWindow::SheetWindow(Worksheet* owner, Icon* icon)
-    : ChildAppWindow(ParentOf(owner)), m_layout(std::make_unique<GridLayout>(*this)), m_cursor(this, 0, 0),
-      m_selection(this), m_vertBar(this, VertScrollBarId, BarPlace(1)),
-      m_horizBar(this, HorizScrollBarId, BarPlace(0)), m_icon(icon), m_worksheet(owner) {
+    : ChildAppWindow(ParentOf(owner)), m_layout(std::make_unique<GridLayout>(*this)),
+      m_scroller(std::make_unique<GridScroller>(*this)), m_cursor(this, 0, 0), m_selection(this),
+      m_vertBar(this, VertScrollBarId, BarPlace(1)), m_horizBar(this, HorizScrollBarId, BarPlace(0)),
+      m_icon(icon), m_worksheet(owner) {
     EnableBorder(1);
     EnableMinBox(1);
     EnableMaxBox(1);
@@ -124,7 +126,7 @@ int SheetWindow::AppendLine() {
         return 0;
     }
     if (!m_table->AppendLine()) return 0;
-    UpdateVerticalRange();
+    m_scroller->UpdateVerticalRange();
     const Rectangle line = m_layout->LineRect(LineCount() - 1);
     if (line.isEmpty()) return 1;
     const Rectangle lines = m_layout->LinesRect();
@@ -178,9 +180,9 @@ void SheetWindow::Refresh() {
     if (block && block->GetWindow() == this) block->Clamp();
     m_cursor.Clamp();
     RepaintAll();
-    UpdateHorizontalRange();
-    UpdateVerticalRange();
-    if (m_topLine > LineCount() - 1) SetTopLine(LineCount() - 1);
+    m_scroller->UpdateHorizontalRange();
+    m_scroller->UpdateVerticalRange();
+    if (m_topLine > LineCount() - 1) m_scroller->SetTopLine(LineCount() - 1);
     m_cursor.MoveTo(m_cursor.GetLine(), m_cursor.GetColumn());
 }
 
@@ -250,7 +252,7 @@ void SheetWindow::RepaintPendingRange(CellPos first, CellPos last) {
 int SheetWindow::GoToCell(int line, int position) {
     m_selection.Hide();
     m_cursor.Hide();
-    MakeVisible(line, position);
+    m_scroller->MakeVisible(line, position);
     m_cursor.MoveTo(line, position);
     m_selection.Set(CellPos(line, position), 0, 0);
     m_selection.Show();

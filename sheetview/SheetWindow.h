@@ -18,10 +18,8 @@
 // image as a full repaint would. A scroll of a few lines or columns shifts the pixels already
 // drawn and exposes only the uncovered strip.
 //
-// The vertical scroll bar maps one position to one line below 30000 lines and to ten lines from
-// 30000 lines on (thumb = top line / 10, position p = top line 10 p). The thumbs are as long as
-// the part shown: the lines that fit the cells (in positions, so divided by ten from 30000 lines
-// on) and the columns that fit them.
+// The scroll state's moves and the thumbs of the bars are the window's GridScroller
+// (GridScroller.cpp); the window turns its bars' events into them (SheetWindowScroll.cpp).
 //
 // Hooks. The table's store and line hooks (TableOwner) and the cursor's CursorMoved reach the
 // worksheet's virtual operations with this window, as the door of its table (SheetCells), first.
@@ -51,6 +49,7 @@ class ExchangeFile;
 class ExchangeSettings;
 class FontEntry;
 class GridLayout;
+class GridScroller;
 class Icon;
 class Line;
 class LineList;
@@ -200,25 +199,8 @@ public:
     void SetClip(const Rectangle& rect);
     void ResetClip();
 
-    // ---- scroll state and moves (SheetWindowScroll.cpp) ----
-    // Limited to the lines; the thumb follows; nothing repainted.
-    void SetTopLine(int line);
-    void SetLeftColumn(int position);
-    void UpdateVerticalRange();
-    void UpdateHorizontalRange();
-    // Shifted scrolls; 0 when nothing moved.
-    int ScrollLinesForward(int n);
-    int ScrollLinesBack(int n);
-    int ScrollColumnsForward(int n);
-    int ScrollColumnsBack(int n);
-    // Brings the cell wholly into view; 1.
-    int MakeVisible(int line, int position);
-    // The top line of a vertical thumb position.
-    int LineOfThumb(int position) const;
-    // The thumb sizes in bar positions: the lines (scaled as the range is) and the columns that
-    // fit the cells from the top line and the left column on.
-    int VertThumbSize() const { return m_vertBar.GetThumbSize(); }
-    int HorizThumbSize() const { return m_horizBar.GetThumbSize(); }
+    // ---- scroll state and moves (sheetview/GridScroller.h) ----
+    GridScroller& Scroller() { return *m_scroller; }
 
     // ---- mouse interaction steps (SheetWindowInput.cpp) ----
     // One auto-repeat step of a selection dragged outside the cells; 0 when none is armed.
@@ -303,14 +285,11 @@ protected:
     long HelpRequest(const HelpRequestEvt& event) override;
 
 private:
+    // The scroll moves change the top line, the left column and the bars.
+    friend class GridScroller;
+
     CopyBlock* GetCopyBlock() const;
     void PlaceScrollBars();
-    // Scroll moves (SheetWindowScroll.cpp) and the vertical thumb position of a top line.
-    void PageDown();
-    void PageUp();
-    void PageRight();
-    void PageLeft();
-    int ThumbOfLine(int line) const;
     // Auto-scroll steps of a dragged selection (SheetWindowInput.cpp).
     void DragScrollUp();
     void DragScrollDown();
@@ -354,15 +333,6 @@ private:
     void RepaintPendingRange(CellPos first, CellPos last);
     // Layout helpers.
     int MeasureRowHeight();
-    // The area between the given top and bottom edges of the lines area, invalidated and
-    // painted at once.
-    void ExposeNow(const Rectangle& area);
-    // Shifts the pixels of area by (dx, dy) and repaints the uncovered strip at once.
-    void ShiftAndExpose(const Rectangle& area, int dx, int dy);
-    int ShiftLinesBy(int from, int to);
-    int ShiftColumnsBy(int from, int to);
-    // Both thumbs sized to what the cells show; run with every range, scroll or geometry change.
-    void UpdateThumbSizes();
     // Record 1 of group 1108.
     [[nodiscard]] int SaveMainRecord(RecordFile& file);
     void LoadMainRecord(const RecordFile& file);
@@ -418,6 +388,7 @@ private:
 
     // Holds only a reference to this window: made first, so every part made after it may ask it.
     std::unique_ptr<GridLayout> m_layout;
+    std::unique_ptr<GridScroller> m_scroller;
     unsigned long m_clipRegion = 0;
     int m_topLine = 0;
     int m_leftColumn = 0;

@@ -19,6 +19,7 @@
 #include "core/table/TableData.h"
 #include "kit/gui/App.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/ToolSet.h"
 #include "sheetview/UndoHistory.h"
 #include "worksheet/Worksheet.h"
@@ -171,7 +172,7 @@ void SheetWindow::ReleaseWidthDrag(Point p) {
     m_table->SetDisplayColumnAt(position, column);
     if (m_worksheet) m_worksheet->StoreTableDefinition(this);
     EndWidthDrag();
-    UpdateHorizontalRange();
+    m_scroller->UpdateHorizontalRange();
     RepaintAll();
 }
 
@@ -316,10 +317,10 @@ void SheetWindow::DragCells(Point p, const CellSelection& old) {
 long SheetWindow::ScrollScaledByKind(ScrollType type) {
     const int canGoBack = m_topLine > 0;
     const int canGoForward = m_topLine < LineCount() - 1;
-    if (type == ScrollLineBack && canGoBack) ScrollLinesBack(1);
-    if (type == ScrollLineForward && canGoForward) ScrollLinesForward(1);
-    if (type == ScrollPageBack && canGoBack) PageUp();
-    if (type == ScrollPageForward && canGoForward) PageDown();
+    if (type == ScrollLineBack && canGoBack) m_scroller->ScrollLinesBack(1);
+    if (type == ScrollLineForward && canGoForward) m_scroller->ScrollLinesForward(1);
+    if (type == ScrollPageBack && canGoBack) m_scroller->PageUp();
+    if (type == ScrollPageForward && canGoForward) m_scroller->PageDown();
     return 1;
 }
 
@@ -355,7 +356,7 @@ int SheetWindow::AutoScroll() {
 void SheetWindow::DragScrollDown() {
     if (m_layout->LastVisibleLine(1) >= LineCount() - 1) return;
     CellSelection old(m_selection);
-    if (!ScrollLinesForward(1)) return;
+    if (!m_scroller->ScrollLinesForward(1)) return;
     m_selection.Extend(CellPos(m_layout->LastVisibleLine(0), m_selection.Current().GetColumn()));
     m_selection.RepaintChange(old);
 }
@@ -363,7 +364,7 @@ void SheetWindow::DragScrollDown() {
 void SheetWindow::DragScrollUp() {
     if (m_topLine == 0) return;
     CellSelection old(m_selection);
-    if (!ScrollLinesBack(1)) return;
+    if (!m_scroller->ScrollLinesBack(1)) return;
     m_selection.Extend(CellPos(m_topLine, m_selection.Current().GetColumn()));
     m_selection.RepaintChange(old);
 }
@@ -371,7 +372,7 @@ void SheetWindow::DragScrollUp() {
 void SheetWindow::DragScrollRight() {
     if (m_layout->LastVisibleColumn(1) >= ColumnCount() - 1) return;
     CellSelection old(m_selection);
-    if (!ScrollColumnsForward(1)) return;
+    if (!m_scroller->ScrollColumnsForward(1)) return;
     m_selection.Extend(CellPos(m_selection.Current().GetLine(), m_layout->LastVisibleColumn(0)));
     m_selection.RepaintChange(old);
 }
@@ -379,7 +380,7 @@ void SheetWindow::DragScrollRight() {
 void SheetWindow::DragScrollLeft() {
     if (m_leftColumn == 0) return;
     CellSelection old(m_selection);
-    if (!ScrollColumnsBack(1)) return;
+    if (!m_scroller->ScrollColumnsBack(1)) return;
     m_selection.Extend(CellPos(m_selection.Current().GetLine(), m_leftColumn));
     m_selection.RepaintChange(old);
 }

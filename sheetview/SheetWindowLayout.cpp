@@ -6,6 +6,7 @@
 #include "core/table/TableData.h"
 #include "kit/gui/Font.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/ToolSet.h"
 #include "shell/DeviceUnits.h"
@@ -63,7 +64,7 @@ void SheetWindow::PlaceScrollBars() {
     m_vertBar.ChangePosition(Point(m_layout->CanvasWidth() - vbar, m_layout->GridTop()));
     const int height = m_layout->GridBottom() - m_layout->GridTop() - hbar;
     m_vertBar.ChangeSize(Dimension(vbar, height > 0 ? height : 0));
-    UpdateHorizontalRange();
+    m_scroller->UpdateHorizontalRange();
 }
 
 int SheetWindow::UpdateLineNumberWidth() {
@@ -78,7 +79,7 @@ int SheetWindow::UpdateLineNumberWidth() {
     const int first = m_lineNumberWidth == 0;
     m_lineNumberWidth = w;
     if (first) {
-        UpdateHorizontalRange();
+        m_scroller->UpdateHorizontalRange();
         return 0;
     }
     RePaintRect(m_layout->GridRect());

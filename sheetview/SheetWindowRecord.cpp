@@ -7,6 +7,7 @@
 
 #include "core/files/RecordFields.h"
 #include "core/table/TableData.h"
+#include "sheetview/GridScroller.h"
 #include "shell/WindowPlacementWindows.h"
 
 int SheetWindow::SaveMainRecord(RecordFile& file) {
@@ -51,7 +52,7 @@ int SheetWindow::Load(RecordFile& file) {
     if (!loaded) return 0;
     // Also a protected table keeps one line.
     if (LineCount() == 0) m_table->AppendLine();
-    UpdateHorizontalRange();
-    UpdateVerticalRange();
+    m_scroller->UpdateHorizontalRange();
+    m_scroller->UpdateVerticalRange();
     return 1;
 }

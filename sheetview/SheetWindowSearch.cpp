@@ -15,6 +15,7 @@
 #include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/SearchDialog.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/UndoHistory.h"
 #include "sheetview/UndoRecord.h"
 #include "shell/MainWindow.h"
@@ -46,7 +47,7 @@ void SheetWindow::MoveToFound(CellPos found) {
     m_selection.Hide();
     m_cursor.Hide();
     m_selection.Set(found, 0, 0);
-    MakeVisible(found.GetLine(), found.GetColumn());
+    m_scroller->MakeVisible(found.GetLine(), found.GetColumn());
     m_cursor.MoveTo(found.GetLine(), found.GetColumn());
     m_cursor.Show();
 }

@@ -31,6 +31,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaint.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridScroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowScroll.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint/CellPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint/GridCellPainter.cpp

@@ -9,6 +9,7 @@
 #include "kit/base/SystemValues.h"
 #include "kit/gui/TestSeams.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "tests/workbench/support/TestWorksheet.h"
@@ -69,7 +70,7 @@ protected:
         const Rectangle inner = m_window->CanvasRect();
         m_window->ChangeSize(
             Dimension(canvas.width + outer.width - inner.width, canvas.height + outer.height - inner.height));
-        m_window->UpdateVerticalRange();
+        m_window->Scroller().UpdateVerticalRange();
         RepaintNow();
         return *m_window;
     }
@@ -91,7 +92,7 @@ protected:
             column.SetPixelWidth(columns[p].width);
             table.SetDisplayColumnAt(p, column);
         }
-        m_window->UpdateHorizontalRange();
+        m_window->Scroller().UpdateHorizontalRange();
     }
     void RepaintNow() {
         m_window->RePaint();

@@ -8,6 +8,7 @@
 #include "kit/base/Alarm.h"
 #include "kit/gui/TestSeams.h"
 #include "resources/menus/CommandIds.h"
+#include "sheetview/GridScroller.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/MessagesWindow.h"
@@ -129,8 +130,8 @@ protected:
         const Rectangle inner = window.CanvasRect();
         window.ChangeSize(
             Dimension(canvas.width + outer.width - inner.width, canvas.height + outer.height - inner.height));
-        window.UpdateVerticalRange();
-        window.UpdateHorizontalRange();
+        window.Scroller().UpdateVerticalRange();
+        window.Scroller().UpdateHorizontalRange();
         window.RePaint();
         window.Update();
         window.GoToCell(0, 0);

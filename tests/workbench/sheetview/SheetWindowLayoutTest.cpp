@@ -2,6 +2,7 @@
 // on boundary pixels, the visible range and the fitting of the window below the worksheet bar.
 #include "GridFixture.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "shell/windows/InfoPanel.h"
 #include "shell/windows/SheetBar.h"
 
@@ -24,10 +25,10 @@ TEST_F(GridTest, RowAndLineHeightsFollowTheStyleFontAndTheTextRows) {
 TEST_F(GridTest, TheLineNumberColumnWidensWithTheTopLineAndRepaintsTheGrid) {
     SheetWindow& w = MakeWindow({{1, 50}}, 2000);
     EXPECT_EQ(w.LineNumberWidth(), 28); // "100 "
-    w.SetTopLine(899);
+    w.Scroller().SetTopLine(899);
     RepaintNow();
     EXPECT_EQ(w.LineNumberWidth(), 28); // "999 "
-    w.SetTopLine(900);
+    w.Scroller().SetTopLine(900);
     w.RePaintRect(Rectangle(100, 100, 5, 5));
     m_window->Update();
     EXPECT_EQ(w.LineNumberWidth(), 35); // "1000 "
@@ -88,7 +89,7 @@ TEST_F(GridTest, AColumnWiderThanTheAreaIsStillTheLastWhollyVisibleOne) {
     EXPECT_EQ(w.Layout().LastVisibleColumn(1), 0);
     EXPECT_EQ(w.Layout().LastVisibleColumn(0), 0);
     EXPECT_EQ(w.Layout().LeftColumnFor(1, 1), 1);
-    w.SetLeftColumn(1);
+    w.Scroller().SetLeftColumn(1);
     EXPECT_EQ(w.LeftColumn(), 1); // the range ends at the last column when it alone is wider
 }
 

@@ -1,6 +1,7 @@
 // The grid window under the mouse and its scroll bars: selections by region, the column-width
 // drag, the capture, double clicks, the engaged rule and auto-scroll.
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ TEST_F(InteractionTest, AfterDeactivationTheFirstPressKeepsABlockButMovesFromASi
 TEST_F(InteractionTest, AWholeLineDragAboveTheHeadingsScrollsOneLinePerIdleStep) {
     InputWindow& window = MakeWindow({{1, 60}}, 100);
     m_frame->SetActiveSheetWindow(&window);
-    window.SetTopLine(10);
+    window.Scroller().SetTopLine(10);
     window.RePaint();
     const Point lineNumber(3, InCell(window, 12, 0).y);
     kit::test::SendMouse(window, EvMouseButtonDn, lineNumber, MouseLeft);
@@ -136,7 +137,7 @@ TEST_F(InteractionTest, TheVerticalThumbCountsTenLinesFrom30000Lines) {
     for (int lines : {29999, 30000}) {
         InputWindow& window = MakeWindow({{1, 60}}, lines);
         kit::test::DialogDriver bar(window);
-        window.SetTopLine(12345);
+        window.Scroller().SetTopLine(12345);
         EXPECT_EQ(bar.ThumbPosition(SheetWindow::VertScrollBarId), lines < 30000 ? 12345 : 1234) << lines;
         bar.Scroll(SheetWindow::VertScrollBarId, ScrollThumb, 2000);
         EXPECT_EQ(window.TopLine(), lines < 30000 ? 2000 : 20000) << lines;
@@ -146,10 +147,10 @@ TEST_F(InteractionTest, TheVerticalThumbCountsTenLinesFrom30000Lines) {
 TEST_F(InteractionTest, ALineUpNearTheTopOfAScaledTableMovesOneLine) {
     InputWindow& window = MakeWindow({{1, 60}}, 30000);
     kit::test::DialogDriver bar(window);
-    window.SetTopLine(5);
+    window.Scroller().SetTopLine(5);
     bar.Scroll(SheetWindow::VertScrollBarId, ScrollLineBack);
     EXPECT_EQ(window.TopLine(), 4);
-    window.SetTopLine(29999);
+    window.Scroller().SetTopLine(29999);
     bar.Scroll(SheetWindow::VertScrollBarId, ScrollLineForward);
     EXPECT_EQ(window.TopLine(), 29999);
 }

@@ -6,6 +6,7 @@
 #include "kit/base/SystemValues.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 
 namespace {
 
@@ -184,19 +185,19 @@ TEST_F(GridPaintTest, EachShiftedScrollLeavesTheImageOfAFreshPaintAndExposesOnly
     RepaintNow();
     const struct {
         const char* move;
-        int (SheetWindow::*scroll)(int);
+        int (GridScroller::*scroll)(int);
         int n;
     } moves[] = {
-        {"lines forward", &SheetWindow::ScrollLinesForward, 3},
-        {"lines back", &SheetWindow::ScrollLinesBack, 2},
-        {"columns forward", &SheetWindow::ScrollColumnsForward, 1},
-        {"columns forward 2", &SheetWindow::ScrollColumnsForward, 2},
-        {"columns back", &SheetWindow::ScrollColumnsBack, 1},
-        {"line back", &SheetWindow::ScrollLinesBack, 1},
+        {"lines forward", &GridScroller::ScrollLinesForward, 3},
+        {"lines back", &GridScroller::ScrollLinesBack, 2},
+        {"columns forward", &GridScroller::ScrollColumnsForward, 1},
+        {"columns forward 2", &GridScroller::ScrollColumnsForward, 2},
+        {"columns back", &GridScroller::ScrollColumnsBack, 1},
+        {"line back", &GridScroller::ScrollLinesBack, 1},
     };
     for (const auto& m : moves) {
         m_window->exposed.clear();
-        ASSERT_TRUE((w.*m.scroll)(m.n)) << m.move;
+        ASSERT_TRUE((w.Scroller().*m.scroll)(m.n)) << m.move;
         const std::vector<Color> shifted = GridImage();
         ASSERT_EQ(m_window->exposed.size(), 1u) << m.move;
         const Rectangle strip = m_window->exposed.front();

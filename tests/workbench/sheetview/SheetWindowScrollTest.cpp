@@ -3,6 +3,7 @@
 // and the refresh after lines went away.
 #include "GridFixture.h"
 #include "sheetview/GridLayout.h"
+#include "sheetview/GridScroller.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ TEST_F(GridScrollTest, FromThirtyThousandLinesAPositionStandsForTenLines) {
     } cases[] = {{29999, 12345, 12345, 29998}, {30000, 12345, 1234, 2999}};
     for (const auto& c : cases) {
         SheetWindow& w = MakeWindow({{1, 50}}, c.lines);
-        w.SetTopLine(c.top);
+        w.Scroller().SetTopLine(c.top);
         EXPECT_EQ(VertThumb(), c.thumb) << c.lines;
         EXPECT_EQ(Driver().ScrollRange(SheetWindow::VertScrollBarId).High(), c.high) << c.lines;
     }
     Engage();
-    m_window->SetTopLine(0);
+    m_window->Scroller().SetTopLine(0);
     ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, 1234));
     EXPECT_EQ(m_window->TopLine(), 12340);
     ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, 2999));
@@ -48,23 +49,23 @@ TEST_F(GridScrollTest, TheVerticalThumbIsAsLongAsTheLinesThatFit) {
     SheetWindow& w = MakeWindow({{1, 50}}, 1000, {400, 600});
     const int fit = WholeLinesShown(w);
     ASSERT_GT(fit, 30);
-    EXPECT_EQ(w.VertThumbSize(), fit);
-    w.SetTopLine(999); // the room below the last line counts as lines of its height
-    EXPECT_EQ(w.VertThumbSize(), fit);
+    EXPECT_EQ(w.Scroller().VertThumbSize(), fit);
+    w.Scroller().SetTopLine(999); // the room below the last line counts as lines of its height
+    EXPECT_EQ(w.Scroller().VertThumbSize(), fit);
     for (int i = 500; i < 600; ++i)
         w.Lines().At(i)->SetTextRows(3);
-    w.SetTopLine(500);
-    EXPECT_EQ(w.VertThumbSize(), WholeLinesShown(w));
-    EXPECT_LT(w.VertThumbSize(), fit / 2);
+    w.Scroller().SetTopLine(500);
+    EXPECT_EQ(w.Scroller().VertThumbSize(), WholeLinesShown(w));
+    EXPECT_LT(w.Scroller().VertThumbSize(), fit / 2);
     // A lower window shows fewer lines.
     const Dimension size = w.GetSize();
-    w.SetTopLine(0);
+    w.Scroller().SetTopLine(0);
     w.ChangeSize(Dimension(size.width, size.height - 300));
-    EXPECT_EQ(w.VertThumbSize(), WholeLinesShown(w));
-    EXPECT_LT(w.VertThumbSize(), fit);
+    EXPECT_EQ(w.Scroller().VertThumbSize(), WholeLinesShown(w));
+    EXPECT_LT(w.Scroller().VertThumbSize(), fit);
     // From 30000 lines on a position stands for ten lines, and so does the thumb.
     SheetWindow& big = MakeWindow({{1, 50}}, 30000, {400, 600});
-    EXPECT_EQ(big.VertThumbSize(), fit / SheetWindow::LineScale);
+    EXPECT_EQ(big.Scroller().VertThumbSize(), fit / SheetWindow::LineScale);
 }
 
 // A short table shown whole has nothing to scroll to: its thumb fills the track, and takes its own
@@ -75,11 +76,11 @@ TEST_F(GridScrollTest, AShortTableShownWholeHasAThumbThatFillsTheTrack) {
     ASSERT_GT(track, 100);
     EXPECT_GE(Driver().ThumbLength(SheetWindow::VertScrollBarId), track - 1);
     EXPECT_EQ(VertThumb(), 0);
-    w.SetTopLine(2);
+    w.Scroller().SetTopLine(2);
     EXPECT_LT(Driver().ThumbLength(SheetWindow::VertScrollBarId), track - 1);
     SheetWindow& tall = MakeWindow({{1, 50}}, 1000, {400, 600});
     EXPECT_LT(Driver().ThumbLength(SheetWindow::VertScrollBarId), track / 4);
-    EXPECT_EQ(tall.VertThumbSize(), WholeLinesShown(tall));
+    EXPECT_EQ(tall.Scroller().VertThumbSize(), WholeLinesShown(tall));
 }
 
 TEST_F(GridScrollTest, TheHorizontalThumbIsAsLongAsTheColumnsThatFit) {
@@ -91,15 +92,15 @@ TEST_F(GridScrollTest, TheHorizontalThumbIsAsLongAsTheColumnsThatFit) {
         int thumb;
     } cases[] = {{0, 3}, {3, 1}, {4, 2}};
     for (const auto& c : cases) {
-        w.SetLeftColumn(c.left);
-        EXPECT_EQ(w.HorizThumbSize(), c.thumb) << c.left;
+        w.Scroller().SetLeftColumn(c.left);
+        EXPECT_EQ(w.Scroller().HorizThumbSize(), c.thumb) << c.left;
     }
     const Dimension size = w.GetSize();
-    w.SetLeftColumn(0);
+    w.Scroller().SetLeftColumn(0);
     w.ChangeSize(Dimension(size.width + 80, size.height));
-    EXPECT_EQ(w.HorizThumbSize(), 3);
+    EXPECT_EQ(w.Scroller().HorizThumbSize(), 3);
     w.ChangeSize(Dimension(size.width + 200, size.height));
-    EXPECT_EQ(w.HorizThumbSize(), 4);
+    EXPECT_EQ(w.Scroller().HorizThumbSize(), 4);
 }
 
 // With the thumb as long as a page, page steps and a drag still reach the last line and the
@@ -112,18 +113,18 @@ TEST_F(GridScrollTest, PagesAndTheThumbStillReachBothEnds) {
     for (const auto& c : cases) {
         SheetWindow& w = MakeWindow({{1, 50}}, c.lines);
         Engage();
-        w.SetTopLine(c.start);
+        w.Scroller().SetTopLine(c.start);
         for (int i = 0; i < 20; ++i)
             Driver().Scroll(SheetWindow::VertScrollBarId, ScrollPageForward);
         EXPECT_EQ(w.TopLine(), c.lines - 1) << c.lines;
         EXPECT_EQ(VertThumb(), Driver().ScrollRange(SheetWindow::VertScrollBarId).High()) << c.lines;
-        w.SetTopLine(c.lines - c.start);
+        w.Scroller().SetTopLine(c.lines - c.start);
         for (int i = 0; i < 20; ++i)
             Driver().Scroll(SheetWindow::VertScrollBarId, ScrollPageBack);
         EXPECT_EQ(w.TopLine(), 0) << c.lines;
         const int high = Driver().ScrollRange(SheetWindow::VertScrollBarId).High();
         ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, high));
-        EXPECT_EQ(w.TopLine(), w.LineOfThumb(high)) << c.lines;
+        EXPECT_EQ(w.TopLine(), w.Scroller().LineOfThumb(high)) << c.lines;
         EXPECT_GE(w.TopLine(), c.lines - SheetWindow::LineScale) << c.lines;
     }
 }
@@ -131,12 +132,12 @@ TEST_F(GridScrollTest, PagesAndTheThumbStillReachBothEnds) {
 TEST_F(GridScrollTest, ALineDownAtTheLastLineMovesNothing) {
     SheetWindow& w = MakeWindow({{1, 50}}, 40);
     Engage();
-    w.SetTopLine(39);
+    w.Scroller().SetTopLine(39);
     m_window->exposed.clear();
     Driver().Scroll(SheetWindow::VertScrollBarId, ScrollLineForward);
     EXPECT_EQ(w.TopLine(), 39);
     EXPECT_TRUE(m_window->exposed.empty());
-    EXPECT_EQ(w.ScrollLinesForward(5), 0);
+    EXPECT_EQ(w.Scroller().ScrollLinesForward(5), 0);
     Driver().Scroll(SheetWindow::VertScrollBarId, ScrollLineBack);
     EXPECT_EQ(w.TopLine(), 38);
 }
@@ -196,7 +197,7 @@ TEST_F(GridScrollTest, AnAppendedLineIsPaintedOnlyWhenVisibleAndAlwaysCounted) {
     ASSERT_TRUE(w.AppendLine());
     EXPECT_TRUE(m_window->exposed.empty());
     EXPECT_EQ(Driver().ScrollRange(SheetWindow::VertScrollBarId).High(), 100);
-    w.SetTopLine(95);
+    w.Scroller().SetTopLine(95);
     ASSERT_TRUE(w.AppendLine());
     ASSERT_EQ(m_window->exposed.size(), 1u);
     EXPECT_EQ(m_window->exposed[0].y, w.Layout().LineRect(101).y);
@@ -204,7 +205,7 @@ TEST_F(GridScrollTest, AnAppendedLineIsPaintedOnlyWhenVisibleAndAlwaysCounted) {
 
 TEST_F(GridScrollTest, RefreshKeepsOneLineAndTheTopLineInsideTheTable) {
     SheetWindow& w = MakeWindow({{1, 50}, {2, 50}}, 100);
-    w.SetTopLine(80);
+    w.Scroller().SetTopLine(80);
     w.GoToCell(90, 1);
     w.GetTableData()->Lines().Delete(5, 95);
     w.Refresh();
