@@ -329,6 +329,17 @@ public:
 
 private:
     MainWindowFrame m_worksheetFrame{*this};
+
+public:
+    // The place of a table window that opens without a stored one; completed by its own concern
+    // file (MainWindowPlaces.cpp). The room is the canvas between the worksheet bar and the
+    // information panel; a new window is three quarters of it wide and high, at the first step of
+    // a cascade from the room's top left (one title bar further down and right each) where no
+    // shown grid window begins, back at the first when the next step would leave the room. The
+    // windows of the opening worksheet count too while it is not yet among the open ones.
+    Rectangle NewWindowPlace(const Worksheet* opening = nullptr) const;
+    // Moves and sizes the window to NewWindowPlace.
+    void PlaceNewWindow(Window& window, const Worksheet* opening = nullptr) const;
 };
 
 // 1, after sounding the warning alarm, when the event is the system menu's Close command.

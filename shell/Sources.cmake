@@ -18,6 +18,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowUndo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowPanels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowPlaces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windows/InfoPanelCell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windows/InfoPanel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windows/SheetBar.cpp

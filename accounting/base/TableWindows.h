@@ -5,7 +5,7 @@
 //
 // A stored definition (a form or a report that opens on demand) is added the same way from view
 // 1 and the views, with fixed fields. The windows of a new accounting are shown in the order
-// given and one of them takes the focus.
+// given, each at the frame's next new-window place, and one of them takes the focus.
 #include "worksheet/ColumnRows.h"
 
 #include <initializer_list>

@@ -10,6 +10,7 @@
 #include "core/table/TableData.h"
 #include "core/table/ViewSet.h"
 #include "sheetview/SheetWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowPlacementWindows.h"
 #include "worksheet/Worksheet.h"
 
@@ -33,7 +34,9 @@ SheetWindow* Worksheet::OpenSheetWindow(int tableId) {
     window->SetShowsInfoPanel(set->ShowsInfoPanel());
     window->SetEditorActive(0);
     window->Placement() = set->Placement();
-    if (!ApplyTo(set->Placement(), *window) || window->isMaximised()) window->AdaptWidth();
+    const int placed = ApplyTo(set->Placement(), *window);
+    if (!placed && m_owner) m_owner->PlaceNewWindow(*window, this);
+    if (!placed || window->isMaximised()) window->AdaptWidth();
     SheetWindow* opened = window.get();
     AddSheetWindow(std::move(window));
     return opened;
@@ -51,10 +54,12 @@ SheetWindow* Worksheet::OpenDerivedWindow(int newId, int sourceId) {
         window->SetTableId(newId);
         derived = window.get();
         AddSheetWindow(std::move(window));
+        int placed = 0;
         if (newId == SelectionsTableId) {
             derived->Placement() = m_selectionsPlacement;
-            ApplyTo(m_selectionsPlacement, *derived);
+            placed = ApplyTo(m_selectionsPlacement, *derived);
         }
+        if (!placed && m_owner) m_owner->PlaceNewWindow(*derived, this);
     }
     derived->SetSourceTableId(sourceId);
     derived->GetTableData()->SetColumnSets(source->GetTableData()->ColumnSets());

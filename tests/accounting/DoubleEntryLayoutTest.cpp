@@ -8,6 +8,8 @@
 #include "core/table/ColumnSetList.h"
 #include "core/table/ViewSet.h"
 #include "resources/strings/StringIds.h"
+#include "sheetview/SheetWindow.h"
+#include "shell/windows/SheetBar.h"
 
 namespace {
 
@@ -125,6 +127,27 @@ TEST_F(DoubleEntryLayoutTest, ANewAccountingHasItsThreeWindowsAndTheDefaultTotal
     ExpectDefaultTotals(m_book, "Total Credits");
     TableData& totals = Table(m_book, 102);
     EXPECT_EQ(totals.FindLineByKey(String("DIFF")), 8);
+}
+
+// The three windows and a form opened later cascade, each three quarters of the frame wide, so
+// that none lies exactly over another and every caption shows.
+TEST_F(DoubleEntryLayoutTest, TheNewWindowsAndAFormOpenInCascade) {
+    const int width = m_frame->CanvasRect().Width() * 3 / 4;
+    std::vector<Point> places;
+    for (const int table : {100, 101, 102}) {
+        SheetWindow* window = m_book->FindGridWindow(table);
+        EXPECT_TRUE(window->isVisible()) << table;
+        EXPECT_EQ(window->GetSize().width, width) << table;
+        places.push_back(window->GetPosition());
+    }
+    EXPECT_EQ(places[0].y, m_frame->GetSheetBar()->ReservedHeight());
+    EXPECT_GT(places[1].x, places[0].x);
+    EXPECT_GT(places[1].y, places[0].y);
+    EXPECT_GT(places[2].y, places[1].y);
+    ASSERT_EQ(m_book->ShowAccountForm(String("1000")), 1);
+    const SheetWindow* form = m_book->FindGridWindow(AccountingTable::AccountForm);
+    EXPECT_GT(form->GetPosition().y, places[2].y);
+    EXPECT_GT(form->GetSize().height, m_frame->CanvasRect().Height() / 2);
 }
 
 TEST_F(DoubleEntryLayoutTest, TypedValuesMeetTheLimitsOfTheirColumns) {

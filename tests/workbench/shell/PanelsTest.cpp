@@ -6,6 +6,7 @@
 #include "core/table/ColumnList.h"
 #include "core/table/TableData.h"
 #include "kit/base/Alarm.h"
+#include "kit/base/SystemValues.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/windows/InfoPanel.h"
 #include "shell/windows/SheetBar.h"
@@ -256,6 +257,24 @@ TEST_F(PanelsTest, AWorksheetACommandLoadedAndClosedLeavesNoEmptyRowInTheBar) {
         EXPECT_EQ(maximised->GetPosition().y, h + 1) << answer;
         EXPECT_EQ(maximised->GetPosition().y + maximised->GetSize().height, bottom) << answer;
     }
+}
+
+// A table window without a stored place opens at the first step of the cascade below the bar
+// where no shown window begins; the information panel's strip stays free.
+TEST_F(PanelsTest, NewWindowsTakeTheNextFreeStepOfACascade) {
+    Worksheet* book = AddBook("/d/A.AC2", "A"); // both windows shown at the top of the room
+    const Rectangle canvas = m_frame->CanvasRect();
+    const int top = Bar().ReservedHeight();
+    const int room = canvas.Height() - Panel().GetSize().Height() - top;
+    const int step = kit::SysValue(kit::SysTitleBarHeight) + kit::SysValue(kit::SysSizeBorderWidth);
+    const Dimension size(canvas.Width() * 3 / 4, room * 3 / 4);
+    EXPECT_EQ(m_frame->NewWindowPlace(), Rectangle(Point(step, top + step), size));
+    SheetWindow* second = book->FindGridWindow(101);
+    m_frame->PlaceNewWindow(*second);
+    EXPECT_EQ(second->WindowRect(), Rectangle(Point(step, top + step), size));
+    EXPECT_EQ(m_frame->NewWindowPlace().TopLeft(), Point(2 * step, top + 2 * step));
+    book->ShowWindows(0);
+    EXPECT_EQ(m_frame->NewWindowPlace(), Rectangle(Point(0, top), size));
 }
 
 TEST_F(PanelsTest, BarClicks) {
