@@ -5,6 +5,7 @@
 #include "kit/gui/MessBox.h"
 #include "kit/gui/TestSeams.h"
 #include "kit/gui/Window.h"
+#include "kit/gui/private/BoxCaption.h"
 #include "kit/gui/private/KitAccess.h"
 #include "kit/gui/private/Modal.h"
 #include "kit/gui/private/OwnedWindows.h"
@@ -100,6 +101,7 @@ int RunBox(ModalRequest::Kind kind, Window* parent, const char* caption, const c
     QMessageBox box(IconOf(style), kit::ToQString(caption), kit::ToQString(text), Buttons(style),
                     ParentWidget(parent));
     kit::KeepUsable(box);
+    kit::KeepCaptionWhole(box);
     return ResultOf(static_cast<QMessageBox::StandardButton>(box.exec()), style);
 }
 

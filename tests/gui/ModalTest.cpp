@@ -3,8 +3,11 @@
 #include "kit/gui/FileDialog.h"
 #include "kit/gui/MessBox.h"
 #include "kit/gui/TestSeams.h"
+#include "kit/gui/private/BoxCaption.h"
 #include "tests/gui/GuiTestSupport.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -61,6 +64,20 @@ TEST_F(ModalTest, FileDialogsTakeTheirNameFromTheHandler) {
     EXPECT_EQ(seen[0].Filter(), "*.ac2");
     EXPECT_EQ(seen[1].GetKind(), ModalRequest::SaveFile);
     EXPECT_EQ(seen[1].Text(), "Arch1");
+}
+
+// A box with a short text still leaves its caption the room of the title bar's icon and buttons.
+TEST_F(ModalTest, AShortInformationBoxIsWideEnoughForItsCaption) {
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        width = box->width();
+        box->done(0);
+    });
+    kit::InfoBox(nullptr, "Lumera", "Ok");
+    EXPECT_GE(width, kit::CaptionRoom(QStringLiteral("Lumera")));
+    EXPECT_GT(kit::CaptionRoom(QStringLiteral("Lumera Message")), kit::CaptionRoom(QStringLiteral("Lumera")));
 }
 
 TEST_F(ModalTest, TheIdleCallbackRunsOnceAModalLoopHasEnded) {
