@@ -12,6 +12,7 @@
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
+#include "kit/gui/PrintingDevice.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
 #include "sheetview/dialogs/ValueDialog.h"
@@ -110,6 +111,9 @@ int AccountingWorksheet::PrintAllForms(int formKind) {
     if (kit::MessBox(GetMainWindow(), kit::ResourceString(row->printCaptionId),
                      kit::ResourceString(row->printQuestionId), MessBoxYesNo | MessBoxIconQuestion) != MessBoxResultYes)
         return 0;
+    // Forms that go to PDF files go, one file each, into the folder the user chooses for them.
+    PrintingDevice* device = GetMainWindow() ? GetMainWindow()->GetPrintingDevice() : nullptr;
+    if (device && !device->ChooseFolder(GetMainWindow(), kit::ResourceString(row->printCaptionId))) return 0;
     int printed = 0;
     for (int line = 0; line < master->LineCount(); ++line) {
         String code;

@@ -8,9 +8,12 @@
 #include "kit/gui/private/PrintTarget.h"
 #include "kit/gui/private/PrintingDevicePrivate.h"
 #include "kit/gui/private/RecordingPage.h"
+#include "kit/gui/private/Text.h"
 #include "kit/gui/private/WindowPrivate.h"
 
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -45,6 +48,20 @@ QString ProposedPdfFile(const PrintingDevicePrivate& d) {
         return d.printer->outputFileName();
     const std::string folder = d.kind == PrintingDevicePrivate::PdfFolder ? d.folder : DocumentsFolder();
     return kit::NewPdfFileName(folder, d.printer->docName().toStdString());
+}
+
+// The folder a series of PDF files is proposed in: where the device wrote so far, or the
+// nearest folder above it that exists (the documents folder is made only by the first job).
+QString ProposedFolder(const PrintingDevicePrivate& d) {
+    QString folder = QString::fromStdString(d.kind == PrintingDevicePrivate::PdfFolder ? d.folder : DocumentsFolder());
+    const QString file = d.printer && d.kind == PrintingDevicePrivate::PdfFile ? d.printer->outputFileName() : QString();
+    if (!file.isEmpty()) folder = QFileInfo(file).absolutePath();
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).absolutePath();
+        if (above == folder) break;
+        folder = above;
+    }
+    return folder;
 }
 
 // Qt's print dialog fills its file field when it shows (with "print.pdf" in the working or
@@ -147,6 +164,28 @@ int PrintingDevice::SetUp(Window* parent) {
     dialog.installEventFilter(&filler);
     if (dialog.exec() != QDialog::Accepted) return 0;
     m_d->TakeDialogChoice();
+    return 1;
+}
+
+int PrintingDevice::WritesFiles() const {
+    return m_d->kind == PrintingDevicePrivate::PdfFile || m_d->kind == PrintingDevicePrivate::PdfFolder;
+}
+
+int PrintingDevice::ChooseFolder(Window* parent, const char* caption) {
+    if (!WritesFiles()) return 1;
+    kit::ModalScope scope;
+    const QString proposal = ProposedFolder(*m_d);
+    kit::test::ModalRequest request(kit::test::ModalRequest::ChooseFolder, caption ? caption : "",
+                                    proposal.toStdString());
+    QString folder;
+    if (kit::AnswerByHandler(request))
+        folder = QString::fromStdString(request.FileName());
+    else
+        folder = QFileDialog::getExistingDirectory(ParentWidget(parent), kit::ToQString(caption), proposal,
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (folder.isEmpty()) return 0;
+    m_d->kind = PrintingDevicePrivate::PdfFolder;
+    m_d->folder = folder.toStdString();
     return 1;
 }
 

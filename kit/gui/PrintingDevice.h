@@ -2,7 +2,8 @@
 // The device that printers print on. The default device is the system's default printer; on a
 // machine without printers it writes each job to a new PDF file in the user's documents folder
 // ("<job name>-<yyyymmdd>-<hhmmss>.pdf"), so that printing always works. SetUp shows the print
-// dialog, in which the user may choose another printer or a file.
+// dialog, in which the user may choose another printer or a file; ChooseFolder lets the user
+// choose where a series of jobs writes its files.
 //
 // Measures are in the device's own units (dots): its resolution gives the size of a dot, and
 // the page size is the printable area of a page, which a printer's canvas covers.
@@ -41,6 +42,14 @@ public:
     Dimension PageSize() const;
     // The PDF file that the last job wrote; empty when it went to a printer or was aborted.
     std::string OutputFileName() const;
+
+    // 1 when the jobs go to PDF files rather than to a printer.
+    int WritesFiles() const;
+    // For a series of jobs that write PDF files: the user chooses the folder, proposed where the
+    // files went so far, in a dialog with the caption; from then on every job writes a new file
+    // there, named by the job as without a printer. 1 when chosen, and for a device that prints
+    // on a printer without asking; 0 when the user cancelled (nothing changes).
+    int ChooseFolder(Window* parent, const char* caption);
 
 private:
     friend struct PrintingDeviceAccess;

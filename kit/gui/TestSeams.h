@@ -25,14 +25,15 @@ namespace kit::test {
 
 class ModalRequest {
 public:
-    enum Kind { DialogRun, MessageBox, InformationBox, OpenFile, SaveFile, PrintSetUp };
+    enum Kind { DialogRun, MessageBox, InformationBox, OpenFile, SaveFile, PrintSetUp, ChooseFolder };
 
     ModalRequest(Kind kind, DialogWindow* dialog) : m_kind(kind), m_dialog(dialog) {}
     // Message and information boxes: caption, text and the box's style.
     ModalRequest(Kind kind, std::string caption, std::string text, int style)
         : m_kind(kind), m_caption(std::move(caption)), m_text(std::move(text)), m_style(style) {}
     // File dialogs: the filter and the initial name (as text); printer set-up: no filter and the
-    // PDF file it proposes for printing to a file.
+    // PDF file it proposes for printing to a file; a folder choice: the caption as filter and the
+    // folder it proposes (answered by SetFileName with the folder, empty to cancel).
     ModalRequest(Kind kind, std::string filter, std::string initialName)
         : m_kind(kind), m_text(std::move(initialName)), m_filter(std::move(filter)) {}
 

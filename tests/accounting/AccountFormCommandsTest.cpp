@@ -13,6 +13,8 @@
 #include "sheetview/dialogs/PrintProgressDialog.h"
 #include "sheetview/paint/SheetPrinter.h"
 
+#include <filesystem>
+
 namespace {
 
 using kit::test::DialogDriver;
@@ -170,6 +172,33 @@ TEST_F(AccountFormCommandsTest, PrintAllFormsPrintsOneJobPerAccountUntilOneIsCan
     EXPECT_EQ(m_book->PrintAllForms(), 1);
     EXPECT_EQ(m_book->jobs, 2);
     EXPECT_EQ(kit::test::RecordOf(*m_device).aborted, 1);
+}
+
+// Without a printer every form is a PDF file of its own: their folder is asked once a run,
+// proposed where the files went before, and a cancelled choice prints nothing.
+TEST_F(AccountFormCommandsTest, PrintAllFormsToFilesAsksTheirFolderOnce) {
+    std::filesystem::create_directory(SystemPath("documents"));
+    std::filesystem::create_directory(SystemPath("forms"));
+    kit::test::PrintWithoutSystemPrinter(SystemPath("documents").c_str());
+    m_frame->SetPrintingDevice(new PrintingDevice());
+    const auto files = [this](const char* folder) {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(SystemPath(folder)))
+            count += entry.path().extension() == ".pdf";
+        return count;
+    };
+    m_answers = {MessBoxYes};
+    m_fileNames = {SystemPath("forms")};
+    EXPECT_EQ(m_book->PrintAllForms(), 3);
+    EXPECT_EQ(Seen(ModalRequest::ChooseFolder), std::vector<std::string>{SystemPath("documents")});
+    EXPECT_EQ(files("forms"), 3);
+    EXPECT_EQ(files("documents"), 0);
+
+    m_answers = {MessBoxYes};
+    EXPECT_EQ(m_book->PrintAllForms(), 0); // the folder choice cancelled
+    EXPECT_EQ(Seen(ModalRequest::ChooseFolder).back(), SystemPath("forms"));
+    EXPECT_EQ(m_book->jobs, 3);
+    kit::test::PrintWithoutSystemPrinter(nullptr);
 }
 
 TEST_F(AccountFormCommandsTest, ExpiringDatesListProtectedCopiesOfTheUnpaidRecordingsByDate) {

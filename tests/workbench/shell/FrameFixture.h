@@ -57,6 +57,7 @@ protected:
             break;
         case ModalRequest::OpenFile:
         case ModalRequest::SaveFile:
+        case ModalRequest::ChooseFolder:
             request.SetFileName(m_fileNames.empty() ? std::string() : Next(m_fileNames));
             break;
         case ModalRequest::DialogRun:
