@@ -32,6 +32,11 @@ constexpr InputRow kInputRows[] = {
     {VatTable::Records, VatRecordColumn::Doc, " ", " "},
     {VatTable::Records, VatRecordColumn::Code, " ", " "},
     {VatTable::Codes, VatCodeColumn::Code, " ", " "},
+    // The chart's codes too: a blank typed to clear one leaves no code behind that the totals
+    // would look for.
+    {VatTable::Totals, VatTotalsColumn::TotalGroup, " ", " "},
+    {VatTable::Totals, VatTotalsColumn::Code, " ", " "},
+    {VatTable::Totals, VatTotalsColumn::Group, " ", " "},
 };
 
 constexpr ApplicationMenu kMenus[] = {{kMenuVatReport, kStrVatMenuTitle}};

@@ -54,6 +54,16 @@ TEST_F(VatReportTest, AChartLineTakesItsCodesDescriptionAndEmptiesItsAmountsButT
     EXPECT_EQ(CellOf(m_totals, 0, G::Description), "Sales");
     EXPECT_EQ(CellOf(m_totals, 0, G::Net), "");
     EXPECT_EQ(CellOf(m_totals, 0, G::Gross), "99.00");
+
+    // A code cleared, or typed over with blanks, takes its description with it and names nothing.
+    for (const char* cleared : {"", "  "}) {
+        ASSERT_EQ(m_totals->SetCell(0, G::Code, String("-X"), 0), 1);
+        ClearMessages();
+        ASSERT_EQ(m_totals->SetCell(0, G::Code, String(cleared), 0), 1);
+        EXPECT_EQ(CellOf(m_totals, 0, G::Code), "") << '"' << cleared << '"';
+        EXPECT_EQ(CellOf(m_totals, 0, G::Description), "") << '"' << cleared << '"';
+        EXPECT_EQ(MessagesWith(kStrVatCodeNotFound), 0) << '"' << cleared << '"';
+    }
 }
 
 // X and -Y into group A, as the declaration shows them, beside the faulty lines: a code without
