@@ -160,7 +160,7 @@ void AmountStore(benchmark::State& state) {
     int turn = 0;
     const long before = g_allocations.load();
     for (auto _ : state)
-        (void)journal->SetCell(line, R::Amount, amounts[turn ^= 1], SheetCells::OperationSet);
+        (void)journal->SetCell(line, R::Amount, amounts[turn ^= 1], SheetCells::kOperationSet);
     CountAllocations(state, before);
     state.SetItemsProcessed(state.iterations());
     g_frame->GetUndoHistory().Clear();

@@ -67,7 +67,7 @@ void BuildListTexts(benchmark::State& state) {
             Line& line = *table.Lines().At(i);
             plan.Build(line, text);
             benchmark::DoNotOptimize(
-                line.CellOperation(A::ListColumnField, text, format, Line::SetOperation));
+                line.CellOperation(A::kListColumnField, text, format, Line::SetOperation));
         }
     }
     state.SetItemsProcessed(state.iterations() * lines);
@@ -76,7 +76,7 @@ void BuildListTexts(benchmark::State& state) {
 // The grid's share of a build: the text rows of every line for the line-break columns.
 void LineHeights(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
-    SheetWindow& window = *BookOf(lines).FindGridWindow(DirectoryWorksheet::MainTableId);
+    SheetWindow& window = *BookOf(lines).FindGridWindow(DirectoryWorksheet::kMainTableId);
     for (auto _ : state)
         window.CalcLineHeights(0, lines);
     state.SetItemsProcessed(state.iterations() * lines);

@@ -100,7 +100,7 @@ void Report(benchmark::State& state) {
     DE* book = NewBook(10000, 1, chartLines);
     book->Parameters().SetText(DE::ReportFile1Field, String(name.c_str()));
     for (auto _ : state)
-        book->ComputeReport(DE::Report1Kind);
+        book->ComputeReport(DE::kReport1Kind);
     if (!book->FindGridWindow(AccountingTable::Report)) state.SkipWithError("no report");
     state.SetItemsProcessed(state.iterations() * (10000 + chartLines * kLevels));
     g_frame->RemoveWorksheet(book);
@@ -122,7 +122,7 @@ void ExpiringDates(benchmark::State& state) {
     DE* book = NewBook(10000, recordings, 500);
     for (auto _ : state)
         book->ShowExpiringDates();
-    state.counters["listed"] = book->FindGridWindow(Worksheet::SelectionsTableId)->LineCount();
+    state.counters["listed"] = book->FindGridWindow(Worksheet::kSelectionsTableId)->LineCount();
     state.SetItemsProcessed(state.iterations() * recordings);
     g_frame->RemoveWorksheet(book);
 }

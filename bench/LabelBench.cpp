@@ -81,7 +81,7 @@ void CheckLabels(benchmark::State& state) {
     LabelLayout layout = book.Layout1();
     layout.SetValue(Copies, static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        LabelPrinter printer(g_frame, book.FindGridWindow(DirectoryWorksheet::MainTableId), &labels, layout);
+        LabelPrinter printer(g_frame, book.FindGridWindow(DirectoryWorksheet::kMainTableId), &labels, layout);
         benchmark::DoNotOptimize(printer.CheckLabels());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

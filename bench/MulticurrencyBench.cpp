@@ -108,7 +108,7 @@ void TypeAmount(benchmark::State& state, int line) {
     const String amounts[] = {String("216.00"), String("108.00")};
     int turn = 0;
     for (auto _ : state) {
-        (void)transactions->SetCell(line, R::Amount, amounts[turn], SheetCells::OperationSet);
+        (void)transactions->SetCell(line, R::Amount, amounts[turn], SheetCells::kOperationSet);
         turn ^= 1;
     }
     state.SetItemsProcessed(state.iterations());

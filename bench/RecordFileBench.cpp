@@ -23,7 +23,7 @@ namespace {
 
 std::atomic<long> g_allocations{0};
 
-constexpr int RecordCount = 1000000;
+constexpr int kRecordCount = 1000000;
 
 const BaseServices& Services() {
     static const BaseServices services("/opt/lumera/bin/lumacc3");
@@ -53,13 +53,13 @@ TaggedText LinePayload(int line) {
 // Writes the whole file; its size in bytes.
 long WriteFile() {
     RecordFile file(BenchPath());
-    if (!file.Open(DiskFile::CreateUpdateMode, 0) || !file.WriteMarker(RecordFile::ScrambleOnCode)) return 0;
+    if (!file.Open(DiskFile::CreateUpdateMode, 0) || !file.WriteMarker(RecordFile::kScrambleOnCode)) return 0;
     const TaggedText payloads[] = {LinePayload(1), LinePayload(22), LinePayload(333), LinePayload(4444)};
-    long bytes = RecordHeader::Size;
-    for (int i = 0; i < RecordCount; ++i) {
+    long bytes = RecordHeader::kSize;
+    for (int i = 0; i < kRecordCount; ++i) {
         const TaggedText& payload = payloads[i % 4];
         if (!file.WriteRecord(payload, 1103)) return 0;
-        bytes += RecordHeader::Size + payload.Length();
+        bytes += RecordHeader::kSize + payload.Length();
     }
     return file.Close() ? bytes : 0;
 }
@@ -70,7 +70,7 @@ void BM_WriteRecords(benchmark::State& state) {
     for (auto _ : state)
         bytes = WriteFile();
     if (!bytes) state.SkipWithError("the file could not be written");
-    state.SetItemsProcessed(state.iterations() * RecordCount);
+    state.SetItemsProcessed(state.iterations() * kRecordCount);
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
@@ -90,9 +90,9 @@ void BM_ReadRecords(benchmark::State& state) {
             payloadBytes += file.Payload().Length();
         allocations += g_allocations.load() - before;
         benchmark::DoNotOptimize(payloadBytes);
-        records += RecordCount;
+        records += kRecordCount;
     }
-    if (records != state.iterations() * RecordCount) state.SkipWithError("the file could not be read");
+    if (records != state.iterations() * kRecordCount) state.SkipWithError("the file could not be read");
     state.SetItemsProcessed(records);
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["allocations/record"] =
@@ -106,13 +106,13 @@ void BM_CopySameBytes(benchmark::State& state) {
     std::ifstream in(BenchPath().Text(), std::ios::binary);
     const std::vector<char> source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<char> target(source.size());
-    const std::size_t piece = state.range(0) ? source.size() / RecordCount : source.size();
+    const std::size_t piece = state.range(0) ? source.size() / kRecordCount : source.size();
     for (auto _ : state) {
         for (std::size_t at = 0; at < source.size(); at += piece)
             std::memcpy(target.data() + at, source.data() + at, std::min(piece, source.size() - at));
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * RecordCount);
+    state.SetItemsProcessed(state.iterations() * kRecordCount);
     state.SetBytesProcessed(state.iterations() * static_cast<long>(source.size()));
 }
 
@@ -121,7 +121,7 @@ void BM_CopySameBytes(benchmark::State& state) {
 void BM_StreamSameBytes(benchmark::State& state) {
     Services();
     const long bytes = WriteFile();
-    std::vector<char> chunk(DiskFile::BufferSize);
+    std::vector<char> chunk(DiskFile::kBufferSize);
     for (auto _ : state) {
         std::FILE* stream = std::fopen(BenchPath().Text(), "rb");
         if (!stream) break;
@@ -129,7 +129,7 @@ void BM_StreamSameBytes(benchmark::State& state) {
             benchmark::ClobberMemory();
         std::fclose(stream);
     }
-    state.SetItemsProcessed(state.iterations() * RecordCount);
+    state.SetItemsProcessed(state.iterations() * kRecordCount);
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 

@@ -26,14 +26,14 @@ public:
 };
 
 void FillFrame(MainWindow& frame) {
-    for (int w = 0; w < SheetBar::MaxWorksheets; ++w) {
+    for (int w = 0; w < SheetBar::kMaxWorksheets; ++w) {
         auto* worksheet = new TenTableWorksheet(&frame);
         worksheet->SetFileName(String(("/bench/BOOK" + std::to_string(w) + ".AC2").c_str()));
         for (int t = 0; t < 10; ++t) {
             std::unique_ptr<SheetWindow> window = worksheet->NewSheetWindow();
             window->SetTableId(100 + t);
             window->SetTitle(String(("T" + std::to_string(t)).c_str()));
-            for (int v = 1; v <= SheetBar::MaxViews; ++v) {
+            for (int v = 1; v <= SheetBar::kMaxViews; ++v) {
                 ColumnList set;
                 set.SetId(v);
                 set.SetName(String(("V" + std::to_string(v)).c_str()), 0);

@@ -78,7 +78,7 @@ int Export(const TableData& table, const std::string& path) {
 int Save(TableData& table, const std::string& path) {
     RecordFile file(String(path.c_str()));
     if (!file.Open(DiskFile::CreateUpdateMode, 0)) return 0;
-    const int saved = table.Save(file) && file.WriteRecord(TaggedText(), RecordFile::EndCode);
+    const int saved = table.Save(file) && file.WriteRecord(TaggedText(), RecordFile::kEndCode);
     return file.Close() && saved;
 }
 

@@ -29,7 +29,7 @@ std::unique_ptr<Worksheet> MakeWorksheet(int lines) {
 int SaveToFile(Worksheet& worksheet) {
     RecordFile file(BenchFile().c_str());
     if (!file.Open(DiskFile::CreateUpdateMode, 0)) return 0;
-    const int saved = worksheet.Save(file) && file.WriteRecord(TaggedText(), RecordFile::EndCode);
+    const int saved = worksheet.Save(file) && file.WriteRecord(TaggedText(), RecordFile::kEndCode);
     return file.Close() && saved;
 }
 

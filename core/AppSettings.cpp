@@ -28,7 +28,7 @@ AppSettings::AppSettings() : m_fontName(kit::ResourceString(kStrDefaultFontName)
 }
 
 int AppSettings::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         TaggedText& record = f.RecordBuffer();
         record.Clear();
         SetNumbers(record, DecimalsTag, {m_decimals});
@@ -38,14 +38,14 @@ int AppSettings::Save(RecordFile& file) {
         (void)record.SetTag(FontNameTag, m_fontName);
         if (!f.WriteRecord(record, MainRecord)) return 0;
         record.Clear();
-        for (int i = 0; i < RecentFileCount; ++i)
+        for (int i = 0; i < kRecentFileCount; ++i)
             (void)record.SetTag(i + 1, m_recentFiles[i]);
         return f.WriteRecord(record, RecentFilesRecord);
     });
 }
 
 int AppSettings::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
         const TaggedText& record = f.Payload();
         if (f.Code() == MainRecord) {
             GetNumbers(record, DecimalsTag, {&m_decimals});
@@ -56,7 +56,7 @@ int AppSettings::Load(RecordFile& file) {
             m_backup = m_backup ? 1 : 0;
             m_autosave = m_autosave ? 1 : 0;
         } else if (f.Code() == RecentFilesRecord) {
-            for (int i = 0; i < RecentFileCount; ++i)
+            for (int i = 0; i < kRecentFileCount; ++i)
                 record.GetTag(i + 1, m_recentFiles[i]);
         }
         return LoadStep::Next;
@@ -64,14 +64,14 @@ int AppSettings::Load(RecordFile& file) {
 }
 
 void AppSettings::ClampToLimits() {
-    m_decimals = std::clamp(m_decimals, 0, MaxDecimals);
-    m_undoDepth = std::clamp(m_undoDepth, 0, MaxUndoDepth);
-    if (m_autosave) m_autosaveMinutes = std::clamp(m_autosaveMinutes, MinAutosaveMinutes, MaxAutosaveMinutes);
+    m_decimals = std::clamp(m_decimals, 0, kMaxDecimals);
+    m_undoDepth = std::clamp(m_undoDepth, 0, kMaxUndoDepth);
+    if (m_autosave) m_autosaveMinutes = std::clamp(m_autosaveMinutes, kMinAutosaveMinutes, kMaxAutosaveMinutes);
     if (m_fontName.isEmpty()) m_fontName = kit::ResourceString(kStrDefaultFontName);
 }
 
 String AppSettings::RecentFile(int index) const {
-    if (index < 0 || index >= RecentFileCount) return String();
+    if (index < 0 || index >= kRecentFileCount) return String();
     return m_recentFiles[index];
 }
 

@@ -17,13 +17,13 @@
 
 class AppSettings : public PersistentObject {
 public:
-    static constexpr int Code = 1118;
-    static constexpr int RecentFileCount = 5;
+    static constexpr int kCode = 1118;
+    static constexpr int kRecentFileCount = 5;
     // The ranges of the setup dialog; ClampToLimits brings other values into them.
-    static constexpr int MaxDecimals = 6;
-    static constexpr int MaxUndoDepth = 30;
-    static constexpr int MinAutosaveMinutes = 1;
-    static constexpr int MaxAutosaveMinutes = 2000;
+    static constexpr int kMaxDecimals = 6;
+    static constexpr int kMaxUndoDepth = 30;
+    static constexpr int kMinAutosaveMinutes = 1;
+    static constexpr int kMaxAutosaveMinutes = 2000;
 
     // Decimals from the national digits (2 without national settings), undo depth 3, backups
     // on, the reminder off with 0 minutes, font "Helv" (string 3329), no recent files.
@@ -32,7 +32,7 @@ public:
     AppSettings& operator=(const AppSettings&) = default;
     ~AppSettings() override = default;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 
@@ -74,5 +74,5 @@ private:
     int m_autosaveMinutes = 0;
     int m_spare = 0;
     String m_fontName;
-    std::array<String, RecentFileCount> m_recentFiles;
+    std::array<String, kRecentFileCount> m_recentFiles;
 };

@@ -27,11 +27,11 @@ void PageLayout::SetPrinted(int part, int on) {
 
 const String& PageLayout::Text(int number) const {
     static const String empty;
-    return isIndex(number - 1, TextCount) ? m_texts[number - 1] : empty;
+    return isIndex(number - 1, kTextCount) ? m_texts[number - 1] : empty;
 }
 
 void PageLayout::SetText(int number, const String& text) {
-    if (isIndex(number - 1, TextCount)) m_texts[number - 1] = text;
+    if (isIndex(number - 1, kTextCount)) m_texts[number - 1] = text;
 }
 
 void PageLayout::ScaleMargins(long double horizontal, long double vertical) {
@@ -42,19 +42,19 @@ void PageLayout::ScaleMargins(long double horizontal, long double vertical) {
 }
 
 bool PageLayout::operator==(const PageLayout& o) const {
-    for (int i = 0; i < ReservedCount; ++i)
+    for (int i = 0; i < kReservedCount; ++i)
         if (m_reserved[i] != o.m_reserved[i]) return false;
     for (int i = 0; i < SideCount; ++i)
         if (m_margins[i] != o.m_margins[i]) return false;
     for (int i = 0; i < PrintPartCount; ++i)
         if (m_printed[i] != o.m_printed[i]) return false;
-    for (int i = 0; i < TextCount; ++i)
+    for (int i = 0; i < kTextCount; ++i)
         if (m_texts[i].Compare(o.m_texts[i]) != 0) return false;
     return true;
 }
 
 int PageLayout::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         const int* r = m_reserved;
         const int* m = m_margins;
         const int* p = m_printed;
@@ -62,7 +62,7 @@ int PageLayout::Save(RecordFile& file) {
         if (!WriteNumberRecord(f, MarginsRecord, {m[0], m[1], m[2], m[3]})) return 0;
         if (!WriteNumberRecord(f, FlagsRecord, {p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8]})) return 0;
         TaggedText& record = f.RecordBuffer();
-        for (int pair = 0; pair < TextCount / 2; ++pair) {
+        for (int pair = 0; pair < kTextCount / 2; ++pair) {
             record.Clear();
             // A header text is at most a String long; a pair of them may not fit, and the
             // second is then left out rather than the record.
@@ -75,7 +75,7 @@ int PageLayout::Save(RecordFile& file) {
 }
 
 int PageLayout::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
         const TaggedText& record = f.Payload();
         int* r = m_reserved;
         int* m = m_margins;
@@ -88,7 +88,7 @@ int PageLayout::Load(RecordFile& file) {
             for (int& flag : m_printed) flag = flag ? 1 : 0;
         }
         const int pair = code - FirstTextRecord;
-        if (pair >= 0 && pair < TextCount / 2) {
+        if (pair >= 0 && pair < kTextCount / 2) {
             record.GetTag(1, m_texts[2 * pair]);
             record.GetTag(2, m_texts[2 * pair + 1]);
         }

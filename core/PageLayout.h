@@ -17,8 +17,8 @@
 
 class PageLayout : public PersistentObject {
 public:
-    static constexpr int Code = 1111;
-    static constexpr int TextCount = 6;
+    static constexpr int kCode = 1111;
+    static constexpr int kTextCount = 6;
     enum Side { LeftMargin = 0, RightMargin, TopMargin, BottomMargin, SideCount };
     // The parts of a page that can be switched off, in the order of the print flags.
     enum PrintPart {
@@ -32,7 +32,7 @@ public:
     PageLayout& operator=(const PageLayout&) = default;
     ~PageLayout() override = default;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 
@@ -53,10 +53,10 @@ public:
     bool operator==(const PageLayout& other) const;
 
 private:
-    static constexpr int ReservedCount = 5;
+    static constexpr int kReservedCount = 5;
 
-    int m_reserved[ReservedCount] = {};
+    int m_reserved[kReservedCount] = {};
     int m_margins[SideCount] = {100, 100, 100, 100};
     int m_printed[PrintPartCount] = {1, 1, 1, 1, 1, 1, 1, 0, 0};
-    String m_texts[TextCount];
+    String m_texts[kTextCount];
 };

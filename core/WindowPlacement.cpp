@@ -16,13 +16,13 @@ void WindowPlacement::FitInto(Dimension area) {
 }
 
 int WindowPlacement::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         return WriteNumberRecord(f, 1, {m_x, m_y, m_width, m_height, m_state, m_visible, m_kind});
     });
 }
 
 int WindowPlacement::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
         if (f.Code() != 1) return LoadStep::Next;
         GetNumbers(f.Payload(), 1, {&m_x, &m_y, &m_width, &m_height, &m_state, &m_visible, &m_kind});
         m_visible = m_visible ? 1 : 0;

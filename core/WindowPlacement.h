@@ -12,7 +12,7 @@
 
 class WindowPlacement : public PersistentObject {
 public:
-    static constexpr int Code = 1117;
+    static constexpr int kCode = 1117;
     enum WindowKind { NoKind = 0, MainWindowKind = 1, MessagesWindowKind = 2 };
     enum ShowState { NormalState = 0, MinimisedState = 2 };
 
@@ -22,7 +22,7 @@ public:
     WindowPlacement& operator=(const WindowPlacement&) = default;
     ~WindowPlacement() override = default;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 

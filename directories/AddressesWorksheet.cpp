@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kText = FieldFormat::Text;
 constexpr int kIfNext = kListConditionalSeparator;
-constexpr int kSpace = LabelLayout::SpaceCode;
-constexpr int kReturn = LabelLayout::ReturnCode;
+constexpr int kSpace = LabelLayout::kSpaceCode;
+constexpr int kReturn = LabelLayout::kReturnCode;
 
 // View 1's order; every column is a text column.
 constexpr DirectoryColumn kColumns[] = {
@@ -32,8 +32,8 @@ constexpr DirectoryColumn kColumns[] = {
     {AddressesWorksheet::TelField, kStrAddressTel, kText, 80, 300, true, false, false},
     {AddressesWorksheet::FaxField, kStrAddressFax, kText, 80, 300, true, false, false},
     {AddressesWorksheet::CodeField, kStrAddressCode, kText, 80, 150, false, false, false},
-    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, false, false, true},
-    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {DirectoryWorksheet::kSelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, false, false, true},
+    {DirectoryWorksheet::kListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
     {AddressesWorksheet::NotesField, kStrAddressNotes, kText, 1024, 500, true, true, false},
 };
 
@@ -80,12 +80,12 @@ std::unique_ptr<SheetWindow> AddressesWorksheet::CreateMainTable() {
     return MakeMainTable(
         kStrAddressesTableTitle,
         {
-            {PrintView,
+            {kPrintView,
              kStrPrintViewName,
              {NameField, SurnameFirmField, TownField, TelField, FaxField},
              false},
-            {SelectionView, kStrSelectionViewName, {SurnameFirmField, TownField, SelectionCodeColumn}, false},
-            {ListView, kStrListViewName, {SurnameFirmField, ListColumnField, TelField}, true},
+            {kSelectionView, kStrSelectionViewName, {SurnameFirmField, TownField, kSelectionCodeColumn}, false},
+            {kListView, kStrListViewName, {SurnameFirmField, kListColumnField, TelField}, true},
         });
 }
 

@@ -34,8 +34,8 @@ constexpr DirectoryColumn kColumns[] = {
     {B::AmountField, kStrBillAmount, kAmount, 0, 300, true, false, false},
     {B::PaymentDateField, kStrBillPaymentDate, kDate, 0, 300, false, false, false},
     {B::CodeField, kStrBillCode, kText, 80, 250, false, true, false},
-    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
-    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {DirectoryWorksheet::kSelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
+    {DirectoryWorksheet::kListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
     {B::NotesField, kStrBillNotes, kText, 1024, 500, true, true, false},
 };
 
@@ -84,13 +84,13 @@ std::unique_ptr<SheetWindow> BillListWorksheet::CreateMainTable() {
     return MakeMainTable(
         kStrBillListTableTitle,
         {
-            {PrintView, kStrPrintViewName, {NumberField, ClientCodeField, ClientField, ObjectField}, false},
-            {SelectionView,
+            {kPrintView, kStrPrintViewName, {NumberField, ClientCodeField, ClientField, ObjectField}, false},
+            {kSelectionView,
              kStrSelectionViewName,
-             {NumberField, ClientField, ObjectField, SelectionCodeColumn},
+             {NumberField, ClientField, ObjectField, kSelectionCodeColumn},
              false},
-            {ListView, kStrListViewName, {ClientField, ListColumnField}, true},
-            {UnpaidBillsView,
+            {kListView, kStrListViewName, {ClientField, kListColumnField}, true},
+            {kUnpaidBillsView,
              kStrUnpaidBillsViewName,
              {NumberField, ClientField, ObjectField, ExpiringDateField, AmountField},
              false},
@@ -103,8 +103,8 @@ void BillListWorksheet::SetDefaults() {
 }
 
 int BillListWorksheet::SelectUnpaidBills() {
-    SheetWindow* source = FindGridWindow(MainTableId);
-    SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, MainTableId) : nullptr;
+    SheetWindow* source = FindGridWindow(kMainTableId);
+    SheetWindow* selections = source ? OpenDerivedWindow(kSelectionsTableId, kMainTableId) : nullptr;
     if (!selections) return 0;
     String title(kit::ResourceString(kStrSelectionsTitle));
     title += String("(");
@@ -128,7 +128,7 @@ int BillListWorksheet::SelectUnpaidBills() {
     SortSpec order;
     order.SetKey(0, ExpiringDateField, 1);
     (void)selections->GetTableData()->SortLines(order);
-    (void)selections->SelectColumnSet(UnpaidBillsView);
+    (void)selections->SelectColumnSet(kUnpaidBillsView);
     selections->Refresh();
     selections->ShowSheet(ShowNormal);
     return 1;

@@ -10,7 +10,7 @@ public:
     static constexpr int BillListGroup = 400;
     static constexpr int BillListType = 150;
     static constexpr int BillListVersion = 100;
-    static constexpr int UnpaidBillsView = 10;
+    static constexpr int kUnpaidBillsView = 10;
 
     enum Field {
         NumberField = 1,

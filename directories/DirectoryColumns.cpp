@@ -21,7 +21,7 @@ FieldFormat FormatOf(const DirectoryColumn& definition, int amountDecimals) {
 
 void DefineDirectoryColumns(ColumnList& out, std::span<const DirectoryColumn> columns, int amountDecimals) {
     out = ColumnList(String(kit::ResourceString(kStrBasicViewName)));
-    out.SetId(DirectoryWorksheet::BasicView);
+    out.SetId(DirectoryWorksheet::kBasicView);
     for (const DirectoryColumn& definition : columns) {
         Column column(kit::ResourceString(definition.titleId), definition.id,
                       FormatOf(definition, amountDecimals), definition.width);

@@ -33,7 +33,7 @@ std::vector<int> ExportedColumns(const ColumnList& view) {
     std::vector<int> ids;
     for (int position = 0; position < view.Count(); ++position) {
         const int id = view.ColumnAt(position)->GetId();
-        if (id != DirectoryWorksheet::ListColumnField) ids.push_back(id);
+        if (id != DirectoryWorksheet::kListColumnField) ids.push_back(id);
     }
     return ids;
 }
@@ -54,7 +54,7 @@ int WriteHeader(DiskFile& file, const ColumnList& view) {
     int first = 1;
     for (int position = 0; position < view.Count(); ++position) {
         const Column& column = *view.ColumnAt(position);
-        if (column.GetId() == DirectoryWorksheet::ListColumnField) continue;
+        if (column.GetId() == DirectoryWorksheet::kListColumnField) continue;
         if (!WriteField(file, first, column.Name())) return 0;
         first = 0;
     }

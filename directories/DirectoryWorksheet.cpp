@@ -27,7 +27,7 @@ DirectoryWorksheet::~DirectoryWorksheet() = default;
 void DirectoryWorksheet::CreateTables() {
     AddSheetWindow(CreateMainTable());
     SetDefaults();
-    ShowSheetWindow(MainTableId, 0);
+    ShowSheetWindow(kMainTableId, 0);
 }
 
 int DirectoryWorksheet::EditBasicData() {
@@ -44,7 +44,7 @@ int DirectoryWorksheet::EditBasicData() {
 }
 
 int DirectoryWorksheet::TableIdOfView(int view) const {
-    if (view == BasicView) return MainTableId;
+    if (view == kBasicView) return kMainTableId;
     return Worksheet::TableIdOfView(view);
 }
 
@@ -97,13 +97,13 @@ SheetCells* DirectoryWorksheet::CommandWindow() const {
 std::unique_ptr<SheetWindow> DirectoryWorksheet::MakeMainTable(int titleId,
                                                                const std::vector<ViewDefinition>& views) {
     std::unique_ptr<SheetWindow> window = NewSheetWindow();
-    window->SetTableId(MainTableId);
+    window->SetTableId(kMainTableId);
     window->SetTitle(String(kit::ResourceString(titleId)));
     TableData* table = window->GetTableData();
     table->AppendLine();
     ColumnList basic;
     DefineColumns(basic, AmountDecimals());
-    basic.SetId(BasicView);
+    basic.SetId(kBasicView);
     (void)table->PutColumnSet(basic);
     for (const ViewDefinition& definition : views) {
         ColumnList view(basic);
@@ -117,6 +117,6 @@ std::unique_ptr<SheetWindow> DirectoryWorksheet::MakeMainTable(int titleId,
         }
         (void)table->PutColumnSet(view);
     }
-    table->SelectColumnSet(BasicView);
+    table->SelectColumnSet(kBasicView);
     return window;
 }

@@ -37,15 +37,15 @@ public:
     static constexpr int DirectoryGroup = 400;
     static constexpr int DirectoryType = 110;
     static constexpr int DirectoryVersion = 100;
-    static constexpr int MainTableId = 100;
-    static constexpr int SelectionCodeColumn = 50;
-    static constexpr int ListColumnField = 51;
-    static constexpr int DefinitionRecord = 5;
+    static constexpr int kMainTableId = 100;
+    static constexpr int kSelectionCodeColumn = 50;
+    static constexpr int kListColumnField = 51;
+    static constexpr int kDefinitionRecord = 5;
     // The views of table 100.
-    static constexpr int BasicView = 1;
-    static constexpr int PrintView = 2;
-    static constexpr int SelectionView = 3;
-    static constexpr int ListView = 4;
+    static constexpr int kBasicView = 1;
+    static constexpr int kPrintView = 2;
+    static constexpr int kSelectionView = 3;
+    static constexpr int kListView = 4;
     // The commands of the directory menus.
 
     static int ClassGroup() { return DirectoryGroup; }
@@ -121,7 +121,7 @@ public:
     LabelLayout& Layout2() { return m_layout2; }
     const TaggedText& ListDefinition() const { return m_listDefinition; }
     TaggedText& ListDefinition() { return m_listDefinition; }
-    SheetCells* MainSheet() const { return FindSheetWindow(MainTableId); }
+    SheetCells* MainSheet() const { return FindSheetWindow(kMainTableId); }
 
 protected:
     // The window whose command runs: the active one when it belongs to this worksheet, else the

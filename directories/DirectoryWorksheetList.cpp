@@ -31,20 +31,20 @@ int DirectoryWorksheet::ComputeListColumn(SheetCells* window) {
     if (!window) return 0;
     TableData& table = *window->GetTableData();
     FieldFormat format;
-    if (!table.GetFieldFormat(ListColumnField, format)) format = FieldFormat(FieldFormat::Text);
+    if (!table.GetFieldFormat(kListColumnField, format)) format = FieldFormat(FieldFormat::Text);
     const ListColumnPlan plan(m_listDefinition, table.ViewColumns());
     LineList& lines = table.Lines();
-    lines.ClearColumn(ListColumnField);
+    lines.ClearColumn(kListColumnField);
     const int count = lines.Count();
     std::unique_ptr<BusyIndicator> progress = table.Owner() ? table.Owner()->StartProgress(count) : nullptr;
     String text;
     for (int index = 0; index < count; ++index) {
         Line* line = lines.At(index);
         plan.Build(*line, text);
-        if (!text.isEmpty()) (void)line->CellOperation(ListColumnField, text, format, Line::SetOperation);
+        if (!text.isEmpty()) (void)line->CellOperation(kListColumnField, text, format, Line::SetOperation);
         if (progress) progress->Step();
     }
-    ShowSheetWindow(window->TableId(), ListView);
+    ShowSheetWindow(window->TableId(), kListView);
     window->CalcLineHeights(0, count);
     window->Refresh();
     if (progress) progress->Hide();

@@ -7,22 +7,22 @@
 int DirectoryWorksheet::Save(RecordFile& file) {
     return SaveGroup(file, RecordCode(), [this](RecordFile& f) -> int {
         if (!SaveData(f) || !m_layout1.Save(f) || !m_layout2.Save(f)) return 0;
-        return f.WriteRecord(m_listDefinition, DefinitionRecord);
+        return f.WriteRecord(m_listDefinition, kDefinitionRecord);
     });
 }
 
 LoadStep DirectoryWorksheet::LoadRecord(RecordFile& file, int& layoutsRead) {
     switch (file.Code()) {
-    case BaseDataCode:
+    case kBaseDataCode:
         return LoadData(file) ? LoadStep::Stay : LoadStep::Fail;
-    case LabelLayout::Code: {
+    case LabelLayout::kCode: {
         // A group replaces the whole layout, so that what a group leaves out is the default.
         LabelLayout loaded;
         if (!loaded.Load(file)) return LoadStep::Fail;
         (layoutsRead++ == 0 ? m_layout1 : m_layout2) = loaded;
         return LoadStep::Stay;
     }
-    case DefinitionRecord:
+    case kDefinitionRecord:
         m_listDefinition = file.Payload();
         return LoadStep::Next;
     default:
@@ -41,6 +41,6 @@ int DirectoryWorksheet::Load(RecordFile& file) {
         return 0;
     }
     RestoreWindowPlacements();
-    if (SheetWindow* main = FindGridWindow(MainTableId)) main->SetFocus();
+    if (SheetWindow* main = FindGridWindow(kMainTableId)) main->SetFocus();
     return 1;
 }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kIfNext = kListConditionalSeparator;
 
-constexpr int kSpace = LabelLayout::SpaceCode;
-constexpr int kReturn = LabelLayout::ReturnCode;
+constexpr int kSpace = LabelLayout::kSpaceCode;
+constexpr int kReturn = LabelLayout::kReturnCode;
 
 using D = DocumentStoreWorksheet;
 
@@ -32,8 +32,8 @@ constexpr DirectoryColumn kColumns[] = {
     {D::PlaceField, kStrDocumentPlace, kText, 80, 300, true, false, false},
     {D::StoreNumberField, kStrDocumentStoreNumber, kText, 80, 300, true, false, false},
     {D::CodeField, kStrDocumentCode, kText, 80, 250, false, false, false},
-    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
-    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {DirectoryWorksheet::kSelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
+    {DirectoryWorksheet::kListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
     {D::NotesField, kStrDocumentNotes, kText, 1024, 500, true, false, false},
 };
 
@@ -71,12 +71,12 @@ std::unique_ptr<SheetWindow> DocumentStoreWorksheet::CreateMainTable() {
     return MakeMainTable(
         kStrDocumentStoreTableTitle,
         {
-            {PrintView, kStrPrintViewName, {ClientNameField, DocNameField, DateField}, false},
-            {SelectionView,
+            {kPrintView, kStrPrintViewName, {ClientNameField, DocNameField, DateField}, false},
+            {kSelectionView,
              kStrSelectionViewName,
-             {ClientNameField, DocNameField, SelectionCodeColumn},
+             {ClientNameField, DocNameField, kSelectionCodeColumn},
              false},
-            {ListView, kStrListViewName, {ClientNameField, ListColumnField}, true},
+            {kListView, kStrListViewName, {ClientNameField, kListColumnField}, true},
         });
 }
 

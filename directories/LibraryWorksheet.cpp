@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kIfNext = kListConditionalSeparator;
 
-constexpr int kReturn = LabelLayout::ReturnCode;
+constexpr int kReturn = LabelLayout::kReturnCode;
 
 using L = LibraryWorksheet;
 
@@ -26,8 +26,8 @@ constexpr DirectoryColumn kColumns[] = {
     {L::EditorField, kStrBookEditor, kText, 80, 350, true, false, false},
     {L::YearField, kStrBookYear, kText, 80, 150, false, false, false},
     {L::LocationField, kStrBookLocation, kText, 80, 250, true, false, false},
-    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
-    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {DirectoryWorksheet::kSelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
+    {DirectoryWorksheet::kListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
     {L::NotesField, kStrBookNotes, kText, 1024, 500, true, false, false},
 };
 
@@ -60,12 +60,12 @@ void LibraryWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
 std::unique_ptr<SheetWindow> LibraryWorksheet::CreateMainTable() {
     return MakeMainTable(kStrLibraryTableTitle,
                          {
-                             {PrintView, kStrPrintViewName, {AuthorField, TitleField, EditorField}, false},
-                             {SelectionView,
+                             {kPrintView, kStrPrintViewName, {AuthorField, TitleField, EditorField}, false},
+                             {kSelectionView,
                               kStrSelectionViewName,
-                              {AuthorField, TitleField, EditorField, SelectionCodeColumn},
+                              {AuthorField, TitleField, EditorField, kSelectionCodeColumn},
                               false},
-                             {ListView, kStrListViewName, {AuthorField, ListColumnField}, true},
+                             {kListView, kStrListViewName, {AuthorField, kListColumnField}, true},
                          });
 }
 

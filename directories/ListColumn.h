@@ -23,7 +23,7 @@ class ColumnList;
 class Line;
 
 constexpr int kListColumnId = 51;
-constexpr int kListColumnMaxEntries = TaggedText::LastTag;
+constexpr int kListColumnMaxEntries = TaggedText::kLastTag;
 constexpr int kListFixedSeparator = 1000;
 constexpr int kListConditionalSeparator = 1010;
 

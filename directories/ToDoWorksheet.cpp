@@ -22,8 +22,8 @@ constexpr DirectoryColumn kColumns[] = {
     {T::ObjectField, kStrTaskObject, kText, 80, 450, true, false, false},
     {T::ExpiringDateField, kStrTaskExpiringDate, kDate, 0, 350, false, false, false},
     {T::CodeField, kStrTaskCode, kText, 80, 150, false, false, false},
-    {DirectoryWorksheet::SelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
-    {DirectoryWorksheet::ListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
+    {DirectoryWorksheet::kSelectionCodeColumn, kStrSelectionCodeColumn, kText, 80, 300, true, false, true},
+    {DirectoryWorksheet::kListColumnField, kStrListColumnTitle, kText, 1024, 700, true, true, false},
     {T::NotesField, kStrTaskNotes, kText, 1024, 400, true, false, false},
 };
 
@@ -50,12 +50,12 @@ void ToDoWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
 std::unique_ptr<SheetWindow> ToDoWorksheet::CreateMainTable() {
     return MakeMainTable(kStrToDoTableTitle,
                          {
-                             {PrintView, kStrPrintViewName, {ObjectField, ExpiringDateField}, false},
-                             {SelectionView,
+                             {kPrintView, kStrPrintViewName, {ObjectField, ExpiringDateField}, false},
+                             {kSelectionView,
                               kStrSelectionViewName,
-                              {ObjectField, ExpiringDateField, SelectionCodeColumn},
+                              {ObjectField, ExpiringDateField, kSelectionCodeColumn},
                               false},
-                             {ListView, kStrListViewName, {ExpiringDateField, ListColumnField}, true},
+                             {kListView, kStrListViewName, {ExpiringDateField, kListColumnField}, true},
                          });
 }
 

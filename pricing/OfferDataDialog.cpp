@@ -6,9 +6,9 @@
 #include <algorithm>
 
 OfferDataDialog::OfferDataDialog(Window* parent)
-    : BasicDataDialog(parent, DialogId), m_pricingFileEntry(this, PricingFileEntry),
-      m_priceNumberEntry(this, PriceNumberEntry) {
-    SetHelpId(HelpTopic);
+    : BasicDataDialog(parent, kDialogId), m_pricingFileEntry(this, kPricingFileEntry),
+      m_priceNumberEntry(this, kPriceNumberEntry) {
+    SetHelpId(kHelpTopic);
 }
 
 void OfferDataDialog::SetPricingFile(const String& name) {
@@ -26,7 +26,7 @@ void OfferDataDialog::SetPriceNumber(int number) {
 int OfferDataDialog::ReadBack() {
     if (!BasicDataDialog::ReadBack()) return 0;
     m_pricingFile = ControlText(m_pricingFileEntry);
-    m_priceNumber = std::clamp(ControlText(m_priceNumberEntry).ToInt(), OfferWorksheet::FirstPriceNumber,
-                               OfferWorksheet::LastPriceNumber);
+    m_priceNumber = std::clamp(ControlText(m_priceNumberEntry).ToInt(), OfferWorksheet::kFirstPriceNumber,
+                               OfferWorksheet::kLastPriceNumber);
     return 1;
 }

@@ -9,10 +9,10 @@
 
 class OfferDataDialog : public BasicDataDialog {
 public:
-    static constexpr int DialogId = kDlgOfferData;
-    static constexpr int HelpTopic = kHelpOfferData;
-    static constexpr int PricingFileEntry = 20;
-    static constexpr int PriceNumberEntry = 21;
+    static constexpr int kDialogId = kDlgOfferData;
+    static constexpr int kHelpTopic = kHelpOfferData;
+    static constexpr int kPricingFileEntry = 20;
+    static constexpr int kPriceNumberEntry = 21;
 
     explicit OfferDataDialog(Window* parent);
 

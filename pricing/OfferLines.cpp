@@ -38,7 +38,7 @@ void OfferWorksheet::Store(int line, int columnId, const String& text) {
 }
 
 int OfferWorksheet::ValidateInput(SheetCells* window, int columnId, String& text) {
-    if (!window || window->TableId() != MainTableId || columnId != LevelField) return 1;
+    if (!window || window->TableId() != kMainTableId || columnId != LevelField) return 1;
     if (text.isEmpty() || isPercentage(text) || isLevelDigit(text)) return 1;
     AddMessage(window, text, kStrInvalidLevel, CellPos(-1, -1));
     return 1;
@@ -47,7 +47,7 @@ int OfferWorksheet::ValidateInput(SheetCells* window, int columnId, String& text
 int OfferWorksheet::CellStored(SheetCells* window, int line, int columnId) {
     if (!window || !window->isAutoCalculate()) return 1;
     if (!Enter(window, line, columnId, 0)) return 0;
-    if (window->TableId() == MainTableId) ComputeLine(line, columnId);
+    if (window->TableId() == kMainTableId) ComputeLine(line, columnId);
     return Leave();
 }
 

@@ -53,7 +53,7 @@ Worksheet* OfferWorksheet::OpenPricing(int& loaded) {
     }
     loaded = 1;
     pricing->ShowWindows(0);
-    if (SheetWindow* own = FindGridWindow(MainTableId)) own->SetFocus();
+    if (SheetWindow* own = FindGridWindow(kMainTableId)) own->SetFocus();
     return pricing;
 }
 
@@ -62,7 +62,7 @@ SheetCells* OfferWorksheet::FindPricingTable() {
     if (m_pricingFile.isEmpty() || m_lookupFailed || !GetMainWindow()) return nullptr;
     int loaded = 0;
     Worksheet* pricing = OpenPricing(loaded);
-    if (pricing && pricing->Kind() == kPricingKind) return pricing->FindSheetWindow(PricingWorksheet::MainTableId);
+    if (pricing && pricing->Kind() == kPricingKind) return pricing->FindSheetWindow(PricingWorksheet::kMainTableId);
     m_lookupFailed = 1;
     if (!pricing) return nullptr;
     AddMessage(nullptr, m_pricingFile, kStrNotPricingFile, CellPos(-1, -1));
@@ -80,7 +80,7 @@ void OfferWorksheet::CursorMoved(SheetCells*, CellPos) {
 }
 
 void OfferWorksheet::CellEdited(SheetCells* window, int, int columnId, const String& text) {
-    if (!window || window->TableId() != MainTableId || columnId != CodeField) return;
+    if (!window || window->TableId() != kMainTableId || columnId != CodeField) return;
     if (SheetCells* pricing = FindPricingTable()) ListCodes(pricing, text);
 }
 
@@ -113,7 +113,7 @@ void OfferWorksheet::ListCodes(SheetCells* pricing, const String& typed) {
 }
 
 int OfferWorksheet::CellAction(SheetCells* window, int line, int columnId, String& text) {
-    if (!window || window->TableId() != MainTableId || columnId != CodeField) return 0;
+    if (!window || window->TableId() != kMainTableId || columnId != CodeField) return 0;
     m_lookupFailed = 0;
     SheetCells* pricing = FindPricingTable();
     if (!pricing) return 0;

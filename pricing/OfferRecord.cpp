@@ -19,27 +19,27 @@ int OfferWorksheet::Save(RecordFile& file) {
         TaggedText rounding;
         if (m_rounding.Unit() != 0) rounding.SetTag(kUnitTag, m_rounding.UnitText());
         if (m_rounding.Mode() != 0) rounding.SetTagNumber(kModeTag, m_rounding.Mode());
-        if (!f.WriteRecord(rounding, RoundingRecord)) return 0;
+        if (!f.WriteRecord(rounding, kRoundingRecord)) return 0;
         TaggedText priceList;
         if (!m_pricingFile.isEmpty()) priceList.SetTag(kFileTag, m_pricingFile);
         priceList.SetTagNumber(kNumberTag, m_priceNumber);
-        return f.WriteRecord(priceList, PriceListRecord);
+        return f.WriteRecord(priceList, kPriceListRecord);
     });
 }
 
 LoadStep OfferWorksheet::LoadRecord(RecordFile& file) {
     const TaggedText& payload = file.Payload();
     switch (file.Code()) {
-    case BaseDataCode:
+    case kBaseDataCode:
         return LoadData(file) ? LoadStep::Stay : LoadStep::Fail;
-    case RoundingRecord: {
+    case kRoundingRecord: {
         String unit;
         payload.GetTag(kUnitTag, unit);
         m_rounding.SetUnit(unit);
         m_rounding.SetMode(payload.GetTagInt(kModeTag));
         return LoadStep::Next;
     }
-    case PriceListRecord: {
+    case kPriceListRecord: {
         String name;
         payload.GetTag(kFileTag, name);
         SetPricingFile(name);

@@ -53,7 +53,7 @@ int OfferWorksheet::NetLineAbove(int line) {
 }
 
 int OfferWorksheet::PrepareSubtotalLine(SheetCells* window, int line) {
-    if (!window || window->TableId() != MainTableId) return 1;
+    if (!window || window->TableId() != kMainTableId) return 1;
     const String level = Cell(line, LevelField);
     if (level.Length() != 1 || level.CharAt(0) != '%') return 1;
     const String percent = Cell(line, DiscountField);

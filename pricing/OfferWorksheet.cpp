@@ -36,18 +36,18 @@ constexpr ColumnRow kColumns[] = {
 };
 
 const ViewRow kViews[] = {
-    {O::ReportView, kStrOfferReportView, {O::DiscountField},
+    {O::kReportView, kStrOfferReportView, {O::DiscountField},
      {O::ConsumptionQuantityField, O::ConsumptionField, O::ConsumptionDifferenceField}},
-    {O::CostView, kStrOfferCostView, {O::DiscountField}, {O::CostField, O::CostTotalField, O::CostDifferenceField}},
-    {O::PrintView, kStrOfferPrintView, {O::LevelField}, {}},
+    {O::kCostView, kStrOfferCostView, {O::DiscountField}, {O::CostField, O::CostTotalField, O::CostDifferenceField}},
+    {O::kPrintView, kStrOfferPrintView, {O::LevelField}, {}},
 };
 
 } // namespace
 
 OfferWorksheet::OfferWorksheet(MainWindow* owner)
-    : SingleTableWorksheet(owner, {{OfferGroup, OfferType, OfferVersion}, IconId, kStrOfferWorksheetTitle, MenuId,
-                                   MenuTitle}) {
-    SetHelpId(HelpTopic);
+    : SingleTableWorksheet(owner, {{OfferGroup, OfferType, OfferVersion}, kIconId, kStrOfferWorksheetTitle, kMenuId,
+                                   kMenuTitle}) {
+    SetHelpId(kHelpTopic);
 }
 
 OfferWorksheet::~OfferWorksheet() = default;
@@ -67,7 +67,7 @@ std::unique_ptr<SheetWindow> OfferWorksheet::CreateMainTable() {
         (void)table->PutColumnSet(ViewOfRow(offer, view));
     table->AppendLine();
     window->SetShowsInfoPanel(1);
-    table->SelectColumnSet(OfferView);
+    table->SelectColumnSet(kOfferView);
     return window;
 }
 
@@ -93,24 +93,24 @@ void OfferWorksheet::SetPricingFile(const String& name) {
 }
 
 void OfferWorksheet::SetPriceNumber(int number) {
-    m_priceNumber = number < FirstPriceNumber ? FirstPriceNumber : number > LastPriceNumber ? LastPriceNumber : number;
+    m_priceNumber = number < kFirstPriceNumber ? kFirstPriceNumber : number > kLastPriceNumber ? kLastPriceNumber : number;
 }
 
 int OfferWorksheet::MenuCommand(const MenuCommandEvt& event) {
     switch (event.GetItemID()) {
-    case ComputeTotalsCommand:
+    case kComputeTotalsCommand:
         ComputeTotals();
         return 1;
-    case RecomputeAllCommand:
+    case kRecomputeAllCommand:
         RecomputeAll();
         return 1;
-    case ShowLevelsCommand:
+    case kShowLevelsCommand:
         if (SheetCells* window = MainSheet()) SelectByLevel(window, LevelField, String());
         return 1;
-    case RoundingCommand:
+    case kRoundingCommand:
         (void)EditRounding();
         return 1;
-    case AutoFormatCommand:
+    case kAutoFormatCommand:
         AutoFormat();
         return 1;
     default:
@@ -119,7 +119,7 @@ int OfferWorksheet::MenuCommand(const MenuCommandEvt& event) {
 }
 
 void OfferWorksheet::CellDoubleClicked(SheetCells* window, int line, int columnId) {
-    if (!window || window->TableId() != MainTableId || columnId != LevelField) {
+    if (!window || window->TableId() != kMainTableId || columnId != LevelField) {
         Worksheet::CellDoubleClicked(window, line, columnId);
         return;
     }

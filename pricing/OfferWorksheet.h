@@ -28,25 +28,25 @@ public:
     static constexpr int OfferGroup = 120;
     static constexpr int OfferType = 120;
     static constexpr int OfferVersion = 100;
-    static constexpr int HelpTopic = kHelpOffer;
-    static constexpr int IconId = kIconOffer;
-    static constexpr int MenuId = kMenuOffer;
-    static constexpr int MenuTitle = kStrOfferMenuTitle;
-    static constexpr int RoundingRecord = 1;
-    static constexpr int PriceListRecord = 2;
-    static constexpr int FirstPriceNumber = 1;
-    static constexpr int LastPriceNumber = 5;
+    static constexpr int kHelpTopic = kHelpOffer;
+    static constexpr int kIconId = kIconOffer;
+    static constexpr int kMenuId = kMenuOffer;
+    static constexpr int kMenuTitle = kStrOfferMenuTitle;
+    static constexpr int kRoundingRecord = 1;
+    static constexpr int kPriceListRecord = 2;
+    static constexpr int kFirstPriceNumber = 1;
+    static constexpr int kLastPriceNumber = 5;
     // Commands of the offer's menu.
-    static constexpr int ComputeTotalsCommand = kCmdGroupTotals;
-    static constexpr int RecomputeAllCommand = kCmdRecalculate;
-    static constexpr int ShowLevelsCommand = kCmdShowLevels;
-    static constexpr int RoundingCommand = kCmdChangeRounding;
-    static constexpr int AutoFormatCommand = kCmdAutoFormat;
+    static constexpr int kComputeTotalsCommand = kCmdGroupTotals;
+    static constexpr int kRecomputeAllCommand = kCmdRecalculate;
+    static constexpr int kShowLevelsCommand = kCmdShowLevels;
+    static constexpr int kRoundingCommand = kCmdChangeRounding;
+    static constexpr int kAutoFormatCommand = kCmdAutoFormat;
     // The views of table 100.
-    static constexpr int OfferView = 1;
-    static constexpr int ReportView = 2;
-    static constexpr int CostView = 3;
-    static constexpr int PrintView = 4;
+    static constexpr int kOfferView = 1;
+    static constexpr int kReportView = 2;
+    static constexpr int kCostView = 3;
+    static constexpr int kPrintView = 4;
 
     // The columns of table 100; the id is the display order of view 1.
     enum Field {
@@ -147,7 +147,7 @@ private:
 
     RoundUp m_rounding;
     String m_pricingFile;
-    int m_priceNumber = FirstPriceNumber;
+    int m_priceNumber = kFirstPriceNumber;
     // A lookup failed since the last cursor move, change of PricingFile or F6.
     int m_lookupFailed = 0;
     // NetLineAbove's memory within one subtotal pass: the last line with a Net Total seen, and the

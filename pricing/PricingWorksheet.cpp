@@ -36,8 +36,8 @@ constexpr ColumnRow kColumns[] = {
 } // namespace
 
 PricingWorksheet::PricingWorksheet(MainWindow* owner)
-    : SingleTableWorksheet(owner, {{PricingGroup, PricingType, PricingVersion}, IconId, kStrPricingWorksheetTitle,
-                                   MenuId, MenuTitle}) {}
+    : SingleTableWorksheet(owner, {{PricingGroup, PricingType, PricingVersion}, kIconId, kStrPricingWorksheetTitle,
+                                   kMenuId, kMenuTitle}) {}
 
 void PricingWorksheet::DefineColumns(ColumnList& out, int amountDecimals) {
     out = ColumnListOfRows(kStrPricingTableTitle, kColumns, amountDecimals);
@@ -74,7 +74,7 @@ int PricingWorksheet::CellStored(SheetCells* window, int line, int columnId) {
     if (!window || !window->isAutoCalculate()) return 1;
     if (!Enter(window, line, columnId, 0)) return 0;
     const bool trigger = columnId == QuantityField || columnId == CostField || columnId == PriceField;
-    if (window->TableId() == MainTableId && trigger) ComputeLineValues(window, line);
+    if (window->TableId() == kMainTableId && trigger) ComputeLineValues(window, line);
     return Leave();
 }
 
@@ -105,10 +105,10 @@ void PricingWorksheet::RecomputeAll() {
 
 int PricingWorksheet::MenuCommand(const MenuCommandEvt& event) {
     switch (event.GetItemID()) {
-    case ComputeTotalsCommand:
+    case kComputeTotalsCommand:
         ComputeTotals();
         return 1;
-    case RecomputeAllCommand:
+    case kRecomputeAllCommand:
         RecomputeAll();
         return 1;
     default:
@@ -119,14 +119,14 @@ int PricingWorksheet::MenuCommand(const MenuCommandEvt& event) {
 int PricingWorksheet::Save(RecordFile& file) {
     return SaveGroup(file, RecordCode(), [this](RecordFile& f) -> int {
         if (!SaveData(f)) return 0;
-        return f.WriteRecord(TaggedText(), SettingsRecord);
+        return f.WriteRecord(TaggedText(), kSettingsRecord);
     });
 }
 
 int PricingWorksheet::Load(RecordFile& file) {
     if (file.Code() != RecordCode()) return 1;
     const int read = LoadGroup(file, RecordCode(), [this](RecordFile& f) {
-        if (f.Code() != BaseDataCode) return LoadStep::Next;
+        if (f.Code() != kBaseDataCode) return LoadStep::Next;
         return LoadData(f) ? LoadStep::Stay : LoadStep::Fail;
     });
     if (!read) return 0;

@@ -18,12 +18,12 @@ public:
     static constexpr int PricingGroup = 120;
     static constexpr int PricingType = 130;
     static constexpr int PricingVersion = 100;
-    static constexpr int IconId = kIconPricing;
-    static constexpr int MenuId = kMenuPricing;
-    static constexpr int MenuTitle = kStrPricingMenuTitle;
-    static constexpr int ComputeTotalsCommand = kCmdGroupTotals;
-    static constexpr int RecomputeAllCommand = kCmdRecalculate;
-    static constexpr int SettingsRecord = 1;
+    static constexpr int kIconId = kIconPricing;
+    static constexpr int kMenuId = kMenuPricing;
+    static constexpr int kMenuTitle = kStrPricingMenuTitle;
+    static constexpr int kComputeTotalsCommand = kCmdGroupTotals;
+    static constexpr int kRecomputeAllCommand = kCmdRecalculate;
+    static constexpr int kSettingsRecord = 1;
 
     // The columns of table 100. Price number n (1 to 5) is column n + 9.
     enum Field {

@@ -18,7 +18,7 @@ SingleTableWorksheet::SingleTableWorksheet(MainWindow* owner, const Identity& id
 void SingleTableWorksheet::CreateTables() {
     SetTitle(String(kit::ResourceString(m_identity.titleId)));
     AddSheetWindow(CreateMainTable());
-    ShowSheetWindow(MainTableId, 0);
+    ShowSheetWindow(kMainTableId, 0);
 }
 
 int SingleTableWorksheet::LineAdded(SheetCells*, int) {
@@ -34,7 +34,7 @@ std::unique_ptr<SheetMenus> SingleTableWorksheet::CreateMenus() {
 }
 
 int SingleTableWorksheet::TableIdOfView(int view) const {
-    return view == 1 ? MainTableId : Worksheet::TableIdOfView(view);
+    return view == 1 ? kMainTableId : Worksheet::TableIdOfView(view);
 }
 
 int SingleTableWorksheet::isModified() const {
@@ -66,7 +66,7 @@ int SingleTableWorksheet::Decimals(int columnId) const {
 
 std::unique_ptr<SheetWindow> SingleTableWorksheet::NewMainWindow(int tableTitleId) {
     std::unique_ptr<SheetWindow> window = NewSheetWindow();
-    window->SetTableId(MainTableId);
+    window->SetTableId(kMainTableId);
     window->SetTitle(String(kit::ResourceString(tableTitleId)));
     return window;
 }

@@ -7,7 +7,7 @@
 
 class SingleTableWorksheet : public Worksheet {
 public:
-    static constexpr int MainTableId = 100;
+    static constexpr int kMainTableId = 100;
 
     // Who the application is: its kind and icon, the string that names a new worksheet and its
     // menu (resource menuId, under the string menuTitleId).
@@ -31,7 +31,7 @@ public:
 
     // The window of table 100 with one empty line and its views.
     virtual std::unique_ptr<SheetWindow> CreateMainTable() = 0;
-    SheetCells* MainSheet() const { return FindSheetWindow(MainTableId); }
+    SheetCells* MainSheet() const { return FindSheetWindow(kMainTableId); }
 
 protected:
     // The end of a load: with table 100 the placements restored and 1; without, the worksheet

@@ -82,8 +82,8 @@ void CellEditor::Paint() {
     if (m_protected)
         m_window->TextPrint(Point(strip.Left(), textBottom), kit::ResourceString(kStrProtectedMark));
     KeepCaretInSight();
-    m_window->SetClip(Rectangle(strip.Left() + TextIndent, strip.Top(), strip.Width() - TextIndent, strip.Height()));
-    m_window->TextPrint(Point(strip.Left() + TextIndent - m_shift, textBottom), m_text.Text());
+    m_window->SetClip(Rectangle(strip.Left() + kTextIndent, strip.Top(), strip.Width() - kTextIndent, strip.Height()));
+    m_window->TextPrint(Point(strip.Left() + kTextIndent - m_shift, textBottom), m_text.Text());
     m_window->ResetClip();
     DrawCaret();
     m_window->ChangePen(previousPen);
@@ -95,7 +95,7 @@ void CellEditor::Paint() {
 // as far as the text's end allows.
 void CellEditor::KeepCaretInSight() {
     m_caretX = TextWidth(m_caret);
-    const int room = StripRect().Width() - TextIndent - kCaretWidth;
+    const int room = StripRect().Width() - kTextIndent - kCaretWidth;
     if (room <= 0) {
         m_shift = 0;
         return;
@@ -114,8 +114,8 @@ void CellEditor::DrawCaret() {
     const int height = strip.Height() - 1;
     m_window->PaintRectangle(Rectangle(CaretX(), strip.Top(), kCaretWidth, height), PaintInvert);
     if (!hasSelection()) return;
-    const int from = std::max(TextIndent, TextIndent + TextWidth(m_selection.start) - m_shift);
-    const int to = TextIndent + TextWidth(m_selection.end) - m_shift;
+    const int from = std::max(kTextIndent, kTextIndent + TextWidth(m_selection.start) - m_shift);
+    const int to = kTextIndent + TextWidth(m_selection.end) - m_shift;
     if (to > from) m_window->PaintRectangle(Rectangle(from, strip.Top(), to - from, height), PaintInvert);
 }
 
@@ -126,10 +126,10 @@ int CellEditor::TextWidth(int count) const {
 
 // A press left of a character's middle puts the caret before it.
 int CellEditor::CharIndexAt(int x) const {
-    if (x < TextIndent) return 0;
+    if (x < kTextIndent) return 0;
     ToolSet* tools = m_window->Tools();
     Font* previous = tools ? m_window->ChangeFont(tools->StandardFont()) : nullptr;
-    x += m_shift - TextIndent;
+    x += m_shift - kTextIndent;
     int n = static_cast<int>(m_text.Length());
     int w = TextWidth(n);
     while (x < w && n > 0) {
@@ -174,7 +174,7 @@ void CellEditor::TypeText(const String& text) {
 int CellEditor::Insert(const String& text) {
     const unsigned total = m_text.Length() + text.Length();
     const int maximum = m_column.GetFieldFormat().MaxLength();
-    if ((maximum > 0 && static_cast<unsigned>(maximum) < total) || total > TextLimit) return 0;
+    if ((maximum > 0 && static_cast<unsigned>(maximum) < total) || total > kTextLimit) return 0;
     m_text.Insert(text, static_cast<unsigned>(m_caret));
     m_caret += static_cast<int>(text.Length());
     EmptySelectionAtCaret();
@@ -329,7 +329,7 @@ int CellEditor::EditingCommand(int id) {
 // At most 255 characters of the clipboard's text; a text that would pass the limit inserts
 // nothing, and a selection stays.
 void CellEditor::PasteClipboard() {
-    const int size = std::min(DexClipboard::GetItemSize(ClipboardFormatText), static_cast<int>(TextLimit));
+    const int size = std::min(DexClipboard::GetItemSize(ClipboardFormatText), static_cast<int>(kTextLimit));
     if (size <= 0) return;
     std::string buffer(static_cast<size_t>(size), '\0');
     const int got = DexClipboard::Retrieve(buffer.data(), size);

@@ -31,8 +31,8 @@ class SheetWindow;
 
 class CellEditor {
 public:
-    static constexpr int TextIndent = 20;
-    static constexpr unsigned TextLimit = 255;
+    static constexpr int kTextIndent = 20;
+    static constexpr unsigned kTextLimit = 255;
 
     explicit CellEditor(SheetWindow* window);
     CellEditor(const CellEditor&) = delete;
@@ -66,7 +66,7 @@ public:
     int Caret() const { return m_caret; }
     // The caret's x in the strip: a text longer than the strip moves under it, so that the caret
     // stays inside.
-    int CaretX() const { return TextIndent + m_caretX - m_shift; }
+    int CaretX() const { return kTextIndent + m_caretX - m_shift; }
     Selection GetSelection() const { return m_selection; }
     CellPos Position() const { return m_position; }
 

@@ -11,11 +11,11 @@ const GridLayout& GridScroller::Layout() const {
 }
 
 int GridScroller::ThumbOfLine(int line) const {
-    return m_window.LineCount() >= SheetWindow::ScaledLineCount ? line / SheetWindow::LineScale : line;
+    return m_window.LineCount() >= SheetWindow::kScaledLineCount ? line / SheetWindow::kLineScale : line;
 }
 
 int GridScroller::LineOfThumb(int position) const {
-    return m_window.LineCount() >= SheetWindow::ScaledLineCount ? position * SheetWindow::LineScale
+    return m_window.LineCount() >= SheetWindow::kScaledLineCount ? position * SheetWindow::kLineScale
                                                                 : position;
 }
 

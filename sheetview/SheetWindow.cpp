@@ -36,7 +36,7 @@ Rectangle BarPlace(int vertical) {
 SheetWindow::SheetWindow(Worksheet* owner, Icon* icon)
     : ChildAppWindow(ParentOf(owner)), m_layout(std::make_unique<GridLayout>(*this)),
       m_scroller(std::make_unique<GridScroller>(*this)), m_cursor(this, 0, 0), m_selection(this),
-      m_vertBar(this, VertScrollBarId, BarPlace(1)), m_horizBar(this, HorizScrollBarId, BarPlace(0)),
+      m_vertBar(this, kVertScrollBarId, BarPlace(1)), m_horizBar(this, kHorizScrollBarId, BarPlace(0)),
       m_icon(icon), m_worksheet(owner) {
     EnableBorder(1);
     EnableMinBox(1);
@@ -261,8 +261,8 @@ int SheetWindow::GoToCell(int line, int position) {
 }
 
 void SheetWindow::SetTitle(String title) {
-    if (title.Length() > TitleLimit) {
-        title.SetLength(TitleLimit);
+    if (title.Length() > kTitleLimit) {
+        title.SetLength(kTitleLimit);
         title += String("...");
     }
     if (title == m_title) return;

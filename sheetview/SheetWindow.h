@@ -65,13 +65,13 @@ class Worksheet;
 
 class SheetWindow : public ChildAppWindow, public PersistentObject, public TableOwner, public SheetCells {
 public:
-    static constexpr int Code = 1108;
-    static constexpr int VertScrollBarId = 10;
-    static constexpr int HorizScrollBarId = 11;
+    static constexpr int kCode = 1108;
+    static constexpr int kVertScrollBarId = 10;
+    static constexpr int kHorizScrollBarId = 11;
     // From this many lines on, one vertical scroll position stands for ten lines.
-    static constexpr int ScaledLineCount = 30000;
-    static constexpr int LineScale = 10;
-    static constexpr unsigned TitleLimit = 50;
+    static constexpr int kScaledLineCount = 30000;
+    static constexpr int kLineScale = 10;
+    static constexpr unsigned kTitleLimit = 50;
 
     // A window of the owner's frame with an empty table (no line yet), at line 0, column 0.
     SheetWindow(Worksheet* owner, Icon* icon);
@@ -147,7 +147,7 @@ public:
     void ForceWarnings();
 
     // ---- persistence (group 1108) ----
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     // With the header current; another header gives 1 and reads nothing.
     [[nodiscard]] int Load(RecordFile& file) override;

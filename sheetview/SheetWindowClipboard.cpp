@@ -86,7 +86,7 @@ int SheetWindow::CopyToClipboard(const CellSelection& block) {
 // What was too large, the limit it met and how much of it the clipboard holds.
 void SheetWindow::ReportClipboardCut(int copied, int lines) {
     String text(kit::ResourceString(kStrClipboardCut));
-    text += (" " + std::to_string(ClipboardWriter::Limit) + " ").c_str();
+    text += (" " + std::to_string(ClipboardWriter::kLimit) + " ").c_str();
     text += kit::ResourceString(kStrClipboardCutLines);
     text += (" " + std::to_string(copied) + " / " + std::to_string(lines)).c_str();
     ReportMessage(text, NoCell);
@@ -151,8 +151,8 @@ int SheetWindow::PasteClipboardText() {
         return 0;
     }
     // Retrieve writes no terminator: the buffer has room for one all the same.
-    std::string text(ClipboardWriter::Limit + 1, '\0');
-    text.resize(static_cast<std::size_t>(DexClipboard::Retrieve(text.data(), ClipboardWriter::Limit)));
+    std::string text(ClipboardWriter::kLimit + 1, '\0');
+    text.resize(static_cast<std::size_t>(DexClipboard::Retrieve(text.data(), ClipboardWriter::kLimit)));
     const ClipboardExtent extent = MeasureClipboardText(text);
     const CellPos top = CursorPos();
     const CellPos bottom(top.GetLine() + extent.lineFeeds, top.GetColumn() + extent.tabs);

@@ -21,7 +21,7 @@ int SheetWindow::SaveMainRecord(RecordFile& file) {
 
 int SheetWindow::Save(RecordFile& file) {
     (void)ReadFrom(m_placement, *this);
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         return SaveMainRecord(f) && m_placement.Save(f) && f.WriteRecord(TaggedText(), 2) && m_table->Save(f);
     });
 }
@@ -39,14 +39,14 @@ void SheetWindow::LoadMainRecord(const RecordFile& file) {
 }
 
 int SheetWindow::Load(RecordFile& file) {
-    if (file.Code() != Code) return 1;
-    const int loaded = LoadGroup(file, Code, [this](RecordFile& f) {
+    if (file.Code() != kCode) return 1;
+    const int loaded = LoadGroup(file, kCode, [this](RecordFile& f) {
         if (f.Code() == 1) {
             LoadMainRecord(f);
             return LoadStep::Next;
         }
-        if (f.Code() == WindowPlacement::Code) return LoadNested(f, m_placement);
-        if (f.Code() == TableData::Code) return LoadNested(f, *m_table);
+        if (f.Code() == WindowPlacement::kCode) return LoadNested(f, m_placement);
+        if (f.Code() == TableData::kCode) return LoadNested(f, *m_table);
         return LoadStep::Next;
     });
     if (!loaded) return 0;

@@ -10,7 +10,7 @@ long SheetWindow::VertScroll(const ScrollEvt& event) {
         m_engaged = 1;
         return 1;
     }
-    if (LineCount() >= ScaledLineCount && event.GetType() != ScrollThumb)
+    if (LineCount() >= kScaledLineCount && event.GetType() != ScrollThumb)
         return ScrollScaledByKind(event.GetType());
     const int p = event.GetPosition();
     const int c = m_scroller->ThumbOfLine(m_topLine);

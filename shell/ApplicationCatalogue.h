@@ -17,15 +17,15 @@ struct CatalogueEntry {
 };
 
 struct CatalogueGroup {
-    static constexpr int EntryCount = 10;
+    static constexpr int kEntryCount = 10;
     String name;
     int group = 0; // 0 marks an empty slot
-    std::array<CatalogueEntry, EntryCount> entries;
+    std::array<CatalogueEntry, kEntryCount> entries;
 };
 
 struct ApplicationCatalogue {
-    static constexpr int GroupCount = 10;
-    std::array<CatalogueGroup, GroupCount> groups;
+    static constexpr int kGroupCount = 10;
+    std::array<CatalogueGroup, kGroupCount> groups;
 };
 
 ApplicationCatalogue BuildApplicationCatalogue();

@@ -183,7 +183,7 @@ public:
     void SetWarningOn(int on) { m_warningOn = on; }
     static int RecordCode() { return 1114; }
     // The record after the header record of a worksheet saved with a password (MainWindowSealed.cpp).
-    static constexpr int SealRecordCode = 2;
+    static constexpr int kSealRecordCode = 2;
     // The header values of a worksheet file (MainWindowLoad.cpp).
     struct FileHeader;
 
@@ -220,7 +220,7 @@ private:
     int WriteSealedWorksheet(RecordFile& file, Worksheet& worksheet);
     std::unique_ptr<Worksheet> ReadSealedBody(RecordFile& file, const FileHeader& header);
     int OpenSeal(std::string_view readable, std::string_view sealed,
-                 const std::array<unsigned char, WorksheetKey::SaltBytes>& salt, int opsLimit, int memLimit,
+                 const std::array<unsigned char, WorksheetKey::kSaltBytes>& salt, int opsLimit, int memLimit,
                  WorksheetKey& key, std::string& plain);
     Worksheet* RebuildOldWorksheet(Worksheet* loaded);
     int WriteWorksheetHeader(RecordFile& file, Worksheet* worksheet);

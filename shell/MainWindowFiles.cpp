@@ -213,10 +213,10 @@ int MainWindow::WriteWorksheetFile(RecordFile& file, Worksheet* worksheet) {
 }
 
 int MainWindow::WriteWorksheetBody(RecordFile& file, Worksheet* worksheet) {
-    if (!file.WriteMarker(RecordFile::ScrambleOnCode)) return 0;
+    if (!file.WriteMarker(RecordFile::kScrambleOnCode)) return 0;
     file.BeginLevel();
     if (!file.WriteRecord(TaggedText(), kHeaderRecordCode) || !worksheet->Save(file) ||
-        !WriteNumberRecord(file, RecordFile::EndCode, {RecordFile::EndCode}))
+        !WriteNumberRecord(file, RecordFile::kEndCode, {RecordFile::kEndCode}))
         return 0;
     file.EndLevel();
     return 1;

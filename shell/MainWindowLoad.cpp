@@ -170,7 +170,7 @@ int MainWindow::AcceptFileHeader(RecordFile& file, const FileHeader& header) {
 // record. Any read error, a second worksheet object or a missing end record is damage.
 std::unique_ptr<Worksheet> MainWindow::ReadWorksheetBody(RecordFile& file, const FileHeader& header) {
     if (!file.ReadRecord()) return nullptr;
-    if (file.Level() == 0 && file.Code() == SealRecordCode) return ReadSealedBody(file, header);
+    if (file.Level() == 0 && file.Code() == kSealRecordCode) return ReadSealedBody(file, header);
     return ReadBodyRecords(file, header, nullptr);
 }
 
@@ -183,12 +183,12 @@ std::unique_ptr<Worksheet> MainWindow::ReadBodyRecords(RecordFile& file, const F
     std::unique_ptr<Worksheet> worksheet;
     int endSeen = 0;
     while (file.Level() >= bodyLevel) {
-        if (file.Level() == bodyLevel && file.Code() == Worksheet::Code && !endSeen) {
+        if (file.Level() == bodyLevel && file.Code() == Worksheet::kCode && !endSeen) {
             if (worksheet || !(worksheet = LoadWorksheetObject(file, header, key))) return nullptr;
             continue;
         }
-        if (file.Level() == bodyLevel && file.Code() == RecordFile::EndCode && worksheet &&
-            file.Payload().GetTagInt(1) == RecordFile::EndCode)
+        if (file.Level() == bodyLevel && file.Code() == RecordFile::kEndCode && worksheet &&
+            file.Payload().GetTagInt(1) == RecordFile::kEndCode)
             endSeen = 1;
         if (!file.ReadRecord() && (file.ErrorCode() != 0 || !endSeen)) return nullptr;
     }

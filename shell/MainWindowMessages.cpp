@@ -34,7 +34,7 @@ void MainWindow::ShowMessageBox(Window* parent) {
     if (!m_warningOn || !m_messagesWindow) return;
     MessageDialog dialog(parent ? parent : this, m_messagesWindow->LastMessage());
     dialog.Show();
-    if (dialog.Result() == MessageDialog::DoNotWarnResult) m_warningOn = 0;
+    if (dialog.Result() == MessageDialog::kDoNotWarnResult) m_warningOn = 0;
 }
 
 void MainWindow::ClearMessages() {

@@ -57,10 +57,10 @@ int FromHex(std::string_view text, unsigned char* bytes, std::size_t count) {
 // the framing does not lead there.
 std::size_t ReadableLength(std::string_view bytes, int sealCode) {
     std::size_t at = 0;
-    for (int record = 0; record < kMaxReadableRecords && at + RecordHeader::Size <= bytes.size(); ++record) {
+    for (int record = 0; record < kMaxReadableRecords && at + RecordHeader::kSize <= bytes.size(); ++record) {
         RecordHeader header;
-        std::memcpy(header.Bytes(), bytes.data() + at, RecordHeader::Size);
-        at += RecordHeader::Size + static_cast<std::size_t>(header.Length() > 0 ? header.Length() : 0);
+        std::memcpy(header.Bytes(), bytes.data() + at, RecordHeader::kSize);
+        at += RecordHeader::kSize + static_cast<std::size_t>(header.Length() > 0 ? header.Length() : 0);
         if (at > bytes.size()) return 0;
         if (header.Code() == sealCode && header.Level() == 0) return at;
     }
@@ -71,7 +71,7 @@ int ReadWholeFile(const String& path, std::string& out) {
     DiskFile file(path);
     if (!file.Open(DiskFile::ReadMode, 0)) return 0;
     String piece;
-    while (file.ReadStringUpTo(piece, String::Limit - 1))
+    while (file.ReadStringUpTo(piece, String::kLimit - 1))
         out.append(piece.Text(), piece.Length());
     return file.ErrorCode() == 0 && file.Close();
 }
@@ -87,8 +87,8 @@ int WriteThroughMemory(const std::function<int(RecordFile&)>& writer, std::strin
 
 int WriteBytes(RecordFile& file, std::string_view bytes) {
     String piece;
-    for (std::size_t at = 0; at < bytes.size(); at += String::Limit - 1) {
-        const std::string_view part = bytes.substr(at, String::Limit - 1);
+    for (std::size_t at = 0; at < bytes.size(); at += String::kLimit - 1) {
+        const std::string_view part = bytes.substr(at, String::kLimit - 1);
         piece.Assign(part.data(), static_cast<unsigned>(part.size()));
         if (!file.WriteString(piece)) return 0;
     }
@@ -104,7 +104,7 @@ int MainWindow::WriteSealRecord(RecordFile& file, const WorksheetKey& key) {
     (void)record.SetTag(SaltTag, String(Hex(key.Salt().data(), key.Salt().size()).c_str()));
     (void)record.SetTag(OpsLimitTag, String(std::to_string(key.OpsLimit()).c_str()));
     (void)record.SetTag(MemLimitTag, String(std::to_string(key.MemLimit()).c_str()));
-    return file.WriteRecord(record, SealRecordCode);
+    return file.WriteRecord(record, kSealRecordCode);
 }
 
 int MainWindow::WriteSealedWorksheet(RecordFile& file, Worksheet& worksheet) {
@@ -128,12 +128,12 @@ std::unique_ptr<Worksheet> MainWindow::ReadSealedBody(RecordFile& file, const Fi
     const TaggedText& record = file.Payload();
     String salt;
     record.GetTag(SaltTag, salt);
-    std::array<unsigned char, WorksheetKey::SaltBytes> saltBytes{};
+    std::array<unsigned char, WorksheetKey::kSaltBytes> saltBytes{};
     std::string bytes;
     if (record.GetTagInt(SealVersionTag) != kSealVersion || !FromHex(salt.View(), saltBytes.data(), saltBytes.size()) ||
         !ReadWholeFile(file.Path(), bytes))
         return nullptr;
-    const std::size_t readable = ReadableLength(bytes, SealRecordCode);
+    const std::size_t readable = ReadableLength(bytes, kSealRecordCode);
     if (readable == 0) return nullptr;
     const std::string_view all(bytes);
     WorksheetKey key;
@@ -159,11 +159,11 @@ std::unique_ptr<Worksheet> MainWindow::ReadSealedBody(RecordFile& file, const Fi
 // Up to the worksheet's number of attempts, as the worksheet asks its password: 3064 after each
 // one that does not open the seal, 3065 when the prompt ends without the password.
 int MainWindow::OpenSeal(std::string_view readable, std::string_view sealed,
-                         const std::array<unsigned char, WorksheetKey::SaltBytes>& salt, int opsLimit, int memLimit,
+                         const std::array<unsigned char, WorksheetKey::kSaltBytes>& salt, int opsLimit, int memLimit,
                          WorksheetKey& key, std::string& plain) {
     m_loadOutcome = LoadEndedByUser;
     const String prompt(kit::ResourceString(kStrPasswordPrompt));
-    for (int attempt = 0; attempt < Worksheet::PasswordAttempts; ++attempt) {
+    for (int attempt = 0; attempt < Worksheet::kPasswordAttempts; ++attempt) {
         PasswordDialog dialog(this, prompt);
         dialog.Show();
         if (dialog.Result() != 1) break;

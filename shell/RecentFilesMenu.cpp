@@ -12,7 +12,7 @@ void UpdateRecentFilesMenu(const AppSettings& settings, Menu* menu) {
         while (menu->DeleteItem(id)) {
         }
     int inserted = 0;
-    for (int i = 0; i < AppSettings::RecentFileCount; ++i) {
+    for (int i = 0; i < AppSettings::kRecentFileCount; ++i) {
         const String file = settings.RecentFile(i);
         if (file.isEmpty()) continue;
         std::string text = "~";

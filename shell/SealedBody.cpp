@@ -41,7 +41,7 @@ int Seal(const WorksheetKey& key, std::string_view readable, std::string_view pl
     out.append(reinterpret_cast<const char*>(header), kHeaderBytes);
     std::size_t at = 0;
     do {
-        const std::size_t size = std::min(ChunkBytes, plain.size() - at);
+        const std::size_t size = std::min(kChunkBytes, plain.size() - at);
         const bool last = at + size == plain.size();
         const std::size_t start = out.size() + kLengthBytes;
         AppendLength(out, static_cast<std::uint32_t>(size + kTagBytes));
@@ -70,7 +70,7 @@ int Open(const WorksheetKey& key, std::string_view readable, std::string_view se
     while (!final && at + kLengthBytes <= sealed.size()) {
         const std::uint32_t length = LengthAt(sealed.substr(at));
         at += kLengthBytes;
-        if (length < kTagBytes || length > ChunkBytes + kTagBytes || length > sealed.size() - at) break;
+        if (length < kTagBytes || length > kChunkBytes + kTagBytes || length > sealed.size() - at) break;
         const std::size_t start = out.size();
         out.resize(start + length - kTagBytes);
         unsigned char tag = 0;

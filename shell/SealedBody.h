@@ -14,7 +14,7 @@ class WorksheetKey;
 
 namespace sealed_body {
 
-inline constexpr std::size_t ChunkBytes = 16 * 1024;
+inline constexpr std::size_t kChunkBytes = 16 * 1024;
 
 // Seals plain into out; 0 when libsodium fails.
 [[nodiscard]] int Seal(const WorksheetKey& key, std::string_view readable, std::string_view plain, std::string& out);

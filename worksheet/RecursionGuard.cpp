@@ -14,7 +14,7 @@ int RecursionGuard::Enter(SheetCells* window, int line, int column, int kind) {
     RecursionEntry entry(window, line, column, kind);
     // A chain this deep is taken as a recursion too: the hooks that started it must not report
     // success over the update that is skipped here.
-    if (m_depth >= MaxDepth) return Refuse(entry);
+    if (m_depth >= kMaxDepth) return Refuse(entry);
     m_entries[m_depth + 1] = entry;
     for (int slot = 1; slot <= m_depth; ++slot)
         if (m_entries[slot] == entry) return Refuse(entry);

@@ -54,8 +54,8 @@ private:
 
 class RecursionGuard {
 public:
-    static constexpr int SlotCount = 40;
-    static constexpr int MaxDepth = SlotCount - 2;
+    static constexpr int kSlotCount = 40;
+    static constexpr int kMaxDepth = kSlotCount - 2;
 
     RecursionGuard() = default;
     RecursionGuard(const RecursionGuard&) = delete;
@@ -80,5 +80,5 @@ private:
     int m_recursion = 0;
     int m_depth = 0;
     RecursionEntry m_remembered;
-    RecursionEntry m_entries[SlotCount];
+    RecursionEntry m_entries[kSlotCount];
 };

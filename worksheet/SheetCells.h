@@ -24,10 +24,10 @@ class Worksheet;
 
 class SheetCells {
 public:
-    static constexpr int OperationSet = 0;
-    static constexpr int OperationAdd = 1;
-    static constexpr int OperationSubtract = 2;
-    static constexpr int OperationClear = 3;
+    static constexpr int kOperationSet = 0;
+    static constexpr int kOperationAdd = 1;
+    static constexpr int kOperationSubtract = 2;
+    static constexpr int kOperationClear = 3;
 
     virtual ~SheetCells() = default;
 

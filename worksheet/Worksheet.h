@@ -59,11 +59,11 @@ class WorksheetFrame;
 
 class Worksheet : public PersistentObject {
 public:
-    static constexpr int Code = 1113;
-    static constexpr int BaseDataCode = 1115;
-    static constexpr int SelectionsTableId = 1000;
-    static constexpr int ExamplesTableId = 1001;
-    static constexpr int PasswordAttempts = 4;
+    static constexpr int kCode = 1113;
+    static constexpr int kBaseDataCode = 1115;
+    static constexpr int kSelectionsTableId = 1000;
+    static constexpr int kExamplesTableId = 1001;
+    static constexpr int kPasswordAttempts = 4;
 
     using WindowList = std::vector<std::unique_ptr<SheetWindow>>;
     using ViewSetList = std::vector<std::unique_ptr<ViewSet>>;
@@ -249,7 +249,7 @@ public:
 
     // ---- persistence (WorksheetRecord.cpp; the table windows' records in
     // sheetview/tables/WorksheetWindowRecords.cpp) ----
-    static int BaseDataRecordCode() { return BaseDataCode; }
+    static int BaseDataRecordCode() { return kBaseDataCode; }
     [[nodiscard]] int SaveData(RecordFile& file);
     // With record 1115 current: the base data group; afterwards the record behind the group is
     // current.

@@ -71,8 +71,8 @@ int Worksheet::ExtraHeadingLines(int) {
 }
 
 int Worksheet::TableIdOfView(int view) const {
-    if (view == 8) return SelectionsTableId;
-    if (view == 9) return ExamplesTableId;
+    if (view == 8) return kSelectionsTableId;
+    if (view == 9) return kExamplesTableId;
     return 0;
 }
 

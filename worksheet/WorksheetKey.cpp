@@ -2,17 +2,17 @@
 
 #include <sodium.h>
 
-static_assert(WorksheetKey::SaltBytes == crypto_pwhash_SALTBYTES);
-static_assert(WorksheetKey::KeyBytes == crypto_secretstream_xchacha20poly1305_KEYBYTES);
+static_assert(WorksheetKey::kSaltBytes == crypto_pwhash_SALTBYTES);
+static_assert(WorksheetKey::kKeyBytes == crypto_secretstream_xchacha20poly1305_KEYBYTES);
 
 int WorksheetKey::MakeNew(const String& capitals) {
     if (sodium_init() < 0) return 0;
-    std::array<unsigned char, SaltBytes> salt{};
+    std::array<unsigned char, kSaltBytes> salt{};
     randombytes_buf(salt.data(), salt.size());
     return Derive(capitals, salt, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
 }
 
-int WorksheetKey::Derive(const String& capitals, const std::array<unsigned char, SaltBytes>& salt,
+int WorksheetKey::Derive(const String& capitals, const std::array<unsigned char, kSaltBytes>& salt,
                          std::uint64_t opsLimit, std::uint64_t memLimit) {
     Clear();
     if (sodium_init() < 0) return 0;

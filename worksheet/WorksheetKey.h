@@ -11,8 +11,8 @@
 
 class WorksheetKey {
 public:
-    static constexpr std::size_t SaltBytes = 16;
-    static constexpr std::size_t KeyBytes = 32;
+    static constexpr std::size_t kSaltBytes = 16;
+    static constexpr std::size_t kKeyBytes = 32;
 
     WorksheetKey() = default;
     WorksheetKey(const WorksheetKey&) = delete;
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] int MakeNew(const String& capitals);
     // The key of a file: its salt and limits. 0 for limits outside what this program accepts
     // (a damaged file must not make it spend unbounded time or memory) or when it cannot be made.
-    [[nodiscard]] int Derive(const String& capitals, const std::array<unsigned char, SaltBytes>& salt,
+    [[nodiscard]] int Derive(const String& capitals, const std::array<unsigned char, kSaltBytes>& salt,
                              std::uint64_t opsLimit, std::uint64_t memLimit);
     // Takes over the other key, which is cleared.
     void Take(WorksheetKey& other);
@@ -32,13 +32,13 @@ public:
 
     bool isSet() const { return m_set; }
     const unsigned char* Bytes() const { return m_key.data(); }
-    const std::array<unsigned char, SaltBytes>& Salt() const { return m_salt; }
+    const std::array<unsigned char, kSaltBytes>& Salt() const { return m_salt; }
     std::uint64_t OpsLimit() const { return m_opsLimit; }
     std::uint64_t MemLimit() const { return m_memLimit; }
 
 private:
-    std::array<unsigned char, KeyBytes> m_key{};
-    std::array<unsigned char, SaltBytes> m_salt{};
+    std::array<unsigned char, kKeyBytes> m_key{};
+    std::array<unsigned char, kSaltBytes> m_salt{};
     std::uint64_t m_opsLimit = 0;
     std::uint64_t m_memLimit = 0;
     bool m_set = false;

@@ -45,7 +45,7 @@ int Worksheet::SetPassword(const String& text) {
 int Worksheet::AskPassword() {
     if (m_password.isEmpty()) return 1;
     const String prompt(kit::ResourceString(kStrPasswordPrompt));
-    for (int attempt = 0; attempt < PasswordAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kPasswordAttempts; ++attempt) {
         int answered = 0;
         String typed = m_frame ? m_frame->AskPasswordText(prompt, answered) : String();
         if (!answered) break;

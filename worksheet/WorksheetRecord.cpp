@@ -17,7 +17,7 @@ enum PasswordTag { PlainPasswordTag = 1, HashTag = 2 };
 } // namespace
 
 int Worksheet::RecordCode() const {
-    return Code;
+    return kCode;
 }
 
 int Worksheet::Save(RecordFile& file) {
@@ -26,13 +26,13 @@ int Worksheet::Save(RecordFile& file) {
 
 int Worksheet::Load(RecordFile& file) {
     return LoadGroup(file, RecordCode(), [this](RecordFile& f) {
-        if (f.Code() != BaseDataCode) return LoadStep::Next;
+        if (f.Code() != kBaseDataCode) return LoadStep::Next;
         return LoadData(f) ? LoadStep::Stay : LoadStep::Fail;
     });
 }
 
 int Worksheet::SaveData(RecordFile& file) {
-    return SaveGroup(file, BaseDataCode, [this](RecordFile& f) -> int {
+    return SaveGroup(file, kBaseDataCode, [this](RecordFile& f) -> int {
         if (!SaveBaseRecords(f) || !m_pageLayout.Save(f)) return 0;
         StoreExamples();
         StoreSelectionsPlacement();
@@ -56,7 +56,7 @@ int Worksheet::SaveBaseRecords(RecordFile& file) {
 }
 
 int Worksheet::LoadData(RecordFile& file) {
-    return LoadGroup(file, BaseDataCode, [this](RecordFile& f) { return LoadBaseRecord(f); });
+    return LoadGroup(file, kBaseDataCode, [this](RecordFile& f) { return LoadBaseRecord(f); });
 }
 
 LoadStep Worksheet::LoadBaseRecord(RecordFile& file) {
@@ -69,11 +69,11 @@ LoadStep Worksheet::LoadBaseRecord(RecordFile& file) {
     case NumbersRecord:
         GetNumbers(file.Payload(), 1, {&m_amountDecimals, &m_defaultTextStyle});
         return LoadStep::Next;
-    case PageLayout::Code:
+    case PageLayout::kCode:
         return LoadNested(file, m_pageLayout);
-    case WindowPlacement::Code:
+    case WindowPlacement::kCode:
         return LoadNested(file, m_selectionsPlacement);
-    case ViewSet::Code:
+    case ViewSet::kCode:
         return LoadViewSet(file);
     default:
         return LoadSheetWindow(file);

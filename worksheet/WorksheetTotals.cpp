@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kLevelColumn = ColumnList::FirstTemporaryId;
+constexpr int kLevelColumn = ColumnList::kFirstTemporaryId;
 constexpr int kMaxPasses = 99;
 constexpr int kDeepestSubtotal = 10;
 

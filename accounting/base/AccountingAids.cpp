@@ -84,7 +84,7 @@ void AccountingWorksheet::CursorMoved(SheetCells* window, CellPos position) {
         const int found = table->FindLineByKey(code);
         if (found < 0) continue;
         ShowPanelCell(*panel, row.row, 0, plan->cells[0], code, row.redWhenNegative);
-        for (std::size_t slot = 1; slot < plan->cells.size() && slot <= PanelRow::MaxCells; ++slot) {
+        for (std::size_t slot = 1; slot < plan->cells.size() && slot <= PanelRow::kMaxCells; ++slot) {
             const int column = row.cells[slot - 1];
             if (!column) break;
             String text;

@@ -62,7 +62,7 @@ VatParts AccountingWorksheet::VatSplit(const String& amount, const String& vat, 
 
 void AccountingWorksheet::AddTo(SheetCells* window, int line, int columnId, const String& amount, int add) {
     if (amount.isEmpty()) return;
-    (void)window->SetCell(line, columnId, amount, add ? SheetCells::OperationAdd : SheetCells::OperationSubtract);
+    (void)window->SetCell(line, columnId, amount, add ? SheetCells::kOperationAdd : SheetCells::kOperationSubtract);
 }
 
 void AccountingWorksheet::PostChartLine(int add, SheetCells* window, int line, int columnId, int apertureColumn,

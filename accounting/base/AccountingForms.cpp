@@ -170,7 +170,7 @@ int AccountingWorksheet::CopyExpiringLines(const LineList& source, LineList& tar
 
 void AccountingWorksheet::ShowExpiringDates(int tableId, int expiringColumn, int paidColumn) {
     SheetWindow* source = FindGridWindow(tableId);
-    SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, tableId) : nullptr;
+    SheetWindow* selections = source ? OpenDerivedWindow(kSelectionsTableId, tableId) : nullptr;
     if (!selections) return;
     String title(kit::ResourceString(kStrSelectionsTitle));
     title += String("(");

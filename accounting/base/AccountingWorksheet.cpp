@@ -20,14 +20,14 @@ AccountingWorksheet::AccountingWorksheet(MainWindow* owner, TableList tables, st
 
 int AccountingWorksheet::Save(RecordFile& file) {
     return SaveWorksheetGroup(*this, file, [this](RecordFile& f) {
-        return f.WriteRecord(m_parameters.Record(), ParametersRecord);
+        return f.WriteRecord(m_parameters.Record(), kParametersRecord);
     });
 }
 
 int AccountingWorksheet::Load(RecordFile& file) {
     if (file.Code() != RecordCode()) return 1;
     const int read = LoadWorksheetGroup(*this, file, [this](RecordFile& f) {
-        if (f.Code() == ParametersRecord) m_parameters.TakeRecord(f.Payload());
+        if (f.Code() == kParametersRecord) m_parameters.TakeRecord(f.Payload());
         return LoadStep::Next;
     });
     if (!read) return 0;
@@ -90,8 +90,8 @@ void AccountingWorksheet::ClearLockStamps(SheetCells* window, int line, int date
     if (!stored || stored->Protection() == Line::Locked) return;
     String date;
     if (!window->GetCell(line, dateColumn, date) || date.isEmpty()) return;
-    (void)window->SetCell(line, dateColumn, String(), SheetCells::OperationSet);
-    (void)window->SetCell(line, timeColumn, String(), SheetCells::OperationSet);
+    (void)window->SetCell(line, dateColumn, String(), SheetCells::kOperationSet);
+    (void)window->SetCell(line, timeColumn, String(), SheetCells::kOperationSet);
 }
 
 // ---- basic data ---------------------------------------------------------------------------

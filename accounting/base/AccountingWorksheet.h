@@ -76,13 +76,13 @@ struct PanelCellLayout {
 // rule). Slot 0 shows the code, the slots from 1 the cells of the line found (0 ends them). A
 // code that no line of the table has leaves the row empty.
 struct PanelRow {
-    static constexpr int MaxCells = 4;
+    static constexpr int kMaxCells = 4;
     int row;
     int columnId;
     char marker;
     int replacesMinus;
     int tableId;
-    int cells[MaxCells];
+    int cells[kMaxCells];
     int redWhenNegative; // 1: an amount with a '-' in red, else in the panel's colour
 };
 
@@ -115,9 +115,9 @@ struct UnionRow {
 
 class AccountingWorksheet : public Worksheet {
 public:
-    static constexpr int ParametersRecord = 1;
+    static constexpr int kParametersRecord = 1;
     // The column a whole line of an account table is posted as.
-    static constexpr int WholeLine = -2;
+    static constexpr int kWholeLine = -2;
 
     AccountingWorksheet(MainWindow* owner, TableList tables, std::span<const ParameterRow> parameters);
 

@@ -18,7 +18,7 @@ namespace {
 
 using namespace CashColumn;
 using Rule = FormCodeRule;
-constexpr int kForm = CashBookWorksheet::CategoryFormKind;
+constexpr int kForm = CashBookWorksheet::kCategoryFormKind;
 
 // The form's balance moves by the Credit less the Debit, so the Credit takes the place the
 // scaffold calls the debit.

@@ -81,7 +81,7 @@ void CashBookWorksheet::UpdateVatAmount(SheetCells* recordings, int line) {
     else if (!percent.isEmpty() && (!credit.isEmpty() || !debit.isEmpty()))
         vat = VatAmount(credit.isEmpty() ? debit : credit, percent, VatIncluded());
     if (vat.isEmpty() && CellText(recordings, line, CashColumn::VatAmount).isEmpty()) return;
-    (void)recordings->SetCell(line, CashColumn::VatAmount, vat, SheetCells::OperationSet);
+    (void)recordings->SetCell(line, CashColumn::VatAmount, vat, SheetCells::kOperationSet);
 }
 
 void CashBookWorksheet::PostRecording(SheetCells* recordings, int add, int line, int columnId) {

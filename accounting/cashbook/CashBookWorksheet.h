@@ -94,7 +94,7 @@ public:
     void LockRecordings();
 
     // ---- category forms (CashBookForms.cpp) ----
-    static constexpr int CategoryFormKind = 1;
+    static constexpr int kCategoryFormKind = 1;
     // The form of the code; an empty code is asked. 1 when shown.
     int ShowCategoryForm(const String& code);
     void AskCategoryForm();

@@ -244,9 +244,9 @@ public:
 
     // ---- reports from report charts (DoubleEntryReport.cpp) ----
     // The report kinds, each also the Accounts column of the code that attaches an account.
-    static constexpr int IncomeBalanceSheetKind = AccountColumn::Class;
-    static constexpr int Report1Kind = AccountColumn::Group1;
-    static constexpr int Report2Kind = AccountColumn::Group2;
+    static constexpr int kIncomeBalanceSheetKind = AccountColumn::Class;
+    static constexpr int kReport1Kind = AccountColumn::Group1;
+    static constexpr int kReport2Kind = AccountColumn::Group2;
     // Computes the report of the kind into the report window (table 104, titled by ReportIds): the
     // chart is Totals for the income and balance sheet, else the report chart named by
     // ReportFile1 or ReportFile2 (FindReportChart). A chart this command loaded is closed again
@@ -281,7 +281,7 @@ public:
     virtual std::span<const int> ReportAmountColumns() const;
 
     // ---- account forms (DoubleEntryForms.cpp) ----
-    static constexpr int AccountFormKind = 1;
+    static constexpr int kAccountFormKind = 1;
     // The form of the account (asked when empty) in the account form window; 1 when shown.
     int ShowAccountForm(const String& account);
     // Title ("Account form : " code, blank, description), print headers (code, blank,

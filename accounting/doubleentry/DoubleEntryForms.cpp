@@ -34,7 +34,7 @@ constexpr int kOpeningColumns[] = {AccountColumn::Aperture};
 constexpr AccountFormHead kFormHead = {kStrAccountFormTitle, kStrInitialBalance, kHeaderColumns, kOpeningColumns};
 
 using Rule = FormCodeRule;
-constexpr int kForm = DoubleEntryFamily::AccountFormKind;
+constexpr int kForm = DoubleEntryFamily::kAccountFormKind;
 
 constexpr FormClickRow kClickRows[] = {
     {AccountingTable::Recordings, RecordingColumn::Debit, kForm, Rule::Code},
@@ -116,7 +116,7 @@ FormRow DoubleEntryFamily::AccountFormRow(int captionId) {
 }
 
 FormRow DoubleEntryFamily::AccountFormRow(int promptId, int questionId, int captionId) {
-    return {AccountFormKind,
+    return {kAccountFormKind,
             promptId,
             kHelpAccount,
             AccountingTable::AccountForm,
@@ -143,7 +143,7 @@ String DoubleEntryFamily::FormCode(const FormClickRow& row, const String& text) 
 }
 
 int DoubleEntryFamily::ShowAccountForm(const String& account) {
-    return ShowForm(account, AccountFormKind);
+    return ShowForm(account, kAccountFormKind);
 }
 
 void DoubleEntryFamily::AskAccountForm() {
@@ -151,7 +151,7 @@ void DoubleEntryFamily::AskAccountForm() {
 }
 
 int DoubleEntryFamily::PrintAllForms() {
-    return AccountingWorksheet::PrintAllForms(AccountFormKind);
+    return AccountingWorksheet::PrintAllForms(kAccountFormKind);
 }
 
 void DoubleEntryFamily::ShowExpiringDates() {
@@ -160,7 +160,7 @@ void DoubleEntryFamily::ShowExpiringDates() {
 }
 
 void DoubleEntryFamily::FillForm(const String& code, int formKind, SheetCells* form) {
-    if (formKind == AccountFormKind) FillAccountForm(code, form);
+    if (formKind == kAccountFormKind) FillAccountForm(code, form);
 }
 
 void DoubleEntryFamily::FillAccountForm(const String& account, SheetCells* form) {

@@ -65,7 +65,7 @@ void DoubleEntryFamily::CarryIntoNewYear(std::span<const CarryRow> carried) {
     }
     // The account form and the selections hold copies of the old year's transactions.
     DeleteSheetWindow(AccountingTable::AccountForm);
-    DeleteSheetWindow(SelectionsTableId);
+    DeleteSheetWindow(kSelectionsTableId);
     // The new year is a new, unsaved worksheet: it takes a default name, as a new one does, so
     // that saving asks for its file.
     SetFileName(GetMainWindow() ? GetMainWindow()->DefaultFileName() : String());
@@ -85,7 +85,7 @@ void DoubleEntryFamily::TakeOpeningBalances(const OpeningRow& row) {
         const RepaintHold hold(accounts);
         RecalculationProgress progress(GetMainWindow(), accounts->LineCount() + source->LineCount());
         for (int line = 0; line < accounts->LineCount(); ++line, progress.Step())
-            (void)accounts->SetCell(line, row.openingColumn, String(), SheetCells::OperationSet);
+            (void)accounts->SetCell(line, row.openingColumn, String(), SheetCells::kOperationSet);
         for (int line = 0; line < source->LineCount(); ++line, progress.Step()) {
             const String balance = CellText(source, line, row.balanceColumn);
             const String accountClass = CellText(source, line, AccountColumn::Class);
@@ -93,7 +93,7 @@ void DoubleEntryFamily::TakeOpeningBalances(const OpeningRow& row) {
             const String code = CellText(source, line, AccountColumn::Account);
             const int target = accounts->FindLineByKey(code);
             if (target >= 0)
-                (void)accounts->SetCell(target, row.openingColumn, balance, SheetCells::OperationSet);
+                (void)accounts->SetCell(target, row.openingColumn, balance, SheetCells::kOperationSet);
             else
                 AddMessage(accounts, code, row.missingMessage, CellPos(-1, -1));
         }

@@ -93,7 +93,7 @@ public:
                 if (!sums.touched[side]) continue;
                 const String amount =
                     sums.sum[side] ? AmountUnits::UnitsText(sums.sum[side], m_decimals) : String("0");
-                (void)m_accounts->SetCell(line, kColumns[side], amount, SheetCells::OperationAdd);
+                (void)m_accounts->SetCell(line, kColumns[side], amount, SheetCells::kOperationAdd);
             }
         }
         for (const Pending& pending : m_pending)

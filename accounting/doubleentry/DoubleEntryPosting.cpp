@@ -118,24 +118,24 @@ void DoubleEntryFamily::PostAccountLine(SheetCells* accounts, int add, int line,
                                         const AccountMessages& messages) {
     using namespace AccountColumn;
     if (!isOneOf(columnId,
-                 {Account, Class, Aperture, DebitTrans, CreditTrans, Balance, TotalGroup, WholeLine}))
+                 {Account, Class, Aperture, DebitTrans, CreditTrans, Balance, TotalGroup, kWholeLine}))
         return;
     SheetCells* totals = FindSheetWindow(AccountingTable::Totals);
     if (!totals) return;
     const String accountClass = CellText(accounts, line, Class);
-    if (add && isOneOf(columnId, {WholeLine, Account, TotalGroup, Class})) {
+    if (add && isOneOf(columnId, {kWholeLine, Account, TotalGroup, Class})) {
         const int grouped = !CellText(accounts, line, TotalGroup).isEmpty();
         if (grouped && !CellText(accounts, line, Account).isEmpty())
             AddMessage(accounts, messages.accountWithGroup, CellPos(line, -1));
         if (grouped && !accountClass.isEmpty())
             AddMessage(accounts, messages.classWithGroup, CellPos(line, -1));
     }
-    if (isOneOf(columnId, {WholeLine, Class, Aperture}) && isBalanceSheetClass(accountClass))
+    if (isOneOf(columnId, {kWholeLine, Class, Aperture}) && isBalanceSheetClass(accountClass))
         AddTo(totals, kAperturesLine, ChartColumn::Balance, CellText(accounts, line, Aperture), add);
     if (columnId == Aperture || columnId == DebitTrans)
         AddTo(accounts, line, Balance, CellText(accounts, line, columnId), add);
     if (columnId == CreditTrans) AddTo(accounts, line, Balance, CellText(accounts, line, columnId), !add);
-    if (!isOneOf(columnId, {WholeLine, Class, Balance}) || accountClass.isEmpty()) return;
+    if (!isOneOf(columnId, {kWholeLine, Class, Balance}) || accountClass.isEmpty()) return;
     const int classLine = totals->FindLineByKey(accountClass);
     if (classLine >= 0)
         AddTo(totals, classLine, ChartColumn::Balance, CellText(accounts, line, Balance), add);

@@ -76,7 +76,7 @@ ReportLines CopyChart(const LineList& chart) {
 
 void Hold(TableData& report, Line& line) {
     String yes("1");
-    (void)report.SetCell(line, ChartColumn::HoldLine, yes, SheetCells::OperationSet);
+    (void)report.SetCell(line, ChartColumn::HoldLine, yes, SheetCells::kOperationSet);
 }
 
 
@@ -92,7 +92,7 @@ void AttachAccount(TableData& report, ReportLines& lines, const Line& account, i
     DoubleEntryFamily::AddReportAmounts(report, account, target, amountColumns);
     if (!target.CellView(ChartColumn::TotalOnly).empty()) return;
     auto detail = std::make_unique<Line>(account, 0);
-    (void)report.SetCell(*detail, ChartColumn::TotalGroup, group, SheetCells::OperationSet);
+    (void)report.SetCell(*detail, ChartColumn::TotalGroup, group, SheetCells::kOperationSet);
     Hold(report, *detail);
     lines.details[k].push_back(std::move(detail));
 }
@@ -152,7 +152,7 @@ void DoubleEntryFamily::AddReportAmounts(TableData& report, const Line& source, 
         const std::string_view amount = source.CellView(id);
         if (amount.empty()) continue;
         value.Assign(amount.data(), static_cast<unsigned>(amount.size()));
-        (void)report.SetCell(total, id, value, SheetCells::OperationAdd);
+        (void)report.SetCell(total, id, value, SheetCells::kOperationAdd);
     }
 }
 
@@ -191,7 +191,7 @@ Worksheet* DoubleEntryFamily::FindReportChart(int kind, int& loaded) {
     loaded = 0;
     MainWindow* frame = GetMainWindow();
     if (!frame) return nullptr;
-    const String& name = kind == Report1Kind ? ReportFile1() : ReportFile2();
+    const String& name = kind == kReport1Kind ? ReportFile1() : ReportFile2();
     String tried(name);
     Worksheet* chart = nullptr;
     if (!name.isEmpty()) {
@@ -227,7 +227,7 @@ void DoubleEntryFamily::ComputeReport(int kind) {
     int loaded = 0;
     Worksheet* chartSheet = this;
     SheetCells* chart = nullptr;
-    if (kind == IncomeBalanceSheetKind) {
+    if (kind == kIncomeBalanceSheetKind) {
         chart = FindSheetWindow(AccountingTable::Totals);
     } else {
         chartSheet = FindReportChart(kind, loaded);
@@ -254,13 +254,13 @@ void DoubleEntryFamily::ComputeReport(int kind) {
 }
 
 void DoubleEntryFamily::ComputeIncomeBalanceSheet() {
-    ComputeReport(IncomeBalanceSheetKind);
+    ComputeReport(kIncomeBalanceSheetKind);
 }
 
 void DoubleEntryFamily::ComputeReport1() {
-    ComputeReport(Report1Kind);
+    ComputeReport(kReport1Kind);
 }
 
 void DoubleEntryFamily::ComputeReport2() {
-    ComputeReport(Report2Kind);
+    ComputeReport(kReport2Kind);
 }

@@ -26,7 +26,7 @@ constexpr ParameterRow kParameters[] = {
 };
 
 constexpr TableRole kTables[] = {
-    {AccountingTable::Accounts, 1, TableRequired | TableInModified, AccountingWorksheet::WholeLine},
+    {AccountingTable::Accounts, 1, TableRequired | TableInModified, AccountingWorksheet::kWholeLine},
     {AccountingTable::Recordings, 2, TableRequired | TableInModified | TableFocus, RecordingColumn::Amount,
      AccountingTable::AccountForm},
     {AccountingTable::Totals, 3, TableRequired | TableInModified},
@@ -141,7 +141,7 @@ std::span<const InputRow> DoubleEntryWorksheet::InputRows() const {
 }
 
 void DoubleEntryWorksheet::FilterAccountForm(int columnId, const String& value) {
-    FilterForm(AccountFormKind, columnId, value);
+    FilterForm(kAccountFormKind, columnId, value);
 }
 
 std::span<const ApplicationMenu> DoubleEntryWorksheet::ApplicationMenus() const {
@@ -162,7 +162,7 @@ void DoubleEntryWorksheet::PostRecording(SheetCells* recordings, int add, int li
         String percent;
         (void)recordings->GetCell(line, VatPercent, percent);
         (void)recordings->SetCell(line, RecordingColumn::VatAmount, VatAmount(amount, percent, VatIncluded()),
-                                  SheetCells::OperationSet);
+                                  SheetCells::kOperationSet);
     }
     const RecordingSplit split = SplitRecording(recordings, line);
     const auto post = [&](const String& code, int column, const String& value, int sign, int message) {

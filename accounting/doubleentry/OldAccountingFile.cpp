@@ -22,7 +22,7 @@ constexpr OldLineField kRecordingFields[] = {
 
 int OldAccountingFile::ReadHeader(OldAccountingHeader& header) {
     String text;
-    if (!m_reader.ReadText(HeaderLength, text)) return 0;
+    if (!m_reader.ReadText(kHeaderLength, text)) return 0;
     header.header1 = OldFixedFile::Field(text, 13, 52);
     header.header2 = OldFixedFile::Field(text, 54, 93);
     header.reportChart1 = OldFixedFile::Field(text, 136, 143);

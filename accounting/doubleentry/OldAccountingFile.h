@@ -42,7 +42,7 @@ struct OldFieldRefusal {
 
 class OldAccountingFile {
 public:
-    static constexpr unsigned HeaderLength = 1000;
+    static constexpr unsigned kHeaderLength = 1000;
 
     explicit OldAccountingFile(DiskFile& file) : m_reader(file) {}
 

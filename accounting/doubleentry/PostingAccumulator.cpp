@@ -169,7 +169,7 @@ int PostingAccumulator::UpdateRecording(int line, std::int64_t vat, std::string_
 
 void PostingAccumulator::WriteSum(SheetCells* window, int line, int columnId, std::int64_t units) {
     if (units == 0) return;
-    (void)window->SetCell(line, columnId, UnitsText(units, m_decimals), SheetCells::OperationAdd);
+    (void)window->SetCell(line, columnId, UnitsText(units, m_decimals), SheetCells::kOperationAdd);
 }
 
 int PostingAccumulator::Write() {

@@ -60,5 +60,5 @@ void MulticurrencyWorksheet::PostOpeningInCurrency(SheetCells* accounts, int add
     String converted = opening;
     (void)ConvertToBasic(CellText(exchanges, rates, ExchangeColumn::Mult), rate, converted);
     AddTo(accounts, line, BalanceCurrency, opening, add);
-    (void)accounts->SetCell(line, Aperture, converted, SheetCells::OperationSet);
+    (void)accounts->SetCell(line, Aperture, converted, SheetCells::kOperationSet);
 }

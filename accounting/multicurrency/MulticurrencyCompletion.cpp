@@ -174,7 +174,7 @@ int MulticurrencyWorksheet::WriteCompletion(SheetCells* transactions, int line, 
         for (const int id : row.writes) {
             if (!id) break;
             String value = written.Field(id);
-            (void)table.SetCell(written.line, id, value, SheetCells::OperationSet);
+            (void)table.SetCell(written.line, id, value, SheetCells::kOperationSet);
             int position = -1;
             if (transactions->DisplayColumns().FindPosition(id, position)) transactions->RepaintCell(line, position);
         }

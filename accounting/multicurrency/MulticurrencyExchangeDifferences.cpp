@@ -117,5 +117,5 @@ void MulticurrencyWorksheet::AddNetDifference(SheetCells* accounts, const FieldF
         AddMessage(accounts, target, kStrExchangeAccountNotFound, CellPos(-1, -1));
         return;
     }
-    (void)accounts->SetCell(line, CalculatedBalance, amount, SheetCells::OperationAdd);
+    (void)accounts->SetCell(line, CalculatedBalance, amount, SheetCells::kOperationAdd);
 }

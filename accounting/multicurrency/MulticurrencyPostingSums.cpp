@@ -244,7 +244,7 @@ int MulticurrencyPostingSums::Write() {
             if (!sums.touched[column]) continue;
             // Stored even when it adds 0, as the replay's last store moved the cell to the end.
             const String amount = sums.sum[column] ? UnitsText(sums.sum[column], m_decimals) : String("0");
-            (void)m_accounts->SetCell(line, kColumns[column], amount, SheetCells::OperationAdd);
+            (void)m_accounts->SetCell(line, kColumns[column], amount, SheetCells::kOperationAdd);
         }
     }
     WriteSum(m_totals, 0, ChartColumn::Balance, m_difference);

@@ -27,7 +27,7 @@ constexpr ParameterRow kParameters[] = {
 };
 
 constexpr TableRole kTables[] = {
-    {AccountingTable::Accounts, 1, TableRequired | TableInModified, AccountingWorksheet::WholeLine},
+    {AccountingTable::Accounts, 1, TableRequired | TableInModified, AccountingWorksheet::kWholeLine},
     {AccountingTable::Recordings, 2, TableRequired | TableInModified | TableFocus, RecordingColumn::Amount,
      AccountingTable::AccountForm},
     {AccountingTable::Totals, 3, TableRequired | TableInModified},

@@ -28,14 +28,14 @@ namespace T = SingleEntryTable;
 constexpr FormAmounts kFormAmounts = {FormCredit, FormDebit, FormSaldo};
 
 constexpr FormRow kFormRows[] = {
-    {SE::AccountFormKind, kStrSingleAccountPrompt, kHelpSingleEntry, T::Form, 0, T::Transactions, T::Accounts,
+    {SE::kAccountFormKind, kStrSingleAccountPrompt, kHelpSingleEntry, T::Form, 0, T::Transactions, T::Accounts,
      SingleChart::Code, kFormAmounts, kStrSinglePrintFormsQuestion, kStrSingleAccountsTitle},
-    {SE::CategoryFormKind, kStrSingleCategoryPrompt, kHelpSingleEntry, T::Form, 0, T::Transactions, T::Categories,
+    {SE::kCategoryFormKind, kStrSingleCategoryPrompt, kHelpSingleEntry, T::Form, 0, T::Transactions, T::Categories,
      SingleChart::Code, kFormAmounts, kStrSinglePrintFormsQuestion, kStrSingleCategoriesTitle},
 };
 
-constexpr int kAccount = SE::AccountFormKind;
-constexpr int kCategory = SE::CategoryFormKind;
+constexpr int kAccount = SE::kAccountFormKind;
+constexpr int kCategory = SE::kCategoryFormKind;
 constexpr FormClickRow kClickRows[] = {
     {T::Accounts, SingleChart::Code, kAccount, Rule::Code},
     {T::Categories, SingleChart::Code, kCategory, Rule::Code},
@@ -99,23 +99,23 @@ String SingleEntryWorksheet::FormCode(const FormClickRow& row, const String& tex
 }
 
 void SingleEntryWorksheet::AskAccountForm() {
-    (void)ShowForm(String(), AccountFormKind);
+    (void)ShowForm(String(), kAccountFormKind);
 }
 
 void SingleEntryWorksheet::AskCategoryForm() {
-    (void)ShowForm(String(), CategoryFormKind);
+    (void)ShowForm(String(), kCategoryFormKind);
 }
 
 int SingleEntryWorksheet::PrintAllAccountForms() {
-    return PrintAllForms(AccountFormKind);
+    return PrintAllForms(kAccountFormKind);
 }
 
 int SingleEntryWorksheet::PrintAllCategoryForms() {
-    return PrintAllForms(CategoryFormKind);
+    return PrintAllForms(kCategoryFormKind);
 }
 
 void SingleEntryWorksheet::FillForm(const String& code, int formKind, SheetCells* form) {
-    const int isCategory = formKind == CategoryFormKind;
+    const int isCategory = formKind == kCategoryFormKind;
     SheetCells* master = FindSheetWindow(isCategory ? T::Categories : T::Accounts);
     if (!master) return;
     (void)master->GetTableData()->RefreshKeyIndex(0);

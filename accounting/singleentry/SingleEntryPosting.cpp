@@ -67,7 +67,7 @@ void SingleEntryWorksheet::UpdateVatAmount(SheetCells* transactions, int line) {
     String vat;
     if (!amount.isEmpty() && !percent.isEmpty()) vat = VatAmount(amount, percent, VatIncluded());
     if (vat.isEmpty() && CellText(transactions, line, Vat).isEmpty()) return;
-    (void)transactions->SetCell(line, Vat, vat, SheetCells::OperationSet);
+    (void)transactions->SetCell(line, Vat, vat, SheetCells::kOperationSet);
 }
 
 void SingleEntryWorksheet::PostTransaction(SheetCells* transactions, int add, int line, int columnId) {

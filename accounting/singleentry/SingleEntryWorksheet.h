@@ -43,8 +43,8 @@ public:
     // The fields of the parameter set.
     enum Field { DifferenceField = 1, VatAccountField, VatIncludedField };
     // The form kinds.
-    static constexpr int AccountFormKind = 1;
-    static constexpr int CategoryFormKind = 2;
+    static constexpr int kAccountFormKind = 1;
+    static constexpr int kCategoryFormKind = 2;
 
     static int ClassGroup() { return SingleEntryGroup(); }
     static int ClassType() { return SingleEntryType(); }

@@ -80,7 +80,7 @@ int VatReportWorksheet::GrossFromNet(SheetCells* window, int line, const String&
     const Line* before = std::as_const(*window->GetTableData()).Lines().At(line);
     if (frame && grid && before && frame->GetUndoHistory().Push(UndoModifiedKind, grid, window->CursorPos(), line, 0))
         frame->GetUndoHistory().SaveLine(*before, line);
-    (void)window->SetCell(line, R::Amount, AmountText(gross), SheetCells::OperationSet);
+    (void)window->SetCell(line, R::Amount, AmountText(gross), SheetCells::kOperationSet);
     return 1;
 }
 

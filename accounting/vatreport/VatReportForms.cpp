@@ -27,7 +27,7 @@ namespace R = VatRecordColumn;
 namespace G = VatTotalsColumn;
 
 constexpr FormRow kFormRows[] = {
-    {VatReportWorksheet::CodeFormKind, kStrVatCodePrompt, kHelpVatReport, VatTable::Report, 1, VatTable::Records,
+    {VatReportWorksheet::kCodeFormKind, kStrVatCodePrompt, kHelpVatReport, VatTable::Report, 1, VatTable::Records,
      VatTable::Codes, VatCodeColumn::Code, {0, 0, 0}, kStrVatPrintQuestion, kStrVatCodeTitle},
 };
 
@@ -102,10 +102,10 @@ void AppendTotalLine(SheetCells* form, const String& description, const RunningS
     if (!form->AppendLine()) return;
     const int last = form->LineCount() - 1;
     form->Lines().At(last)->SetFontStyle(kTotalStyle);
-    (void)form->SetCell(last, R::Description, description, SheetCells::OperationSet);
+    (void)form->SetCell(last, R::Description, description, SheetCells::kOperationSet);
     (void)form->SetCell(last, R::Amount, AccountingWorksheet::DecimalText(sums.amount, decimals),
-                        SheetCells::OperationSet);
-    (void)form->SetCell(last, R::Net, AccountingWorksheet::DecimalText(sums.net, decimals), SheetCells::OperationSet);
+                        SheetCells::kOperationSet);
+    (void)form->SetCell(last, R::Net, AccountingWorksheet::DecimalText(sums.net, decimals), SheetCells::kOperationSet);
 }
 
 } // namespace
@@ -119,11 +119,11 @@ void VatReportWorksheet::FillForm(const String& code, int, SheetCells* form) {
 }
 
 void VatReportWorksheet::AskCodeForm() {
-    (void)ShowForm(String(), CodeFormKind);
+    (void)ShowForm(String(), kCodeFormKind);
 }
 
 void VatReportWorksheet::PrintAllCodeForms() {
-    (void)PrintAllForms(CodeFormKind);
+    (void)PrintAllForms(kCodeFormKind);
 }
 
 void VatReportWorksheet::ShowCodeForm(int columnId, const String& value) {
@@ -251,7 +251,7 @@ void VatReportWorksheet::CellDoubleClicked(SheetCells* window, int line, int col
     const int codeCell = ((table == VatTable::Codes || table == VatTable::Totals) && columnId == VatCodeColumn::Code) ||
                          ((table == VatTable::Records || table == VatTable::Report) && columnId == R::Code);
     if (codeCell) {
-        (void)ShowForm(CellText(window, line, columnId), CodeFormKind);
+        (void)ShowForm(CellText(window, line, columnId), kCodeFormKind);
         return;
     }
     if (table == VatTable::Records && columnId > 0) {

@@ -147,7 +147,7 @@ int VatReportWorksheet::ImportVatRecords(Worksheet& source) {
         Line line;
         for (const VatColumnSource& column : kind->columns) {
             String value = SourceValue(transaction, column);
-            if (!value.isEmpty()) (void)table.SetCell(line, column.target, value, SheetCells::OperationSet);
+            if (!value.isEmpty()) (void)table.SetCell(line, column.target, value, SheetCells::kOperationSet);
         }
         if (!included) MakeGross(line);
         if (!table.AppendLine() || !table.PutLine(table.LineCount() - 1, line)) break;
@@ -170,5 +170,5 @@ void VatReportWorksheet::MakeGross(Line& line) {
     (void)codes->GetCell(found, VatCodeColumn::Rate, rate);
     const long double net = amount.ToReal();
     String gross = AmountText(net + net * std::fabs(rate.ToReal()) / 100.0L);
-    (void)FindSheetWindow(VatTable::Records)->GetTableData()->SetCell(line, R::Amount, gross, SheetCells::OperationSet);
+    (void)FindSheetWindow(VatTable::Records)->GetTableData()->SetCell(line, R::Amount, gross, SheetCells::kOperationSet);
 }

@@ -64,9 +64,9 @@ void VatReportWorksheet::PostRecord(int add, int line, int columnId) {
                 AddMessage(records, code, kStrVatCodeNotFound, CellPos(line, -1));
         }
         GrossSplit split = SplitRecord(code, rate, amount, AmountDecimals());
-        (void)table.SetCell(copy, R::Net, split.net, SheetCells::OperationSet);
-        (void)table.SetCell(copy, R::Rate, rate, SheetCells::OperationSet);
-        (void)table.SetCell(copy, R::Vat, split.vat, SheetCells::OperationSet);
+        (void)table.SetCell(copy, R::Net, split.net, SheetCells::kOperationSet);
+        (void)table.SetCell(copy, R::Rate, rate, SheetCells::kOperationSet);
+        (void)table.SetCell(copy, R::Vat, split.vat, SheetCells::kOperationSet);
         (void)table.PutLine(line, copy);
         for (const int column : {R::Net, R::Rate, R::Vat})
             Repaint(records, line, column);
@@ -101,7 +101,7 @@ void VatReportWorksheet::UpdateCodeRate(int add, int line, int columnId) {
     const long double vatValue = vat.ToReal();
     String rate;
     if (netValue != 0.0L && vatValue != 0.0L) rate = DecimalText(vatValue / netValue * 100.0L, 2);
-    (void)codes->SetCell(line, VatCodeColumn::RealRate, rate, SheetCells::OperationSet);
+    (void)codes->SetCell(line, VatCodeColumn::RealRate, rate, SheetCells::kOperationSet);
 }
 
 void VatReportWorksheet::TotalsCodeEntered(int add, int line, int columnId) {
@@ -120,9 +120,9 @@ void VatReportWorksheet::TotalsCodeEntered(int add, int line, int columnId) {
         else
             AddMessage(totals, wanted, kStrVatCodeNotFound, CellPos(line, -1));
     }
-    (void)totals->SetCell(line, VatTotalsColumn::Description, description, SheetCells::OperationSet);
+    (void)totals->SetCell(line, VatTotalsColumn::Description, description, SheetCells::kOperationSet);
     for (const int column : {VatTotalsColumn::Net, VatTotalsColumn::Rate, VatTotalsColumn::Vat})
-        (void)totals->SetCell(line, column, String(), SheetCells::OperationSet);
+        (void)totals->SetCell(line, column, String(), SheetCells::kOperationSet);
 }
 
 VatReportWorksheet::ChartCode VatReportWorksheet::FindChartCode(SheetCells* totals, SheetCells* codes, int line) {

@@ -79,7 +79,7 @@ void VatReportWorksheet::ComputeTotalsTable() {
         for (const auto& move : moves) {
             const String value = CellText(codes, found, move.from);
             (void)totals->SetCell(line, move.to, negated ? Negated(value, AmountDecimals()) : value,
-                                  SheetCells::OperationSet);
+                                  SheetCells::kOperationSet);
         }
     }
     TotalColumns columns{};
@@ -89,7 +89,7 @@ void VatReportWorksheet::ComputeTotalsTable() {
     ComputeGroupTotals(totals, G::TotalGroup, G::Group, columns);
     for (int line = 0; line < totals->LineCount(); ++line, progress.Step()) {
         const String rate = RateOfTotals(CellText(totals, line, G::Vat), CellText(totals, line, G::Net));
-        if (!rate.isEmpty()) (void)totals->SetCell(line, G::Rate, rate, SheetCells::OperationSet);
+        if (!rate.isEmpty()) (void)totals->SetCell(line, G::Rate, rate, SheetCells::kOperationSet);
         const String code = CellText(totals, line, G::Code);
         if (code.isEmpty()) continue;
         if (CellText(totals, line, G::Group).isEmpty())

@@ -27,7 +27,7 @@ class SheetWindow;
 class VatReportWorksheet : public AccountingWorksheet {
 public:
     enum Field { VatBalanceField = 1 };
-    static constexpr int CodeFormKind = 1;
+    static constexpr int kCodeFormKind = 1;
 
     static int ClassGroup() { return VatReportGroup(); }
     static int ClassType() { return VatReportType(); }

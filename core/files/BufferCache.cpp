@@ -27,7 +27,7 @@ char* BufferCache::Take(unsigned& size) {
 void BufferCache::Give(char* buffer, unsigned size) {
     if (!buffer) return;
     std::unique_lock lock(m_lock, std::try_to_lock);
-    if (lock.owns_lock() && size <= MaxCachedSize && m_count < Slots) {
+    if (lock.owns_lock() && size <= kMaxCachedSize && m_count < kSlots) {
         for (Slot& slot : m_slots) {
             if (slot.buffer) continue;
             slot = Slot{buffer, size};

@@ -9,8 +9,8 @@
 
 class BufferCache {
 public:
-    static constexpr int Slots = 20;
-    static constexpr unsigned MaxCachedSize = 512;
+    static constexpr int kSlots = 20;
+    static constexpr unsigned kMaxCachedSize = 512;
 
     BufferCache() = default;
     BufferCache(const BufferCache&) = delete;
@@ -30,7 +30,7 @@ private:
         char* buffer = nullptr;
         unsigned size = 0;
     };
-    Slot m_slots[Slots];
+    Slot m_slots[kSlots];
     int m_count = 0;
     std::mutex m_lock;
 };

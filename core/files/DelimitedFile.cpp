@@ -83,7 +83,7 @@ int DelimitedFile::WriteLine() {
     m_fieldsWritten = 0;
     // A line holds what a text holds; without a conversion its bytes and the line end go out
     // in one write.
-    if (m_lineBytes.size() > String::Limit - 1) m_lineBytes.resize(String::Limit - 1);
+    if (m_lineBytes.size() > String::kLimit - 1) m_lineBytes.resize(String::kLimit - 1);
     if (NoConversion()) {
         m_lineBytes += "\r\n";
         const int written = WriteBytes(m_lineBytes.data(), static_cast<unsigned>(m_lineBytes.size()));
@@ -104,7 +104,7 @@ int DelimitedFile::OpenForReading() {
     m_lineEnd = '\n';
     if (!ExchangeFile::OpenForReading()) return 0;
     String probe;
-    if (ReadStringUpTo(probe, String::Limit - 1) && !std::memchr(probe.Text(), '\n', probe.Length()) &&
+    if (ReadStringUpTo(probe, String::kLimit - 1) && !std::memchr(probe.Text(), '\n', probe.Length()) &&
         std::memchr(probe.Text(), '\r', probe.Length()))
         m_lineEnd = '\r';
     return Rewind();
@@ -115,9 +115,9 @@ int DelimitedFile::OpenForReading() {
 int DelimitedFile::ReadLine() {
     m_line.Clear();
     m_split = false;
-    if (!ReadTextLine(m_readBuffer, String::Limit, m_lineEnd)) return 0;
-    if (m_readBuffer.size() > String::Limit - 1) {
-        m_readBuffer.resize(String::Limit - 1);
+    if (!ReadTextLine(m_readBuffer, String::kLimit, m_lineEnd)) return 0;
+    if (m_readBuffer.size() > String::kLimit - 1) {
+        m_readBuffer.resize(String::kLimit - 1);
         ++m_longLines;
     }
     m_line.Assign(m_readBuffer.data(), static_cast<unsigned>(m_readBuffer.size()));

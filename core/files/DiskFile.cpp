@@ -88,7 +88,7 @@ String DiskFile::BuildOpenMode(int mode, int text) {
 int DiskFile::Open(int mode, int text) {
     (void)Close();
     if (m_path.isEmpty() || BuildOpenMode(mode, text).isEmpty()) return 0;
-    m_buffer.reset(new (std::nothrow) char[BufferSize]);
+    m_buffer.reset(new (std::nothrow) char[kBufferSize]);
     if (!m_buffer) {
         Fail(ENOMEM);
         return 0;
@@ -144,7 +144,7 @@ int DiskFile::EndReading() {
 int DiskFile::Refill(int& error) {
     m_begin = m_end = 0;
     for (;;) {
-        const ssize_t got = ::read(m_fd, m_buffer.get(), BufferSize);
+        const ssize_t got = ::read(m_fd, m_buffer.get(), kBufferSize);
         if (got > 0) {
             m_end = static_cast<std::size_t>(got);
             return 1;
@@ -186,12 +186,12 @@ int DiskFile::WriteBytes(const char* buffer, unsigned length) {
     if (m_fd < 0) return 0;
     if (length == 0) return 1;
     errno = 0;
-    if (!EndReading() || (m_pending + length > BufferSize && !EndWriting())) {
+    if (!EndReading() || (m_pending + length > kBufferSize && !EndWriting())) {
         Fail(SystemError());
         return 0;
     }
     // A block as large as the buffer goes out at once instead of through it.
-    if (length >= BufferSize) {
+    if (length >= kBufferSize) {
         if (WriteAll(m_fd, buffer, length)) return 1;
         Fail(SystemError());
         return 0;
@@ -231,7 +231,7 @@ int DiskFile::ReadStringUpTo(String& out, unsigned n) {
 
 // A text longer than a String can hold is refused before anything is read.
 int DiskFile::PrepareTextRead(const String& out, unsigned n) {
-    if (n >= String::Limit || n > out.MaxLength()) {
+    if (n >= String::kLimit || n > out.MaxLength()) {
         Fail(EOVERFLOW);
         return 0;
     }

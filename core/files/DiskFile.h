@@ -22,9 +22,9 @@
 class DiskFile {
 public:
     // The bytes of one block read or written at once.
-    static constexpr std::size_t BufferSize = 8192;
+    static constexpr std::size_t kBufferSize = 8192;
     // The error code of a file whose content broke its format (a derived reader sets it).
-    static constexpr int ErrorDamaged = -1;
+    static constexpr int kErrorDamaged = -1;
     // Open modes: the C modes "r", "w", "a", "r+", "w+" and "a+".
     enum Mode {
         ReadMode = 0,

@@ -15,11 +15,11 @@ OldFixedFile::BlockStart OldFixedFile::ReadBlockStart(int& count) {
     count = 0;
     String countText;
     String mark;
-    if (!ReadText(CountLength, countText) || !ReadText(MarkLength, mark)) return ShortRead;
-    if (mark.View() != VersionMark) return WrongMark;
+    if (!ReadText(kCountLength, countText) || !ReadText(kMarkLength, mark)) return ShortRead;
+    if (mark.View() != kVersionMark) return WrongMark;
     String heading;
     if (!ReadLine(heading)) return ShortRead;
-    const int read = Field(countText, 0, CountLength - 1).ToInt();
+    const int read = Field(countText, 0, kCountLength - 1).ToInt();
     count = read > 0 ? read : 0;
     return BlockRead;
 }

@@ -15,10 +15,10 @@ class DiskFile;
 
 class OldFixedFile {
 public:
-    static constexpr unsigned LineLength = 81;
-    static constexpr unsigned CountLength = 5;
-    static constexpr unsigned MarkLength = 5;
-    static constexpr const char* VersionMark = "V1000";
+    static constexpr unsigned kLineLength = 81;
+    static constexpr unsigned kCountLength = 5;
+    static constexpr unsigned kMarkLength = 5;
+    static constexpr const char* kVersionMark = "V1000";
 
     enum BlockStart {
         BlockRead, // count and heading read; the lines follow
@@ -34,7 +34,7 @@ public:
     // The count, the mark and the heading of a block. The count is never negative.
     BlockStart ReadBlockStart(int& count);
     // The next line of a block.
-    [[nodiscard]] int ReadLine(String& line) { return ReadText(LineLength, line); }
+    [[nodiscard]] int ReadLine(String& line) { return ReadText(kLineLength, line); }
 
     // The field of the text from first to last, cleaned and without trailing blanks; empty when
     // the text is shorter than first.

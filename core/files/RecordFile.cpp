@@ -6,7 +6,7 @@
 #include <new>
 
 // Every payload a String can hold fits the signed 16-bit length field.
-static_assert(RecordFile::MaxPayload <= INT16_MAX);
+static_assert(RecordFile::kMaxPayload <= INT16_MAX);
 
 RecordFile::RecordFile(const String& path) : DiskFile(path) {}
 
@@ -33,11 +33,11 @@ void RecordFile::ClearRecord() {
 // before they are copied once into the payload text.
 int RecordFile::ReadOneRecord() {
     ClearRecord();
-    if (!ReadBytes(m_header.Bytes(), RecordHeader::Size)) return 0;
+    if (!ReadBytes(m_header.Bytes(), RecordHeader::kSize)) return 0;
     const int length = m_header.Length();
     if (length <= 0) return 1;
-    if (length > MaxPayload) {
-        Fail(ErrorDamaged);
+    if (length > kMaxPayload) {
+        Fail(kErrorDamaged);
         return 0;
     }
     char* bytes = PayloadBuffer();
@@ -53,9 +53,9 @@ int RecordFile::ReadOneRecord() {
 int RecordFile::ReadRecord() {
     for (;;) {
         if (!ReadOneRecord()) return 0;
-        if (Code() == ScrambleOnCode) {
+        if (Code() == kScrambleOnCode) {
             m_scramble = true;
-        } else if (Code() == ScrambleOffCode) {
+        } else if (Code() == kScrambleOffCode) {
             m_scramble = false;
         } else {
             break;
@@ -66,7 +66,7 @@ int RecordFile::ReadRecord() {
 }
 
 char* RecordFile::PayloadBuffer() {
-    if (!m_buffer) m_buffer.reset(new (std::nothrow) char[MaxPayload]);
+    if (!m_buffer) m_buffer.reset(new (std::nothrow) char[kMaxPayload]);
     if (!m_buffer) Fail(ENOMEM);
     return m_buffer.get();
 }
@@ -97,7 +97,7 @@ void RecordFile::ConvertPayload() {
 int RecordFile::WriteHeader(int code, int length) {
     RecordHeader header;
     header.Set(code, m_writeLevel, length);
-    return WriteBytes(header.Bytes(), RecordHeader::Size);
+    return WriteBytes(header.Bytes(), RecordHeader::kSize);
 }
 
 int RecordFile::BeginObject(int code) {
@@ -119,7 +119,7 @@ int RecordFile::WriteRecord(const TaggedText& payload, int code) {
 
 int RecordFile::WriteMarker(int code) {
     if (!WriteHeader(code, 0)) return 0;
-    if (code == ScrambleOnCode) m_scramble = true;
-    if (code == ScrambleOffCode) m_scramble = false;
+    if (code == kScrambleOnCode) m_scramble = true;
+    if (code == kScrambleOffCode) m_scramble = false;
     return 1;
 }

@@ -25,10 +25,10 @@
 
 class RecordFile : public DiskFile {
 public:
-    static constexpr int ScrambleOnCode = 900;
-    static constexpr int ScrambleOffCode = 901;
-    static constexpr int EndCode = 9999;
-    static constexpr int MaxPayload = static_cast<int>(String::Limit) - 1;
+    static constexpr int kScrambleOnCode = 900;
+    static constexpr int kScrambleOffCode = 901;
+    static constexpr int kEndCode = 9999;
+    static constexpr int kMaxPayload = static_cast<int>(String::kLimit) - 1;
 
     explicit RecordFile(const String& path);
 

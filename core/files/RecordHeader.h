@@ -6,7 +6,7 @@
 
 class RecordHeader {
 public:
-    static constexpr unsigned Size = 6;
+    static constexpr unsigned kSize = 6;
 
     int Code() const { return Field(0); }
     int Level() const { return Field(2); }
@@ -33,5 +33,5 @@ private:
         m_bytes[at + 1] = static_cast<unsigned char>((value >> 8) & 0xFF);
     }
 
-    unsigned char m_bytes[Size] = {};
+    unsigned char m_bytes[kSize] = {};
 };

@@ -64,8 +64,8 @@ private:
     // Removes what interrupted saves of the same target left in its directory.
     void RemoveLeftovers() const;
     // The second name of the target that becomes the backup; unique while the temporary file is.
-    std::string BackupLinkName() const { return m_temporary + LinkSuffix; }
-    static constexpr const char* LinkSuffix = ".bak";
+    std::string BackupLinkName() const { return m_temporary + kLinkSuffix; }
+    static constexpr const char* kLinkSuffix = ".bak";
     // The start of every hidden name made beside base in the directory: the temporary files are
     // this prefix, eight hexadecimal digits and ".tmp".
     static std::string HiddenPrefix(const std::string& directory, std::string base);

@@ -50,7 +50,7 @@ void SafeFileWriter::RemoveLeftovers() const {
     const std::string_view start = std::string_view(prefix).substr(m_directory.size());
     DIR* directory = opendir(m_directory.c_str());
     if (!directory) return;
-    const std::string_view linkSuffix = LinkSuffix;
+    const std::string_view linkSuffix = kLinkSuffix;
     while (const dirent* entry = readdir(directory)) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(start)) continue;

@@ -60,7 +60,7 @@ int SettingsFile::ReadFrom(RecordFile& file, SettingsFileContent& content) {
 }
 
 int SettingsFile::ReadHeader(RecordFile& file) {
-    if (!file.ReadRecord() || file.Code() != HeaderCode || file.Level() != 0) return 0;
+    if (!file.ReadRecord() || file.Code() != kHeaderCode || file.Level() != 0) return 0;
     if (!file.ReadRecord() || file.Code() != 1 || file.Level() != 0) return 0;
     const TaggedText& record = file.Payload();
     String name;
@@ -76,15 +76,15 @@ int SettingsFile::ReadBody(RecordFile& file, SettingsFileContent& content) {
     if (!file.ReadRecord()) return 0;
     while (file.Level() >= kBodyLevel) {
         const int atBody = file.Level() == kBodyLevel;
-        if (atBody && file.Code() == WindowPlacement::Code) {
+        if (atBody && file.Code() == WindowPlacement::kCode) {
             if (!ReadPlacement(file, content)) return 0;
             continue;
         }
-        if (atBody && file.Code() == AppSettings::Code) {
+        if (atBody && file.Code() == AppSettings::kCode) {
             if (!ReadSettings(file, content)) return 0;
             continue;
         }
-        if (atBody && file.Code() == EndCode && file.Payload().GetTagInt(1) == EndCode) endSeen = 1;
+        if (atBody && file.Code() == kEndCode && file.Payload().GetTagInt(1) == kEndCode) endSeen = 1;
         if (!file.ReadRecord()) return endSeen;
     }
     return endSeen;
@@ -103,7 +103,7 @@ int SettingsFile::Write(const WindowPlacement& mainWindow, const WindowPlacement
 
 int SettingsFile::WriteTo(RecordFile& file, const WindowPlacement& mainWindow,
                           const WindowPlacement& messagesWindow, const AppSettings& settings) {
-    if (!file.BeginObject(HeaderCode)) return 0;
+    if (!file.BeginObject(kHeaderCode)) return 0;
     TaggedText& record = file.RecordBuffer();
     record.Clear();
     (void)record.SetTag(1, String(kit::ResourceString(kStrSettingsSection)));
@@ -114,7 +114,7 @@ int SettingsFile::WriteTo(RecordFile& file, const WindowPlacement& mainWindow,
     const int written = file.WriteRecord(TaggedText(), 1) &&
                         WritePlacement(file, mainWindow, WindowPlacement::MainWindowKind) &&
                         WritePlacement(file, messagesWindow, WindowPlacement::MessagesWindowKind) &&
-                        stored.Save(file) && WriteNumberRecord(file, EndCode, {EndCode});
+                        stored.Save(file) && WriteNumberRecord(file, kEndCode, {kEndCode});
     file.EndLevel();
     return written;
 }

@@ -33,8 +33,8 @@ struct SettingsFileContent {
 
 class SettingsFile {
 public:
-    static constexpr int HeaderCode = 1114;
-    static constexpr int EndCode = 9998;
+    static constexpr int kHeaderCode = 1114;
+    static constexpr int kEndCode = 9998;
 
     explicit SettingsFile(const String& path) : m_path(path) {}
 

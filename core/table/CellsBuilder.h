@@ -9,7 +9,7 @@
 class CellsBuilder {
 public:
     // Whether a segment of so many content bytes still fits into a line.
-    bool Fits(std::size_t contentLength) const { return m_size + 2 + contentLength + 1 <= String::Limit; }
+    bool Fits(std::size_t contentLength) const { return m_size + 2 + contentLength + 1 <= String::kLimit; }
     // Appends a segment; its content is not empty, holds no marker byte and fits.
     void Append(int columnId, std::string_view content) {
         m_bytes[m_size++] = '\x01';
@@ -21,5 +21,5 @@ public:
 
 private:
     unsigned m_size = 0;
-    char m_bytes[String::Limit];
+    char m_bytes[String::kLimit];
 };

@@ -9,7 +9,7 @@ int ClipboardWriter::AddLine(const std::vector<std::string>& cells) {
     for (const std::string& cell : cells)
         size += cell.size();
     if (!cells.empty()) size += cells.size() - 1;
-    if (m_text.size() + size > Limit) {
+    if (m_text.size() + size > kLimit) {
         m_cut = 1;
         return 0;
     }

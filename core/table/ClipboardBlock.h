@@ -17,7 +17,7 @@
 
 class ClipboardWriter {
 public:
-    static constexpr std::size_t Limit = 31999;
+    static constexpr std::size_t kLimit = 31999;
 
     // The cells of one line; 0 (and the text unchanged, the writer cut) when the line does not
     // fit or a line did not fit before.

@@ -28,7 +28,7 @@ Column::Column(const String& name, int id, const FieldFormat& format, double wid
 
 void Column::SetName(const String& name) {
     String normalised(name);
-    normalised.SetLength(MaxNameLength);
+    normalised.SetLength(kMaxNameLength);
     normalised.ToUpper();
     normalised.ReplaceChar(' ', '_');
     normalised.ReplaceChar('.', '_');
@@ -67,7 +67,7 @@ bool Column::operator==(const Column& o) const {
 }
 
 int Column::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         TaggedText& record = f.RecordBuffer();
         record.Clear();
         (void)record.SetTag(NameTag, m_name);
@@ -82,7 +82,7 @@ int Column::Save(RecordFile& file) {
 }
 
 int Column::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
         if (f.Code() != 1) return LoadNested(f, m_fieldFormat);
         const TaggedText& record = f.Payload();
         record.GetTag(NameTag, m_name);

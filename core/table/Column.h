@@ -17,8 +17,8 @@
 
 class Column : public PersistentObject {
 public:
-    static constexpr int Code = 1105;
-    static constexpr int MaxNameLength = 20;
+    static constexpr int kCode = 1105;
+    static constexpr int kMaxNameLength = 20;
     enum Align { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
 
     static bool isValidId(int id) { return id >= 1 && id <= 254; }
@@ -33,7 +33,7 @@ public:
     Column& operator=(const Column&) = default;
     ~Column() override = default;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 

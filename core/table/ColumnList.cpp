@@ -13,7 +13,7 @@ constexpr int kTemporaryWidth = 400;
 
 } // namespace
 
-ColumnList::ColumnList() : m_name(0, MaxNameLength) {}
+ColumnList::ColumnList() : m_name(0, kMaxNameLength) {}
 
 ColumnList::ColumnList(const String& name) : ColumnList() {
     SetName(name, 1);
@@ -211,13 +211,13 @@ int ColumnList::SetColumnAndFormat(const Column& column) {
 }
 
 int ColumnList::FreeId() const {
-    for (int id = FirstUserId; id <= LastUserId; ++id)
+    for (int id = kFirstUserId; id <= kLastUserId; ++id)
         if (IndexOf(id) < 0) return id;
     return -1;
 }
 
 int ColumnList::AddTemporaryColumn(int id, const FieldFormat& format) {
-    if (id < FirstTemporaryId || id > LastTemporaryId) return 0;
+    if (id < kFirstTemporaryId || id > kLastTemporaryId) return 0;
     return InsertColumn(Column("temp1", id, format, kTemporaryWidth), -1);
 }
 
@@ -242,7 +242,7 @@ bool ColumnList::operator==(const ColumnList& o) const {
 // ---- record group --------------------------------------------------------------------------
 
 int ColumnList::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         TaggedText& record = f.RecordBuffer();
         record.Clear();
         (void)record.SetTag(NameTag, m_name);
@@ -264,8 +264,8 @@ LoadStep ColumnList::LoadColumn(RecordFile& file) {
 }
 
 int ColumnList::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
-        if (f.Code() == Column::Code) return LoadColumn(f);
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
+        if (f.Code() == Column::kCode) return LoadColumn(f);
         if (f.Code() != 1) return LoadNested(f, m_pageLayout);
         f.Payload().GetTag(NameTag, m_name);
         m_id = f.Payload().GetTagInt(IdTag);

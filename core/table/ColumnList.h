@@ -18,12 +18,12 @@
 
 class ColumnList : public PersistentObject {
 public:
-    static constexpr int Code = 1104;
-    static constexpr int MaxNameLength = 50;
-    static constexpr int FirstUserId = 128;
-    static constexpr int LastUserId = 249;
-    static constexpr int FirstTemporaryId = 251;
-    static constexpr int LastTemporaryId = 254;
+    static constexpr int kCode = 1104;
+    static constexpr int kMaxNameLength = 50;
+    static constexpr int kFirstUserId = 128;
+    static constexpr int kLastUserId = 249;
+    static constexpr int kFirstTemporaryId = 251;
+    static constexpr int kLastTemporaryId = 254;
 
     // Unnamed, id 0 (a working list), default page layout.
     ColumnList();
@@ -33,7 +33,7 @@ public:
     ColumnList& operator=(const ColumnList& other);
     ~ColumnList() override;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 

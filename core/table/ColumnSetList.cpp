@@ -75,7 +75,7 @@ int ColumnSetList::GetIdAt(int index) const {
 }
 
 int ColumnSetList::NewId() const {
-    int id = FirstUserViewId;
+    int id = kFirstUserViewId;
     while (Find(id)) ++id;
     return id;
 }
@@ -102,7 +102,7 @@ void ColumnSetList::ApplyColumnChanges(const ColumnList& changed) {
 // ---- record group --------------------------------------------------------------------------
 
 int ColumnSetList::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         if (!WriteNumberRecord(f, 1, {m_currentId, m_fieldsFixed})) return 0;
         for (auto& set : m_sets)
             if (!set->Save(f)) return 0;
@@ -131,11 +131,11 @@ void ColumnSetList::CheckCurrent() {
 }
 
 int ColumnSetList::Load(RecordFile& file) {
-    if (file.Code() != Code) return 1;
+    if (file.Code() != kCode) return 1;
     m_sets.clear();
     m_currentId = 0;
-    const int done = LoadGroup(file, Code, [this](RecordFile& f) {
-        if (f.Code() == ColumnList::Code) return LoadSet(f);
+    const int done = LoadGroup(file, kCode, [this](RecordFile& f) {
+        if (f.Code() == ColumnList::kCode) return LoadSet(f);
         if (f.Code() != 1) return LoadStep::Next;
         GetNumbers(f.Payload(), 1, {&m_currentId, &m_fieldsFixed});
         m_fieldsFixed = m_fieldsFixed ? 1 : 0;

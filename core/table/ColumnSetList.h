@@ -15,9 +15,9 @@
 
 class ColumnSetList : public PersistentObject {
 public:
-    static constexpr int Code = 1106;
+    static constexpr int kCode = 1106;
     // Views the user adds are numbered from here; an application's own views lie below.
-    static constexpr int FirstUserViewId = 1000;
+    static constexpr int kFirstUserViewId = 1000;
 
     // Empty, no current set, fields not fixed.
     ColumnSetList() = default;
@@ -25,7 +25,7 @@ public:
     ColumnSetList& operator=(const ColumnSetList& other);
     ~ColumnSetList() override;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     // Replaces the sets by those of the group. A stored current id that names no set falls back
     // to the first set, so that a table never loads without columns.

@@ -25,7 +25,7 @@ enum FieldError {
 
 class FieldFormat : public PersistentObject {
 public:
-    static constexpr int Code = 1110;
+    static constexpr int kCode = 1110;
     enum ValueType { Text = 0, Number = 1, Amount = 2, Date = 3, Time = 4, TrueFalse = 5 };
 
     explicit FieldFormat(int type = Text);
@@ -35,7 +35,7 @@ public:
 
     // Group 1110: record 1 with the tags 1 lower limit, 2 upper limit, 3 value type, 4 maximum
     // length, 5 minimum length, 6 decimals, 7 capitals (zeros are not written).
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 

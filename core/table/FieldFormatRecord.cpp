@@ -8,7 +8,7 @@ enum Tag { LowerLimitTag = 1, UpperLimitTag, TypeTag };
 }
 
 int FieldFormat::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         TaggedText& record = f.RecordBuffer();
         record.Clear();
         (void)record.SetTag(LowerLimitTag, m_lowerLimit);
@@ -19,7 +19,7 @@ int FieldFormat::Save(RecordFile& file) {
 }
 
 int FieldFormat::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
         if (f.Code() != 1) return LoadStep::Next;
         const TaggedText& record = f.Payload();
         record.GetTag(LowerLimitTag, m_lowerLimit);

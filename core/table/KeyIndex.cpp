@@ -23,7 +23,7 @@ std::int32_t KeyIndex::FindEntry(std::string_view key, std::uint32_t hash) const
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Slot& s = m_slots[slot];
-        if (s.entry == EmptySlot) return -1;
+        if (s.entry == kEmptySlot) return -1;
         if (s.hash == hash && KeyOf(m_entries[static_cast<std::size_t>(s.entry)]) == key) return s.entry;
     }
 }
@@ -42,13 +42,13 @@ void KeyIndex::InsertSlot(std::int32_t entry) {
     const std::size_t mask = m_slots.size() - 1;
     const std::uint32_t hash = m_entries[static_cast<std::size_t>(entry)].hash;
     std::size_t slot = hash & mask;
-    while (m_slots[slot].entry != EmptySlot)
+    while (m_slots[slot].entry != kEmptySlot)
         slot = (slot + 1) & mask;
     m_slots[slot] = {hash, entry};
 }
 
 void KeyIndex::Rehash(std::size_t slots) {
-    m_slots.assign(slots, Slot{0, EmptySlot});
+    m_slots.assign(slots, Slot{0, kEmptySlot});
     for (std::size_t e = 0; e < m_entries.size(); ++e)
         InsertSlot(static_cast<std::int32_t>(e));
 }
@@ -63,7 +63,7 @@ void KeyIndex::Reserve(int count) {
 
 std::uint64_t KeyIndex::Place(std::string_view key, std::string& keys) {
     std::uint64_t place = 0;
-    if (key.size() <= InlineLength) {
+    if (key.size() <= kInlineLength) {
         if (!key.empty()) std::memcpy(&place, key.data(), key.size());
         return place;
     }
@@ -77,7 +77,7 @@ std::int32_t KeyIndex::Add(std::string_view key, std::uint32_t hash, int line) {
     m_entries.push_back({Place(key, m_keys), static_cast<std::uint32_t>(key.size()), hash, line});
     const auto added = static_cast<std::int32_t>(m_entries.size() - 1);
     InsertSlot(added);
-    if (line != Stale) AppendToOrder(added);
+    if (line != kStale) AppendToOrder(added);
     return added;
 }
 
@@ -85,9 +85,9 @@ void KeyIndex::Move(std::int32_t entry, int line) {
     Entry& e = m_entries[static_cast<std::size_t>(entry)];
     if (e.line == line) return;
     // An entry that leaves its place in the line order has the order sorted again.
-    if (e.line != Stale) m_orderSorted = false;
+    if (e.line != kStale) m_orderSorted = false;
     e.line = line;
-    if (line != Stale) AppendToOrder(entry);
+    if (line != kStale) AppendToOrder(entry);
 }
 
 void KeyIndex::Set(const String& key, int line) {
@@ -107,28 +107,28 @@ int KeyIndex::Refresh(std::string_view key, std::uint32_t hash, int line) {
         Add(key, hash, line);
         return 1;
     }
-    if (m_entries[static_cast<std::size_t>(found)].line != Stale) return 0;
+    if (m_entries[static_cast<std::size_t>(found)].line != kStale) return 0;
     Move(found, line);
     return 1;
 }
 
 void KeyIndex::MarkAllStale() {
     for (Entry& entry : m_entries)
-        entry.line = Stale;
+        entry.line = kStale;
     m_order.clear();
     m_orderSorted = true;
 }
 
 void KeyIndex::RemoveStale() {
     // A rebuild that refreshed every entry leaves nothing to remove: the entries are not copied.
-    if (std::none_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.line == Stale; })) return;
+    if (std::none_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.line == kStale; })) return;
     std::vector<std::int32_t> renumbered(m_entries.size(), -1);
     std::string keys;
     std::vector<Entry> kept;
     kept.reserve(m_entries.size());
     for (std::size_t e = 0; e < m_entries.size(); ++e) {
         Entry entry = m_entries[e];
-        if (entry.line == Stale) continue;
+        if (entry.line == kStale) continue;
         entry.place = Place(KeyOf(entry), keys);
         renumbered[e] = static_cast<std::int32_t>(kept.size());
         kept.push_back(entry);
@@ -168,7 +168,7 @@ void KeyIndex::AppendToOrder(std::int32_t entry) {
 void KeyIndex::SortOrder() const {
     m_order.clear();
     for (std::size_t e = 0; e < m_entries.size(); ++e)
-        if (m_entries[e].line != Stale) m_order.push_back(static_cast<std::int32_t>(e));
+        if (m_entries[e].line != kStale) m_order.push_back(static_cast<std::int32_t>(e));
     std::sort(m_order.begin(), m_order.end(),
               [this](std::int32_t a, std::int32_t b) { return isBefore(a, b); });
     m_orderSorted = true;
@@ -178,14 +178,14 @@ KeyIndex::Entries KeyIndex::EntriesInLineOrder(int fromLine, int count) const {
     Entries out;
     if (count <= 0) return out;
     if (!m_orderSorted) SortOrder();
-    if (fromLine <= Stale) {
+    if (fromLine <= kStale) {
         std::vector<std::int32_t> stale;
         for (std::size_t e = 0; e < m_entries.size(); ++e)
-            if (m_entries[e].line == Stale) stale.push_back(static_cast<std::int32_t>(e));
+            if (m_entries[e].line == kStale) stale.push_back(static_cast<std::int32_t>(e));
         std::sort(stale.begin(), stale.end(),
                   [this](std::int32_t a, std::int32_t b) { return isBefore(a, b); });
         for (std::size_t i = 0; i < stale.size() && static_cast<int>(out.size()) < count; ++i)
-            out.emplace_back(std::string(KeyOf(m_entries[static_cast<std::size_t>(stale[i])])), Stale);
+            out.emplace_back(std::string(KeyOf(m_entries[static_cast<std::size_t>(stale[i])])), kStale);
     }
     auto from =
         std::lower_bound(m_order.begin(), m_order.end(), fromLine, [this](std::int32_t entry, int line) {

@@ -25,7 +25,7 @@
 
 class KeyIndex {
 public:
-    static constexpr int Stale = -1;
+    static constexpr int kStale = -1;
     using Entries = std::vector<std::pair<std::string, int>>;
 
     KeyIndex() = default;
@@ -57,7 +57,7 @@ public:
     // by their keys' bytes); fromLine Stale includes the stale entries, which come first.
     Entries EntriesInLineOrder(int fromLine, int count) const;
     // Every entry in line order, so that a walk gives the same order in every run.
-    Entries EntriesInLineOrder() const { return EntriesInLineOrder(Stale, Count()); }
+    Entries EntriesInLineOrder() const { return EntriesInLineOrder(kStale, Count()); }
     // Visits the entries that are not stale and whose lines are fromLine or later, in line
     // order, without copying their keys: visit(std::string_view key, int line) returns false to
     // end the walk. The index must not change during the walk.
@@ -66,7 +66,7 @@ public:
 private:
     // A key of up to eight bytes lies in its entry, so that a lookup of a short code reads the
     // slot and the entry only; a longer key lies in m_keys.
-    static constexpr std::uint32_t InlineLength = 8;
+    static constexpr std::uint32_t kInlineLength = 8;
     struct Entry {
         std::uint64_t place; // the key's bytes, or their offset in m_keys for a longer key
         std::uint32_t length;
@@ -78,10 +78,10 @@ private:
         std::uint32_t hash;
         std::int32_t entry;
     };
-    static constexpr std::int32_t EmptySlot = -1;
+    static constexpr std::int32_t kEmptySlot = -1;
 
     std::string_view KeyOf(const Entry& entry) const {
-        if (entry.length <= InlineLength)
+        if (entry.length <= kInlineLength)
             return std::string_view(reinterpret_cast<const char*>(&entry.place), entry.length);
         return std::string_view(m_keys).substr(static_cast<std::size_t>(entry.place), entry.length);
     }

@@ -38,7 +38,7 @@ void Line::SetProtection(int state) {
 }
 
 void Line::SetFontStyle(int style) {
-    if (style >= 0 && style <= LastFontStyle) m_fontStyle = static_cast<signed char>(style);
+    if (style >= 0 && style <= kLastFontStyle) m_fontStyle = static_cast<signed char>(style);
 }
 
 // ---- cells ---------------------------------------------------------------------------------
@@ -73,8 +73,8 @@ int Line::CellOperation(int columnId, const String& value, const FieldFormat& fo
 }
 
 std::uint16_t Line::CurrentTagBits() const {
-    if (m_tagBits & KnownTags) return m_tagBits;
-    std::uint16_t bits = KnownTags;
+    if (m_tagBits & kKnownTags) return m_tagBits;
+    std::uint16_t bits = kKnownTags;
     m_cells.ForEachSegment([&bits](int tag, const char*, unsigned) { bits |= TagBit(tag); });
     return bits;
 }
@@ -142,7 +142,7 @@ int Line::Contains(const SearchRequest& request) const {
 // ---- record group --------------------------------------------------------------------------
 
 int Line::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         if (!WriteNumberRecord(
                 f, AttributesRecord,
                 {m_textRows, m_reserved, int(m_protection), int(m_pageBreak), int(m_fontStyle)}))
@@ -152,7 +152,7 @@ int Line::Save(RecordFile& file) {
 }
 
 int Line::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
         if (f.Code() == CellsRecord) LoadCells(f.Payload());
         if (f.Code() != AttributesRecord) return LoadStep::Next;
         int protection = 0, pageBreak = 0, style = 0;
@@ -164,7 +164,7 @@ int Line::Load(RecordFile& file) {
         m_protection =
             static_cast<signed char>(protection >= Free && protection <= Locked ? protection : Protected);
         m_pageBreak = pageBreak ? 1 : 0;
-        m_fontStyle = static_cast<signed char>(style >= 0 && style <= LastFontStyle ? style : 0);
+        m_fontStyle = static_cast<signed char>(style >= 0 && style <= kLastFontStyle ? style : 0);
         return LoadStep::Next;
     });
 }

@@ -22,10 +22,10 @@ class SearchRequest;
 
 class Line : public PersistentObject {
 public:
-    static constexpr int Code = 1103;
+    static constexpr int kCode = 1103;
     enum Operation { SetOperation = 0, AddOperation = 1, SubtractOperation = 2, ClearOperation = 3 };
     enum ProtectionState { Free = 0, Protected = 1, Locked = 2 };
-    static constexpr int LastFontStyle = 11;
+    static constexpr int kLastFontStyle = 11;
 
     Line() = default;
     // A copy of every field.
@@ -35,7 +35,7 @@ public:
     Line& operator=(const Line& other) = default;
     ~Line() override = default;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 
@@ -125,6 +125,6 @@ private:
     // cell's id. A clear bit tells that the line has no cell of such an id, so that a new cell is
     // appended without a search of the others; a cell that goes leaves its bit. Cells taken whole
     // (built or loaded) clear KnownTags, and the next store sets the bits from the cells.
-    static constexpr std::uint16_t KnownTags = 0x8000;
-    std::uint16_t m_tagBits = KnownTags;
+    static constexpr std::uint16_t kKnownTags = 0x8000;
+    std::uint16_t m_tagBits = kKnownTags;
 };

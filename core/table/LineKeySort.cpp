@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-LineKeySort::LineKeySort(const LineList& lines, const SortSpec& order, const int numeric[KeyCount])
+LineKeySort::LineKeySort(const LineList& lines, const SortSpec& order, const int numeric[kKeyCount])
     : m_lines(lines) {
-    for (int k = 0; k < KeyCount; ++k) {
+    for (int k = 0; k < kKeyCount; ++k) {
         m_columns[k] = order.isKeyUsed(k) ? order.KeyColumn(k) : 0;
         m_numeric[k] = numeric[k] != 0;
         m_ascending[k] = order.isAscending(k) != 0;
@@ -31,7 +31,7 @@ void LineKeySort::MakeKeys(BusyIndicator* progress) {
     for (std::uint32_t r = 0; r < count; ++r) {
         Item& item = m_items[r];
         item.line = r;
-        for (int k = 0; k < KeyCount; ++k) {
+        for (int k = 0; k < kKeyCount; ++k) {
             if (!m_columns[k] || !m_numeric[k]) continue;
             bool inexact = false;
             item.major[k] = SortRows::NumberMajor(NumberOf(r, k), inexact);
@@ -39,7 +39,7 @@ void LineKeySort::MakeKeys(BusyIndicator* progress) {
         }
         if (progress) progress->Step();
     }
-    for (int k = 0; k < KeyCount; ++k)
+    for (int k = 0; k < kKeyCount; ++k)
         if (m_columns[k] && !m_numeric[k]) SetTextMajors(k);
 }
 
@@ -59,7 +59,7 @@ void LineKeySort::SetTextMajors(int key) {
 }
 
 bool LineKeySort::isBefore(const Item& a, const Item& b) const {
-    for (int k = 0; k < KeyCount; ++k) {
+    for (int k = 0; k < kKeyCount; ++k) {
         if (!m_columns[k]) continue;
         if (a.major[k] != b.major[k]) return a.major[k] < b.major[k];
         if ((a.inexact | b.inexact) >> k & 1u) {

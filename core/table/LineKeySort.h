@@ -19,11 +19,11 @@ class SortSpec;
 
 class LineKeySort {
 public:
-    static constexpr int KeyCount = 3;
+    static constexpr int kKeyCount = 3;
 
     // numeric[k] is 1 for a key that compares as a number. The lines must not change until
     // Order has given the order.
-    LineKeySort(const LineList& lines, const SortSpec& order, const int numeric[KeyCount]);
+    LineKeySort(const LineList& lines, const SortSpec& order, const int numeric[kKeyCount]);
 
     // Makes the keys, stepping the progress once per line.
     void MakeKeys(BusyIndicator* progress);
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Item {
-        std::uint64_t major[KeyCount];
+        std::uint64_t major[kKeyCount];
         std::uint32_t line;
         std::uint32_t inexact; // a bit per key whose number may be equal for unequal values
     };
@@ -43,8 +43,8 @@ private:
     bool isBefore(const Item& a, const Item& b) const;
 
     const LineList& m_lines;
-    int m_columns[KeyCount] = {};
-    bool m_numeric[KeyCount] = {};
-    bool m_ascending[KeyCount] = {};
+    int m_columns[kKeyCount] = {};
+    bool m_numeric[kKeyCount] = {};
+    bool m_ascending[kKeyCount] = {};
     std::vector<Item> m_items;
 };

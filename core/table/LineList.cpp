@@ -119,7 +119,7 @@ int LineList::PutLine(int index, const Line& line) {
 // ---- record group --------------------------------------------------------------------------
 
 int LineList::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         if (!WriteNumberRecord(f, 1, {Count()})) return 0;
         for (auto& line : m_lines)
             if (!line->Save(f)) return 0;
@@ -128,8 +128,8 @@ int LineList::Save(RecordFile& file) {
 }
 
 int LineList::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
-        if (f.Code() != Line::Code) return LoadStep::Next;
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
+        if (f.Code() != Line::kCode) return LoadStep::Next;
         auto line = std::make_unique<Line>();
         if (!line->Load(f)) return LoadStep::Fail;
         m_lines.push_back(std::move(line));

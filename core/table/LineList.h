@@ -17,7 +17,7 @@ class BusyIndicator;
 
 class LineList : public PersistentObject {
 public:
-    static constexpr int Code = 1102;
+    static constexpr int kCode = 1102;
 
     LineList() = default;
     LineList(const LineList& other);
@@ -25,7 +25,7 @@ public:
     LineList& operator=(const LineList& other);
     ~LineList() override;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     // Appends the lines of the group behind the lines already in the list.
     [[nodiscard]] int Load(RecordFile& file) override;

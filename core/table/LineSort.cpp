@@ -14,12 +14,12 @@ namespace {
 // What a comparison needs of a key, laid out flat so that the sort reads contiguous memory. A
 // short text is copied into the key itself, so that comparing it touches no other memory.
 struct KeyView {
-    static constexpr std::size_t InlineSize = 16;
+    static constexpr std::size_t kInlineSize = 16;
 
     int kind = SortKey::TextKey;
     long double value = 0;
     std::string_view text;
-    char inlineText[InlineSize] = {};
+    char inlineText[kInlineSize] = {};
     bool isInline = false;
 
     std::string_view Text() const { return isInline ? std::string_view(inlineText, text.size()) : text; }
@@ -31,7 +31,7 @@ KeyView ViewOf(const SortKey& key) {
     view.kind = key.Kind();
     view.value = key.Value();
     view.text = t.View();
-    view.isInline = view.text.size() <= KeyView::InlineSize;
+    view.isInline = view.text.size() <= KeyView::kInlineSize;
     if (view.isInline) view.text.copy(view.inlineText, view.text.size());
     return view;
 }
@@ -51,7 +51,7 @@ bool isAfter(const KeyView& a, const KeyView& b) {
 // position before the sort when every key is equal.
 bool OutOfOrder(const KeyView* left, unsigned leftPresent, int leftPosition, const KeyView* right,
                 unsigned rightPresent, int rightPosition) {
-    for (int i = 0; i < SortEntry::KeyCount; ++i) {
+    for (int i = 0; i < SortEntry::kKeyCount; ++i) {
         const bool hasLeft = leftPresent >> i & 1u, hasRight = rightPresent >> i & 1u;
         if (hasLeft && hasRight) {
             if (isAfter(left[i], right[i])) return true;
@@ -75,15 +75,15 @@ int SortKey::isEqual(const SortKey& other) const { return ::isEqual(ViewOf(*this
 int SortKey::isAfter(const SortKey& other) const { return ::isAfter(ViewOf(*this), ViewOf(other)); }
 
 void SortEntry::SetKey(int index, int numeric, const String& text, int ascending) {
-    if (index < 0 || index >= KeyCount) return;
+    if (index < 0 || index >= kKeyCount) return;
     auto& key = m_keys[static_cast<std::size_t>(index)];
     key = numeric ? SortKey(text.ToReal(), ascending) : SortKey(text, ascending);
     m_present |= 1u << index;
 }
 
 int SortEntry::isOutOfOrder(const SortEntry& right) const {
-    KeyView left[KeyCount], other[KeyCount];
-    for (int i = 0; i < KeyCount; ++i) {
+    KeyView left[kKeyCount], other[kKeyCount];
+    for (int i = 0; i < kKeyCount; ++i) {
         left[i] = ViewOf(m_keys[static_cast<std::size_t>(i)]);
         other[i] = ViewOf(right.m_keys[static_cast<std::size_t>(i)]);
     }
@@ -97,7 +97,7 @@ void SortEntryList::ShellSort(TableOwner* owner) {
     rows.Reserve(Count());
     for (const SortEntry& entry : m_entries) {
         rows.AddRow(entry.Position());
-        for (int i = 0; i < SortEntry::KeyCount; ++i) {
+        for (int i = 0; i < SortEntry::kKeyCount; ++i) {
             const SortKey* key = entry.Key(i);
             if (key && key->Kind() == SortKey::TextKey)
                 rows.SetTextKey(i, key->Text().View(), key->Value() != 0);

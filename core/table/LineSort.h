@@ -36,7 +36,7 @@ private:
 
 class SortEntry {
 public:
-    static constexpr int KeyCount = 3;
+    static constexpr int kKeyCount = 3;
 
     SortEntry(Line* line, int position) : m_line(line), m_position(position) {}
 
@@ -44,7 +44,7 @@ public:
     void SetKey(int index, int numeric, const String& text, int ascending);
     // The key, or null where the sort uses none.
     const SortKey* Key(int index) const {
-        return index >= 0 && index < KeyCount && (m_present >> index & 1u) ? &m_keys[static_cast<std::size_t>(index)]
+        return index >= 0 && index < kKeyCount && (m_present >> index & 1u) ? &m_keys[static_cast<std::size_t>(index)]
                                                                              : nullptr;
     }
     // 1 when this entry must come after right.
@@ -57,7 +57,7 @@ private:
     Line* m_line;
     int m_position;
     // The keys are held in the entry, so that a comparison reads one piece of memory.
-    std::array<SortKey, KeyCount> m_keys;
+    std::array<SortKey, kKeyCount> m_keys;
     unsigned m_present = 0;
 };
 

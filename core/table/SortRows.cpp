@@ -84,7 +84,7 @@ void SortRows::AddRow(int position) {
 }
 
 void SortRows::SetTextKey(int key, std::string_view text, int ascending) {
-    if (key < 0 || key >= KeyCount || m_rows.empty()) return;
+    if (key < 0 || key >= kKeyCount || m_rows.empty()) return;
     // The weights follow the national settings of the moment, so each sort reads them anew.
     if (m_weightsState == 0) m_weightsState = PrimaryWeights(m_weights) ? 1 : -1;
     Row& row = m_rows.back();
@@ -98,7 +98,7 @@ void SortRows::SetTextKey(int key, std::string_view text, int ascending) {
 }
 
 void SortRows::SetNumberKey(int key, long double value) {
-    if (key < 0 || key >= KeyCount || m_rows.empty()) return;
+    if (key < 0 || key >= kKeyCount || m_rows.empty()) return;
     Row& row = m_rows.back();
     row.keys[key].isText = false;
     row.keys[key].value = value;
@@ -110,7 +110,7 @@ void SortRows::SetNumberKey(int key, std::string_view text) {
 }
 
 bool SortRows::isAfter(const Row& a, const Row& b, int from) {
-    for (int i = from; i < KeyCount; ++i) {
+    for (int i = from; i < kKeyCount; ++i) {
         const bool hasA = a.present >> i & 1u, hasB = b.present >> i & 1u;
         if (!hasA || !hasB) {
             if (hasA != hasB) return hasB;
@@ -133,7 +133,7 @@ bool SortRows::isAfter(const Row& a, const Row& b, int from) {
 int SortRows::UniformKeys() const {
     if (m_rows.empty()) return 0;
     const Row& first = m_rows[0];
-    for (int k = 0; k < KeyCount; ++k) {
+    for (int k = 0; k < kKeyCount; ++k) {
         const Key& model = first.keys[k];
         const bool uniform = std::all_of(m_rows.begin(), m_rows.end(), [&](const Row& row) {
             const Key& key = row.keys[k];
@@ -142,7 +142,7 @@ int SortRows::UniformKeys() const {
         });
         if (!uniform) return k;
     }
-    return KeyCount;
+    return kKeyCount;
 }
 
 std::vector<std::uint64_t> SortRows::NationalRanks(const std::vector<std::string_view>& texts) {
@@ -218,7 +218,7 @@ std::vector<int> SortRows::Sort() const {
             if (a.major[k] != b.major[k]) return a.major[k] < b.major[k];
             if ((a.inexact | b.inexact) >> k & 1u) return isAfter(m_rows[b.row], m_rows[a.row], k);
         }
-        if (ranked == KeyCount) return m_rows[a.row].position < m_rows[b.row].position;
+        if (ranked == kKeyCount) return m_rows[a.row].position < m_rows[b.row].position;
         return isAfter(m_rows[b.row], m_rows[a.row], ranked);
     });
     std::vector<int> order(items.size());

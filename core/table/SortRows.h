@@ -30,7 +30,7 @@
 
 class SortRows {
 public:
-    static constexpr int KeyCount = 3;
+    static constexpr int kKeyCount = 3;
 
     void Reserve(int count) { m_rows.reserve(static_cast<std::size_t>(count)); }
     void AddRow(int position);
@@ -66,13 +66,13 @@ private:
         bool isText = false;
     };
     struct Row {
-        Key keys[KeyCount];
+        Key keys[kKeyCount];
         unsigned present = 0;
         int position = 0;
     };
     // What the sort moves: per key a number that orders like the key, the row and its position.
     struct Item {
-        std::uint64_t major[KeyCount];
+        std::uint64_t major[kKeyCount];
         std::uint32_t row;
         std::uint32_t inexact; // a bit per key whose number may be equal for unequal values
     };

@@ -3,9 +3,9 @@
 // first three (the fourth is carried along). A key is a column id; a key of 0 or less is unused.
 class SortSpec {
 public:
-    static constexpr int KeyCount = 4;
+    static constexpr int kKeyCount = 4;
     // The keys the line sort takes part in.
-    static constexpr int SortedKeyCount = 3;
+    static constexpr int kSortedKeyCount = 3;
 
     // Every key unused and ascending.
     SortSpec() = default;
@@ -21,8 +21,8 @@ public:
     }
 
 private:
-    static bool isIndex(int index) { return index >= 0 && index < KeyCount; }
+    static bool isIndex(int index) { return index >= 0 && index < kKeyCount; }
 
-    int m_keys[KeyCount] = {0, 0, 0, 0};
-    int m_ascending[KeyCount] = {1, 1, 1, 1};
+    int m_keys[kKeyCount] = {0, 0, 0, 0};
+    int m_ascending[kKeyCount] = {1, 1, 1, 1};
 };

@@ -93,11 +93,11 @@ int TableData::SetCell(int line, int columnId, String& value, int operation) {
     FieldFormat format;
     const int position = DisplayPositionOf(columnId);
     if (line < 0 || line >= LineCount()) {
-        ReportRefusal(value, ErrorNoLine, CellPos(line, position < 0 ? 0 : position), MessageValueLength);
+        ReportRefusal(value, ErrorNoLine, CellPos(line, position < 0 ? 0 : position), kMessageValueLength);
         return 0;
     }
     if (!FieldFormatOf(columnId, format)) {
-        ReportRefusal(value, ErrorNoField, CellPos(line, columnId), MessageValueLength);
+        ReportRefusal(value, ErrorNoField, CellPos(line, columnId), kMessageValueLength);
         return 0;
     }
     if (!StoreHooks(line, columnId, value)) return 0;
@@ -112,7 +112,7 @@ int TableData::SetCell(int line, int columnId, String& value, int operation) {
         if (position >= 0 && m_owner) m_owner->RepaintCell(line, position);
         return 1;
     }
-    ReportRefusal(value, code, CellPos(line, position < 0 ? 0 : position), MessageValueLength);
+    ReportRefusal(value, code, CellPos(line, position < 0 ? 0 : position), kMessageValueLength);
     return 0;
 }
 

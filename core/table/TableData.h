@@ -41,15 +41,15 @@ class LineKeySort;
 
 class TableData : public PersistentObject {
 public:
-    static constexpr int Code = 1107;
-    static constexpr unsigned MessageValueLength = 40;
+    static constexpr int kCode = 1107;
+    static constexpr unsigned kMessageValueLength = 40;
 
     explicit TableData(TableOwner* owner);
     TableData(const TableData&) = delete;
     TableData& operator=(const TableData&) = delete;
     ~TableData() override;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 

@@ -107,7 +107,7 @@ private:
         Lead(column.GetId(), id);
     }
     int FreeId() const {
-        for (int id = ColumnList::FirstUserId; id <= ColumnList::LastUserId; ++id)
+        for (int id = ColumnList::kFirstUserId; id <= ColumnList::kLastUserId; ++id)
             if (!m_reserved.test(id) && !m_target.FindColumn(id)) return id;
         return -1;
     }

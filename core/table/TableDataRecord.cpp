@@ -6,29 +6,29 @@
 #include "core/files/RecordFields.h"
 
 int TableData::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         return WriteNumberRecord(f, 1, {m_keyColumn, m_protected}) && m_examples->Save(f) && m_lines->Save(f) &&
                m_columnSets.Save(f);
     });
 }
 
 int TableData::Load(RecordFile& file) {
-    if (file.Code() != Code) return 1;
+    if (file.Code() != kCode) return 1;
     int lineGroups = 0;
-    const int loaded = LoadGroup(file, Code, [&](RecordFile& f) {
+    const int loaded = LoadGroup(file, kCode, [&](RecordFile& f) {
         if (f.Code() == 1) {
             GetNumbers(f.Payload(), 1, {&m_keyColumn, &m_protected});
             m_protected = m_protected ? 1 : 0;
             if (!Column::isValidId(m_keyColumn)) m_keyColumn = 0; // a damaged record keys nothing
             return LoadStep::Next;
         }
-        if (f.Code() == LineList::Code) {
+        if (f.Code() == LineList::kCode) {
             const bool examples = f.FileVersion() != 0 && lineGroups++ == 0;
             LineList& target = examples ? *m_examples : *m_lines;
             target.Clear();
             return LoadNested(f, target);
         }
-        if (f.Code() == ColumnSetList::Code) return LoadNested(f, m_columnSets);
+        if (f.Code() == ColumnSetList::kCode) return LoadNested(f, m_columnSets);
         return LoadStep::Next;
     });
     if (!loaded) return 0;

@@ -121,8 +121,8 @@ int TableData::ExtractLines(const Criterion& criterion) {
 // The keys are taken once per line from the cells in place (LineKeySort); the order is the one
 // of SortEntry::isOutOfOrder, which SortEntryList::ShellSort gives for the same keys.
 int TableData::SortLines(const SortSpec& order) {
-    int numeric[SortEntry::KeyCount] = {};
-    for (int k = 0; k < SortEntry::KeyCount; ++k) {
+    int numeric[SortEntry::kKeyCount] = {};
+    for (int k = 0; k < SortEntry::kKeyCount; ++k) {
         FieldFormat format;
         if (order.isKeyUsed(k) && FieldFormatOf(order.KeyColumn(k), format)) numeric[k] = format.isNonText();
     }

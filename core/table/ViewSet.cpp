@@ -15,7 +15,7 @@ int ViewSet::SetKeyColumn(int columnId) {
 }
 
 int ViewSet::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         TaggedText& record = f.RecordBuffer();
         record.Clear();
         (void)record.SetTag(NameTag, m_name);
@@ -27,8 +27,8 @@ int ViewSet::Save(RecordFile& file) {
 }
 
 int ViewSet::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
-        if (f.Code() == WindowPlacement::Code) return LoadNested(f, m_placement);
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
+        if (f.Code() == WindowPlacement::kCode) return LoadNested(f, m_placement);
         if (f.Code() != 1) return LoadNested(f, m_columnSets);
         const TaggedText& record = f.Payload();
         record.GetTag(NameTag, m_name);

@@ -11,7 +11,7 @@
 
 class ViewSet : public PersistentObject {
 public:
-    static constexpr int Code = 1112;
+    static constexpr int kCode = 1112;
 
     // No column sets, empty name, table id, flag and key column 0, a default placement.
     ViewSet() = default;
@@ -19,7 +19,7 @@ public:
     ViewSet& operator=(const ViewSet&) = default;
     ~ViewSet() override = default;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     [[nodiscard]] int Load(RecordFile& file) override;
 

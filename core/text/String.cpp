@@ -26,7 +26,7 @@ void StringRep::Allocate(unsigned size) {
     capacity = 0;
     chars = nullptr;
     if (size == 0) return;
-    unsigned real = RoundedCapacity(Min(size, String::Limit));
+    unsigned real = RoundedCapacity(Min(size, String::kLimit));
     chars = TakeTextBuffer(real);
     if (!chars) return;
     capacity = real;
@@ -34,7 +34,7 @@ void StringRep::Allocate(unsigned size) {
 }
 
 int StringRep::Resize(unsigned newCapacity) {
-    if (newCapacity > String::Limit) return 0;
+    if (newCapacity > String::kLimit) return 0;
     if (newCapacity == 0) {
         FreeChars();
         return 1;
@@ -75,7 +75,7 @@ StringRep* StringRep::WithChars(unsigned size) {
 
 // ---- construction ----------------------------------------------------------------------
 
-String::String() : m_maxLength(Limit) {
+String::String() : m_maxLength(kLimit) {
     String* shared = g_sharedEmpty.load(std::memory_order_acquire);
     if (shared) {
         m_rep = shared->m_rep;
@@ -86,7 +86,7 @@ String::String() : m_maxLength(Limit) {
 }
 
 String::String(unsigned capacity, unsigned maxLength) : m_rep(new StringRep) {
-    m_maxLength = maxLength > Limit ? Limit : maxLength;
+    m_maxLength = maxLength > kLimit ? kLimit : maxLength;
     m_rep->Allocate(capacity);
 }
 
@@ -94,7 +94,7 @@ String::String(const String& other) : m_rep(other.m_rep), m_maxLength(other.MaxL
 
 String::String(const char* text) : m_rep(new StringRep) {
     if (!text) return;
-    const auto length = static_cast<unsigned>(std::min<std::size_t>(std::strlen(text), Limit - 1));
+    const auto length = static_cast<unsigned>(std::min<std::size_t>(std::strlen(text), kLimit - 1));
     m_rep->Allocate(length + 1);
     if (!m_rep->chars) return;
     std::memcpy(m_rep->chars, text, length);
@@ -157,7 +157,7 @@ int String::CopyInPlace(const char* text, unsigned length) {
 }
 
 int String::Reserve(unsigned capacity) {
-    if (capacity > Limit) return 0;
+    if (capacity > kLimit) return 0;
     Detach();
     return m_rep->Resize(capacity);
 }
@@ -206,7 +206,7 @@ void String::Assign(const char* buffer, unsigned length) {
 
 void String::AssignCompact(const char* buffer, unsigned length) {
     const unsigned kept = buffer ? Min(length, MaxLength()) : 0;
-    StringRep* rep = kept > 0 && kept < Limit ? StringRep::WithChars(kept + 1) : nullptr;
+    StringRep* rep = kept > 0 && kept < kLimit ? StringRep::WithChars(kept + 1) : nullptr;
     if (!rep) {
         Assign(buffer, length);
         return;
@@ -282,7 +282,7 @@ std::unique_ptr<char[]> String::FreeBuffer() {
 }
 
 void String::SetLength(unsigned length) {
-    if (length > Limit) length = Limit;
+    if (length > kLimit) length = kLimit;
     if (length == 0 && m_rep->Count() > 1) {
         Release();
         m_rep = new StringRep;

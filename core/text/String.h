@@ -65,7 +65,7 @@ static_assert(sizeof(StringRep) == 16);
 
 class String {
 public:
-    static constexpr unsigned Limit = 32000; // bytes of a buffer with its terminator
+    static constexpr unsigned kLimit = 32000; // bytes of a buffer with its terminator
 
     String();
     String(unsigned capacity, unsigned maxLength);
@@ -82,7 +82,7 @@ public:
     const char* Text() const { return m_rep->chars; }
     unsigned Length() const { return m_rep->length; }
     unsigned Capacity() const { return m_rep->capacity; }
-    unsigned MaxLength() const { return m_maxLength ? m_maxLength : Limit; }
+    unsigned MaxLength() const { return m_maxLength ? m_maxLength : kLimit; }
     bool isEmpty() const { return m_rep->length == 0; }
     // The text's bytes (an empty view for a text without buffer).
     std::string_view View() const {

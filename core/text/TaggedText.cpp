@@ -126,7 +126,7 @@ int TaggedText::SetTag(int tag, const String& text) { return StoreTag(tag, text,
 int TaggedText::SetAbsentTag(int tag, const String& text) { return StoreTag(tag, text, false); }
 
 int TaggedText::StoreTag(int tag, const String& text, bool mayHold) {
-    if (!isValidTag(tag)) return ErrorBadTag;
+    if (!isValidTag(tag)) return kErrorBadTag;
     std::string cleaned;
     const char* content = text.Text();
     unsigned contentLength = text.Length();
@@ -142,11 +142,11 @@ int TaggedText::StoreTag(int tag, const String& text, bool mayHold) {
     Segment old;
     const unsigned oldSize = mayHold && FindSegment(tag, old) ? old.end - old.start : 0;
     const unsigned newLength = Length() - oldSize + 2 + contentLength;
-    if (newLength + 1 > Limit) return ErrorLineTooLong;
+    if (newLength + 1 > kLimit) return kErrorLineTooLong;
     // Content that is this text's own bytes is kept alive through the changes below.
     std::optional<String> keep;
     if (text.Text() && text.Text() == Text()) keep.emplace(text);
-    if (newLength + 1 > Capacity() && !Reserve(newLength + 1)) return ErrorLineTooLong;
+    if (newLength + 1 > Capacity() && !Reserve(newLength + 1)) return kErrorLineTooLong;
     Detach();
     if (oldSize) EraseBytes(old.start, old.end);
     char* p = MutableChars();
@@ -160,7 +160,7 @@ int TaggedText::StoreTag(int tag, const String& text, bool mayHold) {
 
 int TaggedText::SetTagNumber(int tag, long double value) {
     if (value == 0) {
-        if (!isValidTag(tag)) return ErrorBadTag;
+        if (!isValidTag(tag)) return kErrorBadTag;
         DeleteTag(tag);
         return 0;
     }

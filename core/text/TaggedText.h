@@ -13,11 +13,11 @@
 
 class TaggedText : public String {
 public:
-    static constexpr int FirstTag = 1;
-    static constexpr int LastTag = 254;
+    static constexpr int kFirstTag = 1;
+    static constexpr int kLastTag = 254;
     // Results of SetTag besides 0 (stored or removed).
-    static constexpr int ErrorBadTag = 3;      // the tag is outside 1 to 254: nothing changed
-    static constexpr int ErrorLineTooLong = 10; // the text would outgrow the limit: nothing changed
+    static constexpr int kErrorBadTag = 3;      // the tag is outside 1 to 254: nothing changed
+    static constexpr int kErrorLineTooLong = 10; // the text would outgrow the limit: nothing changed
 
     TaggedText() = default;
     TaggedText(const TaggedText& other) = default;
@@ -33,7 +33,7 @@ public:
     // Shares or copies the other text; never cuts it.
     TaggedText& operator=(const TaggedText& other);
 
-    static bool isValidTag(int tag) { return tag >= FirstTag && tag <= LastTag; }
+    static bool isValidTag(int tag) { return tag >= kFirstTag && tag <= kLastTag; }
 
     // Text receives the content of the tag (empty when absent); always 1.
     int GetTag(int tag, String& text) const;

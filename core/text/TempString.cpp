@@ -9,8 +9,8 @@ std::atomic<TempStringPool*> g_pool{nullptr};
 
 String* TempStringPool::Borrow() {
     std::unique_lock lock(m_lock, std::try_to_lock);
-    if (!lock.owns_lock() || m_lent >= Size) return nullptr;
-    for (int i = 0; i < Size; ++i) {
+    if (!lock.owns_lock() || m_lent >= kSize) return nullptr;
+    for (int i = 0; i < kSize; ++i) {
         if (m_inUse[i]) continue;
         m_inUse[i] = true;
         ++m_lent;
@@ -22,7 +22,7 @@ String* TempStringPool::Borrow() {
 
 void TempStringPool::GiveBack(String* text) {
     std::lock_guard lock(m_lock);
-    for (int i = 0; i < Size; ++i) {
+    for (int i = 0; i < kSize; ++i) {
         if (&m_texts[i] != text || !m_inUse[i]) continue;
         m_inUse[i] = false;
         --m_lent;

@@ -8,7 +8,7 @@
 
 class TempStringPool {
 public:
-    static constexpr int Size = 20;
+    static constexpr int kSize = 20;
 
     TempStringPool() = default;
     TempStringPool(const TempStringPool&) = delete;
@@ -21,8 +21,8 @@ public:
     int LentCount();
 
 private:
-    String m_texts[Size];
-    bool m_inUse[Size] = {};
+    String m_texts[kSize];
+    bool m_inUse[kSize] = {};
     int m_lent = 0;
     std::mutex m_lock;
 };

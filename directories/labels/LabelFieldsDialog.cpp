@@ -22,8 +22,8 @@ enum Control {
     kAddSeparator = 70,
 };
 
-constexpr int kSeparatorCodes[] = {LabelLayout::SpaceCode, LabelLayout::ReturnCode,
-                                   LabelLayout::ReturnAlwaysCode};
+constexpr int kSeparatorCodes[] = {LabelLayout::kSpaceCode, LabelLayout::kReturnCode,
+                                   LabelLayout::kReturnAlwaysCode};
 constexpr int kSeparatorNames[] = {kStrLabelSpace, kStrLabelReturn, kStrLabelReturnAlways};
 
 } // namespace
@@ -65,7 +65,7 @@ void LabelFieldsDialog::ShowLabelView() {
             continue;
         }
         line += kit::ResourceString(kSeparatorNames[separator - std::begin(kSeparatorCodes)]);
-        if (code == LabelLayout::SpaceCode) continue;
+        if (code == LabelLayout::kSpaceCode) continue;
         m_view.AddString(line.c_str());
         line.clear();
     }

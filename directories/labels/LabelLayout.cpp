@@ -34,14 +34,14 @@ LabelLayout::LabelLayout() {
 
 int LabelLayout::FieldCount() const {
     int count = 0;
-    while (count < MaxFields && m_fields.GetTagInt(count + 1) != 0)
+    while (count < kMaxFields && m_fields.GetTagInt(count + 1) != 0)
         ++count;
     return count;
 }
 
 std::vector<int> LabelLayout::FieldCodes() const {
     std::vector<int> codes;
-    for (int tag = 1; tag <= MaxFields; ++tag) {
+    for (int tag = 1; tag <= kMaxFields; ++tag) {
         const int code = m_fields.GetTagInt(tag);
         if (code == 0) break;
         codes.push_back(code);
@@ -51,7 +51,7 @@ std::vector<int> LabelLayout::FieldCodes() const {
 
 int LabelLayout::AddField(int code) {
     const int count = FieldCount();
-    if (code == 0 || count >= MaxFields) return 0;
+    if (code == 0 || count >= kMaxFields) return 0;
     return m_fields.SetTagNumber(count + 1, code) == 0 ? 1 : 0;
 }
 
@@ -65,7 +65,7 @@ bool LabelLayout::operator==(const LabelLayout& other) const {
 }
 
 int LabelLayout::Save(RecordFile& file) {
-    return SaveGroup(file, Code, [this](RecordFile& f) {
+    return SaveGroup(file, kCode, [this](RecordFile& f) {
         TaggedText& record = f.RecordBuffer();
         record.Clear();
         String text;
@@ -103,7 +103,7 @@ void LabelLayout::TakeMainRecord(const TaggedText& record) {
 }
 
 int LabelLayout::Load(RecordFile& file) {
-    return LoadGroup(file, Code, [this](RecordFile& f) {
+    return LoadGroup(file, kCode, [this](RecordFile& f) {
         if (f.Code() == kMainRecord) TakeMainRecord(f.Payload());
         if (f.Code() == kFieldsRecord) m_fields = f.Payload();
         return LoadStep::Next;

@@ -76,11 +76,11 @@ enum LabelValue {
 
 class LabelLayout : public PersistentObject {
 public:
-    static constexpr int Code = 1119;
-    static constexpr int SpaceCode = 1000;
-    static constexpr int ReturnCode = 1010;
-    static constexpr int ReturnAlwaysCode = 1020;
-    static constexpr int MaxFields = TaggedText::LastTag;
+    static constexpr int kCode = 1119;
+    static constexpr int kSpaceCode = 1000;
+    static constexpr int kReturnCode = 1010;
+    static constexpr int kReturnAlwaysCode = 1020;
+    static constexpr int kMaxFields = TaggedText::kLastTag;
 
     // The defaults: centred both ways, automatic character size, 3 across and 8 down, first label
     // at (1, 1), one copy, page margins 0, label margins 10, limits 50; an empty field list.
@@ -91,7 +91,7 @@ public:
     LabelLayout& operator=(const LabelLayout&) = default;
     ~LabelLayout() override = default;
 
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
     [[nodiscard]] int Save(RecordFile& file) override;
     // With the group's header current; another header gives 1 and reads nothing.
     [[nodiscard]] int Load(RecordFile& file) override;

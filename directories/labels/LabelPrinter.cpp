@@ -21,8 +21,8 @@ namespace {
 
 constexpr unsigned kJobNameLimit = 64;
 const CellPos kNoCell(-1, -1);
-constexpr int kAutomaticStyles[] = {LabelPrinter::Style14, LabelPrinter::Style12, LabelPrinter::Style10,
-                                    LabelPrinter::Style8};
+constexpr int kAutomaticStyles[] = {LabelPrinter::kStyle14, LabelPrinter::kStyle12, LabelPrinter::kStyle10,
+                                    LabelPrinter::kStyle8};
 
 std::string JobName() {
     return std::string(kit::ResourceString(kStrPrintJobName)).substr(0, kJobNameLimit);
@@ -38,8 +38,8 @@ String FaceNameOf(MainWindow* owner) {
 
 // Automatic size tries the four styles, largest first; a fixed size only its own.
 std::span<const int> TriedStyles(const LabelLayout& layout) {
-    static constexpr int k12[] = {LabelPrinter::Style12};
-    static constexpr int k10[] = {LabelPrinter::Style10};
+    static constexpr int k12[] = {LabelPrinter::kStyle12};
+    static constexpr int k10[] = {LabelPrinter::kStyle10};
     if (layout.Value(AutomaticCharSize)) return kAutomaticStyles;
     if (layout.Value(CharSize12)) return k12;
     return k10;
@@ -47,11 +47,11 @@ std::span<const int> TriedStyles(const LabelLayout& layout) {
 
 int StyleSlot(int style) {
     switch (style) {
-    case LabelPrinter::Style14:
+    case LabelPrinter::kStyle14:
         return 0;
-    case LabelPrinter::Style12:
+    case LabelPrinter::kStyle12:
         return 1;
-    case LabelPrinter::Style8:
+    case LabelPrinter::kStyle8:
         return 3;
     default:
         return 2;
@@ -66,7 +66,7 @@ LabelPrinter::LabelPrinter(MainWindow* owner, SheetWindow* table, LineList* labe
     const Rectangle canvas = CanvasRect();
     m_canvasWidth = canvas.Width();
     m_canvasHeight = canvas.Height();
-    FontEntry* base = GetFontEntry(Style10);
+    FontEntry* base = GetFontEntry(kStyle10);
     if (base) ChangeFont(base->GetFont());
     m_lineHeight = base ? base->Height() : 0;
     m_layout.ComputeGeometry(*this);
@@ -145,7 +145,7 @@ LabelPrinter::Measure& LabelPrinter::Measured(int index, int style) {
     const int slot = StyleSlot(style);
     if (measure.width[static_cast<std::size_t>(slot)] >= 0) return measure;
     const int rows = RowCount(index);
-    if (measure.rowWidths.empty()) measure.rowWidths.assign(static_cast<std::size_t>(rows * StyleCount), 0);
+    if (measure.rowWidths.empty()) measure.rowWidths.assign(static_cast<std::size_t>(rows * kStyleCount), 0);
     FontEntry* entry = GetFontEntry(style);
     Font* previous = entry ? ChangeFont(entry->GetFont()) : nullptr;
     int widest = 0;

@@ -30,10 +30,10 @@ class SheetWindow;
 class LabelPrinter : public Printer {
 public:
     // The text styles tried, largest first: 14, 12, 10 and 8 points.
-    static constexpr int Style14 = 6;
-    static constexpr int Style12 = 3;
-    static constexpr int Style10 = 0;
-    static constexpr int Style8 = 9;
+    static constexpr int kStyle14 = 6;
+    static constexpr int kStyle12 = 3;
+    static constexpr int kStyle10 = 0;
+    static constexpr int kStyle8 = 9;
 
     // A job on the main window's printing device over the label texts (not owned) with a copy of
     // the layout whose device values it computes. The caller tests isValid before using it.
@@ -70,14 +70,14 @@ protected:
 
 private:
     struct Choice {
-        int style = Style10;
+        int style = kStyle10;
         int fits = 0;
     };
-    static constexpr int StyleCount = 4;
+    static constexpr int kStyleCount = 4;
     // The rows of a label and their widths in the four styles, measured on first use.
     struct Measure {
         int rows = -1;                                     // -1 until counted
-        std::array<int, StyleCount> width{-1, -1, -1, -1}; // the widest row
+        std::array<int, kStyleCount> width{-1, -1, -1, -1}; // the widest row
         std::vector<int> rowWidths;                        // style slot x rows + row
     };
     // The next label and place of the page walk.

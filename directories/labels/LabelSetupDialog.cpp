@@ -51,7 +51,7 @@ LabelSetupDialog::LabelSetupDialog(Window* parent, const LabelLayout& layout)
 void LabelSetupDialog::ShowLayout() {
     m_centreAcross.SetCheck(1);
     m_centreUp.SetCheck(1);
-    for (int i = 0; i < EntryCount; ++i) {
+    for (int i = 0; i < kEntryCount; ++i) {
         const EntryField& field = kEntries[i];
         if (field.length)
             ShowCentimetres(m_entries[static_cast<std::size_t>(i)], m_layout.Value(field.value));
@@ -60,24 +60,24 @@ void LabelSetupDialog::ShowLayout() {
     }
     m_centreAcross.SetCheck(m_layout.Value(CentreHorizontally));
     m_centreUp.SetCheck(m_layout.Value(CentreVertically));
-    for (int i = 0; i < SizeCount; ++i)
+    for (int i = 0; i < kSizeCount; ++i)
         m_sizes[static_cast<std::size_t>(i)].SetCheck(m_layout.Value(kSizeFlags[i]) ? 1 : 0);
 }
 
 void LabelSetupDialog::ReadLayout() {
-    for (int i = 0; i < EntryCount; ++i) {
+    for (int i = 0; i < kEntryCount; ++i) {
         const EntryField& field = kEntries[i];
         const Edit& entry = m_entries[static_cast<std::size_t>(i)];
         m_layout.SetValue(field.value, field.length ? ReadCentimetres(entry) : ReadNumber(entry));
     }
     m_layout.SetValue(CentreHorizontally, m_centreAcross.GetCheck());
     m_layout.SetValue(CentreVertically, m_centreUp.GetCheck());
-    for (int i = 0; i < SizeCount; ++i)
+    for (int i = 0; i < kSizeCount; ++i)
         m_layout.SetValue(kSizeFlags[i], m_sizes[static_cast<std::size_t>(i)].GetCheck());
 }
 
 void LabelSetupDialog::ChooseSize(int index) {
-    for (int i = 0; i < SizeCount; ++i)
+    for (int i = 0; i < kSizeCount; ++i)
         m_sizes[static_cast<std::size_t>(i)].SetCheck(i == index ? 1 : 0);
 }
 
@@ -91,7 +91,7 @@ long LabelSetupDialog::ButtonClick(const ControlEvt& event) {
     const int id = event.GetControlID();
     if (id == kCentreAcross) Toggle(m_centreAcross);
     if (id == kCentreUp) Toggle(m_centreUp);
-    for (int i = 0; i < SizeCount; ++i)
+    for (int i = 0; i < kSizeCount; ++i)
         if (id == kSizeControls[i]) ChooseSize(i);
     return 1;
 }

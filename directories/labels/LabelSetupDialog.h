@@ -21,15 +21,15 @@ protected:
     long ButtonClick(const ControlEvt& event) override;
 
 private:
-    static constexpr int EntryCount = 10;
-    static constexpr int SizeCount = 3;
+    static constexpr int kEntryCount = 10;
+    static constexpr int kSizeCount = 3;
     void ShowLayout();
     void ReadLayout();
     void ChooseSize(int index);
 
-    std::array<Edit, EntryCount> m_entries;
+    std::array<Edit, kEntryCount> m_entries;
     CheckBox m_centreAcross;
     CheckBox m_centreUp;
-    std::array<RadioButton, SizeCount> m_sizes;
+    std::array<RadioButton, kSizeCount> m_sizes;
     LabelLayout m_layout;
 };

@@ -38,8 +38,8 @@ std::vector<Step> PrepareSteps(const std::vector<int>& codes, const TableData& t
     std::vector<Step> steps;
     for (const int code : codes) {
         Step step{code, FieldFormat(FieldFormat::Text)};
-        if (code != LabelLayout::SpaceCode && code != LabelLayout::ReturnCode &&
-            code != LabelLayout::ReturnAlwaysCode)
+        if (code != LabelLayout::kSpaceCode && code != LabelLayout::kReturnCode &&
+            code != LabelLayout::kReturnAlwaysCode)
             (void)table.GetFieldFormat(code, step.format);
         steps.push_back(step);
     }
@@ -55,13 +55,13 @@ int BuildLabel(const Line& line, const std::vector<Step>& steps, Line& label) {
     String cell;
     for (const Step& step : steps) {
         switch (step.code) {
-        case LabelLayout::SpaceCode:
+        case LabelLayout::kSpaceCode:
             if (!builder.isRowEmpty()) builder.Append(kBlank);
             break;
-        case LabelLayout::ReturnCode:
+        case LabelLayout::kReturnCode:
             if (!builder.isRowEmpty()) builder.EndRow();
             break;
-        case LabelLayout::ReturnAlwaysCode:
+        case LabelLayout::kReturnAlwaysCode:
             if (builder.isRowEmpty()) builder.Append(kBlank);
             builder.EndRow();
             break;

@@ -52,7 +52,7 @@ Range PrintDialog::PageRange() const {
     int first = ControlText(m_firstPage).ToInt();
     int last = ControlText(m_lastPage).ToInt();
     if (first <= 0) first = 1;
-    if (last == 0) last = AllPages;
+    if (last == 0) last = kAllPages;
     return Range(first, last);
 }
 

@@ -20,7 +20,7 @@ class PrintingDevice;
 
 class PrintDialog : public AppDialog {
 public:
-    static constexpr int AllPages = 30000;
+    static constexpr int kAllPages = 30000;
     enum Control { FirstPageId = 11, LastPageId = 13, SelectedLinesId = 14, SetUpId = 16, ColumnFitId = 17 };
     // The shown columns that fit the page width, out of all of them.
     struct ColumnFit {

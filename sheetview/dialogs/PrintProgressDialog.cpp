@@ -9,7 +9,7 @@
 #include <string>
 
 PrintProgressDialog::PrintProgressDialog(Window* parent, SheetPrinter* printer)
-    : DialogWindow(parent, kDlgPrintProgress, 0), m_printer(printer), m_cancelPrint(this, CancelPrintId) {}
+    : DialogWindow(parent, kDlgPrintProgress, 0), m_printer(printer), m_cancelPrint(this, kCancelPrintId) {}
 
 PrintProgressDialog::~PrintProgressDialog() = default;
 
@@ -56,7 +56,7 @@ long PrintProgressDialog::Expose(const ExposeEvt&) {
 }
 
 long PrintProgressDialog::ButtonClick(const ControlEvt& event) {
-    if (event.GetControlID() != CancelPrintId) return 1;
+    if (event.GetControlID() != kCancelPrintId) return 1;
     if (m_printer) m_printer->Cancel();
     EndDlg(1);
     return 1;

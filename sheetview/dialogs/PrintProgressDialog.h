@@ -15,7 +15,7 @@ class SheetPrinter;
 
 class PrintProgressDialog : public DialogWindow {
 public:
-    static constexpr int CancelPrintId = 2;
+    static constexpr int kCancelPrintId = 2;
 
     // The printer is not owned; it must outlive the dialog.
     PrintProgressDialog(Window* parent, SheetPrinter* printer);

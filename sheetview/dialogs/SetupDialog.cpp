@@ -38,12 +38,12 @@ void SetupDialog::ReadBack() {
 
 int SetupDialog::Validate() {
     const int decimals = m_settings.Decimals();
-    if (decimals < 0 || decimals > AppSettings::MaxDecimals) return 0;
+    if (decimals < 0 || decimals > AppSettings::kMaxDecimals) return 0;
     const int depth = m_settings.UndoDepth();
-    if (depth < 0 || depth > AppSettings::MaxUndoDepth) return 0;
+    if (depth < 0 || depth > AppSettings::kMaxUndoDepth) return 0;
     const int minutes = m_settings.AutosaveMinutes();
     const bool minutesValid =
-        minutes >= AppSettings::MinAutosaveMinutes && minutes <= AppSettings::MaxAutosaveMinutes;
+        minutes >= AppSettings::kMinAutosaveMinutes && minutes <= AppSettings::kMaxAutosaveMinutes;
     if (m_settings.isAutosaveEnabled() && !minutesValid) {
         m_autosaveMinutes.SetText(kDefaultMinutes);
         return 0;

@@ -14,7 +14,7 @@ constexpr int kFirstDescending = 20;
 
 SortDialog::SortDialog(Window* parent, const ColumnList& columns, int cursorPosition)
     : AppDialog(parent, kDlgSort, 1), m_ok(this, 1), m_cancel(this, 2), m_columns(columns) {
-    for (int key = 0; key < Keys; ++key) {
+    for (int key = 0; key < kKeys; ++key) {
         m_keyLists[key] = std::make_unique<ComboBox>(this, kFirstKeyList + key);
         m_ascending[key] = std::make_unique<RadioButton>(this, kFirstAscending + key);
         m_descending[key] = std::make_unique<RadioButton>(this, kFirstDescending + key);
@@ -24,7 +24,7 @@ SortDialog::SortDialog(Window* parent, const ColumnList& columns, int cursorPosi
 }
 
 void SortDialog::Fill(int firstKeyEntry) {
-    for (int key = 0; key < Keys; ++key) {
+    for (int key = 0; key < kKeys; ++key) {
         ColumnNameList(*m_keyLists[key], m_columns, 1).Fill();
         m_keyLists[key]->SetCurrentIndex(key == 0 ? firstKeyEntry : 0);
         m_ascending[key]->SetCheck(1);
@@ -33,7 +33,7 @@ void SortDialog::Fill(int firstKeyEntry) {
 }
 
 void SortDialog::GetSpec(SortSpec& order) const {
-    for (int key = 0; key < Keys; ++key) {
+    for (int key = 0; key < kKeys; ++key) {
         const int id = ColumnNameList(*m_keyLists[key], m_columns, 1).ChosenId(-1);
         order.SetKey(key, id, m_ascending[key]->GetCheck());
     }
@@ -46,10 +46,10 @@ long SortDialog::ButtonClick(const ControlEvt& event) {
     const int id = event.GetControlID();
     const int ascendingKey = id - kFirstAscending;
     const int descendingKey = id - kFirstDescending;
-    if (ascendingKey >= 0 && ascendingKey < Keys) {
+    if (ascendingKey >= 0 && ascendingKey < kKeys) {
         m_ascending[ascendingKey]->SetCheck(1);
         m_descending[ascendingKey]->SetCheck(0);
-    } else if (descendingKey >= 0 && descendingKey < Keys) {
+    } else if (descendingKey >= 0 && descendingKey < kKeys) {
         m_descending[descendingKey]->SetCheck(1);
         m_ascending[descendingKey]->SetCheck(0);
     }

@@ -17,7 +17,7 @@
 
 class SortDialog : public AppDialog {
 public:
-    static constexpr int Keys = 3;
+    static constexpr int kKeys = 3;
 
     SortDialog(Window* parent, const ColumnList& columns, int cursorPosition);
 
@@ -32,9 +32,9 @@ protected:
     long ButtonClick(const ControlEvt& event) override;
 
 private:
-    std::array<std::unique_ptr<ComboBox>, Keys> m_keyLists;
-    std::array<std::unique_ptr<RadioButton>, Keys> m_ascending;
-    std::array<std::unique_ptr<RadioButton>, Keys> m_descending;
+    std::array<std::unique_ptr<ComboBox>, kKeys> m_keyLists;
+    std::array<std::unique_ptr<RadioButton>, kKeys> m_ascending;
+    std::array<std::unique_ptr<RadioButton>, kKeys> m_descending;
     PushButton m_ok;
     PushButton m_cancel;
     ColumnList m_columns;

@@ -11,11 +11,11 @@
 
 int Worksheet::ShowExamples(SheetCells* cells, const LineList& lines) {
     SheetWindow* window = GridWindowOf(cells);
-    if (!window || window->TableId() == ExamplesTableId) return 0;
+    if (!window || window->TableId() == kExamplesTableId) return 0;
     StoreExamples();
     // The lines may be the table's own example lines: a copy survives the reopening.
     const LineList shown = lines;
-    SheetWindow* examples = OpenDerivedWindow(ExamplesTableId, window->TableId());
+    SheetWindow* examples = OpenDerivedWindow(kExamplesTableId, window->TableId());
     if (!examples) return 0;
     examples->SetExamplesOfTableId(window->TableId());
     examples->GetTableData()->Lines().AppendCopies(shown);
@@ -32,7 +32,7 @@ int Worksheet::ShowExamples(SheetCells* cells, const LineList& lines) {
 }
 
 void Worksheet::ReloadExamples(SheetCells* window) {
-    SheetWindow* examples = FindGridWindow(ExamplesTableId);
+    SheetWindow* examples = FindGridWindow(kExamplesTableId);
     if (!window || !examples || GridWindowOf(window) == examples || examples->ExamplesOfTableId() != window->TableId())
         return;
     TableData& table = *examples->GetTableData();
@@ -44,7 +44,7 @@ void Worksheet::ReloadExamples(SheetCells* window) {
 }
 
 void Worksheet::StoreExamples() {
-    SheetWindow* examples = FindGridWindow(ExamplesTableId);
+    SheetWindow* examples = FindGridWindow(kExamplesTableId);
     if (!examples || !examples->isModified()) return;
     SheetWindow* owner = FindGridWindow(examples->ExamplesOfTableId());
     if (!owner || owner == examples) return;

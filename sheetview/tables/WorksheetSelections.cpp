@@ -88,7 +88,7 @@ void Worksheet::SelectByValue(SheetCells* cells, int columnId, String value) {
         line.GetCell(columnId, cell);
         return all || cell == value;
     };
-    if (window->TableId() == SelectionsTableId) {
+    if (window->TableId() == kSelectionsTableId) {
         const String title = window->Title();
         if (!all) {
             const std::unique_ptr<BusyIndicator> progress = NewProgress(m_frame, window->LineCount());
@@ -101,7 +101,7 @@ void Worksheet::SelectByValue(SheetCells* cells, int columnId, String value) {
         return;
     }
     SheetWindow* source = FindGridWindow(window->TableId());
-    SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
+    SheetWindow* selections = source ? OpenDerivedWindow(kSelectionsTableId, source->TableId()) : nullptr;
     if (!selections) return;
     CopyMatchingLines(m_frame, source->GetTableData()->Lines(), selections->GetTableData()->Lines(), matches);
     ShowSelections(selections, window->Title());
@@ -113,7 +113,7 @@ void Worksheet::SelectByLevel(SheetCells* cells, int columnId, String value) {
     if (value.isEmpty() && !AskSelectionValue(DialogParent(), value)) return;
     const int level = value.ToInt();
     SheetWindow* source = FindGridWindow(window->TableId());
-    SheetWindow* selections = source ? OpenDerivedWindow(SelectionsTableId, source->TableId()) : nullptr;
+    SheetWindow* selections = source ? OpenDerivedWindow(kSelectionsTableId, source->TableId()) : nullptr;
     if (!selections) return;
     CopyMatchingLines(m_frame, source->GetTableData()->Lines(), selections->GetTableData()->Lines(),
                       [&](const Line& line) { return level <= 0 || isWithinLevel(line, columnId, level); });

@@ -17,7 +17,7 @@ int Worksheet::SaveWindowsAndViewSets(RecordFile& file) {
 }
 
 LoadStep Worksheet::LoadSheetWindow(RecordFile& file) {
-    if (file.Code() != SheetWindow::Code) return LoadStep::Next;
+    if (file.Code() != SheetWindow::kCode) return LoadStep::Next;
     std::unique_ptr<SheetWindow> window = NewSheetWindow();
     if (!window || !window->Load(file)) return LoadStep::Fail;
     AddSheetWindow(std::move(window));
@@ -25,7 +25,7 @@ LoadStep Worksheet::LoadSheetWindow(RecordFile& file) {
 }
 
 void Worksheet::StoreSelectionsPlacement() {
-    SheetWindow* selections = FindGridWindow(SelectionsTableId);
+    SheetWindow* selections = FindGridWindow(kSelectionsTableId);
     if (!selections) return;
     // The window's current place, size and state, as the user left them.
     WindowPlacement placement = selections->Placement();

@@ -55,7 +55,7 @@ SheetWindow* Worksheet::OpenDerivedWindow(int newId, int sourceId) {
         derived = window.get();
         AddSheetWindow(std::move(window));
         int placed = 0;
-        if (newId == SelectionsTableId) {
+        if (newId == kSelectionsTableId) {
             derived->Placement() = m_selectionsPlacement;
             placed = ApplyTo(m_selectionsPlacement, *derived);
         }

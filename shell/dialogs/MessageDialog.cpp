@@ -22,7 +22,7 @@ long MessageDialog::ButtonClick(const ControlEvt& event) {
         EndDlg(0);
         break;
     case DoNotWarnId:
-        EndDlg(DoNotWarnResult);
+        EndDlg(kDoNotWarnResult);
         break;
     default:
         break;

@@ -9,7 +9,7 @@
 
 class MessageDialog : public AppDialog {
 public:
-    static constexpr int DoNotWarnResult = 10;
+    static constexpr int kDoNotWarnResult = 10;
 
     // Modal, on the parent.
     MessageDialog(Window* parent, const String& text);

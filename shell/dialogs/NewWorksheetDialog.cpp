@@ -64,7 +64,7 @@ void NewWorksheetDialog::FillExamples() {
     if (!list.OpenForReading()) return;
     int taken = 0;
     String field;
-    while (taken < MaxExamples && list.ReadLine()) {
+    while (taken < kMaxExamples && list.ReadLine()) {
         list.ReadField(0, field);
         const int group = field.ToInt();
         list.ReadField(1, field);

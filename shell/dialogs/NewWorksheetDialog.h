@@ -18,7 +18,7 @@
 
 class NewWorksheetDialog : public AppDialog {
 public:
-    static constexpr int MaxExamples = 50;
+    static constexpr int kMaxExamples = 50;
 
     NewWorksheetDialog(Window* parent, const String& templateListPath);
 

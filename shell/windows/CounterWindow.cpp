@@ -3,7 +3,7 @@
 #include "kit/base/Clock.h"
 
 CounterWindow::CounterWindow(Window* parent, int every) : BusyWindow(parent), m_every(every > 0 ? every : 1) {
-    ChangeSize(Dimension(Width, Height));
+    ChangeSize(Dimension(kWidth, kHeight));
 }
 
 void CounterWindow::Step() {
@@ -12,7 +12,7 @@ void CounterWindow::Step() {
     const std::uint64_t now = kit::MonotonicMilliseconds();
     if (!isVisible())
         BusyWindow::ShowBusy(0);
-    else if (now - m_printedAt < PrintInterval)
+    else if (now - m_printedAt < kPrintInterval)
         return;
     m_printedAt = now;
     PrintCount();

@@ -11,8 +11,8 @@
 
 class CounterWindow : public BusyWindow, public BusyIndicator {
 public:
-    static constexpr int Width = 40;
-    static constexpr int Height = 140;
+    static constexpr int kWidth = 40;
+    static constexpr int kHeight = 140;
 
     // Sized 40 by 140, not shown; an interval below 1 counts as 1.
     CounterWindow(Window* parent, int every);
@@ -31,7 +31,7 @@ private:
 
     // A print costs more than a step of the fastest operations; the eye needs no more than 25
     // a second.
-    static constexpr std::uint64_t PrintInterval = 40;
+    static constexpr std::uint64_t kPrintInterval = 40;
 
     int m_count = 0;
     std::uint64_t m_printedAt = 0;

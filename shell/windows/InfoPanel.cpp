@@ -11,7 +11,7 @@ namespace {
 constexpr int kListId = 10;
 
 int isCellIndex(int row, int column) {
-    return row >= 0 && row < InfoPanel::Rows && column >= 0 && column < InfoPanel::Columns;
+    return row >= 0 && row < InfoPanel::kRows && column >= 0 && column < InfoPanel::kColumns;
 }
 
 // A cell's colour number is a standard colour of the kit; a number outside them draws black.
@@ -84,7 +84,7 @@ void InfoPanel::Place() {
     if (!parent) return;
     if (m_rowHeight <= 0) Measure();
     const Rectangle canvas = parent->CanvasRect();
-    const int height = Rows * m_rowHeight;
+    const int height = kRows * m_rowHeight;
     ChangePosition(Point(0, std::max(0, canvas.Height() - height)));
     ChangeSize(Dimension(canvas.Width(), height));
 }
@@ -112,9 +112,9 @@ int InfoPanel::CellLayout(int row, int column, String& shown, int& x) const {
 long InfoPanel::Expose(const ExposeEvt&) {
     if (m_listMode) return 1;
     int y = 0;
-    for (int row = 0; row < Rows; ++row) {
+    for (int row = 0; row < kRows; ++row) {
         y += m_rowHeight;
-        for (int column = 0; column < Columns; ++column) {
+        for (int column = 0; column < kColumns; ++column) {
             String shown;
             int x = 0;
             if (!CellLayout(row, column, shown, x) || shown.isEmpty()) continue;

@@ -19,8 +19,8 @@
 
 class InfoPanel : public DialogWindow {
 public:
-    static constexpr int Rows = 6;
-    static constexpr int Columns = 6;
+    static constexpr int kRows = 6;
+    static constexpr int kColumns = 6;
 
     explicit InfoPanel(Window* parent);
     ~InfoPanel() override;
@@ -56,7 +56,7 @@ private:
 
     Window* m_target = nullptr;
     int m_listMode = 0;
-    InfoPanelCell m_cells[Rows][Columns];
+    InfoPanelCell m_cells[kRows][kColumns];
     int m_rowHeight = 0;
     int m_characterWidth = 0;
     Font m_font;

@@ -13,7 +13,7 @@
 
 MessagesWindow::MessagesWindow(Window* parent)
     : ChildAppWindow(parent), m_owner(dynamic_cast<MainWindow*>(parent)),
-      m_list(this, ListBoxId, Rectangle(0, 0, 10, 10), ListBoxFramed), m_icon(kIconMessages), m_menu(kMenuFrame) {
+      m_list(this, kListBoxId, Rectangle(0, 0, 10, 10), ListBoxFramed), m_icon(kIconMessages), m_menu(kMenuFrame) {
     SetCaption(kit::ResourceString(kStrMessagesCaption));
     SetIcon(&m_icon);
     m_menu.SetAutoUpdate(1);
@@ -71,7 +71,7 @@ String MessagesWindow::ComposePrefix(SheetWindow* source, CellPos position) {
 
 // The oldest message makes room for the new one; the alarm sounds for every post.
 void MessagesWindow::Append(SheetWindow* source, CellPos position) {
-    if (Count() >= MaxMessages) {
+    if (Count() >= kMaxMessages) {
         m_messages.pop_front();
         (void)m_list.DeleteString(0);
     }

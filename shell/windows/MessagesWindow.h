@@ -26,8 +26,8 @@ class SheetWindow;
 
 class MessagesWindow : public ChildAppWindow {
 public:
-    static constexpr int ListBoxId = 10;
-    static constexpr int MaxMessages = 100;
+    static constexpr int kListBoxId = 10;
+    static constexpr int kMaxMessages = 100;
 
     // A child of the frame with caption 3150, icon 1001 and menu 3050; not shown.
     explicit MessagesWindow(Window* parent);

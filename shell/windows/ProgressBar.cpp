@@ -6,7 +6,7 @@ void ProgressBar::Start(int total, int height) {
     m_position = 0;
     m_drawn = 0;
     m_height = std::max(height, 1);
-    if (total < MinTotal) {
+    if (total < kMinTotal) {
         m_total = 0;
         m_step = 1;
         return;

@@ -7,7 +7,7 @@
 class ProgressBar {
 public:
     // Totals below this show the busy window without a bar.
-    static constexpr int MinTotal = 5;
+    static constexpr int kMinTotal = 5;
 
     // A fresh, empty bar; a total below MinTotal gives no bar (total 0).
     void Start(int total, int height);

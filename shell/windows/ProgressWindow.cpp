@@ -1,7 +1,7 @@
 #include "shell/windows/ProgressWindow.h"
 
 ProgressWindow::ProgressWindow(Window* parent, int total) : BusyWindow(parent) {
-    ChangeSize(Dimension(Width, Height));
+    ChangeSize(Dimension(kWidth, kHeight));
     ProgressWindow::ShowBusy(total);
 }
 

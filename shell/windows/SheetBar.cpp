@@ -65,7 +65,7 @@ void SheetBar::SetExpanded(int on) {
         m_barHeight = m_rowHeight + 1;
         m_rowsLaidOut = 0;
     } else {
-        m_rowsLaidOut = std::clamp(m_main->WorksheetCount(), 1, MaxWorksheets);
+        m_rowsLaidOut = std::clamp(m_main->WorksheetCount(), 1, kMaxWorksheets);
         m_barHeight = m_rowHeight * m_rowsLaidOut + 1;
     }
     Place();
@@ -78,7 +78,7 @@ std::vector<SheetWindow*> SheetBar::GridWindows() const {
     std::vector<SheetWindow*> windows;
     for (int index = 0; index < m_main->WorksheetCount(); ++index) {
         Worksheet* worksheet = m_main->OpenWorksheetAt(index);
-        for (int view = 0; view < MaxWorksheets; ++view)
+        for (int view = 0; view < kMaxWorksheets; ++view)
             if (SheetWindow* window = worksheet->FindGridWindow(worksheet->TableIdOfView(view)))
                 windows.push_back(window);
     }
@@ -133,7 +133,7 @@ std::vector<SheetBar::WindowCell> SheetBar::WindowCells(Worksheet* worksheet, in
     std::vector<WindowCell> cells;
     x += m_unit;
     const int right = CanvasRect().Width();
-    for (int view = 0; view < MaxWorksheets; ++view) {
+    for (int view = 0; view < kMaxWorksheets; ++view) {
         SheetWindow* window = worksheet->FindGridWindow(worksheet->TableIdOfView(view));
         if (!window) continue;
         if (x > right) break;
@@ -153,7 +153,7 @@ std::vector<SheetBar::ViewCell> SheetBar::ViewCells(int& x) const {
     x += m_unit;
     const int right = CanvasRect().Width();
     const ColumnSetList& sets = m_activeWindow->GetTableData()->ColumnSets();
-    for (int position = 0; position < MaxViews; ++position) {
+    for (int position = 0; position < kMaxViews; ++position) {
         const int id = sets.GetIdAt(position);
         if (id == 0 || x > right) break;
         ViewCell cell{x, 0, id, String()};
@@ -205,7 +205,7 @@ long SheetBar::Expose(const ExposeEvt& event) {
     const int width = m_expanded ? m_nameWidth : m_unit;
     int y = 0;
     int x = LeftMargin();
-    for (int i = 0; i < MaxWorksheets; ++i) {
+    for (int i = 0; i < kMaxWorksheets; ++i) {
         Worksheet* worksheet = m_main->OpenWorksheetAt(i);
         if (!worksheet) break;
         String text;
@@ -251,7 +251,7 @@ Worksheet* SheetBar::ClickedRowWorksheet(Point point) const {
 }
 
 int SheetBar::ClickNames(Point point) {
-    const int count = std::min(m_main->WorksheetCount(), MaxWorksheets);
+    const int count = std::min(m_main->WorksheetCount(), kMaxWorksheets);
     const int nameEnd = LeftMargin() + (m_expanded ? m_nameWidth : count * m_unit);
     if (point.X() >= nameEnd) return -1;
     Worksheet* worksheet = nullptr;
@@ -299,7 +299,7 @@ int SheetBar::Click(Point point) {
     if (named >= 0) return named;
     Worksheet* worksheet = ClickedRowWorksheet(point);
     if (!worksheet) return 0;
-    const int count = std::min(m_main->WorksheetCount(), MaxWorksheets);
+    const int count = std::min(m_main->WorksheetCount(), kMaxWorksheets);
     const int start = LeftMargin() + (m_expanded ? m_nameWidth : count * m_unit);
     return ClickCells(point, worksheet, start);
 }

@@ -27,8 +27,8 @@ class Worksheet;
 
 class SheetBar : public DialogWindow {
 public:
-    static constexpr int MaxWorksheets = 10;
-    static constexpr int MaxViews = 20;
+    static constexpr int kMaxWorksheets = 10;
+    static constexpr int kMaxViews = 20;
 
     explicit SheetBar(MainWindow* parent);
     ~SheetBar() override;

@@ -34,7 +34,7 @@ public:
         titles.push_back(std::string(FindGridWindow(AccountingTable::AccountForm)->Title().View()));
         if (jobs == cancelJob && printer->GetProgressDialog()) {
             DialogDriver driver(*printer->GetProgressDialog());
-            (void)driver.Click(PrintProgressDialog::CancelPrintId);
+            (void)driver.Click(PrintProgressDialog::kCancelPrintId);
         }
         return 1;
     }
@@ -148,18 +148,18 @@ TEST_F(AccountFormCommandsTest, DoubleClicksOpenTheFormOfTheAccountTheCellNames)
     EXPECT_EQ(FormColumn(Carry), (std::vector<std::string>{"-100.00", "-105.00"}));
     // Elsewhere the base selects the lines of the value.
     DoubleClick(AccountingTable::Recordings, 0, Doc);
-    ASSERT_NE(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
-    EXPECT_EQ(m_book->FindGridWindow(Worksheet::SelectionsTableId)->LineCount(), 2);
+    ASSERT_NE(m_book->FindGridWindow(Worksheet::kSelectionsTableId), nullptr);
+    EXPECT_EQ(m_book->FindGridWindow(Worksheet::kSelectionsTableId)->LineCount(), 2);
 }
 
 TEST_F(AccountFormCommandsTest, PrintAllFormsPrintsOneJobPerAccountUntilOneIsCancelled) {
     UseRecordingDevice();
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     EXPECT_EQ(m_book->PrintAllForms(), 0);
     EXPECT_EQ(m_book->jobs, 0);
     EXPECT_EQ(Seen(ModalRequest::MessageBox), (std::vector<std::string>{"Continue printing all forms?"}));
 
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllForms(), 3);
     EXPECT_EQ(m_book->titles,
               (std::vector<std::string>{"Account form : 1000 ", "Account form : 2000 ", "Account form : VATC "}));
@@ -168,7 +168,7 @@ TEST_F(AccountFormCommandsTest, PrintAllFormsPrintsOneJobPerAccountUntilOneIsCan
     m_book->jobs = 0;
     m_book->titles.clear();
     m_book->cancelJob = 2;
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllForms(), 1);
     EXPECT_EQ(m_book->jobs, 2);
     EXPECT_EQ(kit::test::RecordOf(*m_device).aborted, 1);
@@ -187,14 +187,14 @@ TEST_F(AccountFormCommandsTest, PrintAllFormsToFilesAsksTheirFolderOnce) {
             count += entry.path().extension() == ".pdf";
         return count;
     };
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     m_fileNames = {SystemPath("forms")};
     EXPECT_EQ(m_book->PrintAllForms(), 3);
     EXPECT_EQ(Seen(ModalRequest::ChooseFolder), std::vector<std::string>{SystemPath("documents")});
     EXPECT_EQ(files("forms"), 3);
     EXPECT_EQ(files("documents"), 0);
 
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllForms(), 0); // the folder choice cancelled
     EXPECT_EQ(Seen(ModalRequest::ChooseFolder).back(), SystemPath("forms"));
     EXPECT_EQ(m_book->jobs, 3);
@@ -207,18 +207,18 @@ TEST_F(AccountFormCommandsTest, ExpiringDatesListProtectedCopiesOfTheUnpaidRecor
     Put(AccountingTable::Recordings, 1, PaymentDate, "20240115");
     Put(AccountingTable::Recordings, 2, ExpiringDate, "20240105");
     EXPECT_EQ(m_book->MenuCommand(MenuCommandEvt(kCmdExpiringDates, 0)), 1);
-    SheetWindow* selections = m_book->FindGridWindow(Worksheet::SelectionsTableId);
+    SheetWindow* selections = m_book->FindGridWindow(Worksheet::kSelectionsTableId);
     ASSERT_NE(selections, nullptr);
     ASSERT_EQ(selections->LineCount(), 2);
-    EXPECT_EQ(Cell(m_book, Worksheet::SelectionsTableId, 0, ExpiringDate), "20240105");
-    EXPECT_EQ(Cell(m_book, Worksheet::SelectionsTableId, 1, ExpiringDate), "20240310");
+    EXPECT_EQ(Cell(m_book, Worksheet::kSelectionsTableId, 0, ExpiringDate), "20240105");
+    EXPECT_EQ(Cell(m_book, Worksheet::kSelectionsTableId, 1, ExpiringDate), "20240310");
     const LineList& lines = selections->GetTableData()->Lines();
     EXPECT_EQ(lines.At(0)->Protection(), Line::Protected);
     EXPECT_EQ(lines.At(0)->SourceLine(), 2);
     EXPECT_EQ(lines.At(1)->SourceLine(), 0);
     EXPECT_EQ(selections->GetTableData()->DisplayColumns().GetId(), 2);
     EXPECT_EQ(std::string(selections->Title().View()), "Selections(Recordings)");
-    m_book->DeleteSheetWindow(Worksheet::SelectionsTableId);
+    m_book->DeleteSheetWindow(Worksheet::kSelectionsTableId);
     EXPECT_EQ(Table(m_book, AccountingTable::Recordings).LineCount(), 3);
     EXPECT_EQ(Cell(m_book, AccountingTable::Recordings, 2, ExpiringDate), "20240105");
 }

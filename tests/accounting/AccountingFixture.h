@@ -208,7 +208,7 @@ protected:
         std::vector<SavedRecord> records;
         RecordFile file(PathOf(name));
         if (!file.Open(DiskFile::ReadMode, 0)) return records;
-        while (file.ReadRecord() && file.Code() != RecordFile::EndCode)
+        while (file.ReadRecord() && file.Code() != RecordFile::kEndCode)
             records.push_back({file.Code(), file.Level(), std::string(file.Payload().View())});
         (void)file.Close();
         return records;
@@ -218,7 +218,7 @@ protected:
         const std::vector<SavedRecord> records = Records(name);
         int level = -1;
         for (const SavedRecord& record : records) {
-            if (record.code == Worksheet::BaseDataCode) level = record.level;
+            if (record.code == Worksheet::kBaseDataCode) level = record.level;
             if (record.code == 1 && record.level == level) return record.payload;
         }
         return "absent";

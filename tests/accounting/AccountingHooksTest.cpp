@@ -57,7 +57,7 @@ TEST_F(AccountingHooksTest, AStoreRemovesTheOldContributionAndPostsTheNew) {
 TEST_F(AccountingHooksTest, WholeLinesPostAsTheirTablesColumn) {
     const struct {
         int table, column;
-    } cases[] = {{AccountingTable::Accounts, AccountingWorksheet::WholeLine},
+    } cases[] = {{AccountingTable::Accounts, AccountingWorksheet::kWholeLine},
                  {AccountingTable::Recordings, RecordingColumn::Amount}};
     for (const auto& c : cases) {
         m_book.posts.clear();

@@ -147,23 +147,23 @@ TEST_F(CashBookCommandsTest, DoubleClicksOpenTheFormOfTheCodeTheCellNames) {
     // A Budget cell of Categories does what the base does: the lines of the same value.
     Put(CashBookTable::Categories, 0, K::Budget, "5");
     DoubleClick(CashBookTable::Categories, 0, K::Budget);
-    ASSERT_NE(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
+    ASSERT_NE(m_book->FindGridWindow(Worksheet::kSelectionsTableId), nullptr);
 }
 
 TEST_F(CashBookCommandsTest, PrintAllFormsPrintsAJobPerCodedLineUntilOneIsCancelled) {
     Record(0, "122", "", "22", "FOOD", "SHOP");
     PrintingDevice* device = kit::test::MakeRecordingDevice({400, 600}, 254).release();
     m_frame->SetPrintingDevice(device);
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     EXPECT_EQ(Command(kCmdPrintCategoryForms), 1);
     EXPECT_EQ(m_book->jobs, 0);
     EXPECT_EQ(Seen(ModalRequest::MessageBox), (std::vector<std::string>{"Continue printing all forms?"}));
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllCategoryForms(), 3);
     EXPECT_EQ(m_book->titles, (std::vector<std::string>{"FOOD Food", "IVA Value added tax", ".SHOP Shop"}));
     m_book->jobs = 0;
     m_book->cancelJob = 2;
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllCategoryForms(), 1);
     EXPECT_EQ(m_book->jobs, 2);
     EXPECT_EQ(kit::test::RecordOf(*device).aborted, 1);
@@ -177,7 +177,7 @@ TEST_F(CashBookCommandsTest, F6CopiesTheExamplesOfTheDocWithTheirVatAndOneUndoRe
     Table(m_book, CashBookTable::Recordings).SetExamples(examples);
     Put(CashBookTable::Recordings, 0, Doc, "41");
     Put(CashBookTable::Recordings, 1, Date, "20260315");
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     String typed("FT");
     EXPECT_EQ(m_book->CellAction(m_recordings, 1, Doc, typed), 1);
     ASSERT_EQ(m_recordings->LineCount(), 4);
@@ -194,7 +194,7 @@ TEST_F(CashBookCommandsTest, F6CopiesTheExamplesOfTheDocWithTheirVatAndOneUndoRe
     EXPECT_EQ(CategoryCell("IVA", K::Balance), "");
 
     Put(CashBookTable::Recordings, 0, Doc, "A7");
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->CellAction(m_recordings, 1, Doc, typed), 1);
     EXPECT_EQ(At(CashBookTable::Recordings, 1, Doc), "");
     ClearMessages();
@@ -279,7 +279,7 @@ TEST_F(CashBookCommandsTest, AUnionKeepsTheBooksOwnCategoriesAndRebuildsFromAllR
     ASSERT_EQ(m_frame->WriteWorksheet(PathOf("partner.ac2"), partner), 1);
     m_frame->RemoveWorksheet(partner);
     m_fileNames = {SystemPath("partner.ac2")};
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->Union(nullptr), 1);
     std::vector<std::string> codes;
     for (int line = 0; line < Table(m_book, CashBookTable::Categories).LineCount(); ++line)

@@ -100,10 +100,10 @@ TEST_F(CashBookDataTest, TheParametersRecordHoldsOnlyWhatIsSet) {
     std::vector<int> after;
     int level = -1;
     for (const SavedRecord& record : Records("cash.ac2")) {
-        if (record.code == Worksheet::BaseDataCode) level = record.level;
+        if (record.code == Worksheet::kBaseDataCode) level = record.level;
         if (level >= 0 && record.level == level) after.push_back(record.code);
     }
-    EXPECT_EQ(after, (std::vector<int>{Worksheet::BaseDataCode, 1}));
+    EXPECT_EQ(after, (std::vector<int>{Worksheet::kBaseDataCode, 1}));
 }
 
 TEST_F(CashBookDataTest, ACashBookIsReopenedAsItWasSaved) {

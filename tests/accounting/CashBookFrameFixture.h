@@ -24,7 +24,7 @@ public:
         titles.push_back(std::string(FindGridWindow(CashBookTable::CategoryForm)->Title().View()));
         if (jobs == cancelJob && printer->GetProgressDialog()) {
             kit::test::DialogDriver driver(*printer->GetProgressDialog());
-            (void)driver.Click(PrintProgressDialog::CancelPrintId);
+            (void)driver.Click(PrintProgressDialog::kCancelPrintId);
         }
         return 1;
     }
@@ -56,7 +56,7 @@ protected:
         SheetCells& window = *m_book->FindSheetWindow(tableId);
         while (window.LineCount() <= line)
             ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << columnId << " " << text;
+        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::kOperationSet), 1) << columnId << " " << text;
     }
     // A recording at the line: Credit, Debit, VAT rate, Category, CA.
     void Record(int line, const char* credit, const char* debit, const char* percent, const char* category,

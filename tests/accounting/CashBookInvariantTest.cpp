@@ -101,7 +101,7 @@ protected:
             return;
         }
         case 4: {
-            m_answers.push_back(MessBoxYes);
+            m_answers.push_back(kMessBoxYes);
             String code("ft");
             (void)m_book->CellAction(m_recordings, line, Doc, code);
             m_answers.clear();

@@ -150,7 +150,7 @@ protected:
         if (window->TableId() == CashBookTable::Recordings && line == refuseLine) {
             String text;
             (void)window->GetCell(line, columnId, text);
-            (void)window->SetCell(line, columnId, text, SheetCells::OperationSet);
+            (void)window->SetCell(line, columnId, text, SheetCells::kOperationSet);
         }
         CashBookWorksheet::PostTable(window, add, line, columnId);
     }

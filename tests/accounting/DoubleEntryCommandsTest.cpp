@@ -117,7 +117,7 @@ TEST_F(DoubleEntryCommandsTest, F9AddsTheAccountsOfEachGroupIntoItsTotalLine) {
 
 TEST_F(DoubleEntryCommandsTest, RecordingExamplesOpensTheExamplesWindowOfTheRecordings) {
     EXPECT_EQ(Command(kCmdRecordingExamples), 1);
-    SheetWindow* examples = m_book->FindGridWindow(Worksheet::ExamplesTableId);
+    SheetWindow* examples = m_book->FindGridWindow(Worksheet::kExamplesTableId);
     ASSERT_NE(examples, nullptr);
     EXPECT_EQ(examples->ExamplesOfTableId(), AccountingTable::Recordings);
 }

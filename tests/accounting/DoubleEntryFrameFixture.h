@@ -18,7 +18,7 @@ protected:
         SheetCells& window = Window(tableId);
         while (window.LineCount() <= line)
             ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << text;
+        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::kOperationSet), 1) << text;
     }
 
     DoubleEntryWorksheet* m_book = nullptr;

@@ -114,7 +114,7 @@ protected:
         }
         case 4: {
             // F6 on Doc: the examples of "FT" copied in at the line.
-            m_answers.push_back(MessBoxYes);
+            m_answers.push_back(kMessBoxYes);
             String code("ft");
             (void)m_book->CellAction(window, line, R::Doc, code);
             m_answers.clear();

@@ -30,10 +30,10 @@ TEST_F(DoubleEntryRecordTest, TheFileHoldsTheThreeWindowsTheTwoDefinitionsAndThe
     int level = -1;
     std::vector<int> after;
     for (const SavedRecord& record : Records("book.ac2")) {
-        if (record.code == Worksheet::BaseDataCode) level = record.level;
+        if (record.code == Worksheet::kBaseDataCode) level = record.level;
         if (level >= 0 && record.level == level) after.push_back(record.code);
     }
-    EXPECT_EQ(after, (std::vector<int>{Worksheet::BaseDataCode, 1}));
+    EXPECT_EQ(after, (std::vector<int>{Worksheet::kBaseDataCode, 1}));
     std::vector<int> windows, sets;
     for (const auto& window : book->Windows())
         windows.push_back(window->TableId());
@@ -82,11 +82,11 @@ TEST_F(DoubleEntryRecordTest, AFileWithoutParametersKeepsTheNewValues) {
     // The group as an older writer left it: the base data alone.
     RecordFile file(PathOf("group.rec"));
     ASSERT_EQ(file.Open(DiskFile::CreateUpdateMode, 0), 1);
-    ASSERT_EQ(file.BeginObject(Worksheet::Code), 1);
+    ASSERT_EQ(file.BeginObject(Worksheet::kCode), 1);
     file.BeginLevel();
     ASSERT_EQ(book->SaveData(file), 1);
     file.EndLevel();
-    ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::EndCode), 1);
+    ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::kEndCode), 1);
     ASSERT_EQ(file.Close(), 1);
 
     auto target = std::make_unique<DE>(m_frame.get());

@@ -63,7 +63,7 @@ protected:
         for (const auto& [column, text] : {std::pair{Group1, group}, {Aperture, aperture}, {Budget, budget}})
             ASSERT_EQ(m_accounts->SetCell(line, column, String(text), 0), 1);
     }
-    std::vector<ReportLine> Report(int kind = DoubleEntryFamily::Report1Kind, SheetCells* chart = nullptr) {
+    std::vector<ReportLine> Report(int kind = DoubleEntryFamily::kReport1Kind, SheetCells* chart = nullptr) {
         const LineList lines((chart ? chart : m_chart.get())->Lines());
         m_built = m_book.BuildReport(m_report.get(), lines, m_accounts.get(), kind, m_book.ReportAmountColumns());
         std::vector<ReportLine> report;
@@ -140,7 +140,7 @@ TEST_F(DoubleEntryReportTest, TheIncomeAndBalanceSheetAttachesAccountsByClassToT
     ASSERT_EQ(m_accounts->SetCell(0, Aperture, String("40"), 0), 1);
     ASSERT_EQ(m_accounts->SetCell(1, Aperture, String("-70"), 0), 1);
     std::vector<std::string> lines;
-    for (const ReportLine& line : Report(DoubleEntryFamily::IncomeBalanceSheetKind, m_totals.get()))
+    for (const ReportLine& line : Report(DoubleEntryFamily::kIncomeBalanceSheetKind, m_totals.get()))
         lines.push_back(line.group + line.account + ":" + line.aperture);
     // The class lines carry their accounts, UT2 both, DIFF UT2; the held lines stay empty; the
     // two checks (no GR, not held) are left out.

@@ -211,7 +211,7 @@ protected:
 
 TEST_F(DoubleEntryUnionTest, ThePartnersNewAccountsAndEveryRecordingJoinAndTheBalancesAreRebuilt) {
     m_fileNames = {SystemPath("partner.ac2")};
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->Union(nullptr), 1);
     EXPECT_EQ(Table(m_book, 100).LineCount(), 4);
     EXPECT_EQ(Cell(m_book, 100, 3, A::Account), "2000");
@@ -228,7 +228,7 @@ TEST_F(DoubleEntryUnionTest, AnotherKindOrNoMergesNothing) {
     CashBookWorksheet* cash = New<CashBookWorksheet>();
     SaveAway(cash, "cash.ac2");
     m_fileNames = {SystemPath("cash.ac2"), SystemPath("partner.ac2")};
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(m_book->Union(nullptr), 0);
         EXPECT_EQ(Table(m_book, 100).LineCount(), 3);
@@ -337,7 +337,7 @@ TEST_F(DoubleEntryNewYearTest, TheBalancesBecomeTheOpeningsOfANewYearNamedAsANew
 TEST_F(DoubleEntryNewYearTest, TheOldYearsFileIsFreeForTheNewYear) {
     Command(kCmdNewYear);
     m_fileNames = {SystemPath("2024.ac2")};
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     Command(kCmdOpeningBalances);
     EXPECT_EQ(Seen(ModalRequest::MessageBox),
               std::vector<std::string>{kit::ResourceString(kStrUnionDeletionWarning)});
@@ -373,7 +373,7 @@ protected:
 
 TEST_F(DoubleEntryOpeningTest, TheBalanceSheetAccountsOfTheOtherYearGiveTheOpenings) {
     m_fileNames = {SystemPath("old.ac2")};
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     Command(kCmdOpeningBalances);
     EXPECT_EQ(Account(m_book, "1000", A::Aperture), "250.00");
     EXPECT_EQ(Account(m_book, "1000", A::Balance), "250.00");
@@ -395,7 +395,7 @@ TEST_F(DoubleEntryOpeningTest, AnotherKindNoOrNoFileChangesNothing) {
     CashBookWorksheet* cash = New<CashBookWorksheet>();
     SaveAway(cash, "cash.ac2");
     m_fileNames = {SystemPath("cash.ac2"), SystemPath("old.ac2")};
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     for (int attempt = 0; attempt < 3; ++attempt) {
         Command(kCmdOpeningBalances);
         EXPECT_EQ(Account(m_book, "1000", A::Aperture), "99.00");

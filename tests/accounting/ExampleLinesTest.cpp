@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ExampleLinesTest, TheExamplesOfTheCodeGoInAtTheCurrentLineInOrder) {
     TypeLines("41");
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(Execute("ft"), 1);
     EXPECT_EQ(Seen(ModalRequest::MessageBox), std::vector<std::string>{kit::ResourceString(kStrCopyExamplesQuestion)});
     EXPECT_EQ(Column(R::Description), (std::vector<std::string>{"", "Freight in", "Freight out", ""}));
@@ -68,14 +68,14 @@ TEST_F(ExampleLinesTest, TheExamplesOfTheCodeGoInAtTheCurrentLineInOrder) {
 
 TEST_F(ExampleLinesTest, ADocAboveThatIsNoNumberGivesAnEmptyDoc) {
     TypeLines("A7");
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(Execute("FT"), 1);
     EXPECT_EQ(Column(R::Doc), (std::vector<std::string>{"A7", "", "", ""}));
 }
 
 TEST_F(ExampleLinesTest, NoNoMatchOrAnotherCellCopiesNothing) {
     TypeLines("41");
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     EXPECT_EQ(Execute("ft"), 0);
     EXPECT_EQ(Table(m_book, 101).LineCount(), 2);
 

@@ -155,7 +155,7 @@ TEST_F(MulticurrencyCompletionTest, F6OnDocCopiesTheExamplesOfTheCodeWithTheNext
     Table(m_book, AccountingTable::Recordings).SetExamples(examples);
     Put(AccountingTable::Recordings, 0, R::Doc, "17");
     Put(AccountingTable::Recordings, 1, R::Date, "20260315");
-    m_answers = {MessBoxNo, MessBoxYes};
+    m_answers = {kMessBoxNo, kMessBoxYes};
     EXPECT_EQ(F6(1, R::Doc, "FT"), 0);
     EXPECT_EQ(Window(AccountingTable::Recordings).LineCount(), 2);
     EXPECT_EQ(F6(1, R::Doc, "FT"), 1);

@@ -211,8 +211,8 @@ TEST_F(MulticurrencyFormsTest, DoubleClicksOpenTheFormOfTheAccountTheCellNames) 
     const Form bank = Shown();
     DoubleClick(AccountingTable::AccountForm, 1, R::Doc);
     EXPECT_EQ(Shown(), bank);
-    ASSERT_NE(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
-    EXPECT_EQ(m_book->FindGridWindow(Worksheet::SelectionsTableId)->LineCount(), 1);
+    ASSERT_NE(m_book->FindGridWindow(Worksheet::kSelectionsTableId), nullptr);
+    EXPECT_EQ(m_book->FindGridWindow(Worksheet::kSelectionsTableId)->LineCount(), 1);
 
     // An empty CA1 asks for the account, with this accounting's prompt and help page.
     int helpId = 0;
@@ -236,7 +236,7 @@ TEST_F(MulticurrencyFormsTest, ExpiringDatesListTheUnpaidTransactionsProtectedBy
         if (*dates[line][1]) Put(AccountingTable::Recordings, line, R::PaymentDate, dates[line][1]);
     }
     Command(kCmdExpiringDates);
-    SheetWindow* selections = m_book->FindGridWindow(Worksheet::SelectionsTableId);
+    SheetWindow* selections = m_book->FindGridWindow(Worksheet::kSelectionsTableId);
     ASSERT_NE(selections, nullptr);
     ASSERT_EQ(selections->LineCount(), 2);
     const LineList& lines = selections->GetTableData()->Lines();
@@ -253,10 +253,10 @@ TEST_F(MulticurrencyFormsTest, ANewYearClosesTheFormAndSelectionsOfTheOldYear) {
     Put(AccountingTable::Recordings, 0, R::ExpiringDate, "20260310");
     (void)FormOf("USD1");
     Command(kCmdExpiringDates);
-    ASSERT_NE(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
+    ASSERT_NE(m_book->FindGridWindow(Worksheet::kSelectionsTableId), nullptr);
     m_book->NewYear();
     EXPECT_EQ(FormWindow(), nullptr);
-    EXPECT_EQ(m_book->FindGridWindow(Worksheet::SelectionsTableId), nullptr);
+    EXPECT_EQ(m_book->FindGridWindow(Worksheet::kSelectionsTableId), nullptr);
     EXPECT_EQ(FormOf("USD1"), (Form{{"Initial balance", "", "", "", "900.00", "", "", "600.00"}}));
 }
 
@@ -277,12 +277,12 @@ protected:
 TEST_F(MulticurrencyPrintAllFormsTest, EveryAccountIsPrintedInAJobOfItsOwnUntilOneIsCancelled) {
     PrintingDevice* device = kit::test::MakeRecordingDevice({400, 600}, 254).release();
     m_frame->SetPrintingDevice(device);
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     Command(kCmdPrintAllForms);
     EXPECT_EQ(m_printing->jobs, 0);
     EXPECT_EQ(Seen(ModalRequest::MessageBox), (std::vector<std::string>{"Continue printing all forms?"}));
 
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllForms(), 8);
     ASSERT_EQ(m_printing->titles.size(), 8u);
     EXPECT_EQ(m_printing->titles[0], "Account form : VATD ");
@@ -290,7 +290,7 @@ TEST_F(MulticurrencyPrintAllFormsTest, EveryAccountIsPrintedInAJobOfItsOwnUntilO
 
     m_printing->jobs = 0;
     m_printing->cancelJob = 2;
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllForms(), 1);
     EXPECT_EQ(m_printing->jobs, 2);
     EXPECT_EQ(kit::test::RecordOf(*device).aborted, 1);

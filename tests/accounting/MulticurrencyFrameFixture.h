@@ -47,7 +47,7 @@ protected:
         SheetCells& window = Window(tableId);
         while (window.LineCount() <= line)
             ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << text;
+        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::kOperationSet), 1) << text;
     }
     // A transaction: debit, credit, currency, currency amount, exchange, amount, in that order.
     void Transaction(int line, std::initializer_list<const char*> cells) {

@@ -41,7 +41,7 @@ TEST_F(MulticurrencyNewYearTest, TheCurrencyBalancesOpenTheUnnamedNewYear) {
     ASSERT_EQ(Account("USD1", A::BalanceCurrency), "500.00");
     ASSERT_EQ(Account("EURC", A::Balance), "");
     ASSERT_EQ(Account("EURC", A::BalanceCurrency), "100.00");
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     Command(kCmdNewYear);
     EXPECT_EQ(Window(AccountingTable::Recordings).LineCount(), 1);
     EXPECT_EQ(Window(AccountingTable::Recordings).Lines().At(0)->Cells().View(), "");
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(MulticurrencyCarryTest, TheOtherYearsBalanceSheetCurrencyBalancesOpenThisOne) {
     m_fileNames = {SystemPath("old.ac2")};
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     Command(kCmdOpeningBalances);
     EXPECT_EQ(Account("USD1", A::ApertureCurrency), "300.00");
     EXPECT_EQ(Account("USD1", A::Aperture), "450.00");
@@ -121,7 +121,7 @@ TEST_F(MulticurrencyCarryTest, ADoubleEntryFileOrNoChangesNothing) {
     m_frame->RemoveWorksheet(other);
     m_book = m_current;
     m_fileNames = {SystemPath("de.ac2"), SystemPath("old.ac2")};
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     for (int attempt = 0; attempt < 2; ++attempt) {
         Command(kCmdOpeningBalances);
         EXPECT_EQ(Account("USD1", A::ApertureCurrency), "500.00");

@@ -107,7 +107,7 @@ TEST_F(MulticurrencyYearEndTest, AMergeKeepsThisBooksAccountsAndRatesAndPostsEve
     m_frame->RemoveWorksheet(partner);
     Transaction(0, {"COSTS", "BANK", "CHF", "10", "", "10"});
     m_fileNames = {SystemPath("partner.ac3")};
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->Union(nullptr), 1);
     EXPECT_EQ(Table(m_book, 100).LineCount(), 9);
     EXPECT_EQ(Account("BANK", A::Class), "1");

@@ -99,7 +99,7 @@ protected:
         if (window->TableId() == refuseTable && columnId == refuseColumn) {
             String text;
             (void)window->GetCell(line, columnId, text);
-            (void)window->SetCell(line, columnId, text, SheetCells::OperationSet);
+            (void)window->SetCell(line, columnId, text, SheetCells::kOperationSet);
         }
         Book::PostTable(window, add, line, columnId);
     }

@@ -22,7 +22,7 @@ public:
         titles.push_back(std::string(this->FindGridWindow(FormTableId)->Title().View()));
         if (jobs == cancelJob && printer->GetProgressDialog()) {
             kit::test::DialogDriver driver(*printer->GetProgressDialog());
-            (void)driver.Click(PrintProgressDialog::CancelPrintId);
+            (void)driver.Click(PrintProgressDialog::kCancelPrintId);
         }
         return 1;
     }

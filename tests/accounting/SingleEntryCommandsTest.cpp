@@ -81,22 +81,22 @@ TEST_F(SingleEntryCommandsTest, AFormListsWhatPostingBookedOnItsLineSoItEndsAtTh
         m_book->Parameters().SetFlag(SE::VatIncludedField, included);
         EXPECT_EQ(Command(kCmdRecalculate), 1);
         EXPECT_EQ(Difference(), "");
-        ASSERT_EQ(ShowForm("food", SE::CategoryFormKind), 1);
+        ASSERT_EQ(ShowForm("food", SE::kCategoryFormKind), 1);
         EXPECT_EQ(FormTitle(), "Form : FOOD Food");
         EXPECT_EQ(FormColumn(FormCredit), (std::vector<std::string>{included ? "100.00" : "122.00", "", ""}));
         EXPECT_EQ(FormColumn(FormDebit), (std::vector<std::string>{"", "50.00", included ? "9.09" : "10.00"}));
         EXPECT_EQ(Form()->GetTableData()->Lines().At(1)->SourceLine(), 1);
-        ASSERT_EQ(ShowForm("BANK", SE::AccountFormKind), 1);
+        ASSERT_EQ(ShowForm("BANK", SE::kAccountFormKind), 1);
         EXPECT_EQ(FormColumn(FormCredit), (std::vector<std::string>{included ? "122.00" : "148.84", ""}));
         // The VAT account: the VAT of every transaction, on the side opposite to the money's.
-        ASSERT_EQ(ShowForm("IVA", SE::AccountFormKind), 1);
+        ASSERT_EQ(ShowForm("IVA", SE::kAccountFormKind), 1);
         EXPECT_EQ(FormColumn(FormDebit), (std::vector<std::string>{included ? "22.00" : "26.84", ""}));
         EXPECT_EQ(FormColumn(FormCredit), (std::vector<std::string>{"", included ? "0.91" : "1.00"}));
-        for (const auto& [kind, table, code] : {std::tuple{SE::CategoryFormKind, T::Categories, "FOOD"},
-                                                std::tuple{SE::CategoryFormKind, T::Categories, ".SHOP"},
-                                                std::tuple{SE::AccountFormKind, T::Accounts, "BANK"},
-                                                std::tuple{SE::AccountFormKind, T::Accounts, "IVA"},
-                                                std::tuple{SE::AccountFormKind, T::Accounts, "CASH"}}) {
+        for (const auto& [kind, table, code] : {std::tuple{SE::kCategoryFormKind, T::Categories, "FOOD"},
+                                                std::tuple{SE::kCategoryFormKind, T::Categories, ".SHOP"},
+                                                std::tuple{SE::kAccountFormKind, T::Accounts, "BANK"},
+                                                std::tuple{SE::kAccountFormKind, T::Accounts, "IVA"},
+                                                std::tuple{SE::kAccountFormKind, T::Accounts, "CASH"}}) {
             ASSERT_EQ(ShowForm(code, kind), 1);
             EXPECT_EQ(LastSaldo(), ChartCell(table, code, K::Balance)) << code;
         }
@@ -106,12 +106,12 @@ TEST_F(SingleEntryCommandsTest, AFormListsWhatPostingBookedOnItsLineSoItEndsAtTh
 TEST_F(SingleEntryCommandsTest, AnOpeningBalanceBeginsTheFormAndTheVatAccountIsItsOwnForm) {
     Put(T::Accounts, 0, K::Aperture, "-50");
     Transact(0, "122", "22", "BANK", "", "FOOD");
-    ASSERT_EQ(ShowForm("BANK", SE::AccountFormKind), 1);
+    ASSERT_EQ(ShowForm("BANK", SE::kAccountFormKind), 1);
     EXPECT_EQ(FormColumn(Description), (std::vector<std::string>{"Beginning amount", ""}));
     EXPECT_EQ(FormColumn(FormDebit), (std::vector<std::string>{"-50.00", ""}));
     EXPECT_EQ(FormColumn(FormSaldo), (std::vector<std::string>{"-50.00", "72.00"}));
     EXPECT_EQ(ChartCell(T::Accounts, "BANK", K::Balance), "72.00");
-    ASSERT_EQ(ShowForm("IVA", SE::AccountFormKind), 1);
+    ASSERT_EQ(ShowForm("IVA", SE::kAccountFormKind), 1);
     EXPECT_EQ(FormColumn(FormDebit), std::vector<std::string>{"22.00"});
     EXPECT_EQ(FormColumn(FormSaldo), std::vector<std::string>{"-22.00"});
 }
@@ -171,17 +171,17 @@ TEST_F(SingleEntryCommandsTest, DoubleClicksOpenTheFormOfTheCodeOrNarrowIt) {
 TEST_F(SingleEntryCommandsTest, PrintAllFormsPrintsAJobPerCodeUntilOneIsCancelled) {
     PrintingDevice* device = kit::test::MakeRecordingDevice({400, 600}, 254).release();
     m_frame->SetPrintingDevice(device);
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     EXPECT_EQ(Command(kCmdPrintSingleAccountForms), 1);
     EXPECT_EQ(m_book->jobs, 0);
     EXPECT_EQ(Seen(ModalRequest::MessageBox), (std::vector<std::string>{"Continue printing all forms?"}));
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllAccountForms(), 3);
     EXPECT_EQ(m_book->titles,
               (std::vector<std::string>{"Form : BANK Bank", "Form : IVA Value added tax", "Form : CASH Cash"}));
     m_book->jobs = 0;
     m_book->cancelJob = 1;
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->PrintAllCategoryForms(), 0);
     EXPECT_EQ(m_book->jobs, 1);
 }
@@ -194,11 +194,11 @@ TEST_F(SingleEntryCommandsTest, TheExpiringDatesListTheUnpaidEarliestFirstProtec
         if (*dates[line][1]) Put(T::Transactions, line, PaymentDate, dates[line][1]);
     }
     EXPECT_EQ(Command(kCmdTransactionExpiringDates), 1);
-    SheetWindow* selection = m_book->FindGridWindow(Worksheet::SelectionsTableId);
+    SheetWindow* selection = m_book->FindGridWindow(Worksheet::kSelectionsTableId);
     ASSERT_NE(selection, nullptr);
     ASSERT_EQ(selection->LineCount(), 2);
-    EXPECT_EQ(At(Worksheet::SelectionsTableId, 0, Doc), "2");
-    EXPECT_EQ(At(Worksheet::SelectionsTableId, 1, Doc), "0");
+    EXPECT_EQ(At(Worksheet::kSelectionsTableId, 0, Doc), "2");
+    EXPECT_EQ(At(Worksheet::kSelectionsTableId, 1, Doc), "0");
     EXPECT_EQ(selection->GetTableData()->Lines().At(0)->Protection(), 1);
     EXPECT_EQ(selection->GetTableData()->ColumnSets().CurrentId(), 2);
 }
@@ -209,7 +209,7 @@ TEST_F(SingleEntryCommandsTest, F6CopiesTheExamplesWithTheirVatAndLeavesNoDiffer
                           {VatPercent, "22"}, {Vat, "22.00"}});
     AddExample(examples, {{Doc, "FT"}, {Amount, "30"}, {DebitAccount, "CASH"}, {Category, "FOOD"}});
     Table(m_book, T::Transactions).SetExamples(examples);
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     String typed("ft");
     EXPECT_EQ(m_book->CellAction(m_transactions, 0, Doc, typed), 1);
     EXPECT_EQ(At(T::Transactions, 0, Vat), "22.00");
@@ -272,7 +272,7 @@ TEST_F(SingleEntryCommandsTest, AUnionKeepsOneLineOfEachCodeAndRebuilds) {
     ASSERT_EQ(m_frame->WriteWorksheet(PathOf("partner.ac2"), partner), 1);
     m_frame->RemoveWorksheet(partner);
     m_fileNames = {SystemPath("partner.ac2")};
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_book->Union(nullptr), 1);
     const auto count = [this](int table, const char* code) {
         int found = 0;

@@ -42,7 +42,7 @@ protected:
         SheetCells& window = *m_book->FindSheetWindow(tableId);
         while (window.LineCount() <= line)
             ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::OperationSet), 1) << columnId << " " << text;
+        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::kOperationSet), 1) << columnId << " " << text;
     }
     // A transaction at the line: Amount, VAT rate, Ct. Credit, Ct. Debit, Category, CA.
     void Transact(int line, const char* amount, const char* percent, const char* credit, const char* debit,

@@ -97,7 +97,7 @@ protected:
             m_transactions->PasteLines();
             return;
         case 3: {
-            m_answers.push_back(MessBoxYes);
+            m_answers.push_back(kMessBoxYes);
             String code("ft");
             (void)m_book->CellAction(m_transactions, line, Doc, code);
             m_answers.clear();

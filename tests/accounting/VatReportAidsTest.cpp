@@ -117,7 +117,7 @@ TEST_F(VatReportAidsTest, F6OnADocCopiesItsExamplesBeforeTheLineWithTheNextNumbe
     Fill(m_records, {{"", "", ""}, {"", "", ""}, {"", "", ""}, {"17", "", ""}, {"a", "20240305", ""}},
          {R::Doc, R::Date, R::Code});
     String code("a");
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     Grid()->GoToCell(4, 0);
     ASSERT_EQ(m_report->CellAction(m_records, 4, R::Doc, code), 1);
     ASSERT_EQ(m_records->LineCount(), 8);
@@ -131,10 +131,10 @@ TEST_F(VatReportAidsTest, F6OnADocCopiesItsExamplesBeforeTheLineWithTheNextNumbe
     EXPECT_EQ(CodeCell("IVA", VatCodeColumn::Amount), "");
 
     ASSERT_EQ(m_records->SetCell(3, R::Doc, String("A17"), 0), 1);
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     ASSERT_EQ(m_report->CellAction(m_records, 4, R::Doc, code), 1);
     EXPECT_EQ(Record(4, R::Doc), "");
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     const int lines = m_records->LineCount();
     EXPECT_EQ(m_report->CellAction(m_records, 0, R::Doc, code), 0);
     EXPECT_EQ(m_records->LineCount(), lines);

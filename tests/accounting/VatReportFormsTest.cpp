@@ -66,13 +66,13 @@ TEST_F(VatReportFormsTest, ACodeFormListsTheCodesRecordsWithTheRunningVatAndABol
 TEST_F(VatReportFormsTest, PrintAllCodeFormsPrintsOneJobPerCodeUntilOneIsCancelled) {
     auto* device = kit::test::MakeRecordingDevice({400, 600}, 254).release();
     m_frame->SetPrintingDevice(device);
-    m_answers = {MessBoxYes};
-    EXPECT_EQ(m_report->PrintAllForms(VatReportWorksheet::CodeFormKind), 3);
+    m_answers = {kMessBoxYes};
+    EXPECT_EQ(m_report->PrintAllForms(VatReportWorksheet::kCodeFormKind), 3);
     EXPECT_EQ(m_printing->titles, (std::vector<std::string>{" Sales", " Food", " Books"}));
     m_printing->jobs = 0;
     m_printing->cancelJob = 2;
-    m_answers = {MessBoxYes};
-    EXPECT_EQ(m_report->PrintAllForms(VatReportWorksheet::CodeFormKind), 1);
+    m_answers = {kMessBoxYes};
+    EXPECT_EQ(m_report->PrintAllForms(VatReportWorksheet::kCodeFormKind), 1);
     EXPECT_EQ(m_printing->jobs, 2);
 }
 

@@ -25,15 +25,15 @@ TEST(ClipboardWriter, AnEmptyFirstLineStillSeparatesTheNext) {
 
 TEST(ClipboardWriter, StopsAtTheFirstLineThatDoesNotFitAndKeepsOnlyWholeLines) {
     ClipboardWriter writer;
-    const std::string half(ClipboardWriter::Limit / 2, 'x');
+    const std::string half(ClipboardWriter::kLimit / 2, 'x');
     EXPECT_EQ(writer.AddLine({half}), 1);
     EXPECT_EQ(writer.AddLine({half}), 1); // the two halves and the line feed: exactly the limit
-    EXPECT_EQ(writer.Text().size(), ClipboardWriter::Limit);
+    EXPECT_EQ(writer.Text().size(), ClipboardWriter::kLimit);
     EXPECT_EQ(writer.AddLine({""}), 0); // even an empty line needs its line feed
     EXPECT_EQ(writer.isCut(), 1);
     EXPECT_EQ(writer.LineCount(), 2);
     EXPECT_EQ(writer.AddLine({}), 0); // nothing after the cut, though it would fit
-    EXPECT_EQ(writer.Text().size(), ClipboardWriter::Limit);
+    EXPECT_EQ(writer.Text().size(), ClipboardWriter::kLimit);
 }
 
 struct SplitCase {

@@ -219,7 +219,7 @@ TEST_F(ExchangeFileTest, AnOverlongLineKeepsWhatATextHolds) {
     auto file = Open(ExchangeFile::TabFormat);
     ASSERT_EQ(file->OpenForReading(), 1);
     ASSERT_EQ(file->ReadLine(), 1);
-    EXPECT_EQ(file->CurrentLine().Length(), String::Limit - 1);
+    EXPECT_EQ(file->CurrentLine().Length(), String::kLimit - 1);
     EXPECT_EQ(file->CurrentLine().View().substr(0, 3), "a,x");
     ASSERT_EQ(file->ReadLine(), 1);
     EXPECT_STREQ(file->CurrentLine().Text(), "next");

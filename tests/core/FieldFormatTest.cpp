@@ -299,7 +299,7 @@ TEST_F(FieldFormatTest, RecordGroupRoundTrip) {
         ASSERT_EQ(file.Open(DiskFile::CreateUpdateMode, 0), 1);
         ASSERT_EQ(saved.Save(file), 1);
         ASSERT_EQ(defaults.Save(file), 1);
-        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::EndCode), 1);
+        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::kEndCode), 1);
         ASSERT_EQ(file.Close(), 1);
     }
     RecordFile file(String(path.c_str()));
@@ -310,7 +310,7 @@ TEST_F(FieldFormatTest, RecordGroupRoundTrip) {
     EXPECT_TRUE(loaded == saved);
     EXPECT_EQ(loadedDefaults.Load(file), 1);
     EXPECT_TRUE(loadedDefaults == defaults);
-    EXPECT_EQ(file.Code(), RecordFile::EndCode);
+    EXPECT_EQ(file.Code(), RecordFile::kEndCode);
     std::remove(path.c_str());
 }
 

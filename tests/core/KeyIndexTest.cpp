@@ -38,17 +38,17 @@ std::string KeyNumbered(unsigned n) {
 void Rebuild(KeyIndex& index, std::map<std::string, int>& reference, std::mt19937& random, int lines) {
     index.MarkAllStale();
     for (auto& entry : reference)
-        entry.second = KeyIndex::Stale;
+        entry.second = KeyIndex::kStale;
     for (int line = 0; line < lines; ++line) {
         const std::string key = KeyNumbered(random() % (lines + 5));
         const bool refreshed = index.Refresh(String(key.c_str()), line);
         auto [it, added] = reference.try_emplace(key, line);
-        const bool free = added || it->second == KeyIndex::Stale;
+        const bool free = added || it->second == KeyIndex::kStale;
         if (free) it->second = line;
         ASSERT_EQ(refreshed, free) << key;
     }
     index.RemoveStale();
-    std::erase_if(reference, [](const auto& entry) { return entry.second == KeyIndex::Stale; });
+    std::erase_if(reference, [](const auto& entry) { return entry.second == KeyIndex::kStale; });
 }
 
 TEST(KeyIndexWalk, WalksAndLookupsAgreeWithAMapAfterRandomChanges) {

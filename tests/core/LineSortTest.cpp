@@ -157,7 +157,7 @@ TEST_F(LineSortTest, KeyIndexKeepsOneLinePerKey) {
     EXPECT_EQ(index.Find(String("a")), -1); // keys differ by case
     index.MarkAllStale();
     index.Set(String("B"), 4);
-    EXPECT_EQ(index.Lookup(String("A")), KeyIndex::Stale);
+    EXPECT_EQ(index.Lookup(String("A")), KeyIndex::kStale);
     EXPECT_EQ(index.Lookup(String("C")), -2);
     index.RemoveStale();
     EXPECT_EQ(index.Count(), 1);

@@ -30,7 +30,7 @@ TEST_F(PageLayoutTest, EveryFieldSurvivesSaveAndLoad) {
     layout.SetMargin(PageLayout::BottomMargin, 0);
     layout.SetPrinted(PageLayout::Grid, 1);
     layout.SetPrinted(PageLayout::PageNumbers, 0);
-    for (int n = 1; n <= PageLayout::TextCount; ++n) layout.SetText(n, String(("text " + std::to_string(n)).c_str()));
+    for (int n = 1; n <= PageLayout::kTextCount; ++n) layout.SetText(n, String(("text " + std::to_string(n)).c_str()));
     PageLayout loaded;
     ASSERT_TRUE(RoundTrip(layout, loaded));
     EXPECT_EQ(loaded, layout);

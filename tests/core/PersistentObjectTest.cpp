@@ -121,9 +121,9 @@ TEST_F(PersistentObjectTest, SavedGroupsLoadBackAndTheRecordAfterANestedGroupIsN
     {
         RecordFile file(PathOf("list.ac2"));
         ASSERT_EQ(file.Open(DiskFile::CreateUpdateMode, 0), 1);
-        ASSERT_EQ(file.WriteMarker(RecordFile::ScrambleOnCode), 1);
+        ASSERT_EQ(file.WriteMarker(RecordFile::kScrambleOnCode), 1);
         ASSERT_EQ(saved.Save(file), 1);
-        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::EndCode), 1);
+        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::kEndCode), 1);
         ASSERT_EQ(file.Close(), 1);
     }
     RecordFile file(PathOf("list.ac2"));
@@ -131,7 +131,7 @@ TEST_F(PersistentObjectTest, SavedGroupsLoadBackAndTheRecordAfterANestedGroupIsN
     ASSERT_EQ(file.ReadRecord(), 1);
     ColumnList loaded;
     ASSERT_EQ(loaded.Load(file), 1);
-    EXPECT_EQ(file.Code(), RecordFile::EndCode);
+    EXPECT_EQ(file.Code(), RecordFile::kEndCode);
     ASSERT_EQ(loaded.columns.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         const Column& column = *loaded.columns[i];
@@ -207,7 +207,7 @@ TEST_F(PersistentObjectTest, TheEndOfTheFileOrDamageInsideAGroupFailsTheLoad) {
     ASSERT_EQ(damaged.ReadRecord(), 1);
     Column column;
     EXPECT_EQ(column.Load(damaged), 0);
-    EXPECT_EQ(damaged.ErrorCode(), DiskFile::ErrorDamaged);
+    EXPECT_EQ(damaged.ErrorCode(), DiskFile::kErrorDamaged);
 }
 
 } // namespace

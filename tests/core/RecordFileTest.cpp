@@ -48,7 +48,7 @@ TEST_F(RecordFileTest, TheWriterProducesTheDocumentedBytes) {
     ASSERT_EQ(file.WriteRecord(Fields({{1, "A"}}), 1), 1);
     file.BeginLevel();
     ASSERT_EQ(file.WriteRecord(TaggedText(), 1), 1);
-    ASSERT_EQ(file.WriteMarker(RecordFile::ScrambleOnCode), 1);
+    ASSERT_EQ(file.WriteMarker(RecordFile::kScrambleOnCode), 1);
     const TaggedText payload = Fields({{1, "A"}});
     ASSERT_EQ(file.WriteRecord(payload, 2), 1);
     EXPECT_EQ(TextBytes(payload), "\x01\x02" "A"); // the caller's payload is not scrambled
@@ -56,8 +56,8 @@ TEST_F(RecordFileTest, TheWriterProducesTheDocumentedBytes) {
     file.BeginLevel();
     ASSERT_EQ(file.WriteRecord(Fields({{3, "xy"}}), 1), 1);
     file.EndLevel();
-    ASSERT_EQ(file.WriteMarker(RecordFile::ScrambleOffCode), 1);
-    ASSERT_EQ(file.WriteRecord(Fields({{1, "9999"}}), RecordFile::EndCode), 1);
+    ASSERT_EQ(file.WriteMarker(RecordFile::kScrambleOffCode), 1);
+    ASSERT_EQ(file.WriteRecord(Fields({{1, "9999"}}), RecordFile::kEndCode), 1);
     file.EndLevel();
     EXPECT_EQ(file.WriteLevel(), 0);
     ASSERT_EQ(file.Close(), 1);
@@ -97,8 +97,8 @@ TEST_F(RecordFileTest, DamagedInputEndsTheReadingCleanly) {
         {"a cut-off payload", good + Header(2, 0, 10) + "\x01\x02" "ab", 0},
         {"a marker at the end", good + Header(900, 0, 0), 0},
         {"a length beyond the limit", good + Header(2, 0, 32000) + std::string(32000, 'x'),
-         DiskFile::ErrorDamaged},
-        {"the largest length", good + Header(2, 0, 32767), DiskFile::ErrorDamaged},
+         DiskFile::kErrorDamaged},
+        {"the largest length", good + Header(2, 0, 32767), DiskFile::kErrorDamaged},
     };
     for (const auto& c : cases) {
         Put("damaged.ac2", c.bytes);
@@ -123,7 +123,7 @@ TEST_F(RecordFileTest, RandomBytesAreReadWithoutHarm) {
         RecordFile file(PathOf("random.ac2"));
         ASSERT_EQ(file.Open(DiskFile::ReadMode, 0), 1);
         std::size_t taken = 0;
-        while (file.ReadRecord()) taken += RecordHeader::Size + file.Payload().Length();
+        while (file.ReadRecord()) taken += RecordHeader::kSize + file.Payload().Length();
         EXPECT_LE(taken, bytes.size()) << round;
     }
 }
@@ -138,7 +138,7 @@ TEST_F(RecordFileTest, AValidRecordAmongRandomRecordsIsFound) {
         const int before = static_cast<int>(random() % 8);
         for (int n = 0; n < before; ++n) {
             int code = static_cast<int>(random() % 9000) + 1;
-            if (code == RecordFile::ScrambleOnCode || code == RecordFile::ScrambleOffCode) ++code;
+            if (code == RecordFile::kScrambleOnCode || code == RecordFile::kScrambleOffCode) ++code;
             std::string content(random() % 40, '\0');
             for (char& b : content) b = static_cast<char>(random());
             bytes += Header(code, static_cast<int>(random() % 6), static_cast<int>(content.size())) + content;
@@ -154,11 +154,11 @@ TEST_F(RecordFileTest, AValidRecordAmongRandomRecordsIsFound) {
 
 TEST_F(RecordFileTest, TheLargestPayloadRoundTripsScrambled) {
     TaggedText large;
-    ASSERT_EQ(large.SetTag(1, String(std::string(RecordFile::MaxPayload - 2, 'z').c_str())), 0);
-    ASSERT_EQ(static_cast<int>(large.Length()), RecordFile::MaxPayload);
+    ASSERT_EQ(large.SetTag(1, String(std::string(RecordFile::kMaxPayload - 2, 'z').c_str())), 0);
+    ASSERT_EQ(static_cast<int>(large.Length()), RecordFile::kMaxPayload);
     RecordFile out(PathOf("large.ac2"));
     ASSERT_EQ(out.Open(DiskFile::CreateUpdateMode, 0), 1);
-    ASSERT_EQ(out.WriteMarker(RecordFile::ScrambleOnCode), 1);
+    ASSERT_EQ(out.WriteMarker(RecordFile::kScrambleOnCode), 1);
     ASSERT_EQ(out.WriteRecord(large, 1), 1);
     ASSERT_EQ(out.Close(), 1);
     RecordFile in(PathOf("large.ac2"));

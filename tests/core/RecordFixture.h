@@ -13,13 +13,13 @@
 
 class RecordTest : public FileTest {
 protected:
-    static constexpr int EndCode = RecordFile::EndCode;
+    static constexpr int kEndCode = RecordFile::kEndCode;
 
     // Saves the object at level 0 and an end record after it; 1 when every write succeeded.
     int SaveObject(PersistentObject& object, const std::string& name = "group.rec") {
         RecordFile file(PathOf(name));
         if (!file.Open(DiskFile::CreateUpdateMode, 0)) return 0;
-        const int saved = object.Save(file) && file.WriteRecord(TaggedText(), EndCode);
+        const int saved = object.Save(file) && file.WriteRecord(TaggedText(), kEndCode);
         return file.Close() && saved;
     }
     // Loads the object from the first record of the file; 1 when its loader returned 1 with the
@@ -28,7 +28,7 @@ protected:
         RecordFile file(PathOf(name));
         if (!file.Open(DiskFile::ReadMode, 0) || !file.ReadRecord()) return 0;
         const int loaded = object.Load(file);
-        const int atEnd = file.Code() == EndCode;
+        const int atEnd = file.Code() == kEndCode;
         return file.Close() && loaded && atEnd;
     }
     template <class T> int RoundTrip(T& saved, T& loaded) { return SaveObject(saved) && LoadObject(loaded); }
@@ -46,5 +46,5 @@ protected:
     static std::string Tag(int tag, const std::string& content) {
         return std::string("\x01") + static_cast<char>(tag + 1) + content;
     }
-    static std::string End() { return Record(EndCode, 0); }
+    static std::string End() { return Record(kEndCode, 0); }
 };

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int LineCount = 10000;
-constexpr int ColumnCount = 8;
-constexpr int Types[ColumnCount] = {FieldFormat::Text,      FieldFormat::Text, FieldFormat::Amount,
+constexpr int kLineCount = 10000;
+constexpr int kColumnCount = 8;
+constexpr int kTypes[kColumnCount] = {FieldFormat::Text,      FieldFormat::Text, FieldFormat::Amount,
                                     FieldFormat::Date,      FieldFormat::Time, FieldFormat::Number,
                                     FieldFormat::TrueFalse, FieldFormat::Text};
 
@@ -44,9 +44,9 @@ protected:
         auto table = std::make_unique<TableData>(nullptr);
         ColumnList set;
         set.SetId(1);
-        for (int c = 0; c < ColumnCount; ++c) {
-            FieldFormat format(Types[c]);
-            format.SetDecimals(Types[c] == FieldFormat::Amount ? 2 : 0);
+        for (int c = 0; c < kColumnCount; ++c) {
+            FieldFormat format(kTypes[c]);
+            format.SetDecimals(kTypes[c] == FieldFormat::Amount ? 2 : 0);
             const std::string name = "c" + std::to_string(c + 1);
             set.InsertColumn(Column(name.c_str(), c + 1, format, 200), -1);
         }
@@ -65,7 +65,7 @@ protected:
                                               "0",      "0.001",  "99999999.99", "-5",  "1.005"};
         static const char* const dates[] = {"20260305", "260305", "19991231", "00000000", ""};
         static const char* const times[] = {"093000000", "1230", "240000000", "", "000000000"};
-        switch (Types[column]) {
+        switch (kTypes[column]) {
         case FieldFormat::Amount:
             return amounts[random() % 10];
         case FieldFormat::Date:
@@ -80,27 +80,27 @@ protected:
             break;
         }
         std::string text = words[random() % 10];
-        if (column == ColumnCount - 1) text.append(random() % 120, 'n'); // cut to 80 by its format
+        if (column == kColumnCount - 1) text.append(random() % 120, 'n'); // cut to 80 by its format
         return text;
     }
 
     std::unique_ptr<TableData> MakeTable() const {
         auto table = EmptyTable();
         std::mt19937 random(2026);
-        std::vector<int> keys(LineCount);
+        std::vector<int> keys(kLineCount);
         std::iota(keys.begin(), keys.end(), 1);
         std::shuffle(keys.begin(), keys.end(), random);
-        for (int r = 0; r < LineCount; ++r) {
+        for (int r = 0; r < kLineCount; ++r) {
             auto line = std::make_unique<Line>();
             String key(("K" + std::to_string(keys[static_cast<std::size_t>(r)])).c_str());
             (void)table->SetCell(*line, 1, key, Line::SetOperation);
-            for (int c = 1; c < ColumnCount; ++c) {
+            for (int c = 1; c < kColumnCount; ++c) {
                 String value(Value(c, random).c_str());
                 (void)table->SetCell(*line, c + 1, value, Line::SetOperation);
             }
             table->Lines().Append(std::move(line));
         }
-        for (int r = 0; r < LineCount; r += 7) {
+        for (int r = 0; r < kLineCount; r += 7) {
             String amount("0.5");
             (void)table->SetCell(r, 3, amount, Line::AddOperation);
         }
@@ -115,16 +115,16 @@ protected:
     std::string Saved(TableData& table) const {
         RecordFile file(PathOf("table.rec"));
         EXPECT_TRUE(file.Open(DiskFile::CreateUpdateMode, 0));
-        EXPECT_TRUE(table.Save(file) && file.WriteRecord(TaggedText(), RecordFile::EndCode));
+        EXPECT_TRUE(table.Save(file) && file.WriteRecord(TaggedText(), RecordFile::kEndCode));
         EXPECT_TRUE(file.Close());
         return Get("table.rec");
     }
 
     void AddFields(CsvFile& file) const {
-        for (int c = 0; c < ColumnCount; ++c) {
+        for (int c = 0; c < kColumnCount; ++c) {
             ExchangeField field;
             field.name = String(("c" + std::to_string(c + 1)).c_str());
-            field.nonText = Types[c] != FieldFormat::Text;
+            field.nonText = kTypes[c] != FieldFormat::Text;
             file.AddField(field);
         }
     }
@@ -135,7 +135,7 @@ protected:
         EXPECT_TRUE(file.OpenForWriting());
         String text;
         for (int r = 0; r < table.LineCount(); ++r) {
-            for (int c = 0; c < ColumnCount; ++c) {
+            for (int c = 0; c < kColumnCount; ++c) {
                 table.GetCell(r, c + 1, text);
                 file.AppendField(text);
             }
@@ -153,7 +153,7 @@ protected:
         String text;
         while (file.ReadLine()) {
             auto line = std::make_unique<Line>();
-            for (int c = 0; c < ColumnCount; ++c) {
+            for (int c = 0; c < kColumnCount; ++c) {
                 file.ReadField(c, text);
                 (void)table->SetCell(*line, c + 1, text, Line::SetOperation);
             }

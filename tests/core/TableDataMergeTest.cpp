@@ -132,10 +132,10 @@ TEST_F(TableMergeTest, ACopyNeverTakesAnIdThatASourceCellUses) {
 TEST_F(TableMergeTest, WithoutAFreeIdTheColumnsCellsAreLeftOut) {
     std::vector<ColumnDefinition> full{{1, "KEY", T}};
     std::vector<std::string> names;
-    for (int id = ColumnList::FirstUserId; id <= ColumnList::LastUserId; ++id)
+    for (int id = ColumnList::kFirstUserId; id <= ColumnList::kLastUserId; ++id)
         names.push_back("C" + std::to_string(id));
-    for (int id = ColumnList::FirstUserId; id <= ColumnList::LastUserId; ++id)
-        full.push_back({id, names[id - ColumnList::FirstUserId].c_str(), T});
+    for (int id = ColumnList::kFirstUserId; id <= ColumnList::kLastUserId; ++id)
+        full.push_back({id, names[id - ColumnList::kFirstUserId].c_str(), T});
     auto target = Table(full);
     auto source = Table({{1, "KEY", T}, {130, "PRICE", N}});
     AddLine(source->Lines(), {{1, "a"}, {130, "5"}});

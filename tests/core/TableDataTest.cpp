@@ -265,7 +265,7 @@ TEST_F(TableRecord, RoundTripKeepsLinesExamplesColumnsAndFlags) {
     file.SetFileVersion(100);
     ASSERT_EQ(file.ReadRecord(), 1);
     ASSERT_EQ(loaded.Load(file), 1);
-    EXPECT_EQ(file.Code(), EndCode);
+    EXPECT_EQ(file.Code(), kEndCode);
     EXPECT_EQ(loaded.LineCount(), 2);
     EXPECT_EQ(loaded.ExampleLines().Count(), 1);
     EXPECT_EQ(loaded.KeyColumn(), KeyId);
@@ -279,7 +279,7 @@ TEST_F(TableRecord, RoundTripKeepsLinesExamplesColumnsAndFlags) {
 }
 
 TEST_F(TableRecord, AFileWithoutVersionHoldsOnlyTheLines) {
-    Put("group.rec", Record(TableData::Code, 0) + Record(LineList::Code, 1) + Record(Line::Code, 2) +
+    Put("group.rec", Record(TableData::kCode, 0) + Record(LineList::kCode, 1) + Record(Line::kCode, 2) +
                          Record(2, 3, Tag(KeyId, "K")) + End());
     FakeOwner owner;
     TableData loaded(&owner);

@@ -46,7 +46,7 @@ TEST_F(TaggedTextTest, TagsOutsideTheRangeAreRefused) {
     EXPECT_EQ(Tag(t, 254), "last");
     const std::string before = TextBytes(t);
     for (int tag : {0, -1, 255, 256}) {
-        EXPECT_EQ(t.SetTag(tag, String("x")), TaggedText::ErrorBadTag) << tag;
+        EXPECT_EQ(t.SetTag(tag, String("x")), TaggedText::kErrorBadTag) << tag;
         EXPECT_EQ(Tag(t, tag), "");
     }
     EXPECT_EQ(TextBytes(t), before);
@@ -69,7 +69,7 @@ TEST_F(TaggedTextTest, ALineTooLongIsRefusedWhole) {
     TaggedText t;
     t.SetTag(1, String(std::string(20000, 'a').c_str()));
     const std::string before = TextBytes(t);
-    EXPECT_EQ(t.SetTag(2, String(std::string(12000, 'b').c_str())), TaggedText::ErrorLineTooLong);
+    EXPECT_EQ(t.SetTag(2, String(std::string(12000, 'b').c_str())), TaggedText::kErrorLineTooLong);
     EXPECT_EQ(TextBytes(t), before);
     // Replacing the long segment itself frees its room first.
     EXPECT_EQ(t.SetTag(1, String(std::string(31000, 'c').c_str())), 0);

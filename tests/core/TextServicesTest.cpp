@@ -151,7 +151,7 @@ TEST_F(TextServices, CacheAndPoolSurviveTwoThreads) {
     a.join();
     b.join();
     EXPECT_EQ(TheTempStringPool()->LentCount(), 0);
-    EXPECT_LE(TheBufferCache()->Count(), BufferCache::Slots);
+    EXPECT_LE(TheBufferCache()->Count(), BufferCache::kSlots);
 }
 
 } // namespace

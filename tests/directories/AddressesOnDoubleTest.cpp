@@ -31,7 +31,7 @@ protected:
     ColumnList BasicColumns() {
         ColumnList columns;
         m_book.DefineColumns(columns, m_book.AmountDecimals());
-        columns.SetId(A::BasicView);
+        columns.SetId(A::kBasicView);
         return columns;
     }
     // Stores the cells into line index of the table directly, appending lines as needed.
@@ -56,7 +56,7 @@ protected:
     int Command(int id) { return m_book.MenuCommand(MenuCommandEvt(id, 0)); }
 
     A m_book{nullptr};
-    SheetCellsDouble m_main{m_book, A::MainTableId, BasicColumns()};
+    SheetCellsDouble m_main{m_book, A::kMainTableId, BasicColumns()};
 };
 
 TEST_F(AddressesOnDoubleTest, ListTextIsCutToTheColumnLimit) {
@@ -71,7 +71,7 @@ TEST_F(AddressesOnDoubleTest, ListTextIsCutToTheColumnLimit) {
 }
 
 TEST_F(AddressesOnDoubleTest, ListColumnOnTheSelectionsTableLeavesTheWorksheetUnmodified) {
-    SheetCellsDouble selections(m_book, Worksheet::SelectionsTableId, BasicColumns());
+    SheetCellsDouble selections(m_book, Worksheet::kSelectionsTableId, BasicColumns());
     PutLine(selections, 0, {{A::NameField, "Ann"}});
     Line* line = selections.Lines().At(0);
 
@@ -94,7 +94,7 @@ TEST_F(AddressesOnDoubleTest, CopyRowPutsTheCursorLineOnTheClipboardOrReportsAnE
 }
 
 TEST_F(AddressesOnDoubleTest, OnlyTableOneHundredCountsForTheModifiedState) {
-    SheetCellsDouble selections(m_book, Worksheet::SelectionsTableId, BasicColumns());
+    SheetCellsDouble selections(m_book, Worksheet::kSelectionsTableId, BasicColumns());
     selections.SetModified(1);
     EXPECT_EQ(m_book.isModified(), 0);
 

@@ -33,7 +33,7 @@ protected:
     }
     // The grid window of table 100.
     static SheetWindow& MainGrid(DirectoryWorksheet* worksheet) {
-        return *worksheet->FindGridWindow(DirectoryWorksheet::MainTableId);
+        return *worksheet->FindGridWindow(DirectoryWorksheet::kMainTableId);
     }
     static TableData& Table(DirectoryWorksheet* worksheet) { return *worksheet->MainSheet()->GetTableData(); }
     // Stores the cells into line index of table 100 directly, appending lines as needed.

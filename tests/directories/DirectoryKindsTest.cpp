@@ -188,7 +188,7 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
         return texts;
     };
     ASSERT_EQ(Command(bills, kCmdUnpaidBills), 1);
-    SheetWindow* selections = bills->FindGridWindow(Worksheet::SelectionsTableId);
+    SheetWindow* selections = bills->FindGridWindow(Worksheet::kSelectionsTableId);
     ASSERT_NE(selections, nullptr);
     EXPECT_EQ(numbers(selections), (std::vector<std::string>{"", "C", "A"}));
     EXPECT_EQ(TextBytes(selections->Title()), "Selections(Bill listing)");
@@ -199,7 +199,7 @@ TEST_F(DirectoryKindsTest, UnpaidBillsAreSelectedSortedByExpiringDateAndReadOnly
 
     PutLine(bills, 0, {{B::PaymentDateField, "20260302"}});
     ASSERT_EQ(Command(bills, kCmdUnpaidBills), 1);
-    EXPECT_EQ(numbers(bills->FindGridWindow(Worksheet::SelectionsTableId)),
+    EXPECT_EQ(numbers(bills->FindGridWindow(Worksheet::kSelectionsTableId)),
               (std::vector<std::string>{"", "C"}));
     EXPECT_EQ(Command(bills, kCmdCopyRow), 0);
     EXPECT_EQ(Command(bills, kCmdLabels1), 0);

@@ -20,7 +20,7 @@ protected:
     void WriteGroup(A& source, const std::vector<LabelLayout>& layouts, const TaggedText* definition) {
         RecordFile file(PathOf("group.rec"));
         ASSERT_EQ(file.Open(DiskFile::CreateUpdateMode, 0), 1);
-        ASSERT_EQ(file.BeginObject(Worksheet::Code), 1);
+        ASSERT_EQ(file.BeginObject(Worksheet::kCode), 1);
         file.BeginLevel();
         ASSERT_EQ(source.SaveData(file), 1);
         for (LabelLayout layout : layouts)
@@ -29,7 +29,7 @@ protected:
             ASSERT_EQ(file.WriteRecord(*definition, 5), 1);
         }
         file.EndLevel();
-        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::EndCode), 1);
+        ASSERT_EQ(file.WriteRecord(TaggedText(), RecordFile::kEndCode), 1);
         ASSERT_EQ(file.Close(), 1);
     }
     int ReadGroup(A& target) {

@@ -46,7 +46,7 @@ protected:
     }
 
     D m_store{nullptr};
-    SheetCellsDouble m_main{m_store, D::MainTableId, BasicColumns(m_store)};
+    SheetCellsDouble m_main{m_store, D::kMainTableId, BasicColumns(m_store)};
 };
 
 TEST_F(DocumentStoreOnDoubleTest, RowCopyTakesTheFilledFieldsOrReportsAnEmptyRow) {
@@ -79,7 +79,7 @@ TEST_F(DocumentStoreOnDoubleTest, TheDefaultLabelTakesNameNumberClientPlaceAndSt
 
 TEST_F(DocumentStoreOnDoubleTest, PrintMergeLinesKeepTheHeadersFieldCount) {
     B bills(nullptr);
-    SheetCellsDouble table(bills, B::MainTableId, BasicColumns(bills));
+    SheetCellsDouble table(bills, B::kMainTableId, BasicColumns(bills));
     PutLine(table, 0,
             {{B::NumberField, "17"}, {B::ObjectField, "two\tparts\r\nand lines"}, {51, "not written"}});
     PutLine(table, 1, {});

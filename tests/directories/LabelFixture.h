@@ -16,13 +16,13 @@
 
 class LabelTest : public DirectoryTest {
 protected:
-    static constexpr int CanvasWidth = 2000;
-    static constexpr int CanvasHeight = 2870;
+    static constexpr int kCanvasWidth = 2000;
+    static constexpr int kCanvasHeight = 2870;
 
     void SetUp() override {
         DirectoryTest::SetUp();
         kit::test::UseFixedTextMetrics(7, 10);
-        UseDevice(kit::test::MakeRecordingDevice({CanvasWidth, CanvasHeight}, 254));
+        UseDevice(kit::test::MakeRecordingDevice({kCanvasWidth, kCanvasHeight}, 254));
     }
     void TearDown() override {
         kit::test::UseFontTextMetrics();

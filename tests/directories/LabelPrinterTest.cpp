@@ -114,7 +114,7 @@ TEST_F(LabelPrinterTest, AutomaticSizeTakesTheLargestStyleThatFitsAndCentresTheT
     EXPECT_EQ(items[0]->pointSize, 14);
     // Centred in the box (-40, 2557)-(640, 2908): x = -40 + (680 - 14) / 2, the row's top at
     // y = 2908 - (351 - 10) / 2 upwards, its text bottom 12 below that on the canvas.
-    EXPECT_EQ(items[0]->from, Point(293, CanvasHeight - 2738 + 12));
+    EXPECT_EQ(items[0]->from, Point(293, kCanvasHeight - 2738 + 12));
 }
 
 TEST_F(LabelPrinterTest, ALabelThatFitsNowhereIsReportedOnceInTheCheckAndOnceWhilePrinting) {
@@ -170,14 +170,14 @@ TEST_F(LabelPrinterTest, TheGuidePageFramesTheCanvasAndMarksTheTop) {
     for (const Item& item : Record().pages[0].items)
         if (item.kind == Item::Line) lines.emplace_back(item.from, item.to);
     const Point corners[] = {
-        {0, 0}, {CanvasWidth - 1, 0}, {CanvasWidth - 1, CanvasHeight - 1}, {0, CanvasHeight - 1}};
+        {0, 0}, {kCanvasWidth - 1, 0}, {kCanvasWidth - 1, kCanvasHeight - 1}, {0, kCanvasHeight - 1}};
     ASSERT_EQ(lines.size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(lines[static_cast<std::size_t>(i)], std::make_pair(corners[i], corners[(i + 1) % 4]));
     const std::vector<const Item*> items = TextItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->text, "Top");
-    EXPECT_EQ(items[0]->from, Point(CanvasWidth / 2, 20));
+    EXPECT_EQ(items[0]->from, Point(kCanvasWidth / 2, 20));
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(LabelRunTest, TheFieldsDialogEditsTheListAndShowsTheLabel) {
         for (int i = 0; i < d.Count(20); ++i)
             view.push_back(d.Item(20, i));
         EXPECT_EQ(d.Current(20), -1);
-        for (int i = 5; i < LabelLayout::MaxFields; ++i)
+        for (int i = 5; i < LabelLayout::kMaxFields; ++i)
             d.Activate(30, 0);
         kit::ResetAlarmCount();
         d.Activate(30, 0);
@@ -153,7 +153,7 @@ TEST_F(LabelRunTest, TheFieldsDialogEditsTheListAndShowsTheLabel) {
     EXPECT_EQ(Labels(store), 0);
     EXPECT_EQ(view, (std::vector<std::string>{"DOC_NR<space>CLIENT_NAME<return>", "DOC_NAME"}));
     EXPECT_EQ(alarms, 1);
-    EXPECT_EQ(store->Layout1().FieldCount(), LabelLayout::MaxFields);
+    EXPECT_EQ(store->Layout1().FieldCount(), LabelLayout::kMaxFields);
     EXPECT_EQ(store->Layout1().FieldCodes().front(), D::DocNumberField);
 }
 
@@ -251,7 +251,7 @@ TEST_F(LabelRunTest, ARunFromTheSelectionsWindowPrintsTheSelectedLinesOnly) {
     DocumentStoreWorksheet* store = Store({"7", "8", "9"});
     PutLine(store, 1, {{D::CodeField, "K"}});
     store->SelectByValue(store->MainSheet(), D::CodeField, String("K"));
-    ASSERT_EQ(m_frame->ActiveSheet(), store->FindSheetWindow(Worksheet::SelectionsTableId));
+    ASSERT_EQ(m_frame->ActiveSheet(), store->FindSheetWindow(Worksheet::kSelectionsTableId));
     onPrint = [](Driver& d) { d.Click(1); };
     onSession = [](Driver& d) { d.Click(1); };
     ASSERT_EQ(Labels(store), 1);

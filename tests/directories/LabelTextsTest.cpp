@@ -7,9 +7,9 @@
 namespace {
 
 using A = AddressesWorksheet;
-constexpr int kSpace = LabelLayout::SpaceCode;
-constexpr int kReturn = LabelLayout::ReturnCode;
-constexpr int kAlways = LabelLayout::ReturnAlwaysCode;
+constexpr int kSpace = LabelLayout::kSpaceCode;
+constexpr int kReturn = LabelLayout::kReturnCode;
+constexpr int kAlways = LabelLayout::kReturnAlwaysCode;
 
 class LabelTextsTest : public LabelTest {
 protected:

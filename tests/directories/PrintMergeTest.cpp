@@ -45,9 +45,9 @@ TEST_F(PrintMergeTest, ANewAddressBookGivesTheHeaderAndALineOfTabs) {
     EXPECT_EQ(Seen(ModalRequest::SaveFile).size(), 1u);
     EXPECT_EQ(OutListing(), "merge.txt") << "no backup, no temporary file";
 
-    ASSERT_TRUE(book->ShowSheetWindow(100, DirectoryWorksheet::ListView));
+    ASSERT_TRUE(book->ShowSheetWindow(100, DirectoryWorksheet::kListView));
     PutLine(book, 0, {{AddressesWorksheet::SurnameFirmField, "Lee\tand Son"}, {51, "list text"}});
-    m_answers.push_back(MessBoxYes);
+    m_answers.push_back(kMessBoxYes);
     ASSERT_EQ(Export(book), 1);
     const std::string text = Get("out/merge.txt");
     EXPECT_EQ(text.substr(0, 25), "SURNAME_FIRM\tTEL\tTITLE\tNA");
@@ -76,7 +76,7 @@ TEST_F(PrintMergeTest, TheActiveSelectionsTableGivesOnlyTheSelectedLines) {
     PutLine(bills, 1,
             {{BillListWorksheet::NumberField, "open"}, {BillListWorksheet::ExpiringDateField, "20260101"}});
     ASSERT_EQ(bills->SelectUnpaidBills(), 1);
-    ASSERT_EQ(m_frame->ActiveSheet(), bills->FindSheetWindow(Worksheet::SelectionsTableId));
+    ASSERT_EQ(m_frame->ActiveSheet(), bills->FindSheetWindow(Worksheet::kSelectionsTableId));
     ASSERT_EQ(Export(bills), 1);
     const std::string text = Get("out/merge.txt");
     EXPECT_EQ(text.substr(text.find("\r\n") + 2), "open\t\t\t\t\t20260101\t\t\t\t\t\r\n");
@@ -88,14 +88,14 @@ TEST_F(PrintMergeTest, CancelRefusalAndFailuresLeaveTheDiskAsItWas) {
     EXPECT_EQ(OutListing(), "");
 
     Put("out/merge.txt", "old bytes");
-    m_answers.push_back(MessBoxNo);
+    m_answers.push_back(kMessBoxNo);
     EXPECT_EQ(Export(book), 0);
     EXPECT_EQ(Get("out/merge.txt"), "old bytes");
     EXPECT_EQ(Messages().size(), 0u) << "a refused rewrite is no failure";
 
     {
         FileSizeLimit full(100);
-        m_answers.push_back(MessBoxYes);
+        m_answers.push_back(kMessBoxYes);
         PutLine(book, 0, {{AddressesWorksheet::NotesField, std::string(500, 'x').c_str()}});
         EXPECT_EQ(Export(book), 0);
     }
@@ -110,7 +110,7 @@ TEST_F(PrintMergeTest, AReadOnlyFolderPostsTheFailureAndKeepsTheOldFile) {
     AddressesWorksheet* book = NewAddresses();
     Put("out/merge.txt", "old bytes");
     chmod(SystemPath("out").c_str(), 0500);
-    m_answers.push_back(MessBoxYes);
+    m_answers.push_back(kMessBoxYes);
     EXPECT_EQ(Export(book), 0);
     chmod(SystemPath("out").c_str(), 0700);
     EXPECT_TRUE(LastMessageHas(kStrSaveFailed));

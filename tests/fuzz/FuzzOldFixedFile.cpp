@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (reader.ReadBlockStart(count) != OldFixedFile::BlockRead) return 0;
         for (int i = 0; i < count; ++i) {
             if (!reader.ReadLine(text)) return 0;
-            for (unsigned first = 0; first <= OldFixedFile::LineLength; first += 7)
+            for (unsigned first = 0; first <= OldFixedFile::kLineLength; first += 7)
                 (void)OldFixedFile::Field(text, first, first + 9);
             (void)OldFixedFile::Flag(text, static_cast<unsigned>(i) % 100);
         }

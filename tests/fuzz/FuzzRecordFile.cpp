@@ -18,17 +18,17 @@ std::string Bytes(const String& text) {
     return text.Text() ? std::string(text.Text(), text.Length()) : std::string();
 }
 
-// A group with a name, a number and groups of its own kind inside it, nested at most MaxDepth deep.
+// A group with a name, a number and groups of its own kind inside it, nested at most kMaxDepth deep.
 class Node : public PersistentObject {
 public:
-    static constexpr int Code = 1200;
-    static constexpr int MaxDepth = 6;
+    static constexpr int kCode = 1200;
+    static constexpr int kMaxDepth = 6;
 
     explicit Node(int depth) : m_depth(depth) {}
-    int RecordCode() const override { return Code; }
+    int RecordCode() const override { return kCode; }
 
     int Save(RecordFile& file) override {
-        return SaveGroup(file, Code, [&](RecordFile& f) {
+        return SaveGroup(file, kCode, [&](RecordFile& f) {
             f.RecordBuffer().Clear();
             if (f.RecordBuffer().SetTag(1, m_name) || f.RecordBuffer().SetTagNumber(2, m_number)) return 0;
             if (!f.WriteRecord(f.RecordBuffer(), 1)) return 0;
@@ -39,12 +39,12 @@ public:
     }
 
     int Load(RecordFile& file) override {
-        return LoadGroup(file, Code, [&](RecordFile& f) {
+        return LoadGroup(file, kCode, [&](RecordFile& f) {
             if (f.Code() == 1) {
                 f.Payload().GetTag(1, m_name);
                 m_number = f.Payload().GetTagInt(2);
             }
-            if (f.Code() != Code || m_depth == MaxDepth) return LoadStep::Next;
+            if (f.Code() != kCode || m_depth == kMaxDepth) return LoadStep::Next;
             m_children.push_back(std::make_unique<Node>(m_depth + 1));
             return LoadNested(f, *m_children.back());
         });
@@ -71,7 +71,7 @@ using Roots = std::vector<std::unique_ptr<Node>>;
 std::string LoadRoots(RecordFile& file, Roots& roots) {
     int more = file.ReadRecord();
     while (more) {
-        if (file.Code() != Node::Code) {
+        if (file.Code() != Node::kCode) {
             more = file.ReadRecord();
             continue;
         }
@@ -89,7 +89,7 @@ void CheckRecordsRoundTrip(const MemoryFile& input) {
     if (!in.Open(DiskFile::ReadMode, 0)) std::abort();
     MemoryFile copy;
     RecordFile out(copy.Path());
-    if (!out.Open(DiskFile::CreateUpdateMode, 0) || !out.WriteMarker(RecordFile::ScrambleOnCode))
+    if (!out.Open(DiskFile::CreateUpdateMode, 0) || !out.WriteMarker(RecordFile::kScrambleOnCode))
         std::abort();
     std::vector<std::string> records;
     while (in.ReadRecord()) {
@@ -119,7 +119,7 @@ void CheckGroupsRoundTrip(const MemoryFile& input, int convert) {
     if (!out.Open(DiskFile::CreateUpdateMode, 0)) std::abort();
     for (auto& root : roots)
         if (!root->Save(out)) std::abort();
-    if (!out.WriteRecord(TaggedText(), RecordFile::EndCode) || !out.Close()) std::abort();
+    if (!out.WriteRecord(TaggedText(), RecordFile::kEndCode) || !out.Close()) std::abort();
     RecordFile back(copy.Path());
     if (!back.Open(DiskFile::ReadMode, 0)) std::abort();
     Roots again;

@@ -33,10 +33,10 @@ std::string WriteContent(const SettingsFileContent& content) {
 
 void CheckRanges(AppSettings settings) {
     settings.ClampToLimits();
-    Require(settings.Decimals() >= 0 && settings.Decimals() <= AppSettings::MaxDecimals);
-    Require(settings.UndoDepth() >= 0 && settings.UndoDepth() <= AppSettings::MaxUndoDepth);
-    Require(!settings.isAutosaveEnabled() || (settings.AutosaveMinutes() >= AppSettings::MinAutosaveMinutes &&
-                                              settings.AutosaveMinutes() <= AppSettings::MaxAutosaveMinutes));
+    Require(settings.Decimals() >= 0 && settings.Decimals() <= AppSettings::kMaxDecimals);
+    Require(settings.UndoDepth() >= 0 && settings.UndoDepth() <= AppSettings::kMaxUndoDepth);
+    Require(!settings.isAutosaveEnabled() || (settings.AutosaveMinutes() >= AppSettings::kMinAutosaveMinutes &&
+                                              settings.AutosaveMinutes() <= AppSettings::kMaxAutosaveMinutes));
     Require(!settings.FontName().isEmpty());
 }
 

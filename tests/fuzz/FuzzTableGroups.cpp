@@ -50,7 +50,7 @@ void CheckLines(const LineList& lines) {
             Require(TaggedText::isValidTag(tag) && !seen.test(tag) && length > 0);
             seen.set(tag);
         });
-        Require(lines.At(i)->FontStyle() >= 0 && lines.At(i)->FontStyle() <= Line::LastFontStyle);
+        Require(lines.At(i)->FontStyle() >= 0 && lines.At(i)->FontStyle() <= Line::kLastFontStyle);
     }
 }
 
@@ -61,10 +61,10 @@ void LoadAll(const String& path, ViewSet& view, LineList& lines) {
     int more = file.ReadRecord();
     bool viewLoaded = false, linesLoaded = false;
     while (more) {
-        if (!viewLoaded && file.Code() == ViewSet::Code) {
+        if (!viewLoaded && file.Code() == ViewSet::kCode) {
             viewLoaded = true;
             more = view.Load(file);
-        } else if (!linesLoaded && file.Code() == LineList::Code) {
+        } else if (!linesLoaded && file.Code() == LineList::kCode) {
             linesLoaded = true;
             more = lines.Load(file);
         } else {
@@ -77,7 +77,7 @@ std::string SaveAll(ViewSet& view, LineList& lines) {
     MemoryFile copy;
     RecordFile file(copy.Path());
     Require(file.Open(DiskFile::CreateUpdateMode, 0));
-    Require(view.Save(file) && lines.Save(file) && file.WriteRecord(TaggedText(), RecordFile::EndCode));
+    Require(view.Save(file) && lines.Save(file) && file.WriteRecord(TaggedText(), RecordFile::kEndCode));
     Require(file.Close());
     return copy.Contents();
 }

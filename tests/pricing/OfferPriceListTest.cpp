@@ -38,7 +38,7 @@ protected:
         if (!m_offer) return nullptr;
         m_offer->SetPricingFile(PathOf(file));
         m_offer->SetPriceNumber(priceNumber);
-        return m_offer->FindGridWindow(O::MainTableId);
+        return m_offer->FindGridWindow(O::kMainTableId);
     }
     std::vector<std::string> Listed() const {
         std::vector<std::string> lines;
@@ -69,7 +69,7 @@ TEST_F(OfferPriceListTest, TypedCodeListsTheMatchingPricingLinesInTheirOrder) {
     EXPECT_EQ(m_frame->WorksheetCount(), open + 1);
     Worksheet* pricing = m_frame->FindWorksheet(PathOf("prices.ac2"));
     ASSERT_NE(pricing, nullptr);
-    EXPECT_EQ(pricing->FindGridWindow(P::MainTableId)->isVisible(), 0);
+    EXPECT_EQ(pricing->FindGridWindow(P::kMainTableId)->isVisible(), 0);
     m_offer->CellEdited(window, 0, O::CodeField, "b");
     EXPECT_EQ(Listed(), (std::vector<std::string>{ListLine("BA", "Text BA", "2.0000")}));
     EXPECT_EQ(m_frame->WorksheetCount(), open + 1);
@@ -185,9 +185,9 @@ TEST_F(OfferPriceListTest, BasicDataDialogReadsThePriceNumberBackWithinOneToFive
     for (const auto& c : cases) {
         m_onDialog = [&c](DialogWindow& dialog) {
             kit::test::DialogDriver driver(dialog);
-            EXPECT_EQ(driver.hasControl(OfferDataDialog::PricingFileEntry), 1);
-            driver.Type(OfferDataDialog::PricingFileEntry, "other.ac2");
-            driver.Type(OfferDataDialog::PriceNumberEntry, c.typed);
+            EXPECT_EQ(driver.hasControl(OfferDataDialog::kPricingFileEntry), 1);
+            driver.Type(OfferDataDialog::kPricingFileEntry, "other.ac2");
+            driver.Type(OfferDataDialog::kPriceNumberEntry, c.typed);
             driver.Type(12, "Quote");
             driver.Click(1);
         };
@@ -200,8 +200,8 @@ TEST_F(OfferPriceListTest, BasicDataDialogReadsThePriceNumberBackWithinOneToFive
     m_offer->SetModified(0);
     m_onDialog = [](DialogWindow& dialog) {
         kit::test::DialogDriver driver(dialog);
-        EXPECT_EQ(driver.Text(OfferDataDialog::PriceNumberEntry), "3");
-        driver.Type(OfferDataDialog::PriceNumberEntry, "5");
+        EXPECT_EQ(driver.Text(OfferDataDialog::kPriceNumberEntry), "3");
+        driver.Type(OfferDataDialog::kPriceNumberEntry, "5");
         driver.Click(2);
     };
     EXPECT_EQ(m_offer->EditBasicData(), 0);

@@ -20,7 +20,7 @@ class OfferTest : public PricingTest {
 protected:
     SheetWindow* NewTable() {
         m_offer = NewOffer();
-        return m_offer ? m_offer->FindGridWindow(O::MainTableId) : nullptr;
+        return m_offer ? m_offer->FindGridWindow(O::kMainTableId) : nullptr;
     }
     void SetRounding(long double unit, int mode) {
         RoundUp rounding;
@@ -302,7 +302,7 @@ TEST_F(OfferTest, DoubleClickOnALevelListsTheLinesUpToThatLevel) {
     for (int line = 0; line < 5; ++line)
         Type(window, line, {{O::LevelField, levels[line]}, {O::TextField, "line"}});
     m_offer->CellDoubleClicked(window, 1, O::LevelField);
-    SheetWindow* selections = m_offer->FindGridWindow(Worksheet::SelectionsTableId);
+    SheetWindow* selections = m_offer->FindGridWindow(Worksheet::kSelectionsTableId);
     ASSERT_NE(selections, nullptr);
     EXPECT_EQ(selections->LineCount(), 3);
     // Without a window of table 100 the commands do nothing.
@@ -310,7 +310,7 @@ TEST_F(OfferTest, DoubleClickOnALevelListsTheLinesUpToThatLevel) {
     EXPECT_EQ(Command(&bare, kCmdGroupTotals), 1);
     EXPECT_EQ(Command(&bare, kCmdAutoFormat), 1);
     EXPECT_EQ(Command(&bare, kCmdShowLevels), 1);
-    EXPECT_EQ(bare.FindSheetWindow(Worksheet::SelectionsTableId), nullptr);
+    EXPECT_EQ(bare.FindSheetWindow(Worksheet::kSelectionsTableId), nullptr);
 }
 
 } // namespace

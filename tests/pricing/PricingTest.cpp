@@ -16,7 +16,7 @@ class PricingWorksheetTest : public PricingTest {
 protected:
     SheetWindow* NewTable() {
         m_pricing = NewPricing();
-        return m_pricing ? m_pricing->FindGridWindow(P::MainTableId) : nullptr;
+        return m_pricing ? m_pricing->FindGridWindow(P::kMainTableId) : nullptr;
     }
     PricingWorksheet* m_pricing = nullptr;
 };

@@ -25,13 +25,13 @@ protected:
     template <class T> std::unique_ptr<SheetCellsDouble> TableOf(T& worksheet) {
         ColumnList columns;
         T::DefineColumns(columns, 2);
-        return std::make_unique<SheetCellsDouble>(worksheet, T::MainTableId, columns);
+        return std::make_unique<SheetCellsDouble>(worksheet, T::kMainTableId, columns);
     }
     static void Type(SheetCells& table, int line, const Cells& cells) {
         while (table.LineCount() <= line)
             ASSERT_NE(table.AppendLine(), 0);
         for (const auto& [id, text] : cells)
-            (void)table.SetCell(line, id, String(text), SheetCells::OperationSet);
+            (void)table.SetCell(line, id, String(text), SheetCells::kOperationSet);
     }
     static std::string Cell(const SheetCells& table, int line, int columnId) {
         String text;

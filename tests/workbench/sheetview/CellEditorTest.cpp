@@ -67,9 +67,9 @@ const EditorCase kCases[] = {
     {"a press outside the strip stores the text and moves the cursor", "abc", FieldFormat::Text, 0,
      {Ch('q'), {CellPress, 2}}, "", 0, {0, 0}, 0, "q", 1, 2},
     {"a press in the strip while editing keeps the typed text and moves the caret", "abc", FieldFormat::Text, 0,
-     {Ch('x'), Ch('y'), Ch('z'), {StripPress, CellEditor::TextIndent + 7 + 2}}, "xyz", 1, {1, 1}, 1, "abc", 0, 0},
+     {Ch('x'), Ch('y'), Ch('z'), {StripPress, CellEditor::kTextIndent + 7 + 2}}, "xyz", 1, {1, 1}, 1, "abc", 0, 0},
     {"a press in the strip starts editing the loaded text", "abc", FieldFormat::Text, 0,
-     {{StripPress, CellEditor::TextIndent + 14 + 5}}, "abc", 3, {3, 3}, 1, "abc", 0, 0},
+     {{StripPress, CellEditor::kTextIndent + 14 + 5}}, "abc", 3, {3, 3}, 1, "abc", 0, 0},
     {"F2 and Down store a number again", "125", FieldFormat::Number, 0,
      {K(VkF2), K(VkDown)}, "", 0, {0, 0}, 0, "125", 1, 1},
 };
@@ -187,13 +187,13 @@ TEST_F(InteractionTest, TheStripScrollsALongTextSoThatTheCaretStaysInside) {
     Type(window, text.c_str());
     EXPECT_GT(editor.CaretX(), width / 2);
     EXPECT_LE(editor.CaretX() + 2, width);
-    const Point press(CellEditor::TextIndent + 7 * 3 + 2, 5); // on the fourth character shown
-    const int shownFirst = static_cast<int>(text.size()) - (editor.CaretX() - CellEditor::TextIndent) / 7;
+    const Point press(CellEditor::kTextIndent + 7 * 3 + 2, 5); // on the fourth character shown
+    const int shownFirst = static_cast<int>(text.size()) - (editor.CaretX() - CellEditor::kTextIndent) / 7;
     kit::test::SendMouse(window, EvMouseButtonDn, press, MouseLeft);
     kit::test::SendMouse(window, EvMouseButtonUp, press, MouseLeft);
     EXPECT_EQ(editor.Caret(), shownFirst + 3);
     kit::test::PressKey(window, VkHome);
-    EXPECT_EQ(editor.CaretX(), CellEditor::TextIndent);
+    EXPECT_EQ(editor.CaretX(), CellEditor::kTextIndent);
     kit::test::PressKey(window, VkEnd);
     EXPECT_LE(editor.CaretX() + 2, width);
     EXPECT_EQ(editor.Caret(), static_cast<int>(text.size()));

@@ -81,7 +81,7 @@ public:
     long Command(int id) { return MenuCommand(MenuCommandEvt(id, 1)); }
     long InitOwnMenu() { return MenuInit(MenuInitEvt(Menus() ? Menus()->MenuBar() : nullptr)); }
     long SendVertScroll(ScrollType type, int position) {
-        return VertScroll(ScrollEvt(EvVertScroll, VertScrollBarId, type, position));
+        return VertScroll(ScrollEvt(EvVertScroll, kVertScrollBarId, type, position));
     }
     void Deactivate() { DeActivate(Event(EvDeActivate)); }
 };
@@ -180,13 +180,13 @@ protected:
             if (request.GetKind() != kit::test::ModalRequest::DialogRun) return;
             ++m_dialogs;
             kit::test::DialogDriver driver(*request.Dialog());
-            m_offered = driver.Text(ValueEntryId);
-            m_limits = driver.Text(LimitsLineId);
+            m_offered = driver.Text(kValueEntryId);
+            m_limits = driver.Text(kLimitsLineId);
             if (answer.empty()) {
                 driver.Click(2);
                 return;
             }
-            driver.Type(ValueEntryId, answer.c_str());
+            driver.Type(kValueEntryId, answer.c_str());
             driver.Click(1);
             // A refused value keeps the dialog open: it is cancelled then.
             if (request.Dialog()->Result() == 0) driver.Click(2);
@@ -200,8 +200,8 @@ protected:
         return messages->Count() ? Str(messages->MessageAt(messages->Count() - 1).Text()) : "";
     }
 
-    static constexpr int ValueEntryId = 11;
-    static constexpr int LimitsLineId = 12;
+    static constexpr int kValueEntryId = 11;
+    static constexpr int kLimitsLineId = 12;
     int m_dialogs = 0;
     std::string m_offered;
     std::string m_limits; // the limits line of the last value dialog

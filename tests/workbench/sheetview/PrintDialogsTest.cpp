@@ -132,7 +132,7 @@ TEST_F(PrintTest, CancelPrintCancelsThePrinterAndEndsTheDialog) {
     PrintProgressDialog dialog(m_window.get(), &printer);
     dialog.Show();
     kit::test::DialogDriver driver(dialog);
-    EXPECT_EQ(driver.Click(PrintProgressDialog::CancelPrintId), 1);
+    EXPECT_EQ(driver.Click(PrintProgressDialog::kCancelPrintId), 1);
     EXPECT_EQ(printer.isAborted(), 1);
     EXPECT_EQ(dialog.Result(), 1);
 }

@@ -15,8 +15,8 @@
 
 class PrintTest : public GridTest {
 protected:
-    static constexpr int B = 10;
-    static constexpr int Dpi = 254;
+    static constexpr int kB = 10;
+    static constexpr int kDpi = 254;
 
     void SetUp() override {
         GridTest::SetUp();
@@ -24,7 +24,7 @@ protected:
         UseRecordingDevice({400, 70});
     }
 
-    void UseRecordingDevice(Dimension page, int dpiX = Dpi, int dpiY = Dpi) {
+    void UseRecordingDevice(Dimension page, int dpiX = kDpi, int dpiY = kDpi) {
         UseDevice(kit::test::MakeRecordingDevice(page, dpiX, dpiY));
     }
     void UseDevice(std::unique_ptr<PrintingDevice> device) {

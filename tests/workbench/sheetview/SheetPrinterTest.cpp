@@ -169,7 +169,7 @@ protected:
                          PageLayout::ColumnHeaders, PageLayout::PageNumbers, PageLayout::PrintoutTime,
                          PageLayout::PrintoutDate})
             layout.SetPrinted(part, 1);
-        for (int n = 1; n <= PageLayout::TextCount; ++n)
+        for (int n = 1; n <= PageLayout::kTextCount; ++n)
             layout.SetText(n, String(("T" + std::to_string(n)).c_str()));
         return layout;
     }
@@ -341,9 +341,9 @@ TEST_F(PrintTest, EachPrintedTextIsClippedToItsCellAndALineCutAtTheBottomToTheBo
     const kit::test::PrintedItem* first = FindText(Record().pages[0], "M");
     const kit::test::PrintedItem* cut = FindText(Record().pages[1], "T");
     ASSERT_TRUE(heading && first && cut);
-    EXPECT_EQ(heading->clip, Rectangle(300, 0, 51, B + 1));
-    EXPECT_EQ(first->clip, Rectangle(300, 2 * B, 51, 16));
-    EXPECT_EQ(cut->clip, Rectangle(300, 2 * B, 51, 200 - 2 * B));
+    EXPECT_EQ(heading->clip, Rectangle(300, 0, 51, kB + 1));
+    EXPECT_EQ(first->clip, Rectangle(300, 2 * kB, 51, 16));
+    EXPECT_EQ(cut->clip, Rectangle(300, 2 * kB, 51, 200 - 2 * kB));
 }
 
 TEST_F(PrintTest, WidthsAndSideMarginsScaleByTheHorizontalUnitAndTheTopMarginByTheVertical) {
@@ -356,8 +356,8 @@ TEST_F(PrintTest, WidthsAndSideMarginsScaleByTheHorizontalUnitAndTheTopMarginByT
     MakeTable(1, layout, {100, 100});
     ASSERT_EQ(m_window->Print(Range(1, 30000), 0), 1);
     const kit::test::PrintedPage& page = Record().pages.at(0);
-    EXPECT_EQ(FindText(page, "C1")->from, Point(100 + 2, 50 + 2 + B));
-    EXPECT_EQ(FindText(page, "C2")->from, Point(100 + 200 + 2, 50 + 2 + B));
+    EXPECT_EQ(FindText(page, "C1")->from, Point(100 + 2, 50 + 2 + kB));
+    EXPECT_EQ(FindText(page, "C2")->from, Point(100 + 200 + 2, 50 + 2 + kB));
 }
 
 // ---- how a job ends ----
@@ -380,7 +380,7 @@ public:
         title = dialog->Title().Text();
         line = dialog->PageLine().Text();
         kit::test::DialogDriver driver(*dialog);
-        clicked = driver.Click(PrintProgressDialog::CancelPrintId);
+        clicked = driver.Click(PrintProgressDialog::kCancelPrintId);
         return 1;
     }
 };

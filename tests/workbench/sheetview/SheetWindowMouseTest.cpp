@@ -138,8 +138,8 @@ TEST_F(InteractionTest, TheVerticalThumbCountsTenLinesFrom30000Lines) {
         InputWindow& window = MakeWindow({{1, 60}}, lines);
         kit::test::DialogDriver bar(window);
         window.Scroller().SetTopLine(12345);
-        EXPECT_EQ(bar.ThumbPosition(SheetWindow::VertScrollBarId), lines < 30000 ? 12345 : 1234) << lines;
-        bar.Scroll(SheetWindow::VertScrollBarId, ScrollThumb, 2000);
+        EXPECT_EQ(bar.ThumbPosition(SheetWindow::kVertScrollBarId), lines < 30000 ? 12345 : 1234) << lines;
+        bar.Scroll(SheetWindow::kVertScrollBarId, ScrollThumb, 2000);
         EXPECT_EQ(window.TopLine(), lines < 30000 ? 2000 : 20000) << lines;
     }
 }
@@ -148,10 +148,10 @@ TEST_F(InteractionTest, ALineUpNearTheTopOfAScaledTableMovesOneLine) {
     InputWindow& window = MakeWindow({{1, 60}}, 30000);
     kit::test::DialogDriver bar(window);
     window.Scroller().SetTopLine(5);
-    bar.Scroll(SheetWindow::VertScrollBarId, ScrollLineBack);
+    bar.Scroll(SheetWindow::kVertScrollBarId, ScrollLineBack);
     EXPECT_EQ(window.TopLine(), 4);
     window.Scroller().SetTopLine(29999);
-    bar.Scroll(SheetWindow::VertScrollBarId, ScrollLineForward);
+    bar.Scroll(SheetWindow::kVertScrollBarId, ScrollLineForward);
     EXPECT_EQ(window.TopLine(), 29999);
 }
 
@@ -163,7 +163,7 @@ TEST_F(InteractionTest, TheWheelOverTheCellsScrollsTheLinesAndAcrossTheColumns) 
     kit::test::SendWheel(window, over, 2);
     const int down = window.TopLine();
     EXPECT_GT(down, 0);
-    EXPECT_EQ(kit::test::DialogDriver(window).ThumbPosition(SheetWindow::VertScrollBarId), down);
+    EXPECT_EQ(kit::test::DialogDriver(window).ThumbPosition(SheetWindow::kVertScrollBarId), down);
     kit::test::SendWheel(window, over, -1);
     EXPECT_LT(window.TopLine(), down);
     EXPECT_GT(window.TopLine(), 0);

@@ -12,11 +12,11 @@ protected:
     // The first scroll event of a window that is not engaged only engages it (the top line is not
     // the last one here, so a line step is reported).
     void Engage() {
-        if (!m_window->isEngaged()) Driver().Scroll(SheetWindow::VertScrollBarId, ScrollLineForward);
+        if (!m_window->isEngaged()) Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollLineForward);
         ASSERT_TRUE(m_window->isEngaged());
     }
     kit::test::DialogDriver Driver() { return kit::test::DialogDriver(*m_window); }
-    int VertThumb() { return Driver().ThumbPosition(SheetWindow::VertScrollBarId); }
+    int VertThumb() { return Driver().ThumbPosition(SheetWindow::kVertScrollBarId); }
 };
 
 TEST_F(GridScrollTest, FromThirtyThousandLinesAPositionStandsForTenLines) {
@@ -30,13 +30,13 @@ TEST_F(GridScrollTest, FromThirtyThousandLinesAPositionStandsForTenLines) {
         SheetWindow& w = MakeWindow({{1, 50}}, c.lines);
         w.Scroller().SetTopLine(c.top);
         EXPECT_EQ(VertThumb(), c.thumb) << c.lines;
-        EXPECT_EQ(Driver().ScrollRange(SheetWindow::VertScrollBarId).High(), c.high) << c.lines;
+        EXPECT_EQ(Driver().ScrollRange(SheetWindow::kVertScrollBarId).High(), c.high) << c.lines;
     }
     Engage();
     m_window->Scroller().SetTopLine(0);
-    ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, 1234));
+    ASSERT_TRUE(Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollThumb, 1234));
     EXPECT_EQ(m_window->TopLine(), 12340);
-    ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, 2999));
+    ASSERT_TRUE(Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollThumb, 2999));
     EXPECT_EQ(m_window->TopLine(), 29990);
 }
 
@@ -65,28 +65,28 @@ TEST_F(GridScrollTest, TheVerticalThumbIsAsLongAsTheLinesThatFit) {
     EXPECT_LT(w.Scroller().VertThumbSize(), fit);
     // From 30000 lines on a position stands for ten lines, and so does the thumb.
     SheetWindow& big = MakeWindow({{1, 50}}, 30000, {400, 600});
-    EXPECT_EQ(big.Scroller().VertThumbSize(), fit / SheetWindow::LineScale);
+    EXPECT_EQ(big.Scroller().VertThumbSize(), fit / SheetWindow::kLineScale);
 }
 
 // A short table shown whole has nothing to scroll to: its thumb fills the track, and takes its own
 // size again once the table is scrolled or grows past the window.
 TEST_F(GridScrollTest, AShortTableShownWholeHasAThumbThatFillsTheTrack) {
     SheetWindow& w = MakeWindow({{1, 50}}, 3, {400, 600});
-    const int track = Driver().TrackLength(SheetWindow::VertScrollBarId);
+    const int track = Driver().TrackLength(SheetWindow::kVertScrollBarId);
     ASSERT_GT(track, 100);
-    EXPECT_GE(Driver().ThumbLength(SheetWindow::VertScrollBarId), track - 1);
+    EXPECT_GE(Driver().ThumbLength(SheetWindow::kVertScrollBarId), track - 1);
     EXPECT_EQ(VertThumb(), 0);
     w.Scroller().SetTopLine(2);
-    EXPECT_LT(Driver().ThumbLength(SheetWindow::VertScrollBarId), track - 1);
+    EXPECT_LT(Driver().ThumbLength(SheetWindow::kVertScrollBarId), track - 1);
     SheetWindow& tall = MakeWindow({{1, 50}}, 1000, {400, 600});
-    EXPECT_LT(Driver().ThumbLength(SheetWindow::VertScrollBarId), track / 4);
+    EXPECT_LT(Driver().ThumbLength(SheetWindow::kVertScrollBarId), track / 4);
     EXPECT_EQ(tall.Scroller().VertThumbSize(), WholeLinesShown(tall));
 }
 
 TEST_F(GridScrollTest, TheHorizontalThumbIsAsLongAsTheColumnsThatFit) {
     // 357 pixels for the cells: three columns from column 0, the wide one alone, two at the end.
     SheetWindow& w = MakeWindow({{1, 80}, {2, 80}, {3, 80}, {4, 300}, {5, 80}, {6, 80}}, 5);
-    ASSERT_EQ(Driver().ScrollRange(SheetWindow::HorizScrollBarId).High(), 4);
+    ASSERT_EQ(Driver().ScrollRange(SheetWindow::kHorizScrollBarId).High(), 4);
     const struct {
         int left;
         int thumb;
@@ -115,17 +115,17 @@ TEST_F(GridScrollTest, PagesAndTheThumbStillReachBothEnds) {
         Engage();
         w.Scroller().SetTopLine(c.start);
         for (int i = 0; i < 20; ++i)
-            Driver().Scroll(SheetWindow::VertScrollBarId, ScrollPageForward);
+            Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollPageForward);
         EXPECT_EQ(w.TopLine(), c.lines - 1) << c.lines;
-        EXPECT_EQ(VertThumb(), Driver().ScrollRange(SheetWindow::VertScrollBarId).High()) << c.lines;
+        EXPECT_EQ(VertThumb(), Driver().ScrollRange(SheetWindow::kVertScrollBarId).High()) << c.lines;
         w.Scroller().SetTopLine(c.lines - c.start);
         for (int i = 0; i < 20; ++i)
-            Driver().Scroll(SheetWindow::VertScrollBarId, ScrollPageBack);
+            Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollPageBack);
         EXPECT_EQ(w.TopLine(), 0) << c.lines;
-        const int high = Driver().ScrollRange(SheetWindow::VertScrollBarId).High();
-        ASSERT_TRUE(Driver().Scroll(SheetWindow::VertScrollBarId, ScrollThumb, high));
+        const int high = Driver().ScrollRange(SheetWindow::kVertScrollBarId).High();
+        ASSERT_TRUE(Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollThumb, high));
         EXPECT_EQ(w.TopLine(), w.Scroller().LineOfThumb(high)) << c.lines;
-        EXPECT_GE(w.TopLine(), c.lines - SheetWindow::LineScale) << c.lines;
+        EXPECT_GE(w.TopLine(), c.lines - SheetWindow::kLineScale) << c.lines;
     }
 }
 
@@ -134,27 +134,27 @@ TEST_F(GridScrollTest, ALineDownAtTheLastLineMovesNothing) {
     Engage();
     w.Scroller().SetTopLine(39);
     m_window->exposed.clear();
-    Driver().Scroll(SheetWindow::VertScrollBarId, ScrollLineForward);
+    Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollLineForward);
     EXPECT_EQ(w.TopLine(), 39);
     EXPECT_TRUE(m_window->exposed.empty());
     EXPECT_EQ(w.Scroller().ScrollLinesForward(5), 0);
-    Driver().Scroll(SheetWindow::VertScrollBarId, ScrollLineBack);
+    Driver().Scroll(SheetWindow::kVertScrollBarId, ScrollLineBack);
     EXPECT_EQ(w.TopLine(), 38);
 }
 
 TEST_F(GridScrollTest, AColumnThumbMovedByOneShiftsAndByTwoRepaintsTheColumns) {
     SheetWindow& w = MakeWindow({{1, 80}, {2, 80}, {3, 80}, {4, 80}, {5, 80}, {6, 80}, {7, 80}}, 5);
     Engage();
-    ASSERT_TRUE(Driver().Scroll(SheetWindow::HorizScrollBarId, ScrollThumb, 1));
+    ASSERT_TRUE(Driver().Scroll(SheetWindow::kHorizScrollBarId, ScrollThumb, 1));
     EXPECT_EQ(w.LeftColumn(), 1);
     ASSERT_EQ(m_window->exposed.size(), 1u);
     EXPECT_EQ(m_window->exposed[0].width, 80);
     m_window->exposed.clear();
-    Driver().Scroll(SheetWindow::HorizScrollBarId, ScrollThumb, 3);
+    Driver().Scroll(SheetWindow::kHorizScrollBarId, ScrollThumb, 3);
     EXPECT_EQ(w.LeftColumn(), 3);
     ASSERT_EQ(m_window->exposed.size(), 1u);
     EXPECT_EQ(m_window->exposed[0], w.Layout().ColumnsRect());
-    EXPECT_EQ(Driver().ScrollRange(SheetWindow::HorizScrollBarId).High(), 3); // 4 columns fit 357 pixels
+    EXPECT_EQ(Driver().ScrollRange(SheetWindow::kHorizScrollBarId).High(), 3); // 4 columns fit 357 pixels
 }
 
 TEST_F(GridScrollTest, GoingToAFarCellPutsItOnTheLastWholeLine) {
@@ -196,7 +196,7 @@ TEST_F(GridScrollTest, AnAppendedLineIsPaintedOnlyWhenVisibleAndAlwaysCounted) {
     m_window->exposed.clear();
     ASSERT_TRUE(w.AppendLine());
     EXPECT_TRUE(m_window->exposed.empty());
-    EXPECT_EQ(Driver().ScrollRange(SheetWindow::VertScrollBarId).High(), 100);
+    EXPECT_EQ(Driver().ScrollRange(SheetWindow::kVertScrollBarId).High(), 100);
     w.Scroller().SetTopLine(95);
     ASSERT_TRUE(w.AppendLine());
     ASSERT_EQ(m_window->exposed.size(), 1u);

@@ -95,10 +95,10 @@ TEST_F(BusyWindowsTest, ZeroStepsNeverShowTheWindowAndFewStepsShowNoBar) {
 
 TEST_F(BusyWindowsTest, TheWindowStandsAtTheParentsBottomLeftCorner) {
     ProgressWindow window(&m_parent, 100);
-    EXPECT_EQ(window.GetSize(), Dimension(ProgressWindow::Width, ProgressWindow::Height));
+    EXPECT_EQ(window.GetSize(), Dimension(ProgressWindow::kWidth, ProgressWindow::kHeight));
     EXPECT_EQ(window.GetPosition(),
               Point(kit::SysValue(kit::SysSizeBorderWidth),
-                    ParentHeight() - ProgressWindow::Height - kit::SysValue(kit::SysSizeBorderHeight)));
+                    ParentHeight() - ProgressWindow::kHeight - kit::SysValue(kit::SysSizeBorderHeight)));
 }
 
 TEST_F(BusyWindowsTest, ACounterAppearsAtItsIntervalAndPrintsTheCount) {

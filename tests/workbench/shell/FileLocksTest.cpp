@@ -35,13 +35,13 @@ TEST_F(FileLocksTest, AFileAnotherProgramHoldsIsOpenedOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(other.Take(PathOf("book.ac2")), WorksheetLock::Taken);
     for (const char* name : {"book.ac2", "link.ac2", "./book.ac2"}) {
         m_seen.clear();
-        m_answers = {MessBoxNo};
+        m_answers = {kMessBoxNo};
         EXPECT_EQ(m_frame->LoadWorksheet(PathOf(name)), nullptr) << name;
         ASSERT_EQ(Questions().size(), 1u) << name;
         EXPECT_TRUE(Has(Questions()[0], kStrFileOpenElsewhere)) << Questions()[0];
         EXPECT_NE(Questions()[0].find("process " + std::to_string(getpid())), std::string::npos);
     }
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_NE(m_frame->LoadWorksheet(PathOf("book.ac2")), nullptr);
 }
 
@@ -74,14 +74,14 @@ TEST_F(FileLocksTest, ASaveAsksBeforeItReplacesAFileAnotherProgramChanged) {
     Put("book.ac2", theirs);
     book->SetModified(1);
 
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     EXPECT_EQ(m_frame->SaveWorksheet(book), 0);
     ASSERT_EQ(Questions().size(), 1u);
     EXPECT_TRUE(Has(Questions()[0], kStrChangedElsewhere)) << Questions()[0];
     EXPECT_EQ(Get("book.ac2"), theirs);
     EXPECT_EQ(book->isModified(), 1);
 
-    m_answers = {MessBoxYes};
+    m_answers = {kMessBoxYes};
     EXPECT_EQ(m_frame->SaveWorksheet(book), 1);
     EXPECT_NE(Get("book.ac2"), theirs);
     // The file is now the one this program wrote: the next save asks nothing.

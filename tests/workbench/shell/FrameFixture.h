@@ -53,7 +53,7 @@ protected:
         m_seen.push_back({request.GetKind(), request.Text()});
         switch (request.GetKind()) {
         case ModalRequest::MessageBox:
-            request.SetResult(m_answers.empty() ? MessBoxNo : Next(m_answers));
+            request.SetResult(m_answers.empty() ? kMessBoxNo : Next(m_answers));
             break;
         case ModalRequest::OpenFile:
         case ModalRequest::SaveFile:
@@ -75,8 +75,8 @@ protected:
         queue.pop_front();
         return value;
     }
-    static constexpr int MessBoxNo = 7;
-    static constexpr int MessBoxYes = 6;
+    static constexpr int kMessBoxNo = 7;
+    static constexpr int kMessBoxYes = 6;
 
     // The requests of a kind, by their texts.
     std::vector<std::string> Seen(ModalRequest::Kind kind) const {

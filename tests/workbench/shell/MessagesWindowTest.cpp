@@ -92,11 +92,11 @@ TEST_F(MessagesTest, ADoubleClickGoesToTheMessagesCell) {
     m_frame->ReportMessage(window, String("Y"), CellPos(-1, 1));
     m_messages->Show();
     DialogDriver driver(*m_messages);
-    ASSERT_EQ(driver.Activate(MessagesWindow::ListBoxId, 0), 1);
+    ASSERT_EQ(driver.Activate(MessagesWindow::kListBoxId, 0), 1);
     EXPECT_EQ(window->CursorPos(), CellPos(4, 2));
     EXPECT_EQ(window->isVisible(), 1);
     window->GoToCell(1, 0);
-    ASSERT_EQ(driver.Activate(MessagesWindow::ListBoxId, 1), 1);
+    ASSERT_EQ(driver.Activate(MessagesWindow::kListBoxId, 1), 1);
     EXPECT_EQ(window->CursorPos(), CellPos(1, 0)); // a message without a line moves nothing
 }
 

@@ -157,8 +157,8 @@ TEST_F(PanelsTest, CellsAreCutFromTheirEndAndPlacedByAlignment) {
     }
     Panel().SetCell(6, 0, Cell("row six", 0, 0, 10));
     Panel().SetCell(0, -1, Cell("column minus one", 0, 0, 10));
-    for (int row = 0; row < InfoPanel::Rows; ++row)
-        for (int column = 0; column < InfoPanel::Columns; ++column)
+    for (int row = 0; row < InfoPanel::kRows; ++row)
+        for (int column = 0; column < InfoPanel::kColumns; ++column)
             EXPECT_EQ(Panel().CellAt(row, column).isUsed(), row == 2 && column == 3) << row << " " << column;
 }
 
@@ -208,7 +208,7 @@ TEST_F(PanelsWithFontsTest, PanelsBuiltBeforeTheFrameIsShownHaveTheirTextHeights
     m_frame->ChangeSize(Dimension(800, 600));
     m_frame->Show();
     EXPECT_EQ(panel.RowHeight(), rowHeight);
-    EXPECT_EQ(panel.GetSize().Height(), InfoPanel::Rows * rowHeight);
+    EXPECT_EQ(panel.GetSize().Height(), InfoPanel::kRows * rowHeight);
 }
 
 TEST_F(PanelsTest, BarHeightFollowsTheOpenWorksheets) {
@@ -246,10 +246,10 @@ TEST_F(PanelsTest, AWorksheetACommandLoadedAndClosedLeavesNoEmptyRowInTheBar) {
     SheetWindow* maximised = book->FindGridWindow(101);
     maximised->ShowSheet(ShowMaximised);
     const int bottom = maximised->GetPosition().y + maximised->GetSize().height;
-    for (const int answer : {MessBoxNo, MessBoxYes}) {
+    for (const int answer : {kMessBoxNo, kMessBoxYes}) {
         m_fileNames = {SystemPath("b.ac2")};
         m_answers = {answer};
-        EXPECT_EQ(book->Union(nullptr), answer == MessBoxYes ? 1 : 0);
+        EXPECT_EQ(book->Union(nullptr), answer == kMessBoxYes ? 1 : 0);
         EXPECT_EQ(m_frame->WorksheetCount(), 1);
         EXPECT_EQ(Bar().ReservedHeight(), h + 1);
         EXPECT_EQ(Bar().GetSize().Height(), h + 1);

@@ -61,14 +61,14 @@ TEST(RecursionGuardTest, AllHooksAroundARefusalFailAndTheGuardEndsEmpty) {
 
 TEST(RecursionGuardTest, TheThirtyNinthNestedEntryCountsAsARecursion) {
     RecursionGuard guard;
-    for (int line = 0; line < RecursionGuard::MaxDepth; ++line)
+    for (int line = 0; line < RecursionGuard::kMaxDepth; ++line)
         ASSERT_EQ(guard.Enter(kWindow, line, 1, 0), 1);
     EXPECT_EQ(guard.Depth(), 38);
     EXPECT_EQ(guard.Enter(kWindow, 38, 1, 0), 0);
     EXPECT_EQ(guard.Depth(), 38);
     EXPECT_EQ(guard.RememberedEntry(), RecursionEntry(kWindow, 38, 1, 0));
     int results = 0;
-    for (int i = 0; i < RecursionGuard::MaxDepth; ++i)
+    for (int i = 0; i < RecursionGuard::kMaxDepth; ++i)
         results += guard.Leave();
     EXPECT_EQ(results, 0); // no enclosing hook reports success over the skipped update
     EXPECT_EQ(guard.Depth(), 0);

@@ -79,9 +79,9 @@ TEST_F(SealedWorksheetTest, ASealedFileOpensOnlyWithItsPasswordAskedOnce) {
 
     ClearMessages();
     EXPECT_EQ(LoadTyping("wrong"), nullptr);
-    EXPECT_EQ(m_prompts, Worksheet::PasswordAttempts);
+    EXPECT_EQ(m_prompts, Worksheet::kPasswordAttempts);
     EXPECT_TRUE(LastMessageHas(kStrPasswordAttemptsExhausted));
-    EXPECT_EQ(Messages().size(), static_cast<std::size_t>(Worksheet::PasswordAttempts + 1));
+    EXPECT_EQ(Messages().size(), static_cast<std::size_t>(Worksheet::kPasswordAttempts + 1));
 
     Worksheet* loaded = LoadTyping("secret"); // the capitals count
     ASSERT_NE(loaded, nullptr);
@@ -116,7 +116,7 @@ TEST(SealedBodyTest, EveryChangedByteIsRefused) {
     WorksheetKey key;
     ASSERT_EQ(key.MakeNew(String("SECRET")), 1);
     const std::string readable = "the readable header";
-    const std::string plain(sealed_body::ChunkBytes + 100, 'p'); // two chunks
+    const std::string plain(sealed_body::kChunkBytes + 100, 'p'); // two chunks
     std::string sealed;
     ASSERT_EQ(sealed_body::Seal(key, readable, plain, sealed), 1);
     std::string opened;
@@ -133,7 +133,7 @@ TEST(SealedBodyTest, EveryChangedByteIsRefused) {
         EXPECT_EQ(sealed_body::Open(key, changed, sealed, opened), 0) << at;
     }
     // The first chunk alone, ending without the final tag, is a cut stream.
-    EXPECT_EQ(sealed_body::Open(key, readable, sealed.substr(0, 24 + 4 + sealed_body::ChunkBytes + 17), opened), 0);
+    EXPECT_EQ(sealed_body::Open(key, readable, sealed.substr(0, 24 + 4 + sealed_body::kChunkBytes + 17), opened), 0);
 }
 
 TEST_F(SealedWorksheetTest, TheFirstSealedSaveKeepsNoReadableCopyAndRemovalWritesThePlainForm) {

@@ -86,7 +86,7 @@ TEST(ApplicationCatalogueTest, GroupsAndEntriesStandInTheDialogsOrder) {
     EXPECT_EQ(directories.entries[2].version, 100);
     EXPECT_STREQ(catalogue.groups[0].entries[0].name.Text(), "Cash book");
     EXPECT_EQ(catalogue.groups[0].entries[1].type, 0);
-    for (int slot = 7; slot < ApplicationCatalogue::GroupCount; ++slot) {
+    for (int slot = 7; slot < ApplicationCatalogue::kGroupCount; ++slot) {
         EXPECT_EQ(catalogue.groups[slot].group, 0);
         for (const CatalogueEntry& entry : catalogue.groups[slot].entries)
             EXPECT_EQ(entry.type, 0);

@@ -326,11 +326,11 @@ TEST_F(WorksheetFilesTest, VersionAndCharacterSetQuestionsEndTheLoadOnNo) {
         bool loads;
     };
     const std::vector<Case> cases = {
-        {"old.ac2", {MessBoxNo}, {previous}, false},
-        {"old.ac2", {MessBoxYes, MessBoxNo}, {previous, recent}, false},
-        {"old.ac2", {MessBoxYes, MessBoxYes}, {previous, recent}, true},
-        {"foreign.ac2", {MessBoxNo}, {convert}, false},
-        {"foreign.ac2", {MessBoxYes}, {convert}, true},
+        {"old.ac2", {kMessBoxNo}, {previous}, false},
+        {"old.ac2", {kMessBoxYes, kMessBoxNo}, {previous, recent}, false},
+        {"old.ac2", {kMessBoxYes, kMessBoxYes}, {previous, recent}, true},
+        {"foreign.ac2", {kMessBoxNo}, {convert}, false},
+        {"foreign.ac2", {kMessBoxYes}, {convert}, true},
     };
     for (const Case& c : cases) {
         m_seen.clear();
@@ -372,7 +372,7 @@ TEST_F(WorksheetFilesTest, SaveAsRefusesAnotherOpenWorksheetsFileAndAsksBeforeRe
     EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
     EXPECT_TRUE(LastMessageHas(kStrFileOfOtherWorksheet));
     m_fileNames = {SystemPath("other.ac2")};
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     EXPECT_EQ(m_frame->SaveWorksheetAs(second), 0);
 
     EXPECT_EQ(Get("book.ac2"), saved);
@@ -429,7 +429,7 @@ TEST_F(WorksheetFilesTest, SaveAsAsksAboutReplacingTheFileUnderTheExtendedName) 
     Put("old.ac2", "old");
     TestWorksheet* book = AddWorksheet("Book");
     m_fileNames = {SystemPath("old")};
-    m_answers = {MessBoxNo};
+    m_answers = {kMessBoxNo};
     EXPECT_EQ(m_frame->SaveWorksheetAs(book), 0);
     EXPECT_EQ(Get("old.ac2"), "old");
     EXPECT_EQ(Listing(), "old.ac2");
@@ -467,7 +467,7 @@ TEST_F(WorksheetFilesTest, APasswordTheUserCannotGiveEndsTheLoadWithoutCallingTh
 
 TEST_F(WorksheetFilesTest, OldFormatFilesGoToTheImportRegisteredForTheirExtension) {
     int imports = 0;
-    ASSERT_EQ(RegisterOldFormatImport(".AC1", TestWorksheet::TestKind,
+    ASSERT_EQ(RegisterOldFormatImport(".AC1", TestWorksheet::kTestKind,
                                       [&](Worksheet& worksheet, RecordFile&) {
                                           worksheet.SetTitle("Imported");
                                           return ++imports == 1 ? 1 : 0;
@@ -492,7 +492,7 @@ TEST_F(WorksheetFilesTest, OldFormatFilesGoToTheImportRegisteredForTheirExtensio
 
 // An old file is chosen in the open dialog as a worksheet file is, without typing its name.
 TEST_F(WorksheetFilesTest, TheOpenDialogOffersTheOldFormatsBesideTheWorksheetFiles) {
-    ASSERT_EQ(RegisterOldFormatImport(".AC1", TestWorksheet::TestKind, [](Worksheet&, RecordFile&) { return 1; }),
+    ASSERT_EQ(RegisterOldFormatImport(".AC1", TestWorksheet::kTestKind, [](Worksheet&, RecordFile&) { return 1; }),
               1);
     std::string filter;
     kit::test::SetModalHandler([&](ModalRequest& request) {

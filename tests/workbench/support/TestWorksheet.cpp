@@ -3,14 +3,14 @@
 #include "shell/WorksheetFactory.h"
 
 TestWorksheet::TestWorksheet(MainWindow* owner) : Worksheet(owner) {
-    SetGroup(TestKind.group);
-    SetType(TestKind.type);
-    SetVersion(TestKind.version);
+    SetGroup(kTestKind.group);
+    SetType(kTestKind.type);
+    SetVersion(kTestKind.version);
 }
 
 void RegisterTestWorksheetKind() {
     static const int registered = RegisterWorksheetKind(
-        TestWorksheet::TestKind.group, TestWorksheet::TestKind.type, TestWorksheet::TestKind.version,
+        TestWorksheet::kTestKind.group, TestWorksheet::kTestKind.type, TestWorksheet::kTestKind.version,
         [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
             return std::make_unique<TestWorksheet>(owner);
         });

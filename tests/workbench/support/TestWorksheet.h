@@ -6,7 +6,7 @@
 
 class TestWorksheet : public Worksheet {
 public:
-    static constexpr WorksheetKind TestKind{990, 990, 100};
+    static constexpr WorksheetKind kTestKind{990, 990, 100};
 
     explicit TestWorksheet(MainWindow* owner);
 };

@@ -50,7 +50,7 @@ public:
         while (other->LineCount() <= line)
             (void)other->AppendLine();
         RepaintHold hold(other);
-        (void)other->SetCell(line, AmountId, amount, SheetCells::OperationSet);
+        (void)other->SetCell(line, AmountId, amount, SheetCells::kOperationSet);
         return Leave();
     }
 
@@ -71,7 +71,7 @@ TEST_F(SheetCellsDoubleTest, AStoreRunsTheHooksWhichStoreIntoTheTableFoundById) 
     EXPECT_EQ(m_worksheet.FindSheetWindow(kLedger), &m_ledger);
     ASSERT_EQ(m_journal.AppendLine(), 1);
 
-    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("12.5"), SheetCells::OperationSet), 1);
+    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("12.5"), SheetCells::kOperationSet), 1);
     String text;
     m_ledger.GetCell(0, AmountId, text);
     EXPECT_EQ(TextBytes(text), "12.50");
@@ -85,8 +85,8 @@ TEST_F(SheetCellsDoubleTest, AStoreRunsTheHooksWhichStoreIntoTheTableFoundById) 
 
 TEST_F(SheetCellsDoubleTest, RefusedValuesLandInTheWorksheetsMessages) {
     ASSERT_EQ(m_journal.AppendLine(), 1);
-    EXPECT_EQ(m_journal.SetCell(0, KeyId, String("refused"), SheetCells::OperationSet), 0);
-    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("abc"), SheetCells::OperationSet), 0);
+    EXPECT_EQ(m_journal.SetCell(0, KeyId, String("refused"), SheetCells::kOperationSet), 0);
+    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("abc"), SheetCells::kOperationSet), 0);
     ASSERT_EQ(m_worksheet.KeptMessages().size(), 1u) << "a hook's refusal is the hook's to report";
     EXPECT_EQ(TextBytes(m_worksheet.KeptMessages()[0]).rfind("\"abc\" ", 0), 0u);
     String text;
@@ -104,7 +104,7 @@ TEST_F(SheetCellsDoubleTest, AReenteredStoreIsRefusedOnceAndReportedOnce) {
 
     // Journal -> ledger -> journal again: the second entry into the journal's cell is refused,
     // and every hook of the chain reports the failure, so the first store does too.
-    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("3"), SheetCells::OperationSet), 0);
+    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("3"), SheetCells::kOperationSet), 0);
     EXPECT_EQ(m_worksheet.stored, (std::vector<int>{kJournal, kLedger, kJournal}));
     ASSERT_EQ(m_worksheet.KeptMessages().size(), 1u);
     EXPECT_EQ(TextBytes(m_worksheet.KeptMessages()[0]), kit::ResourceString(kStrInfiniteRecursion));
@@ -114,7 +114,7 @@ TEST_F(SheetCellsDoubleTest, AReenteredStoreIsRefusedOnceAndReportedOnce) {
 
     // The guard is clear again: the next chain runs as far as the first one.
     m_worksheet.stored.clear();
-    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("4"), SheetCells::OperationSet), 0);
+    EXPECT_EQ(m_journal.SetCell(0, AmountId, String("4"), SheetCells::kOperationSet), 0);
     EXPECT_EQ(m_worksheet.stored, (std::vector<int>{kJournal, kLedger, kJournal}));
     EXPECT_EQ(m_worksheet.KeptMessages().size(), 2u);
 }

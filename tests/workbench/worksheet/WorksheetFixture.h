@@ -43,7 +43,7 @@ protected:
         RecordFile file(PathOf(name));
         if (!file.Open(DiskFile::ReadMode, 0) || !file.ReadRecord()) return nullptr;
         file.SetFileVersion(fileVersion);
-        const int loaded = worksheet->Load(file) && file.Code() == EndCode;
+        const int loaded = worksheet->Load(file) && file.Code() == kEndCode;
         if (!file.Close() || !loaded) return nullptr;
         return worksheet;
     }

@@ -39,7 +39,7 @@ TEST_F(WorksheetTest, ViewEightShowsTheSelectionsWindowOnlyWhenThereIsOne) {
     AddWindow(*worksheet, 1, "A");
     const MenuCommandEvt ctrl8(kCmdFirstView + 7, 1);
     EXPECT_EQ(worksheet->MenuCommand(ctrl8), 0);
-    SheetWindow* selections = AddWindow(*worksheet, Worksheet::SelectionsTableId, "Selections");
+    SheetWindow* selections = AddWindow(*worksheet, Worksheet::kSelectionsTableId, "Selections");
     selections->HideSheet();
     EXPECT_EQ(worksheet->MenuCommand(ctrl8), 1);
     EXPECT_TRUE(selections->isVisible());

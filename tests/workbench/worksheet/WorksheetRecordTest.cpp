@@ -30,12 +30,12 @@ TEST_F(WorksheetTest, WindowsAndViewSetsKeepTheirOrderOverTwoSavesAndLoads) {
     const std::vector<int> layout = {1,
                                      4,
                                      5,
-                                     PageLayout::Code,
-                                     WindowPlacement::Code,
-                                     SheetWindow::Code,
-                                     SheetWindow::Code,
-                                     ViewSet::Code,
-                                     ViewSet::Code};
+                                     PageLayout::kCode,
+                                     WindowPlacement::kCode,
+                                     SheetWindow::kCode,
+                                     SheetWindow::kCode,
+                                     ViewSet::kCode,
+                                     ViewSet::kCode};
 
     ASSERT_TRUE(SaveWorksheet(*worksheet, "first.rec"));
     EXPECT_EQ(CodesAt(2, "first.rec"), layout);
@@ -70,7 +70,7 @@ TEST_F(WorksheetTest, WithoutPasswordRecordFourIsWrittenEmpty) {
 
 TEST_F(WorksheetTest, TheSelectionsWindowLeavesItsPlacementWithTheWorksheet) {
     auto worksheet = NewWorksheet();
-    SheetWindow* selections = AddWindow(*worksheet, Worksheet::SelectionsTableId, "Selections", 1);
+    SheetWindow* selections = AddWindow(*worksheet, Worksheet::kSelectionsTableId, "Selections", 1);
     selections->ChangePosition(Point(30, 40));
     selections->ChangeSize(Dimension(220, 160));
     selections->HideSheet();

@@ -24,7 +24,7 @@ protected:
         m_worksheet.reset();
         WorksheetServicesTest::TearDown();
     }
-    SheetWindow* Selections() const { return m_worksheet->FindGridWindow(Worksheet::SelectionsTableId); }
+    SheetWindow* Selections() const { return m_worksheet->FindGridWindow(Worksheet::kSelectionsTableId); }
     std::vector<int> SourceLines() const {
         std::vector<int> lines;
         for (int i = 0; i < Selections()->LineCount(); ++i)
@@ -105,7 +105,7 @@ TEST_F(SelectionsTest, DoubleClicksSelectByTheCellAndGoBackToTheSourceLine) {
 TEST_F(SelectionsTest, EditedExamplesAreStoredOnSaveAndReloadedAfterAUnion) {
     Put(*m_accounts->GetTableData()->ExampleLines().AppendNew(), KeyId, "X");
     ASSERT_EQ(m_worksheet->ShowExamples(m_accounts, m_accounts->GetTableData()->ExampleLines()), 1);
-    SheetWindow* examples = m_worksheet->FindGridWindow(Worksheet::ExamplesTableId);
+    SheetWindow* examples = m_worksheet->FindGridWindow(Worksheet::kExamplesTableId);
     ASSERT_NE(examples, nullptr);
     EXPECT_EQ(TextBytes(examples->Title()), "Examples(Accounts)");
     EXPECT_EQ(Cells(examples, KeyId), (std::vector<std::string>{"X"}));
@@ -119,7 +119,7 @@ TEST_F(SelectionsTest, EditedExamplesAreStoredOnSaveAndReloadedAfterAUnion) {
     String stored;
     loaded->FindGridWindow(10)->GetTableData()->ExampleLines().GetCell(0, KeyId, stored);
     EXPECT_EQ(TextBytes(stored), "Y");
-    EXPECT_EQ(loaded->FindGridWindow(Worksheet::ExamplesTableId), nullptr);
+    EXPECT_EQ(loaded->FindGridWindow(Worksheet::kExamplesTableId), nullptr);
 
     auto other = NewWorksheet();
     SheetWindow* partner = AddTable(*other, 10, "Accounts");

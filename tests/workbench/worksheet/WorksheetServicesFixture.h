@@ -13,7 +13,7 @@
 // as the accountings keep their balances.
 class TotalsWorksheet : public TestWorksheet {
 public:
-    static constexpr int AmountColumn = 2;
+    static constexpr int kAmountColumn = 2;
 
     using TestWorksheet::TestWorksheet;
 
@@ -23,12 +23,12 @@ public:
     }
     int CellReplacing(SheetCells* window, int line, int columnId) override {
         seenColumns.insert(columnId);
-        if (columnId == AmountColumn) runningTotal -= Amount(window, line);
+        if (columnId == kAmountColumn) runningTotal -= Amount(window, line);
         return 1;
     }
     int CellStored(SheetCells* window, int line, int columnId) override {
         seenColumns.insert(columnId);
-        if (columnId == AmountColumn) runningTotal += Amount(window, line);
+        if (columnId == kAmountColumn) runningTotal += Amount(window, line);
         return 1;
     }
     int PrepareSubtotalLine(SheetCells*, int line) override { return line != stopAtLine; }
@@ -40,7 +40,7 @@ public:
 private:
     static long double Amount(SheetCells* window, int line) {
         String text;
-        window->GetCell(line, AmountColumn, text);
+        window->GetCell(line, kAmountColumn, text);
         return text.ToReal();
     }
 };

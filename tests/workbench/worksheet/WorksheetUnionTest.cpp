@@ -50,9 +50,9 @@ TEST_F(TableWindowsTest, OnlyATransientWindowIsEmptiedWhenItsIdOpensAgain) {
 
 TEST_F(TableWindowsTest, ADerivedWindowTakesItsSourcesViewsEachTimeItOpens) {
     auto worksheet = NewWorksheet();
-    EXPECT_EQ(worksheet->OpenDerivedWindow(Worksheet::SelectionsTableId, 10), nullptr);
+    EXPECT_EQ(worksheet->OpenDerivedWindow(Worksheet::kSelectionsTableId, 10), nullptr);
     SheetWindow* source = AddTable(*worksheet, 10, "Accounts", {"A"});
-    SheetWindow* derived = worksheet->OpenDerivedWindow(Worksheet::SelectionsTableId, 10);
+    SheetWindow* derived = worksheet->OpenDerivedWindow(Worksheet::kSelectionsTableId, 10);
     ASSERT_NE(derived, nullptr);
     EXPECT_EQ(derived->SourceTableId(), 10);
     EXPECT_TRUE(derived->isTransient());
@@ -64,7 +64,7 @@ TEST_F(TableWindowsTest, ADerivedWindowTakesItsSourcesViewsEachTimeItOpens) {
     narrower.InsertColumn(Column("KEY", KeyId, FieldFormat(FieldFormat::Text), 100), -1);
     source->GetTableData()->PutColumnSet(narrower);
     source->GetTableData()->SelectColumnSet(2);
-    EXPECT_EQ(worksheet->OpenDerivedWindow(Worksheet::SelectionsTableId, 10), derived);
+    EXPECT_EQ(worksheet->OpenDerivedWindow(Worksheet::kSelectionsTableId, 10), derived);
     EXPECT_EQ(worksheet->Windows().size(), 2u);
     EXPECT_EQ(derived->LineCount(), 0);
     EXPECT_EQ(derived->GetTableData()->ViewColumns().Count(), 1);
@@ -77,7 +77,7 @@ TEST_F(TableWindowsTest, TheSelectionsWindowTakesTheStoredPlacement) {
     placement.SetPosition(30, 40);
     placement.SetSize(300, 200);
     worksheet->SetSelectionsPlacement(placement);
-    SheetWindow* selections = worksheet->OpenDerivedWindow(Worksheet::SelectionsTableId, 10);
+    SheetWindow* selections = worksheet->OpenDerivedWindow(Worksheet::kSelectionsTableId, 10);
     ASSERT_NE(selections, nullptr);
     EXPECT_EQ(selections->GetPosition().x, 30);
     EXPECT_EQ(selections->GetPosition().y, 40);
@@ -151,7 +151,7 @@ TEST_F(UnionTest, ARefusedPartnerIsClosedAndNothingMerges) {
         int answer;
         std::string message;
     } cases[] = {
-        {"No to the warning", TestWorksheet::TestKind.version, MessBoxResultNo, ""},
+        {"No to the warning", TestWorksheet::kTestKind.version, MessBoxResultNo, ""},
         {"another kind", 101, MessBoxResultYes,
          "Incompatible applications: impossible proceed with union operation"},
     };
