@@ -118,21 +118,38 @@ int LineList::PutLine(int index, const Line& line) {
 
 // ---- record group --------------------------------------------------------------------------
 
+namespace {
+// The list's first record: the number of lines that follow.
+constexpr int kCountRecord = 1;
+} // namespace
+
 int LineList::Save(RecordFile& file) {
     return SaveGroup(file, kCode, [this](RecordFile& f) {
-        if (!WriteNumberRecord(f, 1, {Count()})) return 0;
+        if (!WriteNumberRecord(f, kCountRecord, {Count()})) return 0;
         for (auto& line : m_lines)
             if (!line->Save(f)) return 0;
         return 1;
     });
 }
 
+// A group whose lines disagree with its count lost lines to damage (a header read as another
+// record, a level that ends the group early): it is refused rather than loaded short, so that a
+// damaged file is never taken and saved again without them.
 int LineList::Load(RecordFile& file) {
-    return LoadGroup(file, kCode, [this](RecordFile& f) {
+    const std::size_t before = m_lines.size();
+    int stored = 0, counted = 0;
+    const int loaded = LoadGroup(file, kCode, [this, &stored, &counted](RecordFile& f) {
+        if (f.Code() == kCountRecord) {
+            GetNumbers(f.Payload(), 1, {&stored});
+            counted = 1;
+        }
         if (f.Code() != Line::kCode) return LoadStep::Next;
         auto line = std::make_unique<Line>();
         if (!line->Load(f)) return LoadStep::Fail;
         m_lines.push_back(std::move(line));
         return LoadStep::Stay;
     });
+    if (!loaded) return 0;
+    if (!counted) return 1; // a list written without its count record
+    return stored >= 0 && m_lines.size() - before == static_cast<std::size_t>(stored);
 }

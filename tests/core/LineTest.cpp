@@ -311,6 +311,24 @@ TEST_F(LineTest, TheListGroupCountsItsLines) {
     EXPECT_EQ(Get("group.rec"), Record(1102, 0) + Record(1, 1) + End());
 }
 
+TEST_F(LineTest, AGroupWhoseLinesDisagreeWithItsCountIsRefused) {
+    const std::string line = Record(1103, 1) + Record(2, 2, Tag(1, "x"));
+    struct Case {
+        std::string count;
+        int lines;
+        int loads;
+    } cases[] = {
+        {Tag(1, "2"), 2, 1}, {Tag(1, "2"), 1, 0}, {Tag(1, "1"), 2, 0}, {Tag(1, "-1"), 0, 0}, {"", 0, 1}, {"", 1, 0},
+    };
+    for (const Case& c : cases) {
+        std::string group = Record(1102, 0) + Record(1, 1, c.count);
+        for (int i = 0; i < c.lines; ++i) group += line;
+        Put("group.rec", group + End());
+        LineList loaded;
+        EXPECT_EQ(LoadObject(loaded), c.loads) << c.count << " with " << c.lines << " lines";
+    }
+}
+
 TEST_F(LineTest, DamagedCellsAndAttributesAreMadeSafe) {
     // Bytes before the first cell, a tag 0, an empty cell and a repeated tag.
     const std::string cells = "junk" + Tag(0, "zero") + Tag(3, "three") + Tag(4, "") +
