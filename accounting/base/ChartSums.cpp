@@ -37,7 +37,7 @@ int ChartSums::Start() {
         if (text.empty()) continue;
         // The Aperture's store adds it to the Balance.
         LineSums& sums = m_lines[static_cast<std::size_t>(i)];
-        sums.cell[BalanceCell] = units;
+        sums.sum[BalanceCell] = units;
         Store(sums, BalanceCell);
         m_magnitude = std::min(m_magnitude + Magnitude(units), kExactBound);
         m_posted = 1;
@@ -57,7 +57,7 @@ int ChartSums::LineOf(std::string_view code) {
 
 void ChartSums::Store(LineSums& sums, Cell cell) {
     // A store of a sum of 0 empties the cell, which then has no place among the line's cells.
-    if (sums.cell[cell] != 0) sums.stored[cell] = ++m_stores;
+    if (sums.sum[cell] != 0) sums.touched[cell] = ++m_stores;
 }
 
 void ChartSums::Add(int line, Cell side, std::int64_t units) {
@@ -65,12 +65,12 @@ void ChartSums::Add(int line, Cell side, std::int64_t units) {
     LineSums& sums = m_lines[static_cast<std::size_t>(line)];
     m_posted = 1;
     m_magnitude = std::min(m_magnitude + Magnitude(units), kExactBound);
-    const int had = sums.cell[side] != 0;
-    sums.cell[side] += units;
+    const int had = sums.sum[side] != 0;
+    sums.sum[side] += units;
     Store(sums, side);
     // The hook takes the old cell out of the Balance and puts the new one in, each when not empty.
-    if (!had && sums.cell[side] == 0) return;
-    sums.cell[BalanceCell] += side == CreditCell ? units : -units;
+    if (!had && sums.sum[side] == 0) return;
+    sums.sum[BalanceCell] += side == CreditCell ? units : -units;
     Store(sums, BalanceCell);
 }
 
@@ -86,12 +86,10 @@ void ChartSums::Write() {
     LineList& lines = table.Lines();
     for (int i = 0; i < lines.Count() && i < static_cast<int>(m_lines.size()); ++i) {
         const LineSums& sums = m_lines[static_cast<std::size_t>(i)];
-        Cell order[3] = {CreditCell, DebitCell, BalanceCell};
-        std::sort(order, order + 3, [&sums](Cell a, Cell b) { return sums.stored[a] < sums.stored[b]; });
         Line& line = *lines.At(i);
-        for (const Cell cell : order)
-            if (sums.cell[cell] != 0)
-                (void)line.CellOperation(kCellColumns[cell], UnitsText(sums.cell[cell], m_decimals), formats[cell],
+        for (const int cell : sums.Order())
+            if (sums.sum[cell] != 0)
+                (void)line.CellOperation(kCellColumns[cell], UnitsText(sums.sum[cell], m_decimals), formats[cell],
                                          Line::SetOperation);
     }
     if (m_posted) m_chart->SetModified(1);

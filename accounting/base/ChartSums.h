@@ -12,6 +12,7 @@
 // decimals and the magnitudes added stay below AmountUnits::kExactBound: the replay's 80-bit sums
 // are exact there. PendingMessages keeps what the replay would report, in its order, until the
 // sums are written.
+#include "accounting/base/StampedSums.h"
 #include "core/text/String.h"
 
 #include <cstdint>
@@ -46,10 +47,7 @@ public:
     void Write();
 
 private:
-    struct LineSums {
-        std::int64_t cell[3] = {0, 0, 0};
-        std::uint64_t stored[3] = {0, 0, 0}; // when each cell was last stored
-    };
+    using LineSums = StampedSums<3>;
     struct CodeHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>()(code); }

@@ -10,6 +10,7 @@
 #include "accounting/base/AccountingTables.h"
 #include "accounting/base/AmountUnits.h"
 #include "accounting/base/RecalculationProgress.h"
+#include "accounting/base/StampedSums.h"
 #include "accounting/doubleentry/DoubleEntryFamily.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
@@ -88,8 +89,7 @@ public:
         constexpr int kColumns[] = {AccountColumn::PartialStart, AccountColumn::PartialTrans};
         for (int line = 0; line < static_cast<int>(m_sums.size()); ++line) {
             const Sums& sums = m_sums[line];
-            const int first = sums.touched[0] <= sums.touched[1] ? 0 : 1;
-            for (const int side : {first, 1 - first}) {
+            for (const int side : sums.Order()) {
                 if (!sums.touched[side]) continue;
                 const String amount =
                     sums.sum[side] ? AmountUnits::UnitsText(sums.sum[side], m_decimals) : String("0");
@@ -102,10 +102,7 @@ public:
     }
 
 private:
-    struct Sums {
-        std::int64_t sum[2] = {0, 0};
-        std::uint64_t touched[2] = {0, 0};
-    };
+    using Sums = StampedSums<2>;
     struct Pending {
         String code;
         int messageId;

@@ -177,9 +177,8 @@ int PostingAccumulator::Write() {
     const int columns[] = {AccountColumn::DebitTrans, AccountColumn::CreditTrans};
     for (int line = 0; line < static_cast<int>(m_sums.size()); ++line) {
         const AccountSums& sums = m_sums[line];
-        const int first = sums.touched[DebitSide] <= sums.touched[CreditSide] ? DebitSide : CreditSide;
-        WriteSum(m_accounts, line, columns[first], sums.sum[first]);
-        WriteSum(m_accounts, line, columns[1 - first], sums.sum[1 - first]);
+        for (const int side : sums.Order())
+            WriteSum(m_accounts, line, columns[side], sums.sum[side]);
     }
     WriteSum(m_totals, 0, ChartColumn::Balance, m_difference);
     for (const Pending& pending : m_pending)

@@ -12,6 +12,7 @@
 //
 // A recording holding an amount that is no such decimal stops the pass (Add gives 0) before
 // anything of the accounts or a message was written; the caller then replays the pass.
+#include "accounting/base/StampedSums.h"
 #include "core/text/String.h"
 
 #include <cstdint>
@@ -45,10 +46,7 @@ protected:
     // The sums of one account line, Debit trans. and Credit trans., and when each was last added
     // to: a store moves its cell to the end of the line's cells, so they are written in that order.
     enum Side { DebitSide, CreditSide };
-    struct AccountSums {
-        std::int64_t sum[2] = {0, 0};
-        std::uint64_t touched[2] = {0, 0};
-    };
+    using AccountSums = StampedSums<2>;
     // A message of an unknown account, posted when the pass is written.
     struct Pending {
         int line;

@@ -237,10 +237,7 @@ int MulticurrencyPostingSums::Write() {
     constexpr int kColumns[SumColumns] = {A::DebitTrans, A::CreditTrans, A::BalanceCurrency};
     for (int line = 0; line < static_cast<int>(m_currencySums.size()); ++line) {
         const CurrencySums& sums = m_currencySums[line];
-        int order[SumColumns] = {DebitSum, CreditSum, CurrencySum};
-        std::sort(std::begin(order), std::end(order),
-                  [&sums](int a, int b) { return sums.touched[a] < sums.touched[b]; });
-        for (const int column : order) {
+        for (const int column : sums.Order()) {
             if (!sums.touched[column]) continue;
             // Stored even when it adds 0, as the replay's last store moved the cell to the end.
             const String amount = sums.sum[column] ? UnitsText(sums.sum[column], m_decimals) : String("0");

@@ -36,10 +36,7 @@ public:
 
 private:
     enum SumColumn { DebitSum, CreditSum, CurrencySum, SumColumns };
-    struct CurrencySums {
-        std::int64_t sum[SumColumns] = {0, 0, 0};
-        std::uint64_t touched[SumColumns] = {0, 0, 0}; // when last stored; 0: never
-    };
+    using CurrencySums = StampedSums<SumColumns>;
     // A side of the transaction: the Accounts line it names (-1 for none) and that account's
     // currency (empty for none).
     struct Side {
