@@ -7,7 +7,7 @@
 #include "core/table/TableData.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
-#include "sheetview/paint/SheetPrinter.h"
+#include "sheetview/printing/SheetPrinter.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"

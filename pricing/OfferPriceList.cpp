@@ -11,7 +11,7 @@
 #include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/windows/InfoPanel.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/ProgressWindow.h"

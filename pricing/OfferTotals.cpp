@@ -12,7 +12,7 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/ProgressWindow.h"
 

@@ -8,7 +8,7 @@
 #include "sheetview/GridScroller.h"
 #include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 
 CellCursor::CellCursor(SheetWindow* window, int line, int column) : CellPos(line, column), m_window(window) {}
 

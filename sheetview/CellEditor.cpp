@@ -10,7 +10,7 @@
 #include "resources/strings/StringIds.h"
 #include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 
 #include <algorithm>
 #include <string>

@@ -9,7 +9,7 @@
 #include "kit/gui/Pen.h"
 #include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 
 CopyBlock::CopyBlock(SheetWindow* window) : CellSelection(window) {}
 

@@ -4,7 +4,7 @@
 
 #include "core/table/TableData.h"
 #include "kit/base/SystemValues.h"
-#include "sheetview/FontEntry.h"
+#include "sheetview/paint/FontEntry.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/windows/InfoPanel.h"
 #include "shell/MainWindow.h"

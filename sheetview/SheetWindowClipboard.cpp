@@ -22,8 +22,8 @@
 #include "kit/gui/DexClipboard.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/CopyBlock.h"
-#include "sheetview/UndoHistory.h"
-#include "sheetview/UndoRecord.h"
+#include "sheetview/undo/UndoHistory.h"
+#include "sheetview/undo/UndoRecord.h"
 #include "shell/MainWindow.h"
 
 #include <memory>

@@ -14,7 +14,7 @@
 #include "kit/gui/Menu.h"
 #include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/CreationDataDialog.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetMenus.h"
 #include "worksheet/Worksheet.h"

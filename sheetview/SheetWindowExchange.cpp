@@ -25,8 +25,8 @@
 #include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/ImportExportDialog.h"
 #include "sheetview/dialogs/RewriteQuestion.h"
-#include "sheetview/UndoHistory.h"
-#include "sheetview/UndoRecord.h"
+#include "sheetview/undo/UndoHistory.h"
+#include "sheetview/undo/UndoRecord.h"
 
 #include <memory>
 #include <span>

@@ -20,8 +20,8 @@
 #include "kit/gui/App.h"
 #include "sheetview/GridLayout.h"
 #include "sheetview/GridScroller.h"
-#include "sheetview/ToolSet.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/paint/ToolSet.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "worksheet/Worksheet.h"
 
 #include <cmath>

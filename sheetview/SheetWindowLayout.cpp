@@ -8,7 +8,7 @@
 #include "sheetview/GridLayout.h"
 #include "sheetview/GridScroller.h"
 #include "sheetview/paint/GridCellPainter.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 #include "shell/DeviceUnits.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/SheetBar.h"

@@ -12,7 +12,7 @@
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/RangeValueDialog.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "sheetview/dialogs/ValueDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/ProgressWindow.h"

@@ -4,7 +4,7 @@
 
 #include "core/table/ColumnList.h"
 #include "core/table/TableData.h"
-#include "sheetview/dialogs/PageLayoutDialog.h"
+#include "sheetview/printing/PageLayoutDialog.h"
 #include "worksheet/Worksheet.h"
 
 void SheetWindow::PageSetup() {

@@ -11,7 +11,7 @@
 #include "sheetview/GridLayout.h"
 #include "sheetview/paint/GridCellPainter.h"
 #include "sheetview/paint/HeadingPainter.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 
 #include <cstdio>
 

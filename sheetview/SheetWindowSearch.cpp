@@ -14,10 +14,10 @@
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/dialogs/SearchDialog.h"
+#include "sheetview/searchsort/SearchDialog.h"
 #include "sheetview/GridScroller.h"
-#include "sheetview/UndoHistory.h"
-#include "sheetview/UndoRecord.h"
+#include "sheetview/undo/UndoHistory.h"
+#include "sheetview/undo/UndoRecord.h"
 #include "shell/MainWindow.h"
 
 #include <memory>

@@ -6,9 +6,9 @@
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/UndoHistory.h"
-#include "sheetview/dialogs/ExtractionDialog.h"
-#include "sheetview/dialogs/SortDialog.h"
+#include "sheetview/undo/UndoHistory.h"
+#include "sheetview/searchsort/ExtractionDialog.h"
+#include "sheetview/searchsort/SortDialog.h"
 
 namespace {
 

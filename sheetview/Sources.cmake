@@ -6,14 +6,14 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetExamples.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetSelections.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tables/WorksheetLocks.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/UndoHistory.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/UndoRecord.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/undo/UndoHistory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/undo/UndoRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellCursor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellSelection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellStep.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CopyBlock.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FontEntry.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FontTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/FontEntry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/FontTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowInput.cpp
@@ -37,28 +37,28 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/paint/GridCellPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint/HeadingPainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/paint/BarRowPainter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/paint/PrintCellPainter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ToolSet.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printing/PrintCellPainter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/paint/ToolSet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/AppDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/BasicDataDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/CellValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/CreationDataDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/ExtractionDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/FieldsDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/FieldViewsDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/searchsort/ExtractionDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fields/FieldsDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fields/FieldViewsDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/FormatValueDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/ImportExportDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PageLayoutDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printing/PageLayoutDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/PasswordDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/RangeValueDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/SearchDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/searchsort/SearchDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SetupDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/ShowInfoBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/ColumnNameList.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/SortDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/searchsort/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/ValueDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/paint/SheetPrinter.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PrintDialog.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PrintProgressDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printing/SheetPrinter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printing/PrintDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printing/PrintProgressDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPrint.cpp
 )

@@ -29,7 +29,7 @@
 #include "kit/gui/Event.h"
 #include "kit/gui/IpcServer.h"
 #include "kit/gui/ShellWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindowFrame.h"
 #include "shell/OpenWorksheetFiles.h"
 #include "worksheet/RecursionGuard.h"

@@ -4,8 +4,8 @@
 #include "shell/MainWindow.h"
 
 #include "sheetview/CopyBlock.h"
-#include "sheetview/FontTable.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/FontTable.h"
+#include "sheetview/paint/ToolSet.h"
 #include "shell/windows/MessagesWindow.h"
 #include "shell/WindowPlacementWindows.h"
 

@@ -2,7 +2,7 @@
 // face name of the settings.
 #include "shell/MainWindow.h"
 
-#include "sheetview/FontTable.h"
+#include "sheetview/paint/FontTable.h"
 
 FontEntry* MainWindow::GetFontEntry(int style) {
     return m_fonts ? m_fonts->StyleEntry(this, style, m_settings.FontName()) : nullptr;

@@ -7,7 +7,7 @@
 #include "sheetview/CellSelection.h"
 #include "sheetview/CopyBlock.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "worksheet/Worksheet.h"
 
 void MainWindow::SetActiveSheetWindow(SheetWindow* window) {

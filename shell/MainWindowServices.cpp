@@ -4,8 +4,8 @@
 
 #include "kit/gui/DexClipboard.h"
 #include "sheetview/CopyBlock.h"
-#include "sheetview/FontEntry.h"
-#include "sheetview/FontTable.h"
+#include "sheetview/paint/FontEntry.h"
+#include "sheetview/paint/FontTable.h"
 #include "sheetview/SheetWindow.h"
 
 Font* MainWindow::GetFont(int style) {

@@ -4,7 +4,7 @@
 
 #include "core/files/SettingsFile.h"
 #include "core/SystemServices.h"
-#include "sheetview/FontTable.h"
+#include "sheetview/paint/FontTable.h"
 #include "shell/windows/MessagesWindow.h"
 #include "shell/RecentFilesMenu.h"
 #include "shell/WindowPlacementWindows.h"

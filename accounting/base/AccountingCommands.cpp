@@ -1,10 +1,10 @@
 // The commands that every accounting and the VAT report share over a table of their own.
 #include "accounting/base/AccountingWorksheet.h"
 
-#include "core/table/SortSpec.h"
+#include "core/sort/SortSpec.h"
 #include "core/table/TableData.h"
 #include "shell/MainWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "worksheet/SheetCells.h"
 
 namespace {

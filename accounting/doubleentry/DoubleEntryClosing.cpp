@@ -10,7 +10,7 @@
 #include "core/text/Calendar.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "sheetview/dialogs/ValueDialog.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"

@@ -10,7 +10,7 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"
 

@@ -5,7 +5,7 @@
 #include "core/table/TableData.h"
 #include "core/text/Calendar.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"

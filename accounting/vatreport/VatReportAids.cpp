@@ -11,7 +11,7 @@
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/InfoPanel.h"
 #include "worksheet/SheetCells.h"

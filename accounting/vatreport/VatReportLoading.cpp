@@ -20,7 +20,7 @@
 #include "kit/gui/FileDialog.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "worksheet/SheetCells.h"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """An accounting of the program next to hledger and ledger on the same book.
 
-At each size the driver (bench/AccountingSideBySide.cpp) generates, with a fixed seed, the book
+At each size the driver (bench/side-by-side/AccountingSideBySide.cpp) generates, with a fixed seed, the book
 as an accounting file holding only what a user types and as a journal; at the smallest size the
 program's Balance of every account is first checked against `hledger bal` and against the
 generator's own figures. Then each round times as whole processes the program loading the file

@@ -2,8 +2,8 @@
 """The program's commands and its engine next to the sqlite3 command and python's csv module.
 
 Generates a comma-separated table of ten fields (texts, amounts, dates) with a fixed seed at each
-size, runs the grid window's commands (bench/CommandsSideBySide.cpp, one command per process), the
-engine's own paths (bench/SideBySide.cpp) and the same work with sqlite3 and python, each a number
+size, runs the grid window's commands (bench/side-by-side/CommandsSideBySide.cpp, one command per process), the
+engine's own paths (bench/side-by-side/SideBySide.cpp) and the same work with sqlite3 and python, each a number
 of times, and prints the medians in seconds with the ratios to the commands and to the engine.
 Every tool's line count is checked, the export's bytes against the generated file's, the sort by
 the key column against SQLite's order; peak memory is every process's own maximum resident size, as

@@ -28,7 +28,7 @@
 #include "core/table/LineList.h"
 #include "core/files/PersistentObject.h"
 #include "core/table/SearchRequest.h"
-#include "core/table/SortSpec.h"
+#include "core/sort/SortSpec.h"
 #include "core/table/TableOwner.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 // None of them calls a store hook.
 #include "core/table/TableData.h"
 
-#include "core/table/LineKeySort.h"
-#include "core/table/LineSort.h"
+#include "core/sort/LineKeySort.h"
+#include "core/sort/LineSort.h"
 #include "core/text/ByteHash.h"
 #include "resources/strings/StringIds.h"
 

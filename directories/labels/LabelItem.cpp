@@ -2,7 +2,7 @@
 
 #include "directories/labels/LabelPrinter.h"
 #include "kit/gui/Font.h"
-#include "sheetview/FontEntry.h"
+#include "sheetview/paint/FontEntry.h"
 
 LabelItem::LabelItem(LabelPrinter* printer) : CellPainter(printer), m_printer(printer) {}
 

@@ -7,7 +7,7 @@
 #include "kit/gui/MessBox.h"
 #include "kit/gui/Pen.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/FontEntry.h"
+#include "sheetview/paint/FontEntry.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/DeviceUnits.h"
 #include "shell/MainWindow.h"

@@ -15,8 +15,8 @@
 #include "directories/labels/LabelGeometry.h"
 #include "directories/labels/LabelLayout.h"
 #include "kit/gui/Printer.h"
-#include "sheetview/FontTable.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/FontTable.h"
+#include "sheetview/paint/ToolSet.h"
 
 #include <array>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
 #include "kit/gui/Window.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 
 namespace {
 

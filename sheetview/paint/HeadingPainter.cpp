@@ -6,7 +6,7 @@
 #include "kit/gui/Pen.h"
 #include "sheetview/GridLayout.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 
 HeadingPainter::HeadingPainter(SheetWindow* window) : CellPainter(window), m_sheet(window) {
     m_alignment = 2;

@@ -12,7 +12,7 @@
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetFrame.h"
 

@@ -9,7 +9,7 @@
 #include "resources/images/ImageIds.h"
 #include "sheetview/paint/BarRowPainter.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/ToolSet.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 

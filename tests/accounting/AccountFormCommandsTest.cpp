@@ -10,8 +10,8 @@
 #include "resources/help/HelpIds.h"
 #include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/AppDialog.h"
-#include "sheetview/dialogs/PrintProgressDialog.h"
-#include "sheetview/paint/SheetPrinter.h"
+#include "sheetview/printing/PrintProgressDialog.h"
+#include "sheetview/printing/SheetPrinter.h"
 
 #include <filesystem>
 

@@ -7,8 +7,8 @@
 #include "accounting/cashbook/CashBookTables.h"
 #include "accounting/cashbook/CashBookWorksheet.h"
 #include "kit/gui/TestSeams.h"
-#include "sheetview/dialogs/PrintProgressDialog.h"
-#include "sheetview/paint/SheetPrinter.h"
+#include "sheetview/printing/PrintProgressDialog.h"
+#include "sheetview/printing/SheetPrinter.h"
 #include "worksheet/SheetCells.h"
 
 class PrintingCashBook : public CashBookWorksheet {

@@ -9,7 +9,7 @@
 #include "kit/gui/Menu.h"
 #include "kit/gui/TestSeams.h"
 #include "resources/menus/CommandIds.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "worksheet/SheetMenus.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "kit/gui/Event.h"
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "sheetview/dialogs/ValueDialog.h"
 
 #include <string>

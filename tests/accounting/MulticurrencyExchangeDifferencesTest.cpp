@@ -8,7 +8,7 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/text/Calendar.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 
 #include <vector>
 

@@ -11,7 +11,7 @@
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
 #include "shell/windows/MessagesWindow.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/text/Calendar.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "sheetview/dialogs/ValueDialog.h"
 
 namespace {

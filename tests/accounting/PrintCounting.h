@@ -3,8 +3,8 @@
 // each prints, and cancels one job when its first page starts: the print-all tests' stand-in.
 #include "kit/gui/TestSeams.h"
 #include "sheetview/SheetWindow.h"
-#include "sheetview/dialogs/PrintProgressDialog.h"
-#include "sheetview/paint/SheetPrinter.h"
+#include "sheetview/printing/PrintProgressDialog.h"
+#include "sheetview/printing/SheetPrinter.h"
 
 #include <string>
 #include <vector>

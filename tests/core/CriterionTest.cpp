@@ -3,7 +3,7 @@
 #include "core/table/Criterion.h"
 
 #include "core/table/FieldFormat.h"
-#include "core/table/SortSpec.h"
+#include "core/sort/SortSpec.h"
 
 #include "ServicesFixture.h"
 

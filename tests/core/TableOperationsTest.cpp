@@ -4,7 +4,7 @@
 #include "kit/base/StringTable.h"
 #include "resources/strings/StringIds.h"
 
-#include "core/table/LineSort.h"
+#include "core/sort/LineSort.h"
 
 #include <algorithm>
 #include <random>

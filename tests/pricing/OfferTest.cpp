@@ -6,7 +6,7 @@
 #include "kit/gui/TestSeams.h"
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/dialogs/RoundUpDialog.h"
 
 #include <fstream>

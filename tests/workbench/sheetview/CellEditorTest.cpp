@@ -2,7 +2,7 @@
 // that the accelerator table turns into commands, and presses in and outside the strip.
 #include "kit/gui/DexClipboard.h"
 #include "sheetview/GridLayout.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 namespace {

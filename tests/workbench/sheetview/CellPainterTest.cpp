@@ -8,10 +8,10 @@
 #include "kit/gui/ServiceTestSeams.h"
 #include "sheetview/paint/BarRowPainter.h"
 #include "sheetview/paint/CellPainter.h"
-#include "sheetview/FontEntry.h"
-#include "sheetview/FontTable.h"
-#include "sheetview/paint/PrintCellPainter.h"
-#include "sheetview/ToolSet.h"
+#include "sheetview/paint/FontEntry.h"
+#include "sheetview/paint/FontTable.h"
+#include "sheetview/printing/PrintCellPainter.h"
+#include "sheetview/paint/ToolSet.h"
 
 namespace {
 

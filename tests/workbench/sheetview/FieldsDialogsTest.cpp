@@ -5,8 +5,8 @@
 #include "core/table/ColumnSetList.h"
 #include "core/table/FieldFormat.h"
 #include "kit/base/StringTable.h"
-#include "sheetview/dialogs/FieldViewsDialog.h"
-#include "sheetview/dialogs/FieldsDialog.h"
+#include "sheetview/fields/FieldViewsDialog.h"
+#include "sheetview/fields/FieldsDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 

@@ -5,7 +5,7 @@
 #include "kit/gui/DexClipboard.h"
 #include "resources/menus/CommandIds.h"
 #include "sheetview/GridLayout.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 // The print dialog's page range and set-up, the progress dialog's lines, and the print command.
 #include "kit/base/Alarm.h"
 #include "kit/gui/Brush.h"
-#include "sheetview/dialogs/PrintDialog.h"
-#include "sheetview/dialogs/PrintProgressDialog.h"
-#include "sheetview/paint/SheetPrinter.h"
+#include "sheetview/printing/PrintDialog.h"
+#include "sheetview/printing/PrintProgressDialog.h"
+#include "sheetview/printing/SheetPrinter.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 #include "tests/workbench/sheetview/PrintFixture.h"
 

@@ -3,9 +3,9 @@
 #include "core/table/ColumnList.h"
 #include "core/table/FieldFormat.h"
 #include "resources/help/HelpIds.h"
-#include "sheetview/dialogs/ExtractionDialog.h"
-#include "sheetview/dialogs/SearchDialog.h"
-#include "sheetview/dialogs/SortDialog.h"
+#include "sheetview/searchsort/ExtractionDialog.h"
+#include "sheetview/searchsort/SearchDialog.h"
+#include "sheetview/searchsort/SortDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 

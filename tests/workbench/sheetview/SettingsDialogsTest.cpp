@@ -5,7 +5,7 @@
 #include "kit/gui/FileDialog.h"
 #include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/ImportExportDialog.h"
-#include "sheetview/dialogs/PageLayoutDialog.h"
+#include "sheetview/printing/PageLayoutDialog.h"
 #include "sheetview/dialogs/SetupDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"

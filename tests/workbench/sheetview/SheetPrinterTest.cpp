@@ -1,8 +1,8 @@
 // Printing a grid window's table: pagination, the heading, the axes of the printer's units, the
 // end of a job by cancel or error, and one job written to a PDF file.
-#include "sheetview/paint/SheetPrinter.h"
+#include "sheetview/printing/SheetPrinter.h"
 #include "kit/gui/DialogWindow.h"
-#include "sheetview/dialogs/PrintProgressDialog.h"
+#include "sheetview/printing/PrintProgressDialog.h"
 #include "shell/windows/MessageItem.h"
 #include "shell/windows/MessagesWindow.h"
 #include "tests/workbench/sheetview/PrintFixture.h"

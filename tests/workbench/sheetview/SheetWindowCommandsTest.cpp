@@ -4,7 +4,7 @@
 #include "kit/gui/Menu.h"
 #include "resources/menus/CommandIds.h"
 #include "sheetview/CopyBlock.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // count dialog), what they do to the table and the undo history, and what protection stops.
 #include "core/table/LineList.h"
 #include "resources/menus/CommandIds.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "tests/workbench/sheetview/InteractionFixture.h"
 
 class LinesTest : public InteractionTest {

@@ -1,6 +1,6 @@
 // The undo history as pure logic: no window is ever touched, so the windows are distinct
 // addresses only.
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 

@@ -5,7 +5,7 @@
 #include "kit/gui/MessBox.h"
 #include "sheetview/dialogs/PasswordDialog.h"
 #include "sheetview/dialogs/RangeValueDialog.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "worksheet/PasswordHash.h"
 
 namespace {

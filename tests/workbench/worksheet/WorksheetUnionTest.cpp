@@ -2,7 +2,7 @@
 #include "WorksheetServicesFixture.h"
 
 #include "kit/gui/MessBox.h"
-#include "sheetview/UndoHistory.h"
+#include "sheetview/undo/UndoHistory.h"
 
 namespace {
 
