@@ -93,5 +93,5 @@ int PageLayout::Load(RecordFile& file) {
             record.GetTag(2, m_texts[2 * pair + 1]);
         }
         return LoadStep::Next;
-    });
+    }, {ReservedRecord, MarginsRecord, FlagsRecord, FirstTextRecord, FirstTextRecord + 1, FirstTextRecord + 2});
 }

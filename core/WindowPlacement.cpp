@@ -27,5 +27,5 @@ int WindowPlacement::Load(RecordFile& file) {
         GetNumbers(f.Payload(), 1, {&m_x, &m_y, &m_width, &m_height, &m_state, &m_visible, &m_kind});
         m_visible = m_visible ? 1 : 0;
         return LoadStep::Next;
-    });
+    }, {1});
 }

@@ -48,7 +48,7 @@ int SheetWindow::Load(RecordFile& file) {
         if (f.Code() == WindowPlacement::kCode) return LoadNested(f, m_placement);
         if (f.Code() == TableData::kCode) return LoadNested(f, *m_table);
         return LoadStep::Next;
-    });
+    }, {1, WindowPlacement::kCode, 2, TableData::kCode});
     if (!loaded) return 0;
     // Also a protected table keeps one line.
     if (LineCount() == 0) m_table->AppendLine();

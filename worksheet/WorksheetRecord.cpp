@@ -28,7 +28,7 @@ int Worksheet::Load(RecordFile& file) {
     return LoadGroup(file, RecordCode(), [this](RecordFile& f) {
         if (f.Code() != kBaseDataCode) return LoadStep::Next;
         return LoadData(f) ? LoadStep::Stay : LoadStep::Fail;
-    });
+    }, {kBaseDataCode});
 }
 
 int Worksheet::SaveData(RecordFile& file) {
@@ -56,7 +56,8 @@ int Worksheet::SaveBaseRecords(RecordFile& file) {
 }
 
 int Worksheet::LoadData(RecordFile& file) {
-    return LoadGroup(file, kBaseDataCode, [this](RecordFile& f) { return LoadBaseRecord(f); });
+    return LoadGroup(file, kBaseDataCode, [this](RecordFile& f) { return LoadBaseRecord(f); },
+                     {TitleRecord, PasswordRecord, NumbersRecord, PageLayout::kCode, WindowPlacement::kCode});
 }
 
 LoadStep Worksheet::LoadBaseRecord(RecordFile& file) {

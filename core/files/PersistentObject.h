@@ -18,6 +18,9 @@
 // follow it, so that an empty or damaged group never takes in the records of its neighbours.
 #include "core/files/RecordFile.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 class PersistentObject {
 public:
     virtual ~PersistentObject() = default;
@@ -29,6 +32,16 @@ public:
     [[nodiscard]] virtual int Load(RecordFile& file) = 0;
 };
 
+// The bit of code among the required codes of a group; 0 when it is none of them.
+inline std::size_t RequiredBit(std::initializer_list<int> required, int code) {
+    std::size_t bit = 1;
+    for (const int wanted : required) {
+        if (wanted == code) return bit;
+        bit <<= 1;
+    }
+    return 0;
+}
+
 // What a loader did with a record of its group's inner level.
 enum class LoadStep {
     Next, // the record was taken or ignored: read the next one
@@ -38,16 +51,25 @@ enum class LoadStep {
 
 // The group of the object whose header code is code. take(file) is called for each record at the
 // inner level and says how to go on. 1 when the group ended normally.
-template <class Take> [[nodiscard]] int LoadGroup(RecordFile& file, int code, Take take) {
+//
+// A file with a format version was written by a saver that writes every record and group its
+// class always has; required lists their codes. There a required code missing at the inner level
+// comes from damage (a flipped level or code would otherwise drop the records behind it
+// unnoticed) and gives 0. Files without a version are read as they come.
+template <class Take>
+[[nodiscard]] int LoadGroup(RecordFile& file, int code, Take take, std::initializer_list<int> required = {}) {
     if (file.Code() != code) return 1;
+    const bool checked = file.FileVersion() != 0;
     const int inner = file.Level() + 1;
+    std::size_t found = 0;
     if (!file.ReadRecord()) return 0;
     while (file.Level() >= inner) {
+        if (file.Level() == inner) found |= RequiredBit(required, file.Code());
         const LoadStep step = file.Level() == inner ? take(file) : LoadStep::Next;
         if (step == LoadStep::Fail) return 0;
         if (step == LoadStep::Next && !file.ReadRecord()) return 0;
     }
-    return 1;
+    return !checked || found == (std::size_t{1} << required.size()) - 1;
 }
 
 // Hands the current record to a nested object when it is that object's header; the step that

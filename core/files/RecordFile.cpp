@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 // Every payload a String can hold fits the signed 16-bit length field.
 static_assert(RecordFile::kMaxPayload <= INT16_MAX);
@@ -18,6 +19,7 @@ void RecordFile::OnIoError() {
 int RecordFile::Open(int mode, int text) {
     m_writeLevel = 0;
     m_scramble = false;
+    m_lastLevel = 0;
     ClearRecord();
     return DiskFile::Open(mode, text);
 }
@@ -34,12 +36,13 @@ void RecordFile::ClearRecord() {
 int RecordFile::ReadOneRecord() {
     ClearRecord();
     if (!ReadBytes(m_header.Bytes(), RecordHeader::kSize)) return 0;
+    const int lastLevel = std::exchange(m_lastLevel, m_header.Level());
     const int length = m_header.Length();
-    if (length <= 0) return 1;
-    if (length > kMaxPayload) {
+    if (length > kMaxPayload || (m_fileVersion != 0 && m_header.Level() > lastLevel + 1)) {
         Fail(kErrorDamaged);
         return 0;
     }
+    if (length <= 0) return 1;
     char* bytes = PayloadBuffer();
     if (!bytes || !ReadBytes(bytes, static_cast<unsigned>(length))) return 0;
     if (m_scramble) Invert(bytes, static_cast<unsigned>(length));

@@ -15,8 +15,10 @@
 // honours the markers wherever they stand and never hands them to its caller.
 //
 // A payload holds at most 31999 bytes (the String limit), so its length always fits the signed
-// 16-bit field. A length beyond that, or a record cut short by the end of the file, ends the
-// reading with 0 and an empty current record: the framing is never guessed at.
+// 16-bit field. A length beyond that, a record cut short by the end of the file, or, in a file
+// with a format version, a level more than one below the record before it (its savers open one
+// level at a time) ends the reading with 0 and an empty current record: the framing is never
+// guessed at.
 #include "core/files/DiskFile.h"
 #include "core/files/RecordHeader.h"
 #include "core/text/TaggedText.h"
@@ -92,6 +94,8 @@ private:
     static unsigned DropZeroBytes(char* bytes, unsigned length);
 
     RecordHeader m_header;
+    // The level of the record read before the current one.
+    int m_lastLevel = 0;
     TaggedText m_payload;
     int m_writeLevel = 0;
     TaggedText m_recordBuffer;

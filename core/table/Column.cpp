@@ -98,5 +98,5 @@ int Column::Load(RecordFile& file) {
         SetVisible(m_visible);
         SetLineBreak(m_lineBreak);
         return LoadStep::Next;
-    });
+    }, {1, FieldFormat::kCode});
 }

@@ -270,5 +270,5 @@ int ColumnList::Load(RecordFile& file) {
         f.Payload().GetTag(NameTag, m_name);
         m_id = f.Payload().GetTagInt(IdTag);
         return LoadStep::Next;
-    });
+    }, {1, PageLayout::kCode});
 }

@@ -140,7 +140,7 @@ int ColumnSetList::Load(RecordFile& file) {
         GetNumbers(f.Payload(), 1, {&m_currentId, &m_fieldsFixed});
         m_fieldsFixed = m_fieldsFixed ? 1 : 0;
         return LoadStep::Next;
-    });
+    }, {1});
     CheckCurrent();
     return done;
 }

@@ -27,5 +27,5 @@ int FieldFormat::Load(RecordFile& file) {
         GetNumbers(record, TypeTag, {&m_type, &m_maxLength, &m_minLength, &m_decimals, &m_capitals});
         m_capitals = m_capitals ? 1 : 0;
         return LoadStep::Next;
-    });
+    }, {1});
 }

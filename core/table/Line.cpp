@@ -154,19 +154,21 @@ int Line::Save(RecordFile& file) {
 int Line::Load(RecordFile& file) {
     return LoadGroup(file, kCode, [this](RecordFile& f) {
         if (f.Code() == CellsRecord) LoadCells(f.Payload());
-        if (f.Code() != AttributesRecord) return LoadStep::Next;
-        int protection = 0, pageBreak = 0, style = 0;
-        GetNumbers(f.Payload(), 1, {&m_textRows, &m_reserved, &protection, &pageBreak, &style});
-        // A value out of range comes from a damaged file: a protection is kept on rather than
-        // dropped, a style becomes the plain one, which the font table has, and a negative
-        // row count becomes 0.
-        if (m_textRows < 0) m_textRows = 0;
-        m_protection =
-            static_cast<signed char>(protection >= Free && protection <= Locked ? protection : Protected);
-        m_pageBreak = pageBreak ? 1 : 0;
-        m_fontStyle = static_cast<signed char>(style >= 0 && style <= kLastFontStyle ? style : 0);
+        if (f.Code() == AttributesRecord) LoadAttributes(f.Payload());
         return LoadStep::Next;
-    });
+    }, {AttributesRecord, CellsRecord});
+}
+
+void Line::LoadAttributes(const TaggedText& record) {
+    int protection = 0, pageBreak = 0, style = 0;
+    GetNumbers(record, 1, {&m_textRows, &m_reserved, &protection, &pageBreak, &style});
+    // A value out of range comes from a damaged file: a protection is kept on rather than
+    // dropped, a style becomes the plain one, which the font table has, and a negative row count
+    // becomes 0.
+    if (m_textRows < 0) m_textRows = 0;
+    m_protection = static_cast<signed char>(protection >= Free && protection <= Locked ? protection : Protected);
+    m_pageBreak = pageBreak ? 1 : 0;
+    m_fontStyle = static_cast<signed char>(style >= 0 && style <= kLastFontStyle ? style : 0);
 }
 
 void Line::LoadCells(const TaggedText& cells) {

@@ -96,6 +96,8 @@ private:
     int AddNumber(int columnId, long double amount, const FieldFormat& format);
     // Takes a cells text read from a file, leaving out what would break the line.
     void LoadCells(const TaggedText& cells);
+    // Takes the attributes record: row count, reserved value, protection, page break and style.
+    void LoadAttributes(const TaggedText& record);
     // The bit of a column id among the tag bits, and the bits of every cell of the line.
     static std::uint16_t TagBit(int columnId) {
         return static_cast<std::uint16_t>(1u << (static_cast<unsigned>(columnId) % 15));

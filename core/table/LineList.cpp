@@ -148,7 +148,7 @@ int LineList::Load(RecordFile& file) {
         if (!line->Load(f)) return LoadStep::Fail;
         m_lines.push_back(std::move(line));
         return LoadStep::Stay;
-    });
+    }, {kCountRecord});
     if (!loaded) return 0;
     if (!counted) return 1; // a list written without its count record
     return stored >= 0 && m_lines.size() - before == static_cast<std::size_t>(stored);

@@ -1,6 +1,6 @@
 // The record group 1107 of a table: record 1 (tag 1 key column, tag 2 protected flag), the
 // example lines, the lines and the column sets. A file without a format version holds one line
-// group only, the lines.
+// group only, the lines; a file with one holds both.
 #include "core/table/TableData.h"
 
 #include "core/files/RecordFields.h"
@@ -30,8 +30,10 @@ int TableData::Load(RecordFile& file) {
         }
         if (f.Code() == ColumnSetList::kCode) return LoadNested(f, m_columnSets);
         return LoadStep::Next;
-    });
-    if (!loaded) return 0;
+    }, {1, ColumnSetList::kCode});
+    // A versioned table is saved with both line groups: one missing was lost to damage, and the
+    // lines would be taken for the example lines.
+    if (!loaded || (file.FileVersion() != 0 && lineGroups != 2)) return 0;
     // A keyed table builds its index with its lines, so that the first lookup waits for nothing.
     m_keyIndexDirty = 1;
     LoadCurrentView();

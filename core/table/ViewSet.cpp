@@ -36,5 +36,5 @@ int ViewSet::Load(RecordFile& file) {
         m_showsInfoPanel = record.GetTagInt(InfoPanelTag) ? 1 : 0;
         if (!SetKeyColumn(record.GetTagInt(KeyColumnTag))) m_keyColumn = 0;
         return LoadStep::Next;
-    });
+    }, {1, WindowPlacement::kCode, ColumnSetList::kCode});
 }

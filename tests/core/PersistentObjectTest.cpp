@@ -51,7 +51,7 @@ public:
             }
             if (f.Code() == 2) f.Payload().GetTag(1, note);
             return LoadNested(f, format);
-        });
+        }, {1, 1110, 2});
     }
     String name;
     int width = 0;
@@ -208,6 +208,33 @@ TEST_F(PersistentObjectTest, TheEndOfTheFileOrDamageInsideAGroupFailsTheLoad) {
     Column column;
     EXPECT_EQ(column.Load(damaged), 0);
     EXPECT_EQ(damaged.ErrorCode(), DiskFile::kErrorDamaged);
+}
+
+// A file with a format version comes from savers that write every record their class always has
+// and open one level at a time: a record missing there, or a level that skips one, is damage that
+// would otherwise drop the records behind it. A file without a version is read as it comes.
+TEST_F(PersistentObjectTest, AVersionedFileMissingARecordOrSkippingALevelFailsTheLoad) {
+    const struct {
+        const char* name;
+        std::initializer_list<Record> records;
+        int versionedLoads;
+    } cases[] = {
+        {"whole", {{1105, 0, {}}, {1, 1, {}}, {1110, 1, {}}, {1, 2, {}}, {2, 1, {}}, {9999, 0, {}}}, 1},
+        {"no note", {{1105, 0, {}}, {1, 1, {}}, {1110, 1, {}}, {1, 2, {}}, {9999, 0, {}}}, 0},
+        {"note a level up", {{1105, 0, {}}, {1, 1, {}}, {1110, 1, {}}, {1, 2, {}}, {2, 0, {}}, {9999, 0, {}}}, 0},
+        {"format a level down", {{1105, 0, {}}, {1, 1, {}}, {1110, 2, {}}, {1, 3, {}}, {2, 1, {}}, {9999, 0, {}}}, 0},
+        {"level skipped", {{1105, 0, {}}, {1, 1, {}}, {1110, 1, {}}, {1, 3, {}}, {2, 1, {}}, {9999, 0, {}}}, 0},
+    };
+    for (const auto& c : cases) {
+        Build(c.records);
+        for (const int version : {0, 100}) {
+            RecordFile file(PathOf("groups.ac2"));
+            file.SetFileVersion(version);
+            OpenBuilt(file);
+            Column column;
+            EXPECT_EQ(column.Load(file), version == 0 ? 1 : c.versionedLoads) << c.name << " version " << version;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/FileSizeLimit.h"
 
 #include "core/SystemServices.h"
+#include "core/table/LineList.h"
 #include "core/table/TableData.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
@@ -107,6 +110,93 @@ protected:
             }
         }
         return contents;
+    }
+    // Where the file holds its lines' cells: the payload of each line's cells record, with the
+    // table (in the file's order), the line group (0 the example lines, 1 the lines) and the line.
+    struct CellStore {
+        std::size_t begin;
+        std::size_t end;
+        int table;
+        int group;
+        int line;
+    };
+    static int Int16At(const std::string& bytes, std::size_t at) {
+        return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                         static_cast<unsigned char>(bytes[at + 1]) << 8);
+    }
+    static std::vector<CellStore> CellStoresOf(const std::string& bytes) {
+        std::vector<CellStore> stores;
+        int table = -1, group = -1, line = -1, groupLevel = -1, lineLevel = -1;
+        for (std::size_t at = 0; at + 6 <= bytes.size();) {
+            const int code = Int16At(bytes, at), level = Int16At(bytes, at + 2);
+            const int length = std::max(Int16At(bytes, at + 4), 0);
+            if (groupLevel >= 0 && level <= groupLevel && code != LineList::kCode) groupLevel = lineLevel = -1;
+            if (code == SheetWindow::kCode) {
+                ++table;
+                group = -1;
+            } else if (code == LineList::kCode) {
+                ++group;
+                groupLevel = level;
+                line = -1;
+            } else if (groupLevel >= 0 && code == Line::kCode && level == groupLevel + 1) {
+                ++line;
+                lineLevel = level;
+            } else if (lineLevel >= 0 && code == 2 && level == lineLevel + 1) {
+                stores.push_back({at + 6, at + 6 + static_cast<std::size_t>(length), table, group, line});
+            }
+            at += 6 + static_cast<std::size_t>(length);
+        }
+        return stores;
+    }
+    // Every table's line groups (the example lines, then the lines), each line as its cells by
+    // column id.
+    using LineCells = std::map<int, std::string>;
+    using TableCells = std::vector<std::vector<LineCells>>;
+    static std::vector<TableCells> CellsOf(const Worksheet& worksheet) {
+        std::vector<TableCells> tables;
+        for (const auto& window : worksheet.Windows()) {
+            const TableData& data = *window->GetTableData();
+            TableCells groups;
+            for (const LineList* lines : {&data.ExampleLines(), &data.Lines()}) {
+                std::vector<LineCells> group;
+                for (int i = 0; i < lines->Count(); ++i) {
+                    LineCells cells;
+                    for (int tag = TaggedText::kFirstTag; tag <= TaggedText::kLastTag; ++tag) {
+                        const std::string_view text = lines->At(i)->Cells().TagView(tag);
+                        if (!text.empty()) cells[tag] = std::string(text);
+                    }
+                    group.push_back(std::move(cells));
+                }
+                groups.push_back(std::move(group));
+            }
+            tables.push_back(std::move(groups));
+        }
+        return tables;
+    }
+    static int DifferentCells(const LineCells& a, const LineCells& b) {
+        std::set<int> tags;
+        for (const auto& [tag, text] : a)
+            if (!b.count(tag) || b.at(tag) != text) tags.insert(tag);
+        for (const auto& [tag, text] : b)
+            if (!a.count(tag)) tags.insert(tag);
+        return static_cast<int>(tags.size());
+    }
+    // Every table, line group and line as saved, cell for cell, except up to two cells of the line
+    // whose cells record the flip is in (none when it is in no cells record).
+    static void ExpectCellsAsSaved(const std::vector<TableCells>& got, const std::vector<TableCells>& saved,
+                                   const CellStore* flipped, const std::string& where) {
+        ASSERT_EQ(got.size(), saved.size()) << where;
+        for (std::size_t t = 0; t < saved.size(); ++t) {
+            for (std::size_t g = 0; g < 2; ++g) {
+                ASSERT_EQ(got[t][g].size(), saved[t][g].size()) << where << ": table " << t << " group " << g;
+                for (std::size_t l = 0; l < saved[t][g].size(); ++l) {
+                    const bool holds = flipped && flipped->table == int(t) && flipped->group == int(g) &&
+                                       flipped->line == int(l);
+                    EXPECT_LE(DifferentCells(got[t][g][l], saved[t][g][l]), holds ? 2 : 0)
+                        << where << ": table " << t << " group " << g << " line " << l;
+                }
+            }
+        }
     }
 };
 
@@ -216,36 +306,51 @@ TEST_F(WorksheetFilesTest, CutShortFileLoadsNothingAtAnyLength) {
     }
 }
 
-// The file has no checksum, so a flipped byte inside a text or a record code gives another text
-// or a record that is skipped; what the reader can tell is where its records end. A flip in any
-// record's length field either refuses the file or gives the worksheet that was saved, cell for
-// cell; flips anywhere never give more tables or lines than were saved.
+// The file has no checksum: a flipped byte inside a cell's text gives another text, and one in a
+// cells record's framing can move a cell to another column or join it with the next. A flip in a
+// window header's code makes a group the reader does not know, which it skips as it skips the
+// groups of newer versions (an application refuses a file that lacks one of its tables). Every
+// other flip, in a record's code, level or length or in the framing of the records, either refuses
+// the file or leaves every cell as it was. So for each bit of each byte: the load refuses the
+// file, reporting why, or gives every table with all its example lines and lines, each line's
+// cells as saved, except that in the one line whose cells record holds the flipped byte at most
+// the two cells whose segments meet there differ.
 TEST_F(WorksheetFilesTest, FlippedBytesNeverGiveHalfAWorksheet) {
     const std::string saved = SavedBookWithTable();
     Worksheet* original = Load("book.ac2");
     ASSERT_NE(original, nullptr);
-    const std::vector<std::string> contents = Contents(*original);
-    ASSERT_EQ(contents.size(), 5u);
+    const std::vector<TableCells> cells = CellsOf(*original);
+    ASSERT_EQ(cells.size(), 1u);
+    ASSERT_EQ(cells[0][1].size(), 3u);
     m_frame->RemoveWorksheet(original);
+    const std::vector<CellStore> stores = CellStoresOf(saved);
+    ASSERT_EQ(stores.size(), 3u);
     const std::vector<std::size_t> lengths = LengthFieldOffsets(saved);
-    std::mt19937 random(17);
-    for (int round = 0; round < 400; ++round) {
-        const bool inLengths = round % 2 == 0;
-        std::string damaged = saved;
-        for (int flips = 1 + round % 3; flips > 0; --flips) {
-            const std::size_t at =
-                inLengths ? lengths[random() % lengths.size()] + random() % 2 : random() % saved.size();
-            damaged[at] ^= static_cast<char>(1 << (random() % 8));
+    const auto window = std::find_if(lengths.begin(), lengths.end(), [&](std::size_t at) {
+        return Int16At(saved, at - 4) == SheetWindow::kCode;
+    });
+    ASSERT_NE(window, lengths.end());
+    const std::size_t windowCode = *window - 4;
+    for (std::size_t at = 0; at < saved.size(); ++at) {
+        const auto store = std::find_if(stores.begin(), stores.end(),
+                                        [&](const CellStore& s) { return at >= s.begin && at < s.end; });
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string damaged = saved;
+            damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
+            Put("flipped.ac2", damaged);
+            ClearMessages();
+            m_seen.clear();
+            Worksheet* loaded = Load("flipped.ac2");
+            const std::string where = "byte " + std::to_string(at) + " bit " + std::to_string(bit);
+            if (!loaded) {
+                EXPECT_TRUE(!Messages().empty() || !m_seen.empty()) << where;
+                continue;
+            }
+            const std::vector<TableCells> got = CellsOf(*loaded);
+            m_frame->RemoveWorksheet(loaded);
+            if (got.empty() && at >= windowCode && at < windowCode + 2) continue;
+            ExpectCellsAsSaved(got, cells, store == stores.end() ? nullptr : &*store, where);
         }
-        Put("flipped.ac2", damaged);
-        Worksheet* loaded = Load("flipped.ac2");
-        if (!loaded) continue;
-        const std::vector<std::string> got = Contents(*loaded);
-        if (inLengths) {
-            EXPECT_EQ(got, contents) << "round " << round;
-        }
-        EXPECT_LE(got.size(), contents.size()) << "round " << round;
-        m_frame->RemoveWorksheet(loaded);
     }
 }
 

@@ -112,7 +112,12 @@ TEST_F(WorksheetTest, LoadReadsAnotherObjectAsNothing) {
 // A damaged base data group: unknown records are skipped; a group cut off by the end of the file
 // or a window or view set group that cannot be read whole discard the worksheet.
 TEST_F(WorksheetTest, DamagedBaseDataLoadsOnlyWhenEveryGroupIsWhole) {
-    const std::string head = Record(1113, 0) + Record(1115, 1) + Record(1, 2, Tag(1, "T"));
+    // The records every saved base data holds: title, password, numbers, page layout, placement.
+    std::string pageLayout = Record(1111, 2);
+    for (const int code : {1, 2, 3, 10, 11, 12})
+        pageLayout += Record(code, 3);
+    const std::string head = Record(1113, 0) + Record(1115, 1) + Record(1, 2, Tag(1, "T")) + Record(4, 2) +
+                             Record(5, 2) + pageLayout + Record(1117, 2) + Record(1, 3);
     const struct {
         const char* name;
         std::string bytes;
