@@ -15,9 +15,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
-#include <regex>
+#include <string_view>
 
 namespace {
 
@@ -44,6 +45,18 @@ protected:
         return 0;
     }
 };
+
+// 1 when the name is the folder's default print file: print-, the date and time of day as
+// yyyymmdd-hhmmss, then .pdf ('#' stands for a digit in the pattern).
+int isDefaultPrintFile(const std::string& name, const std::string& folder) {
+    constexpr std::string_view kPattern = "/print-########-######.pdf";
+    if (name.size() != folder.size() + kPattern.size() || name.compare(0, folder.size(), folder) != 0) return 0;
+    for (std::size_t i = 0; i < kPattern.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[folder.size() + i]);
+        if (kPattern[i] == '#' ? !std::isdigit(c) : c != kPattern[i]) return 0;
+    }
+    return 1;
+}
 
 std::string RunTool(const char* tool, const QStringList& arguments) {
     const QString path = QStandardPaths::findExecutable(tool);
@@ -237,7 +250,7 @@ TEST_F(PrinterTest, SetUpProposesThePdfFileThatTheDeviceWouldWrite) {
     kit::test::PrintWithoutSystemPrinter(folder.c_str());
     PrintingDevice byDefault;
     EXPECT_EQ(byDefault.SetUp(), 0);
-    EXPECT_TRUE(std::regex_match(proposed, std::regex(folder + R"(/print-\d{8}-\d{6}\.pdf)"))) << proposed;
+    EXPECT_EQ(isDefaultPrintFile(proposed, folder), 1) << proposed;
     const std::string own = folder + "/own.pdf";
     PrintingDevice toFile(own.c_str());
     EXPECT_EQ(toFile.SetUp(), 0);
