@@ -27,7 +27,7 @@ DirectoryWorksheet::~DirectoryWorksheet() = default;
 void DirectoryWorksheet::CreateTables() {
     AddSheetWindow(CreateMainTable());
     SetDefaults();
-    ShowSheetWindow(kMainTableId, 0);
+    ShowNewWindows({kMainTableId}, kMainTableId);
 }
 
 int DirectoryWorksheet::EditBasicData() {

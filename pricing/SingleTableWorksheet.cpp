@@ -18,7 +18,7 @@ SingleTableWorksheet::SingleTableWorksheet(MainWindow* owner, const Identity& id
 void SingleTableWorksheet::CreateTables() {
     SetTitle(String(kit::ResourceString(m_identity.titleId)));
     AddSheetWindow(CreateMainTable());
-    ShowSheetWindow(kMainTableId, 0);
+    ShowNewWindows({kMainTableId}, kMainTableId);
 }
 
 int SingleTableWorksheet::LineAdded(SheetCells*, int) {

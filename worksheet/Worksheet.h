@@ -37,6 +37,7 @@
 #include "worksheet/TotalColumn.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -264,6 +265,11 @@ public:
     // Selects the column set (when not 0), shows and focuses the window of the table id (a double
     // only selects); 0 when there is none.
     int ShowSheetWindow(int tableId, int columnSetId);
+    // The windows of a new worksheet shown in the order given, each moved to the frame's next
+    // place for a window without a stored one (the next step of a cascade; without a frame it
+    // stays where it is), then the window of focusTableId focused. Tables without a grid window
+    // are passed over.
+    void ShowNewWindows(std::initializer_list<int> tableIds, int focusTableId);
     int ChangePassword();
     void SelectByValue(SheetCells* window, int columnId, String value);
     void GoToSourceLine(SheetCells* window, int line);

@@ -5,7 +5,6 @@
 #include "core/table/ViewSet.h"
 #include "kit/base/StringTable.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 
 std::unique_ptr<SheetWindow> MakeTableWindow(Worksheet& worksheet, int tableId, int titleId, const ColumnList& first,
@@ -32,15 +31,4 @@ void AddStoredDefinition(Worksheet& worksheet, int tableId, const ColumnList& fi
     set->SetTableId(tableId);
     if (keyColumn) (void)set->SetKeyColumn(keyColumn);
     (void)worksheet.AddViewSet(std::move(set));
-}
-
-// Each window takes its place once the one before is shown, so that they cascade.
-void ShowNewWindows(Worksheet& worksheet, std::initializer_list<int> tableIds, int focusTableId) {
-    for (const int id : tableIds) {
-        SheetWindow* window = worksheet.FindGridWindow(id);
-        if (!window) continue;
-        if (worksheet.GetMainWindow()) worksheet.GetMainWindow()->PlaceNewWindow(*window, &worksheet);
-        window->Show();
-    }
-    if (SheetWindow* focus = worksheet.FindGridWindow(focusTableId)) focus->SetFocus();
 }

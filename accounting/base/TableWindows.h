@@ -4,11 +4,9 @@
 // caller adds it to the worksheet.
 //
 // A stored definition (a form or a report that opens on demand) is added the same way from view
-// 1 and the views, with fixed fields. The windows of a new accounting are shown in the order
-// given, each at the frame's next new-window place, and one of them takes the focus.
+// 1 and the views, with fixed fields.
 #include "worksheet/ColumnRows.h"
 
-#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -20,4 +18,3 @@ std::unique_ptr<SheetWindow> MakeTableWindow(Worksheet& worksheet, int tableId, 
 
 void AddStoredDefinition(Worksheet& worksheet, int tableId, const ColumnList& first, std::span<const ViewRow> views,
                          int keyColumn);
-void ShowNewWindows(Worksheet& worksheet, std::initializer_list<int> tableIds, int focusTableId);

@@ -43,7 +43,7 @@ void CashBookWorksheet::CreateTables() {
     AddSheetWindow(CreateCategoriesWindow());
     AddSheetWindow(CreateRecordingsWindow());
     AddStoredDefinition(*this, CashBookTable::CategoryForm, RecordingsColumns(AmountDecimals()), RecordingsViews(), 0);
-    ShowNewWindows(*this, {CashBookTable::Categories, CashBookTable::Recordings}, CashBookTable::Recordings);
+    ShowNewWindows({CashBookTable::Categories, CashBookTable::Recordings}, CashBookTable::Recordings);
 }
 
 std::unique_ptr<SheetWindow> CashBookWorksheet::CreateCategoriesWindow() {

@@ -39,7 +39,7 @@ int ChartWorksheet::Load(RecordFile& file) {
 void ChartWorksheet::CreateTables() {
     SetTitle(String(kit::ResourceString(m_descriptor.worksheetTitleId)));
     AddSheetWindow(CreateChartWindow());
-    ShowSheetWindow(AccountingTable::Chart, 0);
+    ShowNewWindows({AccountingTable::Chart}, AccountingTable::Chart);
 }
 
 int ChartWorksheet::TableIdOfView(int view) const {

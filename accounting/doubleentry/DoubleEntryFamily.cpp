@@ -33,7 +33,7 @@ void DoubleEntryFamily::CreateTables() {
     AddStoredDefinition(*this, AccountingTable::Report, ReportColumns(AmountDecimals()), m_texts.reportViews,
                         ChartColumn::Group);
     NarrowWindows();
-    ShowNewWindows(*this, {AccountingTable::Accounts, AccountingTable::Recordings, AccountingTable::Totals},
+    ShowNewWindows({AccountingTable::Accounts, AccountingTable::Recordings, AccountingTable::Totals},
                    AccountingTable::Recordings);
 }
 

@@ -54,7 +54,7 @@ void SingleEntryWorksheet::CreateTables() {
     transactions->SetShowsInfoPanel(1);
     AddSheetWindow(std::move(transactions));
     AddStoredDefinition(*this, Form, FormColumns(decimals), {}, 0);
-    ShowNewWindows(*this, {Accounts, Categories, Transactions}, Transactions);
+    ShowNewWindows({Accounts, Categories, Transactions}, Transactions);
 }
 
 std::unique_ptr<AccountingDataDialog> SingleEntryWorksheet::CreateDataDialog() {

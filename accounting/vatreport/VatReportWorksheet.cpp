@@ -68,7 +68,7 @@ void VatReportWorksheet::CreateTables() {
     AddSheetWindow(CreateCodesWindow());
     AddSheetWindow(CreateTotalsWindow());
     AddSheetWindow(CreateRecordsWindow());
-    ShowNewWindows(*this, {VatTable::Codes, VatTable::Totals, VatTable::Records}, VatTable::Codes);
+    ShowNewWindows({VatTable::Codes, VatTable::Totals, VatTable::Records}, VatTable::Codes);
 }
 
 std::unique_ptr<SheetWindow> VatReportWorksheet::CreateCodesWindow() {

@@ -74,3 +74,14 @@ int Worksheet::ShowSheetWindow(int tableId, int columnSetId) {
     if (SheetWindow* window = GridWindowOf(cells)) window->ShowSheet(ShowNormal);
     return 1;
 }
+
+// Each window takes its place once the one before is shown, so that they cascade.
+void Worksheet::ShowNewWindows(std::initializer_list<int> tableIds, int focusTableId) {
+    for (const int id : tableIds) {
+        SheetWindow* window = FindGridWindow(id);
+        if (!window) continue;
+        if (m_owner) m_owner->PlaceNewWindow(*window, this);
+        window->Show();
+    }
+    if (SheetWindow* focus = FindGridWindow(focusTableId)) focus->SetFocus();
+}

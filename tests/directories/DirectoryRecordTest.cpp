@@ -47,6 +47,13 @@ protected:
     }
 };
 
+TEST_F(DirectoryRecordTest, EveryKindOpensNewInTheFramesRoomAndReopensWhereItWasLeft) {
+    for (const int type : {100, 120, 130, 140, 150}) {
+        SCOPED_TRACE(type);
+        ExpectNewPlaceAndLeftPlaceKept([&] { return NewDirectory(type); }, DirectoryWorksheet::kMainTableId);
+    }
+}
+
 TEST_F(DirectoryRecordTest, SaveAndOpenKeepLayoutsDefinitionAndListTexts) {
     for (const bool emptyDefinition : {false, true}) {
         A* book = NewAddresses();

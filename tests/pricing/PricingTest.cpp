@@ -150,4 +150,11 @@ TEST_F(PricingWorksheetTest, SavedPricingOpensAgainAndAFileWithoutItsTableDoesNo
     EXPECT_EQ(LoadObject(target), 0);
 }
 
+TEST_F(PricingTest, ThePricingAndTheOfferOpenNewInTheFramesRoomAndReopenWhereTheyWereLeft) {
+    SCOPED_TRACE("pricing");
+    ExpectNewPlaceAndLeftPlaceKept([&] { return NewPricing(); }, P::kMainTableId);
+    SCOPED_TRACE("offer");
+    ExpectNewPlaceAndLeftPlaceKept([&] { return NewOffer(); }, OfferWorksheet::kMainTableId);
+}
+
 } // namespace

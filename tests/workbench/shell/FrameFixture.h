@@ -8,6 +8,7 @@
 
 #include "kit/base/StringTable.h"
 #include "kit/gui/TestSeams.h"
+#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/MessagesWindow.h"
 #include "tests/workbench/support/TestWorksheet.h"
@@ -107,6 +108,35 @@ protected:
         worksheet->SetTitle(title);
         m_frame->AddWorksheet(worksheet);
         return worksheet;
+    }
+
+    // A worksheet that make creates as the New command does shows its window of the table at the
+    // frame's place for a window without a stored one, inside the canvas and at least half of it
+    // wide and high. Moved and sized as a user leaves it, saved and opened again, the window comes
+    // back there. The reopened worksheet is removed.
+    void ExpectNewPlaceAndLeftPlaceKept(const std::function<Worksheet*()>& make, int tableId) {
+        const Rectangle canvas = m_frame->CanvasRect();
+        const Rectangle place = m_frame->NewWindowPlace();
+        Worksheet* worksheet = make();
+        ASSERT_NE(worksheet, nullptr);
+        SheetWindow* window = worksheet->FindGridWindow(tableId);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->WindowRect(), place);
+        EXPECT_EQ(place.Intersection(canvas), place);
+        EXPECT_GE(place.Width(), canvas.Width() / 2);
+        EXPECT_GE(place.Height(), canvas.Height() / 2);
+
+        const Rectangle left(place.Left() + 40, place.Top() + 30, place.Width() / 2, place.Height() / 2);
+        window->ChangePosition(left.TopLeft());
+        window->ChangeSize(left.Size());
+        ASSERT_EQ(m_frame->WriteWorksheet(PathOf("placed.ac2"), worksheet), 1);
+        m_frame->RemoveWorksheet(worksheet);
+        Worksheet* reopened = m_frame->LoadWorksheet(PathOf("placed.ac2"));
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_NE(reopened->FindGridWindow(tableId), nullptr);
+        EXPECT_EQ(reopened->FindGridWindow(tableId)->WindowRect(), left);
+        m_frame->RemoveWorksheet(reopened);
     }
 
     std::unique_ptr<TestFrame> m_frame;
