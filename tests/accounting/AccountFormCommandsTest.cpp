@@ -1,6 +1,7 @@
 // The account form commands in a frame, offscreen: the form asked and shown, the double clicks
 // that open or narrow forms, all forms printed on a recording device, and the expiring dates.
-#include "tests/accounting/AccountingFixture.h"
+#include "tests/accounting/BookFrameFixture.h"
+#include "tests/accounting/PrintCounting.h"
 
 #include "accounting/base/AccountingTables.h"
 #include "accounting/doubleentry/DoubleEntryWorksheet.h"
@@ -10,8 +11,6 @@
 #include "resources/help/HelpIds.h"
 #include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/AppDialog.h"
-#include "sheetview/printing/PrintProgressDialog.h"
-#include "sheetview/printing/SheetPrinter.h"
 
 #include <filesystem>
 
@@ -20,33 +19,12 @@ namespace {
 using kit::test::DialogDriver;
 using namespace RecordingColumn;
 
-// Counts the print jobs it sees start, and cancels the job of one form when its page starts.
-class PrintingBook : public DoubleEntryWorksheet {
-public:
-    using DoubleEntryWorksheet::DoubleEntryWorksheet;
-    int jobs = 0;
-    int cancelJob = 0;
-    std::vector<std::string> titles;
+using PrintingBook = PrintCounting<DoubleEntryWorksheet, AccountingTable::AccountForm>;
 
-    int PageStarting(SheetPrinter* printer, int page) override {
-        if (page != 1) return 1;
-        ++jobs;
-        titles.push_back(std::string(FindGridWindow(AccountingTable::AccountForm)->Title().View()));
-        if (jobs == cancelJob && printer->GetProgressDialog()) {
-            DialogDriver driver(*printer->GetProgressDialog());
-            (void)driver.Click(PrintProgressDialog::kCancelPrintId);
-        }
-        return 1;
-    }
-};
-
-class AccountFormCommandsTest : public AccountingTest {
+class AccountFormCommandsTest : public BookFrameTest<PrintingBook, AccountingTable::AccountForm> {
 protected:
     void SetUp() override {
-        AccountingTest::SetUp();
-        m_book = new PrintingBook(m_frame.get());
-        m_book->CreateTables();
-        m_frame->AddWorksheet(m_book);
+        BookFrameTest::SetUp();
         m_book->Parameters().SetText(DoubleEntryFamily::VatDebitAccountField, String("VATD"));
         m_book->Parameters().SetText(DoubleEntryFamily::VatCreditAccountField, String("VATC"));
         int line = 0;
@@ -57,12 +35,6 @@ protected:
         Record(2, "1000", "2000", "", "5", "D1");
         (void)Put(AccountingTable::Recordings, 0, Allocation1, "-P1");
     }
-    void Put(int table, int line, int column, const char* text) {
-        SheetCells* window = m_book->FindSheetWindow(table);
-        while (window->LineCount() <= line)
-            ASSERT_EQ(window->AppendLine(), 1);
-        ASSERT_EQ(window->SetCell(line, column, String(text), 0), 1) << column << " " << text;
-    }
     void Record(int line, const char* debit, const char* credit, const char* percent, const char* amount,
                 const char* doc) {
         Put(AccountingTable::Recordings, line, Debit, debit);
@@ -71,23 +43,11 @@ protected:
         Put(AccountingTable::Recordings, line, Amount, amount);
         Put(AccountingTable::Recordings, line, Doc, doc);
     }
-    SheetWindow* Form() const { return m_book->FindGridWindow(AccountingTable::AccountForm); }
-    std::string FormTitle() const { return Form() ? std::string(Form()->Title().View()) : "(none)"; }
-    std::vector<std::string> FormColumn(int column) const {
-        std::vector<std::string> cells;
-        for (int i = 0; Form() && i < Form()->LineCount(); ++i)
-            cells.push_back(Cell(m_book, AccountingTable::AccountForm, i, column));
-        return cells;
-    }
-    void DoubleClick(int table, int line, int column) {
-        m_book->CellDoubleClicked(m_book->FindSheetWindow(table), line, column);
-    }
     void UseRecordingDevice() {
         m_device = kit::test::MakeRecordingDevice({400, 600}, 254).release();
         m_frame->SetPrintingDevice(m_device);
     }
 
-    PrintingBook* m_book = nullptr;
     PrintingDevice* m_device = nullptr;
 };
 

@@ -4,8 +4,6 @@
 #include "CashBookFrameFixture.h"
 
 #include "core/table/LineList.h"
-#include "kit/gui/Event.h"
-#include "kit/gui/Menu.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
 #include "kit/gui/TestSeams.h"
@@ -13,7 +11,6 @@
 #include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 #include "shell/windows/InfoPanel.h"
-#include "worksheet/SheetMenus.h"
 
 namespace {
 
@@ -23,32 +20,11 @@ namespace K = CategoryColumn;
 
 class CashBookCommandsTest : public CashBookFrameTest {
 protected:
-    int Command(int id) { return m_book->MenuCommand(MenuCommandEvt(id, 0)); }
-    SheetWindow* Form() const { return m_book->FindGridWindow(CashBookTable::CategoryForm); }
-    std::string FormTitle() const { return Form() ? std::string(Form()->Title().View()) : "(none)"; }
-    std::vector<std::string> FormColumn(int column) const {
-        std::vector<std::string> cells;
-        for (int i = 0; Form() && i < Form()->LineCount(); ++i)
-            cells.push_back(At(CashBookTable::CategoryForm, i, column));
-        return cells;
-    }
-    std::string LastFormBalance() const {
-        const std::vector<std::string> balances = FormColumn(Balance);
-        return balances.empty() ? std::string() : balances.back();
-    }
-    void DoubleClick(int table, int line, int column) {
-        m_book->CellDoubleClicked(m_book->FindSheetWindow(table), line, column);
-    }
+    std::string LastFormBalance() const { return LastFormCell(Balance); }
 };
 
 TEST_F(CashBookCommandsTest, TheCashMenuHoldsItsCommandsWithTheGridsKeys) {
-    std::unique_ptr<SheetMenus> menus = m_book->CreateMenus();
-    ASSERT_TRUE(menus->MenuBar() && menus->SubMenu1());
-    const Menu& bar = *menus->MenuBar();
-    const struct {
-        int id;
-        const char* text;
-    } items[] = {
+    ExpectMenuItems({
         {kCmdCategoryForm, "Category &form..."},
         {kCmdCashRecordingExamples, "&Recording examples"},
         {kCmdPrintCategoryForms, "&Print all categories forms..."},
@@ -56,11 +32,7 @@ TEST_F(CashBookCommandsTest, TheCashMenuHoldsItsCommandsWithTheGridsKeys) {
         {kCmdRecalculate, "Reco&mpute all\tShift+F9"},
         {kCmdSortRecordings, "&Sort recordings by date"},
         {kCmdLockRecordings, "&Lock recordings..."},
-    };
-    for (const auto& item : items) {
-        EXPECT_EQ(kit::test::MenuItemText(bar, item.id), item.text) << item.id;
-        EXPECT_EQ(bar.isItemEnabled(item.id), 1) << item.id;
-    }
+    });
     const std::vector<std::string> bars = kit::test::ShownMenuBars(*m_recordings);
     ASSERT_FALSE(bars.empty());
     EXPECT_EQ(bars.front().rfind("|Cash&1"), bars.front().size() - 7) << bars.front();

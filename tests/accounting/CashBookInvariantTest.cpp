@@ -41,11 +41,7 @@ protected:
     }
     // Types a value into a cell as the editor commits it (one undo step), in the view that shows it.
     void Type(int line, int columnId, const String& text) {
-        ASSERT_EQ(m_recordings->SelectColumnSet(columnId == VatPercent ? kVatView : 1), 1);
-        int position = -1;
-        ASSERT_EQ(m_recordings->DisplayColumns().FindPosition(columnId, position), 1) << columnId;
-        (void)m_recordings->CommitEdit(CellPos(line, position), text);
-        ASSERT_EQ(m_recordings->SelectColumnSet(1), 1);
+        TypeInView(m_recordings, columnId == VatPercent ? kVatView : 1, line, columnId, text);
     }
     static String RandomValue(int columnId, std::mt19937& random) {
         static const char* categories[] = {"FOOD", "RENT", "IVA"};

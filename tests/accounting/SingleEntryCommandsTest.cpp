@@ -5,8 +5,6 @@
 #include "SingleEntryFrameFixture.h"
 
 #include "core/table/LineList.h"
-#include "kit/gui/Event.h"
-#include "kit/gui/Menu.h"
 #include "kit/gui/PrintingDevice.h"
 #include "kit/gui/ServiceTestSeams.h"
 #include "kit/gui/TestSeams.h"
@@ -14,7 +12,6 @@
 #include "resources/menus/CommandIds.h"
 #include "sheetview/dialogs/AppDialog.h"
 #include "shell/windows/InfoPanel.h"
-#include "worksheet/SheetMenus.h"
 
 namespace {
 
@@ -25,33 +22,12 @@ namespace T = SingleEntryTable;
 
 class SingleEntryCommandsTest : public SingleEntryFrameTest {
 protected:
-    int Command(int id) { return m_book->MenuCommand(MenuCommandEvt(id, 0)); }
-    SheetWindow* Form() const { return m_book->FindGridWindow(T::Form); }
-    std::string FormTitle() const { return Form() ? std::string(Form()->Title().View()) : "(none)"; }
-    std::vector<std::string> FormColumn(int column) const {
-        std::vector<std::string> cells;
-        for (int i = 0; Form() && i < Form()->LineCount(); ++i)
-            cells.push_back(At(T::Form, i, column));
-        return cells;
-    }
-    std::string LastSaldo() const {
-        const std::vector<std::string> saldos = FormColumn(FormSaldo);
-        return saldos.empty() ? std::string() : saldos.back();
-    }
+    std::string LastSaldo() const { return LastFormCell(FormSaldo); }
     int ShowForm(const char* code, int kind) { return m_book->ShowForm(String(code), kind); }
-    void DoubleClick(int table, int line, int column) {
-        m_book->CellDoubleClicked(m_book->FindSheetWindow(table), line, column);
-    }
 };
 
 TEST_F(SingleEntryCommandsTest, TheMenuHoldsItsCommandsWithTheGridsKeys) {
-    std::unique_ptr<SheetMenus> menus = m_book->CreateMenus();
-    ASSERT_TRUE(menus->MenuBar() && menus->SubMenu1());
-    const Menu& bar = *menus->MenuBar();
-    const struct {
-        int id;
-        const char* text;
-    } items[] = {
+    ExpectMenuItems({
         {kCmdSingleAccountForm, "Account &form..."},
         {kCmdCategoryForm, "&Category form..."},
         {kCmdCashRecordingExamples, "&Transactions Example"},
@@ -62,11 +38,7 @@ TEST_F(SingleEntryCommandsTest, TheMenuHoldsItsCommandsWithTheGridsKeys) {
         {kCmdTransactionExpiringDates, "&Expiring dates"},
         {kCmdSortRecordings, "&Sort records by date"},
         {kCmdLockRecordings, "&Lock records..."},
-    };
-    for (const auto& item : items) {
-        EXPECT_EQ(kit::test::MenuItemText(bar, item.id), item.text) << item.id;
-        EXPECT_EQ(bar.isItemEnabled(item.id), 1) << item.id;
-    }
+    });
     const std::vector<std::string> bars = kit::test::ShownMenuBars(*m_transactions);
     ASSERT_FALSE(bars.empty());
     EXPECT_NE(bars.front().find("|SAccount&1"), std::string::npos) << bars.front();

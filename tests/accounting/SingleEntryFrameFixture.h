@@ -3,24 +3,20 @@
 // them: Accounts hold BANK, IVA (the VAT account) and CASH, Categories FOOD, the CA category .SHOP
 // and a group total line T, each with a description. The book counts the print jobs it sees start
 // and can cancel one.
-#include "AccountingFixture.h"
+#include "BookFrameFixture.h"
 
 #include "accounting/singleentry/SingleEntryTables.h"
 #include "accounting/singleentry/SingleEntryWorksheet.h"
 #include "PrintCounting.h"
-#include "worksheet/SheetCells.h"
 
 using PrintingSingleEntry = PrintCounting<SingleEntryWorksheet, SingleEntryTable::Form>;
 
-class SingleEntryFrameTest : public AccountingTest {
+class SingleEntryFrameTest : public BookFrameTest<PrintingSingleEntry, SingleEntryTable::Form> {
 protected:
     using SE = SingleEntryWorksheet;
 
     void SetUp() override {
-        AccountingTest::SetUp();
-        m_book = new PrintingSingleEntry(m_frame.get());
-        m_book->CreateTables();
-        m_frame->AddWorksheet(m_book);
+        BookFrameTest::SetUp();
         m_book->Parameters().SetText(SE::VatAccountField, String("IVA"));
         const char* accounts[][2] = {{"BANK", "Bank"}, {"IVA", "Value added tax"}, {"CASH", "Cash"}};
         for (int line = 0; line < 3; ++line) {
@@ -38,12 +34,6 @@ protected:
         }
         m_transactions = m_book->FindGridWindow(SingleEntryTable::Transactions);
     }
-    void Put(int tableId, int line, int columnId, const char* text) {
-        SheetCells& window = *m_book->FindSheetWindow(tableId);
-        while (window.LineCount() <= line)
-            ASSERT_EQ(window.AppendLine(), 1);
-        ASSERT_EQ(window.SetCell(line, columnId, String(text), SheetCells::kOperationSet), 1) << columnId << " " << text;
-    }
     // A transaction at the line: Amount, VAT rate, Ct. Credit, Ct. Debit, Category, CA.
     void Transact(int line, const char* amount, const char* percent, const char* credit, const char* debit,
                   const char* category, const char* ca = "") {
@@ -54,7 +44,6 @@ protected:
         for (const auto& [column, text] : cells)
             if (*text) Put(SingleEntryTable::Transactions, line, column, text);
     }
-    std::string At(int tableId, int line, int columnId) const { return Cell(m_book, tableId, line, columnId); }
     std::string ChartCell(int tableId, const char* code, int columnId) const {
         SheetCells* chart = m_book->FindSheetWindow(tableId);
         const int line = chart->FindLineByKey(String(code));
@@ -62,6 +51,5 @@ protected:
     }
     std::string Difference() const { return std::string(m_book->Difference().View()); }
 
-    PrintingSingleEntry* m_book = nullptr;
     SheetWindow* m_transactions = nullptr;
 };

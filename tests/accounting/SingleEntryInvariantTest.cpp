@@ -44,11 +44,7 @@ protected:
     }
     // Types a value into a cell as the editor commits it (one undo step), in the view that shows it.
     void Type(int line, int columnId, const String& text) {
-        ASSERT_EQ(m_transactions->SelectColumnSet(columnId == VatPercent ? kVatView : 1), 1);
-        int position = -1;
-        ASSERT_EQ(m_transactions->DisplayColumns().FindPosition(columnId, position), 1) << columnId;
-        (void)m_transactions->CommitEdit(CellPos(line, position), text);
-        ASSERT_EQ(m_transactions->SelectColumnSet(1), 1);
+        TypeInView(m_transactions, columnId == VatPercent ? kVatView : 1, line, columnId, text);
     }
     static String RandomValue(int columnId, std::mt19937& random) {
         static const char* accounts[] = {"", "BANK", "CASH", "IVA"};
