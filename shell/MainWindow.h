@@ -335,8 +335,9 @@ public:
     // file (MainWindowPlaces.cpp). The room is the canvas between the worksheet bar and the
     // information panel; a new window is three quarters of it wide and high, at the first step of
     // a cascade from the room's top left (one title bar further down and right each) where no
-    // shown grid window begins, back at the first when the next step would leave the room. The
-    // windows of the opening worksheet count too while it is not yet among the open ones.
+    // shown grid window begins less than a step above or below, back at the first when the next
+    // step would leave the room. The windows of the opening worksheet count too while it is not
+    // yet among the open ones, and the bar is taken as it will be with that worksheet's row.
     Rectangle NewWindowPlace(const Worksheet* opening = nullptr) const;
     // Moves and sizes the window to NewWindowPlace.
     void PlaceNewWindow(Window& window, const Worksheet* opening = nullptr) const;

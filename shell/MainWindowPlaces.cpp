@@ -10,6 +10,7 @@
 #include "worksheet/Worksheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -21,25 +22,36 @@ int CascadeStep() {
     return std::max(1, kit::SysValue(kit::SysTitleBarHeight) + kit::SysValue(kit::SysSizeBorderWidth));
 }
 
-int isWindowTopAt(const Worksheet& worksheet, int y) {
+// A window that begins less than a step above or below a step's top covers the caption of a
+// window opened there: the bar pushes the windows it grows over down by one of its rows, so they
+// need not begin on a step.
+int isWindowTopNear(const Worksheet& worksheet, int y, int step) {
     for (const auto& window : worksheet.Windows())
-        if (window->isVisible() && !window->isMinimised() && window->GetPosition().y == y) return 1;
+        if (window->isVisible() && !window->isMinimised() && std::abs(window->GetPosition().y - y) < step) return 1;
     return 0;
 }
 
-// 1 when a shown grid window of an open worksheet or of the opening one begins at the height y.
-int isWindowTopAt(const MainWindow& frame, const Worksheet* opening, int y) {
-    if (opening && isWindowTopAt(*opening, y)) return 1;
+// 1 when a shown grid window of an open worksheet or of the opening one begins near the height y.
+int isWindowTopNear(const MainWindow& frame, const Worksheet* opening, int y, int step) {
+    if (opening && isWindowTopNear(*opening, y, step)) return 1;
     for (int index = 0; Worksheet* worksheet = frame.OpenWorksheetAt(index); ++index)
-        if (isWindowTopAt(*worksheet, y)) return 1;
+        if (isWindowTopNear(*worksheet, y, step)) return 1;
     return 0;
+}
+
+// The worksheets the bar lays out once the opening one is among the open ones.
+int WorksheetsWith(const MainWindow& frame, const Worksheet* opening) {
+    for (int index = 0; Worksheet* worksheet = frame.OpenWorksheetAt(index); ++index)
+        if (worksheet == opening) return frame.WorksheetCount();
+    return frame.WorksheetCount() + (opening ? 1 : 0);
 }
 
 } // namespace
 
 Rectangle MainWindow::NewWindowPlace(const Worksheet* opening) const {
     const Rectangle canvas = CanvasRect();
-    const int top = m_sheetBar ? m_sheetBar->ReservedHeight() : 0;
+    // A new worksheet's row is added to the bar once it opens, pushing down what lies under it.
+    const int top = m_sheetBar ? m_sheetBar->ReservedHeightFor(WorksheetsWith(*this, opening)) : 0;
     // The information panel shows as soon as a window that asks for it is active.
     const int bottom = std::max(top, canvas.Height() - (m_infoPanel ? m_infoPanel->GetSize().Height() : 0));
     const int width = canvas.Width() * kShare / kShareOf;
@@ -49,7 +61,7 @@ Rectangle MainWindow::NewWindowPlace(const Worksheet* opening) const {
         const int offset = slot * step;
         if (offset + width > canvas.Width() || top + offset + height > bottom)
             return Rectangle(0, top, width, height);
-        if (!isWindowTopAt(*this, opening, top + offset)) return Rectangle(offset, top + offset, width, height);
+        if (!isWindowTopNear(*this, opening, top + offset, step)) return Rectangle(offset, top + offset, width, height);
     }
 }
 

@@ -61,17 +61,16 @@ void SheetBar::SetExpanded(int on) {
     if (m_textHeight <= 0) Measure();
     const int before = m_barHeight;
     m_expanded = on ? 1 : 0;
-    if (!m_expanded) {
-        m_barHeight = m_rowHeight + 1;
-        m_rowsLaidOut = 0;
-    } else {
-        m_rowsLaidOut = std::clamp(m_main->WorksheetCount(), 1, kMaxWorksheets);
-        m_barHeight = m_rowHeight * m_rowsLaidOut + 1;
-    }
+    m_rowsLaidOut = m_expanded ? std::clamp(m_main->WorksheetCount(), 1, kMaxWorksheets) : 0;
+    m_barHeight = ReservedHeightFor(m_main->WorksheetCount());
     Place();
     if (m_barHeight > before) KeepWindowsBelow();
     if (m_barHeight < before) FollowShrunkBar(before);
     if (m_activeWindow && m_activeWindow->isMaximised()) m_activeWindow->RePaint();
+}
+
+int SheetBar::ReservedHeightFor(int worksheets) const {
+    return m_rowHeight * (m_expanded ? std::clamp(worksheets, 1, kMaxWorksheets) : 1) + 1;
 }
 
 std::vector<SheetWindow*> SheetBar::GridWindows() const {

@@ -45,6 +45,8 @@ public:
     void ResetClip();
     // h + 1 in compact mode, h times the rows laid out + 1 in expanded mode.
     int ReservedHeight() const { return m_barHeight; }
+    // The reserved height once the bar lays out that many open worksheets in its present mode.
+    int ReservedHeightFor(int worksheets) const;
     MainWindow* GetMainWindow() const { return m_main; }
     int RowHeight() const { return m_rowHeight; }
     int Unit() const { return m_unit; }

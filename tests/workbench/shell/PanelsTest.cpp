@@ -273,8 +273,31 @@ TEST_F(PanelsTest, NewWindowsTakeTheNextFreeStepOfACascade) {
     m_frame->PlaceNewWindow(*second);
     EXPECT_EQ(second->WindowRect(), Rectangle(Point(step, top + step), size));
     EXPECT_EQ(m_frame->NewWindowPlace().TopLeft(), Point(2 * step, top + 2 * step));
+    // A window between two steps, as the bar leaves one it pushed down, hides the captions of both.
+    ASSERT_GE(step, 2);
+    second->ChangePosition(Point(step, top + step + step / 2));
+    EXPECT_EQ(m_frame->NewWindowPlace().TopLeft(), Point(3 * step, top + 3 * step));
     book->ShowWindows(0);
     EXPECT_EQ(m_frame->NewWindowPlace(), Rectangle(Point(0, top), size));
+}
+
+// A worksheet that opens adds its row to the bar: its new windows open below the bar as it will
+// be, so that its growth leaves them in their cascade, the first at the top of the room.
+TEST_F(PanelsTest, AnOpeningWorksheetsWindowsOpenBelowTheRowItAddsToTheBar) {
+    AddBook("/d/A.AC2", "A")->ShowWindows(0);
+    const int grown = Bar().ReservedHeight() + Bar().RowHeight();
+    const int step = kit::SysValue(kit::SysTitleBarHeight) + kit::SysValue(kit::SysSizeBorderWidth);
+    auto* opening = new TwoTableWorksheet(m_frame.get());
+    for (const int table : {100, 101}) {
+        std::unique_ptr<SheetWindow> window = opening->NewSheetWindow();
+        window->SetTableId(table);
+        ASSERT_EQ(opening->AddSheetWindow(std::move(window)), 1);
+    }
+    opening->ShowNewWindows({100, 101}, 100);
+    m_frame->AddWorksheet(opening);
+    EXPECT_EQ(Bar().ReservedHeight(), grown);
+    EXPECT_EQ(opening->FindGridWindow(100)->GetPosition(), Point(0, grown));
+    EXPECT_EQ(opening->FindGridWindow(101)->GetPosition(), Point(step, grown + step));
 }
 
 TEST_F(PanelsTest, BarClicks) {
