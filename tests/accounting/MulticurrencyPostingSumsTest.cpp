@@ -228,7 +228,9 @@ TEST(MulticurrencyPostingSumsTest, AddedUpTransactionsLeaveWhatTheReplayLeaves) 
                 EXPECT_EQ(addedBook.Cells(), replayedBook.Cells());
                 EXPECT_EQ(added.KeptMessages(), replayed.KeptMessages());
                 EXPECT_EQ(added.addedPasses, journal == Clean ? 1 : 0);
-                if (journal == Clean) EXPECT_TRUE(added.KeptMessages().empty());
+                if (journal == Clean) {
+                    EXPECT_TRUE(added.KeptMessages().empty());
+                }
                 EXPECT_EQ(addedBook.transactions.isModified(), replayedBook.transactions.isModified());
             }
         }
