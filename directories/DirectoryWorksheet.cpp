@@ -49,15 +49,11 @@ int DirectoryWorksheet::TableIdOfView(int view) const {
 }
 
 int DirectoryWorksheet::isModified() const {
-    if (Worksheet::isModified()) return 1;
-    const SheetCells* window = MainSheet();
-    return window && window->isModified() ? 1 : 0;
+    return isModifiedWithTable(kMainTableId);
 }
 
 void DirectoryWorksheet::SetModified(int modified) {
-    Worksheet::SetModified(modified);
-    if (modified) return;
-    if (SheetCells* window = MainSheet()) window->SetModified(0);
+    SetModifiedWithTable(modified, kMainTableId);
 }
 
 int DirectoryWorksheet::CopyRowToClipboard() {

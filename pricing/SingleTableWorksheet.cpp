@@ -38,15 +38,11 @@ int SingleTableWorksheet::TableIdOfView(int view) const {
 }
 
 int SingleTableWorksheet::isModified() const {
-    if (Worksheet::isModified()) return 1;
-    const SheetCells* window = MainSheet();
-    return window && window->isModified() ? 1 : 0;
+    return isModifiedWithTable(kMainTableId);
 }
 
 void SingleTableWorksheet::SetModified(int modified) {
-    Worksheet::SetModified(modified);
-    if (modified) return;
-    if (SheetCells* window = MainSheet()) window->SetModified(0);
+    SetModifiedWithTable(modified, kMainTableId);
 }
 
 int SingleTableWorksheet::FinishLoad() {

@@ -236,6 +236,10 @@ public:
     // 1 shows every window, 0 hides every window.
     void ShowWindows(int show);
     void RestoreWindowPlacements();
+    // The modified state of an application whose data lives in the table tableId: the own flag
+    // or that table's window; clearing the flag clears the window's too.
+    int isModifiedWithTable(int tableId) const;
+    void SetModifiedWithTable(int modified, int tableId);
     // Focuses the first visible window; shows the first window when none is visible.
     void FocusWindow();
     // Clears the title and the page layout, hides and deletes every window; view sets stay.

@@ -97,6 +97,18 @@ void Worksheet::SetModified(int modified) {
     m_modified = modified ? 1 : 0;
 }
 
+int Worksheet::isModifiedWithTable(int tableId) const {
+    if (Worksheet::isModified()) return 1;
+    const SheetCells* window = FindSheetWindow(tableId);
+    return window && window->isModified() ? 1 : 0;
+}
+
+void Worksheet::SetModifiedWithTable(int modified, int tableId) {
+    Worksheet::SetModified(modified);
+    if (modified) return;
+    if (SheetCells* window = FindSheetWindow(tableId)) window->SetModified(0);
+}
+
 int Worksheet::PageStarting(SheetPrinter*, int) {
     return 1;
 }
