@@ -1,7 +1,7 @@
 #include "directories/BillListWorksheet.h"
 
-#include "core/table/Line.h"
 #include "core/sort/SortSpec.h"
+#include "core/table/Line.h"
 #include "core/table/TableData.h"
 #include "directories/DirectoryColumns.h"
 #include "directories/ListColumn.h"

@@ -7,8 +7,8 @@
 #include "sheetview/GridLayout.h"
 #include "sheetview/GridScroller.h"
 #include "sheetview/paint/GridCellPainter.h"
-#include "sheetview/SheetWindow.h"
 #include "sheetview/paint/ToolSet.h"
+#include "sheetview/SheetWindow.h"
 
 CellCursor::CellCursor(SheetWindow* window, int line, int column) : CellPos(line, column), m_window(window) {}
 

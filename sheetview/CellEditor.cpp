@@ -9,8 +9,8 @@
 #include "resources/menus/CommandIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/GridLayout.h"
-#include "sheetview/SheetWindow.h"
 #include "sheetview/paint/ToolSet.h"
+#include "sheetview/SheetWindow.h"
 
 #include <algorithm>
 #include <string>

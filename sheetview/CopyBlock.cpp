@@ -8,8 +8,8 @@
 #include "core/table/TableData.h"
 #include "kit/gui/Pen.h"
 #include "sheetview/GridLayout.h"
-#include "sheetview/SheetWindow.h"
 #include "sheetview/paint/ToolSet.h"
+#include "sheetview/SheetWindow.h"
 
 CopyBlock::CopyBlock(SheetWindow* window) : CellSelection(window) {}
 

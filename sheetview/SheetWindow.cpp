@@ -3,17 +3,15 @@
 #include "sheetview/SheetWindow.h"
 
 #include "core/table/TableData.h"
-#include "core/table/ViewSet.h"
 #include "kit/base/SystemValues.h"
 #include "kit/gui/Font.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/CopyBlock.h"
-#include "sheetview/paint/FontEntry.h"
 #include "sheetview/GridLayout.h"
 #include "sheetview/GridScroller.h"
+#include "sheetview/paint/FontEntry.h"
 #include "sheetview/paint/ToolSet.h"
 #include "shell/MainWindow.h"
-#include "shell/WindowPlacementWindows.h"
 #include "worksheet/SheetMenus.h"
 #include "worksheet/Worksheet.h"
 
@@ -275,12 +273,6 @@ int SheetWindow::SelectColumnSet(int id) {
     if (MainWindow* main = GetMainWindow()) main->RepaintSheetBar();
     Refresh();
     return 1;
-}
-
-void SheetWindow::SavePlacement(ViewSet& set) {
-    (void)ReadFrom(m_placement, *this);
-    set.SetPlacement(m_placement);
-    set.SetTableId(m_tableId);
 }
 
 void SheetWindow::ClearCopyBlock() {

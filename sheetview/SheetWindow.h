@@ -60,7 +60,6 @@ class SheetMenus;
 class TableData;
 class ToolSet;
 class UndoHistory;
-class ViewSet;
 class Worksheet;
 
 class SheetWindow : public ChildAppWindow, public PersistentObject, public TableOwner, public SheetCells {
@@ -134,7 +133,6 @@ public:
     void SetTitle(String title) override;
     // 0 when the table has no such column set.
     int SelectColumnSet(int id) override;
-    void SavePlacement(ViewSet& set);
     void ClearCopyBlock();
     int CopyToClipboard(const CellSelection& block);
     void SetEditorActive(int on);
@@ -193,7 +191,6 @@ public:
     void FitSize();
     // 1 when the width changed and the grid was invalidated.
     int UpdateLineNumberWidth();
-    void AdaptWidth();
     void RepaintAll();
     // Limits the drawing to a cell-style rectangle, its right and bottom edges included.
     void SetClip(const Rectangle& rect);
@@ -227,11 +224,6 @@ public:
     // Used by the interaction with the user; completed by its own concern files
     // (SheetWindowInput.cpp, SheetWindowCommands.cpp, SheetWindowLines.cpp).
     CellEditor* Editor() const { return m_editor.get(); }
-    // The number of lines a line command takes: the selected lines of a whole-lines selection,
-    // else the count dialog's answer; 0 for nothing to do. firstLine receives the first selected
-    // line; maximum 0 means up to the last line, below 0 none but the million lines one count may
-    // take at most; helpId 0 keeps the dialog's.
-    int AskLineCount(int& firstLine, int prompt, int helpId, int maximum);
     void InsertLines(int after, int ask);
     void DeleteLines();
     void CopyLines();

@@ -6,6 +6,7 @@
 // table goes on to the kit, which passes it to the frame (MainWindow::MenuCommand). Each row of
 // the table says whether the copy block ends before its action. A row whose command is not built
 // yet is consumed all the same, so that the routing stays exact.
+#include "sheetview/SheetPlacement.h"
 #include "sheetview/SheetWindow.h"
 
 #include "core/table/SearchRequest.h"
@@ -220,7 +221,7 @@ void SheetWindow::RunCommand(int id) {
         Refresh();
         break;
     case kCmdAdaptWidth:
-        AdaptWidth();
+        SheetPlacement(*this).AdaptWidth();
         break;
     case kCmdAction:
         ExecuteCommand();

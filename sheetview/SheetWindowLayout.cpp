@@ -86,21 +86,6 @@ int SheetWindow::UpdateLineNumberWidth() {
     return 1;
 }
 
-void SheetWindow::AdaptWidth() {
-    UpdateLineNumberWidth();
-    ChangePosition(Point(0, GetPosition().y));
-    // One pixel more than the widths: the last column's grid line lies on its right edge.
-    int needed = GetSize().width - m_layout->CanvasWidth() + m_layout->VertBarWidth() + m_lineNumberWidth + 1;
-    for (int i = 0; i < ColumnCount(); ++i)
-        needed += m_layout->ColumnWidthAt(i);
-    if (MainWindow* main = GetMainWindow()) {
-        const int limit = main->CanvasRect().Right() - GetPosition().x;
-        if (limit < needed) needed = limit;
-    }
-    ChangeSize(Dimension(needed, GetSize().height));
-    Refresh();
-}
-
 void SheetWindow::RepaintAll() {
     if (!isMaximised()) {
         RePaintRect(m_layout->GridRect());

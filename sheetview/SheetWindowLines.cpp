@@ -8,12 +8,11 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/table/TableData.h"
-#include "kit/base/StringTable.h"
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
-#include "sheetview/dialogs/RangeValueDialog.h"
-#include "sheetview/undo/UndoHistory.h"
 #include "sheetview/dialogs/ValueDialog.h"
+#include "sheetview/LineCountQuestion.h"
+#include "sheetview/undo/UndoHistory.h"
 #include "shell/MainWindow.h"
 #include "shell/windows/ProgressWindow.h"
 #include "worksheet/Worksheet.h"
@@ -23,20 +22,7 @@
 
 namespace {
 
-constexpr unsigned kPromptLimit = 128;
-// The most lines a count without a limit of its own takes (insert and add): a count typed by
-// mistake (a hundred million lines would take gigabytes and end the program) is refused as any
-// count outside the dialog's limits is. The dialog shows it as its only limit, since every count
-// from 1 up to it is carried out and 0 or less does nothing.
-constexpr int kMaxInsertedLines = 1000000;
-
 const CellPos NoCell(-1, -1);
-
-String PromptText(int id) {
-    String prompt(kit::ResourceString(id));
-    if (prompt.Length() > kPromptLimit) prompt.SetLength(kPromptLimit);
-    return prompt;
-}
 
 std::unique_ptr<ProgressWindow> StartLineProgress(MainWindow* main, int total) {
     return main ? std::make_unique<ProgressWindow>(main, total) : nullptr;
@@ -55,25 +41,8 @@ Line FreeCopy(const Line& line) {
 
 } // namespace
 
-int SheetWindow::AskLineCount(int& firstLine, int prompt, int helpId, int maximum) {
-    firstLine = m_selection.TopLeft().GetLine();
-    const int selected = m_selection.BottomRight().GetLine() - firstLine + 1;
-    if (maximum == 0) maximum = LineCount() - firstLine;
-    if (m_selection.isWholeLines()) return selected;
-    RangeValueDialog dialog(this, PromptText(prompt), static_cast<long double>(selected));
-    if (helpId != 0) dialog.SetHelpId(helpId);
-    dialog.SetNumeric(1);
-    if (maximum > 0) dialog.SetLimits(-1.0L, static_cast<long double>(maximum));
-    else dialog.SetLimits(0.0L, static_cast<long double>(kMaxInsertedLines));
-    dialog.Show();
-    if (!dialog.Result()) return 0;
-    const long double value = std::trunc(dialog.NumberValue());
-    if (value <= 0 || value > (maximum > 0 ? maximum : kMaxInsertedLines)) return 0;
-    return static_cast<int>(value);
-}
-
 void SheetWindow::GoToLine() {
-    ValueDialog dialog(this, PromptText(kStrGoToPrompt));
+    ValueDialog dialog(this, LineCountQuestion::PromptText(kStrGoToPrompt));
     dialog.SetHelpId(kHelpGoToLine);
     dialog.Show();
     if (!dialog.Result()) return;
@@ -89,8 +58,9 @@ void SheetWindow::InsertLines(int after, int ask) {
     }
     int first = m_selection.TopLeft().GetLine();
     int count = 1;
+    const int prompt = after ? kStrAddLinesPrompt : kStrInsertLinesPrompt;
     if (ask)
-        count = AskLineCount(first, after ? kStrAddLinesPrompt : kStrInsertLinesPrompt, kHelpInsertLines, -1);
+        count = LineCountQuestion(*this).AskLineCount(first, prompt, kHelpInsertLines, -1);
     else if (m_selection.isWholeLines())
         count = m_selection.LineCount();
     if (count <= 0) return;
@@ -108,7 +78,8 @@ void SheetWindow::DeleteLines() {
         return;
     }
     int first = 0;
-    const int count = AskLineCount(first, kStrDeleteLinesPrompt, kHelpDeleteLines, 0);
+    const int count =
+        LineCountQuestion(*this).AskLineCount(first, kStrDeleteLinesPrompt, kHelpDeleteLines, 0);
     if (count <= 0) return;
     const int last = first + count - 1;
     if (m_table->hasProtectedLine(first, last)) {
@@ -138,7 +109,7 @@ void SheetWindow::RemoveLines(int first, int count) {
 
 void SheetWindow::CopyLines() {
     int first = 0;
-    const int count = AskLineCount(first, kStrCopyLinesPrompt, kHelpCopyLines, 0);
+    const int count = LineCountQuestion(*this).AskLineCount(first, kStrCopyLinesPrompt, kHelpCopyLines, 0);
     if (count <= 0) return;
     UndoHistory* undo = GetUndoHistory();
     if (!undo) return;
@@ -159,7 +130,7 @@ int SheetWindow::CopyLinesToExamples() {
         return 0;
     }
     int first = 0;
-    const int count = AskLineCount(first, kStrCopyLinesPrompt, 0, 0);
+    const int count = LineCountQuestion(*this).AskLineCount(first, kStrCopyLinesPrompt, 0, 0);
     if (count <= 0) return 0;
     if (m_worksheet) m_worksheet->StoreExamples();
     std::unique_ptr<ProgressWindow> progress = StartLineProgress(GetMainWindow(), count);
@@ -183,7 +154,7 @@ int SheetWindow::CopyLinesFromExamples() {
         return 0;
     }
     int first = 0;
-    const int count = AskLineCount(first, kStrCopyLinesPrompt, 0, 0);
+    const int count = LineCountQuestion(*this).AskLineCount(first, kStrCopyLinesPrompt, 0, 0);
     if (count <= 0) return 0;
     AppendExampleCopies(*target, first, count);
     return 1;

@@ -10,6 +10,7 @@
 // The cell dialog keeps one place and size for the program's run and all windows: the first
 // time it opens with its top-left corner on the cursor cell, afterwards where and as large as it
 // was left.
+#include "sheetview/LineCountQuestion.h"
 #include "sheetview/SheetWindow.h"
 
 #include "core/table/ColumnList.h"
@@ -52,8 +53,8 @@ CellDialogPlace& DialogPlace() {
 
 void SheetWindow::ProtectLines(int state) {
     int first = 0;
-    const int count =
-        AskLineCount(first, state ? kStrProtectPrompt : kStrUnprotectPrompt, kHelpProtectLines, 0);
+    const int count = LineCountQuestion(*this).AskLineCount(
+        first, state ? kStrProtectPrompt : kStrUnprotectPrompt, kHelpProtectLines, 0);
     if (count <= 0) return;
     const int last = first + count - 1;
     LineList& lines = m_table->Lines();

@@ -19,6 +19,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowCommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLines.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LineCountQuestion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowClipboard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowSort.cpp
@@ -30,6 +31,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SheetPlacement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowPaint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridScroller.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SheetWindowScroll.cpp

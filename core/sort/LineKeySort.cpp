@@ -1,9 +1,9 @@
 #include "core/sort/LineKeySort.h"
 
-#include "core/table/TableOwner.h"
-#include "core/table/LineList.h"
 #include "core/sort/SortRows.h"
 #include "core/sort/SortSpec.h"
+#include "core/table/LineList.h"
+#include "core/table/TableOwner.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
-#include "sheetview/printing/PageLayoutDialog.h"
 #include "sheetview/dialogs/ShowInfoBox.h"
 #include "sheetview/dialogs/ValueDialog.h"
+#include "sheetview/printing/PageLayoutDialog.h"
 
 FieldViewsDialog::FieldViewsDialog(Window* parent, const ColumnSetList& views, const PageLayout& standard)
     : AppDialog(parent, kDlgFieldViews, 1), m_list(this, 10), m_showDisplay(this, 15), m_changeName(this, 13),

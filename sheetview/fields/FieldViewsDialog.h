@@ -9,8 +9,8 @@
 // format dialog), Show; on result 1 take ColumnSets. Every button works on the working copy at
 // once; Cancel throws every change away. A double click on a view closes the dialog with that
 // view current.
-#include "core/table/ColumnSetList.h"
 #include "core/PageLayout.h"
+#include "core/table/ColumnSetList.h"
 #include "kit/gui/ListBox.h"
 #include "kit/gui/PushButton.h"
 #include "sheetview/dialogs/AppDialog.h"

@@ -6,8 +6,8 @@
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/dialogs/DialogTexts.h"
-#include "sheetview/printing/PageLayoutDialog.h"
 #include "sheetview/dialogs/ShowInfoBox.h"
+#include "sheetview/printing/PageLayoutDialog.h"
 #include "shell/dialogs/ColumnDisplayDialog.h"
 #include "shell/dialogs/FieldDataDialog.h"
 

@@ -10,9 +10,9 @@
 // change of data, addition or erasure); Show; on result 1 take Columns. An erased column stays
 // in the copy, marked deleted, invisible and named after string 3605, until the command applies
 // the set. Cancel throws every change away.
+#include "core/PageLayout.h"
 #include "core/table/Column.h"
 #include "core/table/ColumnList.h"
-#include "core/PageLayout.h"
 #include "kit/gui/ListBox.h"
 #include "kit/gui/PushButton.h"
 #include "sheetview/dialogs/AppDialog.h"

@@ -3,10 +3,10 @@
 #include "kit/gui/DrawObject.h"
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
-#include "sheetview/paint/FontEntry.h"
 #include "sheetview/GridLayout.h"
-#include "sheetview/SheetWindow.h"
+#include "sheetview/paint/FontEntry.h"
 #include "sheetview/paint/ToolSet.h"
+#include "sheetview/SheetWindow.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "kit/gui/Font.h"
 #include "kit/gui/Pen.h"
 #include "sheetview/GridLayout.h"
-#include "sheetview/SheetWindow.h"
 #include "sheetview/paint/ToolSet.h"
+#include "sheetview/SheetWindow.h"
 
 HeadingPainter::HeadingPainter(SheetWindow* window) : CellPainter(window), m_sheet(window) {
     m_alignment = 2;

@@ -20,8 +20,8 @@
 // A line taller than the body thus stands alone on its page, clipped to the body, and every job
 // ends. Margins below 0 count as 0; margins that leave less height than the heading and one
 // line of style 0, or no width, count as 0 on that axis.
-#include "core/table/ColumnList.h"
 #include "core/PageLayout.h"
+#include "core/table/ColumnList.h"
 #include "core/text/String.h"
 #include "kit/gui/Printer.h"
 #include "sheetview/paint/FontTable.h"

@@ -5,8 +5,8 @@
 //
 // Protocol: construct with the view's columns and the cursor's column position, Show; OK without
 // a first key does nothing. On result 1 the caller fills its SortSpec with GetSpec.
-#include "core/table/ColumnList.h"
 #include "core/sort/SortSpec.h"
+#include "core/table/ColumnList.h"
 #include "kit/gui/ComboBox.h"
 #include "kit/gui/PushButton.h"
 #include "kit/gui/RadioButton.h"

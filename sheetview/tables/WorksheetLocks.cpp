@@ -15,6 +15,7 @@
 #include "sheetview/undo/UndoHistory.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetFrame.h"
+#include "sheetview/LineCountQuestion.h"
 
 #include <algorithm>
 #include <memory>
@@ -60,7 +61,7 @@ int Worksheet::LockLines(SheetCells* cells, int registrationDateColumn, int lock
     SheetWindow* window = GridWindowOf(cells);
     if (!window) return 0;
     int first = 0;
-    const int count = window->AskLineCount(first, kStrLockLinesPrompt, 0, 0);
+    const int count = LineCountQuestion(*window).AskLineCount(first, kStrLockLinesPrompt, 0, 0);
     if (count <= 0) return 0;
     TableData& table = *window->GetTableData();
     const int last = std::min(first + count - 1, table.LineCount() - 1);

@@ -3,6 +3,7 @@
 // of the selections window as the user left them.
 #include "core/files/RecordFile.h"
 #include "core/table/ViewSet.h"
+#include "sheetview/SheetPlacement.h"
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"
 
@@ -10,7 +11,7 @@ int Worksheet::SaveWindowsAndViewSets(RecordFile& file) {
     for (const auto& window : *m_windows)
         if (!window->isTransient() && !window->Save(file)) return 0;
     for (const auto& set : m_viewSets) {
-        if (SheetWindow* window = FindGridWindow(set->TableId())) window->SavePlacement(*set);
+        if (SheetWindow* window = FindGridWindow(set->TableId())) SheetPlacement(*window).SavePlacement(*set);
         if (!set->Save(file)) return 0;
     }
     return 1;

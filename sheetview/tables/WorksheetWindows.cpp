@@ -9,6 +9,7 @@
 // gives null instead.
 #include "core/table/TableData.h"
 #include "core/table/ViewSet.h"
+#include "sheetview/SheetPlacement.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/WindowPlacementWindows.h"
@@ -36,7 +37,7 @@ SheetWindow* Worksheet::OpenSheetWindow(int tableId) {
     window->Placement() = set->Placement();
     const int placed = ApplyTo(set->Placement(), *window);
     if (!placed && m_owner) m_owner->PlaceNewWindow(*window, this);
-    if (!placed || window->isMaximised()) window->AdaptWidth();
+    if (!placed || window->isMaximised()) SheetPlacement(*window).AdaptWidth();
     SheetWindow* opened = window.get();
     AddSheetWindow(std::move(window));
     return opened;

@@ -8,8 +8,8 @@
 #include "resources/dialogs/DialogIds.h"
 #include "resources/images/ImageIds.h"
 #include "sheetview/paint/BarRowPainter.h"
-#include "sheetview/SheetWindow.h"
 #include "sheetview/paint/ToolSet.h"
+#include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
 #include "worksheet/Worksheet.h"
 

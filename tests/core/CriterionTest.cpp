@@ -2,8 +2,8 @@
 // unused keys of a sort order.
 #include "core/table/Criterion.h"
 
-#include "core/table/FieldFormat.h"
 #include "core/sort/SortSpec.h"
+#include "core/table/FieldFormat.h"
 
 #include "ServicesFixture.h"
 

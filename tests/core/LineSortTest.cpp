@@ -1,6 +1,6 @@
 // Sort keys and the order of sort entries; the key index's bookkeeping.
-#include "core/table/KeyIndex.h"
 #include "core/sort/LineSort.h"
+#include "core/table/KeyIndex.h"
 
 #include "ServicesFixture.h"
 

@@ -5,8 +5,8 @@
 #include "kit/gui/FileDialog.h"
 #include "resources/help/HelpIds.h"
 #include "sheetview/dialogs/ImportExportDialog.h"
-#include "sheetview/printing/PageLayoutDialog.h"
 #include "sheetview/dialogs/SetupDialog.h"
+#include "sheetview/printing/PageLayoutDialog.h"
 #include "tests/core/ServicesFixture.h"
 #include "tests/workbench/sheetview/DialogRun.h"
 

@@ -3,6 +3,7 @@
 #include "GridFixture.h"
 #include "sheetview/GridLayout.h"
 #include "sheetview/GridScroller.h"
+#include "sheetview/SheetPlacement.h"
 #include "shell/windows/InfoPanel.h"
 #include "shell/windows/SheetBar.h"
 
@@ -129,13 +130,13 @@ TEST_F(GridTest, OnlyAMaximisedWindowShowingTheInformationPanelLeavesItsBandFree
 TEST_F(GridTest, AdaptWidthFitsTheWindowToItsColumnsAtTheLeftEdge) {
     SheetWindow& w = MakeWindow({{1, 50}, {2, 60}, {3, 40}}, 5);
     w.ChangePosition(Point(70, 20));
-    w.AdaptWidth();
+    SheetPlacement(w).AdaptWidth();
     const int bar = kit::SysValue(kit::SysVertScrollWidth);
     EXPECT_EQ(w.GetPosition(), Point(0, 20));
     EXPECT_EQ(w.CanvasRect().Width(), bar + 28 + 150 + 1);
     EXPECT_EQ(w.Layout().LastVisibleColumn(1), 2);
     SetColumns({{1, 500}, {2, 600}});
-    w.AdaptWidth(); // never wider than the frame's canvas
+    SheetPlacement(w).AdaptWidth(); // never wider than the frame's canvas
     EXPECT_EQ(w.GetSize().width, m_frame->CanvasRect().Width());
 }
 

@@ -5,6 +5,7 @@
 #include "core/table/ViewSet.h"
 #include "kit/base/Clock.h"
 #include "kit/gui/Event.h"
+#include "sheetview/SheetPlacement.h"
 #include "sheetview/SheetWindow.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(WorksheetTest, AViewSetTakesThePlaceItsWindowStandsAt) {
     window->Placement().SetPosition(1, 2); // a placement the window has since left
     window->ChangePosition(Point(30, 40));
     window->ChangeSize(Dimension(320, 210));
-    window->SavePlacement(*set);
+    SheetPlacement(*window).SavePlacement(*set);
     const WindowPlacement stored = set->Placement();
     EXPECT_EQ(stored.X(), 30);
     EXPECT_EQ(stored.Y(), 40);
