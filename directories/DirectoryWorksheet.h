@@ -23,6 +23,7 @@
 //
 // Modified state: the worksheet's own flag or table 100's; the selections and examples tables do
 // not count. Clearing the flag clears table 100's too.
+#include "directories/ListColumn.h"
 #include "directories/labels/LabelLayout.h"
 #include "worksheet/SheetCells.h"
 #include "worksheet/Worksheet.h"
@@ -39,7 +40,7 @@ public:
     static constexpr int DirectoryVersion = 100;
     static constexpr int kMainTableId = 100;
     static constexpr int kSelectionCodeColumn = 50;
-    static constexpr int kListColumnField = 51;
+    static constexpr int kListColumnField = kListColumnId;
     static constexpr int kDefinitionRecord = 5;
     // The views of table 100.
     static constexpr int kBasicView = 1;

@@ -59,6 +59,7 @@ list(APPEND WORKBENCH_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/ColumnNameList.cpp
     ${CMAKE_CURRENT_LIST_DIR}/searchsort/SortDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/ValueDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printing/PrintJob.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printing/SheetPrinter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printing/PrintDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printing/PrintProgressDialog.cpp

@@ -24,6 +24,7 @@
 // so, and is not saved under another name. Every save first compares the file on disk with the
 // one this program loaded or last saved, and asks before it replaces another program's work.
 #include "core/AppSettings.h"
+#include "core/files/RecordFile.h"
 #include "core/table/SearchRequest.h"
 #include "core/text/String.h"
 #include "kit/gui/Event.h"
@@ -55,7 +56,6 @@ class Menu;
 class MessagesWindow;
 class PrintingDevice;
 class ProgressWindow;
-class RecordFile;
 class SheetBar;
 class SheetWindow;
 class ToolSet;
@@ -181,7 +181,7 @@ public:
     Accel* GetAccelerators() const { return m_accelerators; }
     int isWarningOn() const { return m_warningOn; }
     void SetWarningOn(int on) { m_warningOn = on; }
-    static int RecordCode() { return 1114; }
+    static int RecordCode() { return RecordFile::kFileHeaderCode; }
     // The record after the header record of a worksheet saved with a password (MainWindowSealed.cpp).
     static constexpr int kSealRecordCode = 2;
     // The header values of a worksheet file (MainWindowLoad.cpp).
@@ -200,6 +200,11 @@ protected:
 private:
     // How the last load ended, for its message.
     enum LoadOutcome { LoadNotWorksheet, LoadDamaged, LoadUnknownKind, LoadEndedByUser };
+
+    // The format version and revision a worksheet file's header gives (MainWindowFiles.cpp); an
+    // older file is converted on loading, a newer one refused (MainWindowLoad.cpp).
+    static constexpr int kFormatVersion = 100;
+    static constexpr int kFormatRevision = 100;
 
     // Loading and saving (MainWindowLoad.cpp, MainWindowFiles.cpp).
     static String TextWithReason(int textId, int errorCode);

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr int kHeaderRecordCode = 1;
-constexpr int kFormatVersion = 100;
-constexpr int kFormatRevision = 100;
-
 // Whether a stored name is a default name ("Arch" and a number, in any case of letters).
 int isDefaultName(const String& fileName) {
     String upper(fileName);
@@ -215,7 +211,7 @@ int MainWindow::WriteWorksheetFile(RecordFile& file, Worksheet* worksheet) {
 int MainWindow::WriteWorksheetBody(RecordFile& file, Worksheet* worksheet) {
     if (!file.WriteMarker(RecordFile::kScrambleOnCode)) return 0;
     file.BeginLevel();
-    if (!file.WriteRecord(TaggedText(), kHeaderRecordCode) || !worksheet->Save(file) ||
+    if (!file.WriteRecord(TaggedText(), RecordFile::kFileHeaderRecord) || !worksheet->Save(file) ||
         !WriteNumberRecord(file, RecordFile::kEndCode, {RecordFile::kEndCode}))
         return 0;
     file.EndLevel();
@@ -229,7 +225,7 @@ int MainWindow::WriteWorksheetHeader(RecordFile& file, Worksheet* worksheet) {
     SetNumbers(header, 1, {worksheet->Group(), worksheet->Type(), worksheet->Version()});
     SetNumbers(header, 10, {kFormatVersion, kFormatRevision});
     SetNumbers(header, 20, {kPlatformCharacterSet, CurrentCodePage()});
-    return file.WriteRecord(header, kHeaderRecordCode);
+    return file.WriteRecord(header, RecordFile::kFileHeaderRecord);
 }
 
 void MainWindow::SetWorksheetModified(Worksheet* worksheet, int modified) {

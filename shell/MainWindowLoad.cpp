@@ -20,14 +20,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-constexpr int kHeaderRecordCode = 1;
-constexpr int kFormatVersion = 100;
-constexpr int kFormatRevision = 100;
-
-} // namespace
-
 // The file's header values, as record 1 of the header object carries them.
 struct MainWindow::FileHeader {
     int group = 0;
@@ -132,7 +124,8 @@ Worksheet* MainWindow::ReadWorksheetFile(RecordFile& file) {
         return nullptr;
     }
     m_loadOutcome = LoadDamaged;
-    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != kHeaderRecordCode) return nullptr;
+    if (!file.ReadRecord() || file.Level() != 0 || file.Code() != RecordFile::kFileHeaderRecord)
+        return nullptr;
     const FileHeader header = ReadHeaderFields(file);
     if (!AcceptFileHeader(file, header)) return nullptr;
     const int old = header.formatVersion < kFormatVersion || header.formatRevision < kFormatRevision;

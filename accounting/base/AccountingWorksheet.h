@@ -177,6 +177,8 @@ public:
     // the panel leaves list mode, is cleared, shows the rows and the application's row 0
     // (PanelRowZero) and is repainted. Nothing without a frame or a plan.
     void CursorMoved(SheetCells* window, CellPos position) override;
+    // The most lines a list of suggested keys or examples shows in the panel.
+    static constexpr int kSuggestionCap = 50;
     // Lists in the panel the keys of the table that begin with the prefix (every key for an empty
     // one) and that the filter lets through (null: all), each padded to 11 characters and
     // followed by the text of its line in the column, in the order of the lines; at most cap

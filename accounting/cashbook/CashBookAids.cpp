@@ -10,8 +10,6 @@ namespace {
 
 using namespace CashColumn;
 
-constexpr int kExampleSuggestions = 50;
-
 // The categories' balances keep the panel's colour, also when negative.
 constexpr PanelCellLayout kPanelCells[] = {{0, 10, 0, 0}, {11, 20, 0, 0}, {32, 15, 1, 1}};
 constexpr PanelRow kPanelRows[] = {
@@ -38,7 +36,7 @@ void CashBookWorksheet::CellEdited(SheetCells* window, int, int columnId, const 
     String prefix(text);
     prefix.ToUpper();
     if (columnId == Doc) {
-        SuggestExamples(window, prefix, kExampleFields, kExampleSuggestions, 1);
+        SuggestExamples(window, prefix, kExampleFields, kSuggestionCap, 1);
         return;
     }
     if (columnId != Category && columnId != CostAllocation) return;

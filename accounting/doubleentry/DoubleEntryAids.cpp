@@ -11,7 +11,6 @@ namespace {
 
 using namespace RecordingColumn;
 
-constexpr int kSuggestions = 50;
 constexpr int kLabelColour = 1;
 constexpr int kLabelWidth = 30;
 
@@ -77,11 +76,11 @@ void DoubleEntryFamily::SuggestAccounts(SheetCells*, int, int columnId, const St
     if (columnId == Allocation1) (void)MarkCode(prefix, '.');
     if (columnId == Allocation2) (void)MarkCode(prefix, ',');
     const int unmarked = prefix.isEmpty() && !ListsAllocationsForEmptyCode();
-    SuggestKeys(accounts, AccountColumn::Description, prefix, kSuggestions, unmarked ? isNoAllocation : nullptr);
+    SuggestKeys(accounts, AccountColumn::Description, prefix, kSuggestionCap, unmarked ? isNoAllocation : nullptr);
 }
 
 void DoubleEntryFamily::SuggestExamples(SheetCells* window, int, int, const String& text) {
     String prefix(text);
     prefix.ToUpper();
-    AccountingWorksheet::SuggestExamples(window, prefix, kExampleFields, kSuggestions);
+    AccountingWorksheet::SuggestExamples(window, prefix, kExampleFields, kSuggestionCap);
 }

@@ -15,7 +15,6 @@ using namespace TransactionColumn;
 using SingleEntryTable::Accounts;
 using SingleEntryTable::Categories;
 
-constexpr int kExampleSuggestions = 50;
 // The panel's colour of a warning.
 constexpr int kRed = 4;
 
@@ -53,7 +52,7 @@ void SingleEntryWorksheet::CellEdited(SheetCells* window, int, int columnId, con
     String prefix(text);
     prefix.ToUpper();
     if (columnId == Doc) {
-        SuggestExamples(window, prefix, kExampleFields, kExampleSuggestions, 1);
+        SuggestExamples(window, prefix, kExampleFields, kSuggestionCap, 1);
         return;
     }
     if (columnId < CreditAccount || columnId > CostAllocation) return;

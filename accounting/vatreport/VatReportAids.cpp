@@ -32,7 +32,6 @@ constexpr PanelPlan kPanel = {VatTable::Records, kPanelCells, kPanelRows};
 // A suggested example: Doc. padded to 8, Description, Code and % Sale cut or padded to 40, 10
 // and 10, then the Amount as stored.
 constexpr ExampleField kExampleLayout[] = {{R::Doc, 8}, {R::Description, 40}, {R::Code, 10}, {R::Rate, 10}, {R::Amount, 0}};
-constexpr int kExampleCap = 50;
 
 String Capitals(String text) {
     (void)text.ToUpper();
@@ -59,7 +58,7 @@ void VatReportWorksheet::CellEdited(SheetCells* window, int, int columnId, const
         if (SheetCells* codes = FindSheetWindow(VatTable::Codes))
             SuggestKeys(codes, VatCodeColumn::Description, Capitals(text), 0, nullptr);
     } else if (columnId == R::Doc) {
-        SuggestExamples(window, Capitals(text), kExampleLayout, kExampleCap);
+        SuggestExamples(window, Capitals(text), kExampleLayout, kSuggestionCap);
     }
 }
 

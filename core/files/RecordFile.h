@@ -30,6 +30,10 @@ public:
     static constexpr int kScrambleOnCode = 900;
     static constexpr int kScrambleOffCode = 901;
     static constexpr int kEndCode = 9999;
+    // The header object that opens the worksheet and settings files, and its record, which stands
+    // at the object's own level 0.
+    static constexpr int kFileHeaderCode = 1114;
+    static constexpr int kFileHeaderRecord = 1;
     static constexpr int kMaxPayload = static_cast<int>(String::kLimit) - 1;
 
     explicit RecordFile(const String& path);

@@ -60,8 +60,8 @@ int SettingsFile::ReadFrom(RecordFile& file, SettingsFileContent& content) {
 }
 
 int SettingsFile::ReadHeader(RecordFile& file) {
-    if (!file.ReadRecord() || file.Code() != kHeaderCode || file.Level() != 0) return 0;
-    if (!file.ReadRecord() || file.Code() != 1 || file.Level() != 0) return 0;
+    if (!file.ReadRecord() || file.Code() != RecordFile::kFileHeaderCode || file.Level() != 0) return 0;
+    if (!file.ReadRecord() || file.Code() != RecordFile::kFileHeaderRecord || file.Level() != 0) return 0;
     const TaggedText& record = file.Payload();
     String name;
     record.GetTag(1, name);
@@ -103,12 +103,12 @@ int SettingsFile::Write(const WindowPlacement& mainWindow, const WindowPlacement
 
 int SettingsFile::WriteTo(RecordFile& file, const WindowPlacement& mainWindow,
                           const WindowPlacement& messagesWindow, const AppSettings& settings) {
-    if (!file.BeginObject(kHeaderCode)) return 0;
+    if (!file.BeginObject(RecordFile::kFileHeaderCode)) return 0;
     TaggedText& record = file.RecordBuffer();
     record.Clear();
     (void)record.SetTag(1, String(kit::ResourceString(kStrSettingsSection)));
     SetNumbers(record, 2, {kFormatVersion, kFormatVersion});
-    if (!file.WriteRecord(record, 1)) return 0;
+    if (!file.WriteRecord(record, RecordFile::kFileHeaderRecord)) return 0;
     file.BeginLevel();
     AppSettings stored(settings);
     const int written = file.WriteRecord(TaggedText(), 1) &&

@@ -33,7 +33,6 @@ struct SettingsFileContent {
 
 class SettingsFile {
 public:
-    static constexpr int kHeaderCode = 1114;
     static constexpr int kEndCode = 9998;
 
     explicit SettingsFile(const String& path) : m_path(path) {}

@@ -11,13 +11,15 @@
 // line feed belongs to the line end; any other character stays in its cell. The extent of a text
 // is its number of line feeds (L) and the largest number of TABs in one of its lines (W), so a
 // text that ends with a line feed reaches one line further than it fills.
+#include "kit/base/ClipboardText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 class ClipboardWriter {
 public:
-    static constexpr std::size_t kLimit = 31999;
+    static constexpr std::size_t kLimit = kit::kClipboardTextLimit;
 
     // The cells of one line; 0 (and the text unchanged, the writer cut) when the line does not
     // fit or a line did not fit before.

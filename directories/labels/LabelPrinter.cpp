@@ -8,6 +8,7 @@
 #include "kit/gui/Pen.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/paint/FontEntry.h"
+#include "sheetview/printing/PrintJob.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/DeviceUnits.h"
 #include "shell/MainWindow.h"
@@ -19,22 +20,9 @@
 
 namespace {
 
-constexpr unsigned kJobNameLimit = 64;
 const CellPos kNoCell(-1, -1);
 constexpr int kAutomaticStyles[] = {LabelPrinter::kStyle14, LabelPrinter::kStyle12, LabelPrinter::kStyle10,
                                     LabelPrinter::kStyle8};
-
-std::string JobName() {
-    return std::string(kit::ResourceString(kStrPrintJobName)).substr(0, kJobNameLimit);
-}
-
-PrintingDevice* DeviceOf(MainWindow* owner) {
-    return owner ? owner->GetPrintingDevice() : nullptr;
-}
-
-String FaceNameOf(MainWindow* owner) {
-    return owner ? owner->GetSettings().FontName() : String();
-}
 
 // Automatic size tries the four styles, largest first; a fixed size only its own.
 std::span<const int> TriedStyles(const LabelLayout& layout) {
@@ -61,8 +49,8 @@ int StyleSlot(int style) {
 } // namespace
 
 LabelPrinter::LabelPrinter(MainWindow* owner, SheetWindow* table, LineList* labels, const LabelLayout& layout)
-    : Printer(JobName().c_str(), DeviceOf(owner)), m_owner(owner), m_table(table), m_labels(labels),
-      m_layout(layout), m_tools(1), m_faceName(FaceNameOf(owner)) {
+    : Printer(PrintJobName().c_str(), PrintingDeviceOf(owner)), m_owner(owner), m_table(table),
+      m_labels(labels), m_layout(layout), m_tools(1), m_faceName(PrintFaceNameOf(owner)) {
     const Rectangle canvas = CanvasRect();
     m_canvasWidth = canvas.Width();
     m_canvasHeight = canvas.Height();

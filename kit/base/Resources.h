@@ -85,8 +85,11 @@ enum ControlStyle {
     StyleCenter = 0x100      // static text: centred
 };
 
+// The id of the static labels of a template that no code touches.
+inline constexpr int kStaticLabelId = 65535;
+
 struct DialogControl {
-    int id = 0; // 65535 for static labels that no code touches
+    int id = 0; // kStaticLabelId for static labels that no code touches
     ControlKind kind = StaticTextControl;
     const char* text = "";
     int style = StyleNone;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kLabel = 65535;
+constexpr int kLabel = kStaticLabelId;
 
 // The two headers, the report charts, the VAT accounts and the VAT switch, with the button of the
 // introduction to double entry.

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kLabel = 65535;
+constexpr int kLabel = kStaticLabelId;
 
 // The two headers; no introduction button.
 constexpr DialogControl kDirectoryData[] = {

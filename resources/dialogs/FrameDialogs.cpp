@@ -4,10 +4,12 @@
 
 namespace {
 
+constexpr int kLabel = kStaticLabelId;
+
 // The open worksheets with their file commands on the right, and below them the grid windows
 // of the selected worksheet with their show and hide buttons.
 constexpr DialogControl kWorksheetsControls[] = {
-    {65535, StaticTextControl, "~Worksheets", StyleNone, {6, 4, 200, 8}},
+    {kLabel, StaticTextControl, "~Worksheets", StyleNone, {6, 4, 200, 8}},
     {10, ListBoxControl, "Worksheets", StyleNone, {6, 14, 200, 64}},
     {12, StaticTextControl, "", StyleNone, {6, 82, 200, 8}},
     {15, PushButtonControl, "~New...", StyleNone, {214, 14, 80, 14}},
@@ -17,7 +19,7 @@ constexpr DialogControl kWorksheetsControls[] = {
     {19, PushButtonControl, "H~ide", StyleNone, {214, 78, 80, 14}},
     {20, PushButtonControl, "~Close", StyleNone, {214, 94, 80, 14}},
     {21, PushButtonControl, "O~pen...", StyleNone, {214, 110, 80, 14}},
-    {65535, StaticTextControl, "W~indows", StyleNone, {6, 96, 200, 8}},
+    {kLabel, StaticTextControl, "W~indows", StyleNone, {6, 96, 200, 8}},
     {30, ListBoxControl, "Windows", StyleNone, {6, 106, 200, 56}},
     {32, PushButtonControl, "Sho~w", StyleNone, {214, 130, 38, 14}},
     {33, PushButtonControl, "Hid~e", StyleNone, {256, 130, 38, 14}},
@@ -27,11 +29,11 @@ constexpr DialogControl kWorksheetsControls[] = {
 
 // Group, application and example lists side by side, the buttons below.
 constexpr DialogControl kNewWorksheetControls[] = {
-    {65535, StaticTextControl, "Worksheet ~group", StyleNone, {6, 4, 120, 8}},
+    {kLabel, StaticTextControl, "Worksheet ~group", StyleNone, {6, 4, 120, 8}},
     {10, ListBoxControl, "~Application groups", StyleNone, {6, 14, 120, 100}},
-    {65535, StaticTextControl, "~Worksheet", StyleNone, {132, 4, 110, 8}},
+    {kLabel, StaticTextControl, "~Worksheet", StyleNone, {132, 4, 110, 8}},
     {11, ListBoxControl, "A~pplication", StyleNone, {132, 14, 110, 100}},
-    {65535, StaticTextControl, "~Examples/Prototypes", StyleNone, {248, 4, 130, 8}},
+    {kLabel, StaticTextControl, "~Examples/Prototypes", StyleNone, {248, 4, 130, 8}},
     {12, ListBoxControl, "Examples", StyleNone, {248, 14, 130, 100}},
     {1, PushButtonControl, "~OK", StyleDefault, {6, 122, 50, 14}},
     {2, PushButtonControl, "~Cancel", StyleNone, {62, 122, 50, 14}},

@@ -4,19 +4,21 @@
 
 namespace {
 
+constexpr int kLabel = kStaticLabelId;
+
 // Labels on the left, entries on the right; the check boxes and the buttons below.
 constexpr DialogControl kColumnDisplayControls[] = {
-    {65535, StaticTextControl, "Field ~name", StyleNone, {6, 6, 60, 8}},
+    {kLabel, StaticTextControl, "Field ~name", StyleNone, {6, 6, 60, 8}},
     {11, EntryFieldControl, "", StyleNone, {70, 4, 120, 12}},
-    {65535, StaticTextControl, "~Heading", StyleNone, {6, 22, 60, 8}},
+    {kLabel, StaticTextControl, "~Heading", StyleNone, {6, 22, 60, 8}},
     {13, EntryFieldControl, "", StyleNone, {70, 20, 120, 12}},
-    {65535, StaticTextControl, "~Description", StyleNone, {6, 38, 60, 8}},
+    {kLabel, StaticTextControl, "~Description", StyleNone, {6, 38, 60, 8}},
     {15, EntryFieldControl, "", StyleNone, {70, 36, 120, 12}},
-    {65535, StaticTextControl, "~Format", StyleNone, {6, 54, 60, 8}},
+    {kLabel, StaticTextControl, "~Format", StyleNone, {6, 54, 60, 8}},
     {17, EntryFieldControl, "", StyleNone, {70, 52, 120, 12}},
-    {65535, StaticTextControl, "~Width", StyleNone, {6, 70, 60, 8}},
+    {kLabel, StaticTextControl, "~Width", StyleNone, {6, 70, 60, 8}},
     {19, EntryFieldControl, "", StyleNone, {70, 68, 60, 12}},
-    {65535, StaticTextControl, "~Alignment", StyleNone, {6, 86, 60, 8}},
+    {kLabel, StaticTextControl, "~Alignment", StyleNone, {6, 86, 60, 8}},
     {21, ComboBoxControl, "", StyleNone, {70, 84, 60, 48}},
     {22, CheckBoxControl, "~Line break", StyleNone, {6, 104, 60, 10}},
     {23, CheckBoxControl, "~Protected", StyleNone, {70, 104, 60, 10}},
@@ -27,19 +29,19 @@ constexpr DialogControl kColumnDisplayControls[] = {
 };
 
 constexpr DialogControl kFieldDataControls[] = {
-    {65535, StaticTextControl, "~Field name", StyleNone, {6, 6, 60, 8}},
+    {kLabel, StaticTextControl, "~Field name", StyleNone, {6, 6, 60, 8}},
     {11, EntryFieldControl, "", StyleNone, {70, 4, 120, 12}},
-    {65535, StaticTextControl, "~Data ~type", StyleNone, {6, 22, 60, 8}},
+    {kLabel, StaticTextControl, "~Data ~type", StyleNone, {6, 22, 60, 8}},
     {12, ComboBoxControl, "", StyleNone, {70, 20, 80, 64}},
-    {65535, StaticTextControl, "~Max length", StyleNone, {6, 38, 60, 8}},
+    {kLabel, StaticTextControl, "~Max length", StyleNone, {6, 38, 60, 8}},
     {15, EntryFieldControl, "", StyleNone, {70, 36, 40, 12}},
-    {65535, StaticTextControl, "Min ~length", StyleNone, {6, 54, 60, 8}},
+    {kLabel, StaticTextControl, "Min ~length", StyleNone, {6, 54, 60, 8}},
     {17, EntryFieldControl, "", StyleNone, {70, 52, 40, 12}},
-    {65535, StaticTextControl, "Max ~value", StyleNone, {6, 70, 60, 8}},
+    {kLabel, StaticTextControl, "Max ~value", StyleNone, {6, 70, 60, 8}},
     {19, EntryFieldControl, "", StyleNone, {70, 68, 120, 12}},
-    {65535, StaticTextControl, "M~in value", StyleNone, {6, 86, 60, 8}},
+    {kLabel, StaticTextControl, "M~in value", StyleNone, {6, 86, 60, 8}},
     {21, EntryFieldControl, "", StyleNone, {70, 84, 120, 12}},
-    {65535, StaticTextControl, "~Decimals", StyleNone, {6, 102, 60, 8}},
+    {kLabel, StaticTextControl, "~Decimals", StyleNone, {6, 102, 60, 8}},
     {23, EntryFieldControl, "", StyleNone, {70, 100, 40, 12}},
     {24, CheckBoxControl, "~All capitals", StyleNone, {6, 118, 100, 10}},
     {1, PushButtonControl, "~OK", StyleDefault, {6, 134, 50, 14}},

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kLabel = 65535;
+constexpr int kLabel = kStaticLabelId;
 
 // The two headers, then the price list: its file and which of its five prices the offer takes.
 constexpr DialogControl kOfferData[] = {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kLabel = 65535;
+constexpr int kLabel = kStaticLabelId;
 
 // "Print": the page range, the selected-lines box, the count of the columns the pages leave out
 // and the set-up button.

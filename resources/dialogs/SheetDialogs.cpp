@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kLabel = 65535;
+constexpr int kLabel = kStaticLabelId;
 
 // "Enter value": a prompt, the limits line under it and one entry.
 constexpr DialogControl kValue[] = {

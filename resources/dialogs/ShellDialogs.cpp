@@ -4,29 +4,31 @@
 
 namespace {
 
+constexpr int kLabel = kStaticLabelId;
+
 // The banner: the picture fills the left third, the product's information the rest.
 constexpr DialogControl kBannerControls[] = {
     {1, PushButtonControl, "~OK", StyleHidden, {150, 92, 40, 14}},
-    {65535, StaticTextControl, "Lumera", StyleCenter, {76, 10, 140, 10}},
-    {65535, StaticTextControl, "Version 1.0", StyleCenter, {76, 24, 140, 8}},
-    {65535, StaticTextControl, "Bookkeeping on worksheets", StyleCenter, {76, 38, 140, 8}},
-    {65535, StaticTextControl, "Accounts, cash book, offers,", StyleCenter, {76, 52, 140, 8}},
-    {65535, StaticTextControl, "directories and VAT reports", StyleCenter, {76, 62, 140, 8}},
-    {65535, StaticTextControl, "Free software for Linux", StyleCenter, {76, 76, 140, 8}},
+    {kLabel, StaticTextControl, "Lumera", StyleCenter, {76, 10, 140, 10}},
+    {kLabel, StaticTextControl, "Version 1.0", StyleCenter, {76, 24, 140, 8}},
+    {kLabel, StaticTextControl, "Bookkeeping on worksheets", StyleCenter, {76, 38, 140, 8}},
+    {kLabel, StaticTextControl, "Accounts, cash book, offers,", StyleCenter, {76, 52, 140, 8}},
+    {kLabel, StaticTextControl, "directories and VAT reports", StyleCenter, {76, 62, 140, 8}},
+    {kLabel, StaticTextControl, "Free software for Linux", StyleCenter, {76, 76, 140, 8}},
 };
 
 constexpr DialogControl kInfoControls[] = {
-    {65535, StaticTextControl, "Lumera", StyleCenter, {8, 6, 204, 10}},
-    {65535, StaticTextControl, "Version 1.0", StyleCenter, {8, 18, 204, 8}},
-    {65535, StaticTextControl, "Bookkeeping on worksheets for Linux", StyleCenter, {8, 28, 204, 8}},
-    {65535, StaticTextControl, "Double entry and multicurrency accounting", StyleNone, {8, 42, 204, 8}},
-    {65535, StaticTextControl, "Single entry accounting and cash book", StyleNone, {8, 52, 204, 8}},
-    {65535, StaticTextControl, "Offers and pricing", StyleNone, {8, 62, 204, 8}},
-    {65535, StaticTextControl, "Addresses, document store, library, to do list", StyleNone, {8, 72, 204, 8}},
-    {65535, StaticTextControl, "and bill listing, with labels and print merge", StyleNone, {8, 82, 204, 8}},
-    {65535, StaticTextControl, "VAT report from the accountings", StyleNone, {8, 92, 204, 8}},
-    {65535, StaticTextControl, "Settings in the user's configuration folder", StyleNone, {8, 106, 204, 8}},
-    {65535, StaticTextControl, "Help: F1 in every window and dialog", StyleNone, {8, 116, 204, 8}},
+    {kLabel, StaticTextControl, "Lumera", StyleCenter, {8, 6, 204, 10}},
+    {kLabel, StaticTextControl, "Version 1.0", StyleCenter, {8, 18, 204, 8}},
+    {kLabel, StaticTextControl, "Bookkeeping on worksheets for Linux", StyleCenter, {8, 28, 204, 8}},
+    {kLabel, StaticTextControl, "Double entry and multicurrency accounting", StyleNone, {8, 42, 204, 8}},
+    {kLabel, StaticTextControl, "Single entry accounting and cash book", StyleNone, {8, 52, 204, 8}},
+    {kLabel, StaticTextControl, "Offers and pricing", StyleNone, {8, 62, 204, 8}},
+    {kLabel, StaticTextControl, "Addresses, document store, library, to do list", StyleNone, {8, 72, 204, 8}},
+    {kLabel, StaticTextControl, "and bill listing, with labels and print merge", StyleNone, {8, 82, 204, 8}},
+    {kLabel, StaticTextControl, "VAT report from the accountings", StyleNone, {8, 92, 204, 8}},
+    {kLabel, StaticTextControl, "Settings in the user's configuration folder", StyleNone, {8, 106, 204, 8}},
+    {kLabel, StaticTextControl, "Help: F1 in every window and dialog", StyleNone, {8, 116, 204, 8}},
     {1, PushButtonControl, "~OK", StyleDefault, {90, 130, 40, 14}},
 };
 

@@ -46,14 +46,14 @@ constexpr int kHelpAccount = 4020;
 
 // ---- 4400-4599: single entry accounting ----
 constexpr int kHelpSingleEntry = 4400;
-constexpr int kHelpSingleEntryIntroduction = 4005; // the accountings' quick introduction
+constexpr int kHelpSingleEntryIntroduction = kHelpDoubleEntryIntroduction; // the accountings' quick introduction
 
 // ---- 4600-4799: cash book and VAT report ----
 constexpr int kHelpCashBook = 4600;
 // The basic data dialogs of the cash book and the multicurrency accounting, a section each.
 constexpr int kHelpAccountingIntroduction = 4605;
 constexpr int kHelpAccountingData = 4610;
-constexpr int kHelpVatReport = 4600; // the cash book's page, with a section of its own
+constexpr int kHelpVatReport = kHelpCashBook; // the cash book's page, with a section of its own
 
 // ---- 4800-4819: offers and pricing ----
 constexpr int kHelpOffer = 4800;

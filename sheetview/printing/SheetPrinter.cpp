@@ -1,13 +1,14 @@
 #include "sheetview/printing/SheetPrinter.h"
 
-#include "core/text/Calendar.h"
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
+#include "core/text/Calendar.h"
 #include "kit/base/StringTable.h"
 #include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/paint/FontEntry.h"
 #include "sheetview/printing/PrintCellPainter.h"
+#include "sheetview/printing/PrintJob.h"
 #include "sheetview/printing/PrintProgressDialog.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/DeviceUnits.h"
@@ -18,20 +19,6 @@
 #include <string>
 
 namespace {
-
-constexpr unsigned kJobNameLimit = 64;
-
-std::string JobName() {
-    return std::string(kit::ResourceString(kStrPrintJobName)).substr(0, kJobNameLimit);
-}
-
-PrintingDevice* DeviceOf(MainWindow* mainWindow) {
-    return mainWindow ? mainWindow->GetPrintingDevice() : nullptr;
-}
-
-String FaceNameOf(MainWindow* mainWindow) {
-    return mainWindow ? mainWindow->GetSettings().FontName() : String();
-}
 
 String NumberText(int number) {
     return String(std::to_string(number).c_str());
@@ -55,9 +42,9 @@ String FittedText(const Window& surface, const String& text, int width) {
 } // namespace
 
 SheetPrinter::SheetPrinter(MainWindow* mainWindow, SheetWindow* window, const PageLayout& layout)
-    : Printer(JobName().c_str(), DeviceOf(mainWindow)), m_window(window), m_mainWindow(mainWindow),
-      m_columns(window->DisplayColumns()), m_layout(layout), m_lineRange(0, window->LineCount() - 1),
-      m_tools(1), m_faceName(FaceNameOf(mainWindow)) {
+    : Printer(PrintJobName().c_str(), PrintingDeviceOf(mainWindow)), m_window(window),
+      m_mainWindow(mainWindow), m_columns(window->DisplayColumns()), m_layout(layout),
+      m_lineRange(0, window->LineCount() - 1), m_tools(1), m_faceName(PrintFaceNameOf(mainWindow)) {
     FontEntry* base = StyleFont(0);
     if (base) ChangeFont(base->GetFont());
     m_baseHeight = base ? base->Height() : 0;

@@ -1,5 +1,6 @@
 #include "sheetview/searchsort/SearchDialog.h"
 
+#include "core/text/String.h"
 #include "kit/base/StringTable.h"
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kEntryLimit = 32000;
+constexpr int kEntryLimit = static_cast<int>(String::kLimit);
 
 // A label text, read with room for 50 characters.
 std::string Label(int id) {

@@ -9,6 +9,10 @@
 
 class BusyWindow : public DialogWindow {
 public:
+    // The size the busy indicators take.
+    static constexpr int kWidth = 40;
+    static constexpr int kHeight = 140;
+
     // Not shown yet.
     explicit BusyWindow(Window* parent);
     ~BusyWindow() override;

@@ -11,9 +11,6 @@
 
 class CounterWindow : public BusyWindow, public BusyIndicator {
 public:
-    static constexpr int kWidth = 40;
-    static constexpr int kHeight = 140;
-
     // Sized 40 by 140, not shown; an interval below 1 counts as 1.
     CounterWindow(Window* parent, int every);
 

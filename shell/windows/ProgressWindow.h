@@ -10,9 +10,6 @@
 
 class ProgressWindow : public BusyWindow, public BusyIndicator {
 public:
-    static constexpr int kWidth = 40;
-    static constexpr int kHeight = 140;
-
     // Sized 40 by 140, then shown for the total.
     ProgressWindow(Window* parent, int total);
 

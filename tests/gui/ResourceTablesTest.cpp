@@ -74,7 +74,7 @@ TEST(ResourceTablesTest, DialogControlsHaveTheirOwnIdsAndLieInsideTheDialog) {
         std::set<int> ids;
         int defaults = 0;
         for (const DialogControl& c : resource.controls) {
-            if (c.id != 65535) {
+            if (c.id != kStaticLabelId) {
                 EXPECT_TRUE(ids.insert(c.id).second) << "control " << c.id << " twice";
             }
             if (c.style & StyleDefault) ++defaults;

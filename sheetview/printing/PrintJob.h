@@ -1,0 +1,15 @@
+#pragma once
+// What a print job of the program takes from the frame it prints for: the name the printing
+// device shows for the job (the job name string, cut to the length a job name may have), the
+// frame's printing device and the face name of the frame's fonts. Without a frame there is no
+// device and the face name is empty. The grid window's and the labels' printers start from them.
+#include "core/text/String.h"
+
+#include <string>
+
+class MainWindow;
+class PrintingDevice;
+
+std::string PrintJobName();
+PrintingDevice* PrintingDeviceOf(MainWindow* frame);
+String PrintFaceNameOf(MainWindow* frame);
