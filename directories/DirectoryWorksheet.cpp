@@ -37,9 +37,7 @@ int DirectoryWorksheet::EditBasicData() {
     dialog.Show();
     const int result = dialog.Result();
     if (result == 0) return 0;
-    SetModified(1);
-    SetHeader1(dialog.Header1());
-    SetHeader2(dialog.Header2());
+    TakeHeaders(dialog.Header1(), dialog.Header2());
     return result;
 }
 

@@ -166,10 +166,8 @@ int OfferWorksheet::EditBasicData() {
     dialog.Show();
     const int result = dialog.Result();
     if (result != 1) return result;
-    SetModified(1);
-    SetHeader1(dialog.Header1());
-    SetHeader2(dialog.Header2());
     SetPricingFile(dialog.PricingFile());
     SetPriceNumber(dialog.PriceNumber());
+    TakeHeaders(dialog.Header1(), dialog.Header2());
     return result;
 }

@@ -180,6 +180,9 @@ public:
     String Header2() const;
     void SetHeader1(const String& text);
     void SetHeader2(const String& text);
+    // The headers a basic data dialog accepted: set, the worksheet modified, and the caption and
+    // the worksheet bar, which name a worksheet by its first header, brought up to date.
+    void TakeHeaders(const String& header1, const String& header2);
     PageLayout GetPageLayout() const { return m_pageLayout; }
     void SetPageLayout(const PageLayout& layout) { m_pageLayout = layout; }
     // The frame's font of a text style; -1 the default text style. Null without frame.

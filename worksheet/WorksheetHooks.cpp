@@ -55,11 +55,15 @@ int Worksheet::EditBasicData() {
     String header2 = Header2();
     const int result = m_frame ? m_frame->EditBasicData(header1, header2) : 0;
     if (result != 1) return result;
+    TakeHeaders(header1, header2);
+    return result;
+}
+
+void Worksheet::TakeHeaders(const String& header1, const String& header2) {
     SetModified(1);
     SetHeader1(header1);
     SetHeader2(header2);
-    UpdateCaption(); // the worksheet bar names a worksheet by its first header
-    return result;
+    UpdateCaption();
 }
 
 int Worksheet::CellAction(SheetCells*, int, int, String&) {

@@ -118,13 +118,10 @@ int AccountingWorksheet::EditBasicData() {
     dialog->SetValues(m_parameters);
     dialog->Show();
     if (dialog->Result() != 1) return 0;
-    SetModified(1);
-    SetHeader1(dialog->Header1());
-    SetHeader2(dialog->Header2());
     if (m_parameters.PostingsDiffer(dialog->Values()))
         AddMessage(nullptr, kStrGlobalRebuildAdvice, CellPos(-1, -1));
     m_parameters = dialog->Values();
-    UpdateCaption(); // the worksheet bar names a worksheet by its first header
+    TakeHeaders(dialog->Header1(), dialog->Header2());
     return 1;
 }
 
