@@ -9,23 +9,6 @@ bool ComparesValues(int valueType) {
            valueType == FieldFormat::Time;
 }
 
-bool isDigits(const String& text, unsigned length) {
-    if (text.Length() != length) return false;
-    for (unsigned i = 0; i < length; ++i)
-        if (text.CharAt(i) < '0' || text.CharAt(i) > '9') return false;
-    return true;
-}
-
-// The comparison value in the stored form of the value type. A date given as eight digits, or a
-// time as nine, is taken as a stored form already; anything else is read as the user types it.
-String StoredForm(const String& value, int valueType) {
-    if (valueType == FieldFormat::Date && isDigits(value, 8)) return value;
-    if (valueType == FieldFormat::Time && isDigits(value, 9)) return value;
-    String stored(value);
-    FieldFormat(valueType).NormalizeInput(stored);
-    return stored;
-}
-
 } // namespace
 
 Criterion::Criterion(int columnId, int op, const String& value, int ignoreCase)
@@ -78,7 +61,7 @@ int Criterion::CompareWith(const String& cell, int valueType) const {
 
 long double Criterion::ValueNumber(int valueType) const {
     if (m_numberType != valueType) {
-        m_number = StoredForm(m_value, valueType).ToReal();
+        m_number = FieldFormat(valueType).ComparisonValue(m_value).ToReal();
         m_numberType = valueType;
     }
     return m_number;

@@ -167,6 +167,21 @@ bool FieldFormat::operator==(const FieldFormat& o) const {
            m_lowerLimit.View() == o.m_lowerLimit.View() && m_upperLimit.View() == o.m_upperLimit.View();
 }
 
+static bool isDigits(const String& text, unsigned length) {
+    if (text.Length() != length) return false;
+    for (unsigned i = 0; i < length; ++i)
+        if (text.CharAt(i) < '0' || text.CharAt(i) > '9') return false;
+    return true;
+}
+
+String FieldFormat::ComparisonValue(const String& value) const {
+    if (m_type == Date && isDigits(value, 8)) return value;
+    if (m_type == Time && isDigits(value, 9)) return value;
+    String stored(value);
+    (void)NormalizeInput(stored);
+    return stored;
+}
+
 int FieldFormat::NormalizeInput(String& text) const {
     if (!isKnownType()) return 0;
     if (text.Length() == 0) return 1;

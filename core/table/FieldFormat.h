@@ -59,6 +59,9 @@ public:
 
     // Typed text to the stored form, in place; 0 only for an unknown type.
     int NormalizeInput(String& text) const;
+    // A value to compare cells with, in the stored form: a date given as eight digits, or a time
+    // as nine, is taken as stored already; anything else is read as the user types it.
+    String ComparisonValue(const String& value) const;
     // Checks and normalises a stored value in place: 0 or an error code (0 for an empty value).
     int CheckLimits(String& value) const;
     // 1 when CheckLimits accepts the value exactly as it is, which a store can then take without

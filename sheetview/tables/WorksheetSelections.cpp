@@ -22,6 +22,10 @@ namespace {
 
 using LineTest = std::function<bool(const Line&)>;
 
+bool isAllLines(const String& value) {
+    return value.View() == "*";
+}
+
 // The value to select by; 0 when the prompt was cancelled.
 int AskSelectionValue(Window* parent, String& value) {
     ValueDialog dialog(parent, String(kit::ResourceString(kStrMatchingValuePrompt)));
@@ -32,8 +36,12 @@ int AskSelectionValue(Window* parent, String& value) {
     return 1;
 }
 
-bool isAllLines(const String& value) {
-    return value.View() == "*";
+// A typed value in the column's stored form, as a cell takes it when typed: a date typed as it is
+// shown matches the stored date.
+String TypedValueOf(const TableData& table, int columnId, const String& typed) {
+    FieldFormat format;
+    if (isAllLines(typed) || !table.GetFieldFormat(columnId, format)) return typed;
+    return format.ComparisonValue(typed);
 }
 
 // Whether the cell is a whole number from 1 to the level.
@@ -81,7 +89,10 @@ void ShowSelections(SheetWindow* selections, const String& sourceTitle) {
 void Worksheet::SelectByValue(SheetCells* cells, int columnId, String value) {
     SheetWindow* window = GridWindowOf(cells);
     if (!window || columnId <= 0) return;
-    if (value.isEmpty() && !AskSelectionValue(DialogParent(), value)) return;
+    if (value.isEmpty()) {
+        if (!AskSelectionValue(DialogParent(), value)) return;
+        value = TypedValueOf(*window->GetTableData(), columnId, value);
+    }
     const bool all = isAllLines(value);
     const LineTest matches = [&](const Line& line) {
         String cell;

@@ -80,6 +80,22 @@ TEST_F(SelectionsTest, AnEmptyValueIsAskedAndACancelSelectsNothing) {
     EXPECT_EQ(SourceLines(), (std::vector<int>{2}));
 }
 
+// A value typed into the prompt is read as the column reads a typed cell: a date as it is shown
+// selects the lines of that stored date.
+TEST_F(SelectionsTest, ATypedDateSelectsTheLinesOfThatDate) {
+    const char* dates[] = {"20261228", "20261227", "20261228", ""};
+    for (int i = 0; i < 4; ++i)
+        Put(*m_accounts->Lines().At(i), DateId, dates[i]);
+    String shown("20261228");
+    ASSERT_EQ(FieldFormat(FieldFormat::Date).EditText(shown), 1);
+    const std::string typed = TextBytes(shown);
+    ASSERT_NE(typed, "20261228");
+    Answering(typed.c_str());
+    m_worksheet->SelectByValue(m_accounts, DateId, "");
+    ASSERT_NE(Selections(), nullptr);
+    EXPECT_EQ(SourceLines(), (std::vector<int>{0, 2}));
+}
+
 TEST_F(SelectionsTest, ALevelSelectsTheLinesUpToIt) {
     const struct {
         const char* value;
