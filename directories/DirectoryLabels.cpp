@@ -13,18 +13,12 @@
 #include "directories/labels/LabelPrinter.h"
 #include "directories/labels/LabelSessionDialog.h"
 #include "kit/base/StringTable.h"
-#include "kit/gui/MessBox.h"
 #include "kit/gui/PrintingDevice.h"
 #include "resources/strings/StringIds.h"
+#include "sheetview/printing/PrintJob.h"
 #include "sheetview/SheetWindow.h"
-#include "shell/windows/BusyTextWindow.h"
 #include "shell/MainWindow.h"
-
-namespace {
-
-const CellPos kNoCell(-1, -1);
-
-} // namespace
+#include "shell/windows/BusyTextWindow.h"
 
 int DirectoryWorksheet::RunLabelPrintDialog(LabelLayout& layout) {
     SheetCells* window = CommandWindow();
@@ -54,8 +48,7 @@ int DirectoryWorksheet::PrintLabels(LabelLayout& layout) {
     if (!printer.isValid()) {
         main->ClearMessages();
         main->SetWarningOn(1);
-        kit::MessBox(window, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
-                     MessBoxOk);
+        ShowPrinterError(window);
         return 0;
     }
     layout = LabelLayout(printer);

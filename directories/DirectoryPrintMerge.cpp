@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* kFilter = "*.txt";
-const CellPos kNoCell(-1, -1);
 
 // The ids of the exported columns, in the view's order.
 std::vector<int> ExportedColumns(const ColumnList& view) {

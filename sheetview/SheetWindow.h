@@ -280,6 +280,9 @@ private:
     // The scroll moves change the top line, the left column and the bars.
     friend class GridScroller;
 
+    // The lines between two counts of the busy counter the long grid commands show.
+    static constexpr int kCounterEvery = 15;
+
     CopyBlock* GetCopyBlock() const;
     void PlaceScrollBars();
     // Auto-scroll steps of a dragged selection (SheetWindowInput.cpp).

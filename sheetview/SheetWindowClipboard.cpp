@@ -33,8 +33,6 @@
 namespace {
 
 constexpr int kProgressFromLines = 400;
-constexpr int kCounterEvery = 15;
-const CellPos NoCell(-1, -1);
 
 void Step(BusyIndicator* busy) {
     if (busy) busy->Step();
@@ -89,7 +87,7 @@ void SheetWindow::ReportClipboardCut(int copied, int lines) {
     text += (" " + std::to_string(ClipboardWriter::kLimit) + " ").c_str();
     text += kit::ResourceString(kStrClipboardCutLines);
     text += (" " + std::to_string(copied) + " / " + std::to_string(lines)).c_str();
-    ReportMessage(text, NoCell);
+    ReportMessage(text, kNoCell);
 }
 
 // ---- paste ----
@@ -110,7 +108,7 @@ int SheetWindow::PasteBlock() {
                         : target.hasProtectedCells() ? kStrProtectedBlock
                                                      : 0;
     if (refusal) {
-        ReportMessage(refusal, NoCell);
+        ReportMessage(refusal, kNoCell);
         ShowMarks();
         return 0;
     }
@@ -147,7 +145,7 @@ int SheetWindow::PasteBlock() {
 int SheetWindow::PasteClipboardText() {
     if (DexClipboard::GetItemSize(ClipboardFormatText) == 0) return 0;
     if (DexClipboard::isItemCut()) {
-        ReportMessage(kStrClipboardTooLong, NoCell);
+        ReportMessage(kStrClipboardTooLong, kNoCell);
         return 0;
     }
     // Retrieve writes no terminator: the buffer has room for one all the same.
@@ -157,14 +155,14 @@ int SheetWindow::PasteClipboardText() {
     const CellPos top = CursorPos();
     const CellPos bottom(top.GetLine() + extent.lineFeeds, top.GetColumn() + extent.tabs);
     if (bottom.GetLine() >= LineCount() || bottom.GetColumn() >= ColumnCount()) {
-        ReportMessage(kStrTextOverflowsTable, NoCell);
+        ReportMessage(kStrTextOverflowsTable, kNoCell);
         return 0;
     }
     CellSelection work(this);
     work.Set(top, 0, 0);
     work.Extend(bottom);
     if (work.hasProtectedCells()) {
-        ReportMessage(kStrProtectedBlock, NoCell);
+        ReportMessage(kStrProtectedBlock, kNoCell);
         return 0;
     }
     HideMarks();
@@ -231,7 +229,7 @@ void SheetWindow::SaveLinesForUndo(int first, int last, BusyIndicator* progress)
 
 void SheetWindow::ClearBlock() {
     if (m_selection.hasProtectedCells()) {
-        ReportMessage(kStrProtectedBlock, NoCell);
+        ReportMessage(kStrProtectedBlock, kNoCell);
         return;
     }
     const CellPos top = m_selection.TopLeft();
@@ -251,7 +249,7 @@ void SheetWindow::ClearBlock() {
 // Every line of the block receives the cells of the one line directly above the block.
 int SheetWindow::FastCopy() {
     if (m_selection.hasProtectedCells()) {
-        ReportMessage(kStrProtectedBlock, NoCell);
+        ReportMessage(kStrProtectedBlock, kNoCell);
         return 0;
     }
     const CellPos top = m_selection.TopLeft();
@@ -278,7 +276,7 @@ void SheetWindow::PasteLines() {
     UndoHistory* undo = GetUndoHistory();
     if (!undo || !undo->isPasteSourceOf(this) || !undo->PasteLines()) return;
     if (m_table->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, kNoCell);
         return;
     }
     const LineList& source = *undo->PasteLines();

@@ -33,13 +33,6 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-constexpr int kCounterEvery = 15;
-const CellPos NoCell(-1, -1);
-
-} // namespace
-
 // One field per shown column, in display order; the column ids alongside.
 void SheetWindow::DescribeFields(ExchangeFile& file, std::vector<int>& ids) const {
     ids.clear();
@@ -67,7 +60,7 @@ void SheetWindow::ExportData() {
     const String& name = settings.FileName();
     if (!name.isEmpty() && !AskRewrite(this, name)) return;
     if (settings.Format() == 0) return;
-    if (!WriteExchangeFile(settings)) ReportMessage(name, kStrSaveFailed, NoCell);
+    if (!WriteExchangeFile(settings)) ReportMessage(name, kStrSaveFailed, kNoCell);
 }
 
 int SheetWindow::WriteExchangeFile(const ExchangeSettings& settings) {
@@ -115,18 +108,18 @@ void SheetWindow::ImportData() {
     if (settings.Format() == 0) return;
     std::unique_ptr<ExchangeFile> file = ExchangeFile::Create(settings.FileName(), settings.Format());
     if (!file || !file->OpenForReading()) {
-        ReportMessage(settings.FileName(), kStrFileNotFound, NoCell);
+        ReportMessage(settings.FileName(), kStrFileNotFound, kNoCell);
         return;
     }
     if (m_table->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, kNoCell);
         return;
     }
     if (settings.isFileCharset()) file->SetNoConversion(0);
     std::vector<std::unique_ptr<Line>> lines;
     int cutFields = 0;
     if (!ReadExchangeLines(*file, lines, cutFields)) {
-        ReportMessage(settings.FileName(), kStrReadFailed, NoCell);
+        ReportMessage(settings.FileName(), kStrReadFailed, kNoCell);
         return;
     }
     AppendImportedLines(lines);
@@ -145,7 +138,7 @@ void SheetWindow::ReportImportCuts(const String& fileName, int cutFields, int lo
     text += lines;
     text += " ";
     text += kit::ResourceString(kStrImportLongLines);
-    ReportMessage(fileName, text, NoCell);
+    ReportMessage(fileName, text, kNoCell);
 }
 
 // The names of the shown columns, in display order.

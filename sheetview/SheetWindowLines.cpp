@@ -22,8 +22,6 @@
 
 namespace {
 
-const CellPos NoCell(-1, -1);
-
 std::unique_ptr<ProgressWindow> StartLineProgress(MainWindow* main, int total) {
     return main ? std::make_unique<ProgressWindow>(main, total) : nullptr;
 }
@@ -53,7 +51,7 @@ void SheetWindow::GoToLine() {
 
 void SheetWindow::InsertLines(int after, int ask) {
     if (m_table->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, kNoCell);
         return;
     }
     int first = m_selection.TopLeft().GetLine();
@@ -74,7 +72,7 @@ void SheetWindow::InsertLines(int after, int ask) {
 // The worksheet sees every line at its own number while all are in place; then they go at once.
 void SheetWindow::DeleteLines() {
     if (m_table->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, kNoCell);
         return;
     }
     int first = 0;
@@ -83,7 +81,7 @@ void SheetWindow::DeleteLines() {
     if (count <= 0) return;
     const int last = first + count - 1;
     if (m_table->hasProtectedLine(first, last)) {
-        ReportMessage(kStrProtectedLines, NoCell);
+        ReportMessage(kStrProtectedLines, kNoCell);
         return;
     }
     RemoveLines(first, count);
@@ -126,7 +124,7 @@ void SheetWindow::CopyLines() {
 int SheetWindow::CopyLinesToExamples() {
     if (m_transient) return 0;
     if (m_table->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, kNoCell);
         return 0;
     }
     int first = 0;
@@ -150,7 +148,7 @@ int SheetWindow::CopyLinesFromExamples() {
     SheetWindow* target = m_worksheet->FindGridWindow(m_examplesOfTableId);
     if (!target) return 0;
     if (target->GetTableData()->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, kNoCell);
         return 0;
     }
     int first = 0;

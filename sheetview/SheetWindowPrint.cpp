@@ -7,11 +7,10 @@
 #include "sheetview/SheetWindow.h"
 
 #include "core/table/TableData.h"
-#include "kit/base/StringTable.h"
-#include "kit/gui/MessBox.h"
 #include "kit/gui/PrintingDevice.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/printing/PrintDialog.h"
+#include "sheetview/printing/PrintJob.h"
 #include "sheetview/printing/PrintProgressDialog.h"
 #include "sheetview/printing/SheetPrinter.h"
 #include "shell/MainWindow.h"
@@ -61,8 +60,7 @@ int SheetWindow::Print(Range pages, int selectedLinesOnly) {
     MainWindow* main = GetMainWindow();
     SheetPrinter printer(main, this, PrintLayout());
     if (!main || !printer.isValid()) {
-        kit::MessBox(this, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
-                     MessBoxOk);
+        ShowPrinterError(this);
         return 0;
     }
     if (selectedLinesOnly)

@@ -35,8 +35,6 @@
 
 namespace {
 
-const CellPos NoCell(-1, -1);
-
 // The cell dialog's place and size for the whole run.
 struct CellDialogPlace {
     int used = 0;
@@ -61,7 +59,7 @@ void SheetWindow::ProtectLines(int state) {
     if (!state)
         for (int i = first; i <= last; ++i)
             if (lines.At(i)->Protection() == Line::Locked) {
-                ReportMessage(kStrLockedLines, NoCell);
+                ReportMessage(kStrLockedLines, kNoCell);
                 return;
             }
     UndoHistory* undo = GetUndoHistory();

@@ -26,8 +26,6 @@
 namespace {
 
 enum SearchResult { SearchCancelled = 0, SearchLeave = 1, SearchReplace = 2, SearchReplaceAll = 3 };
-constexpr int kCounterEvery = 15;
-const CellPos NoCell(-1, -1);
 
 } // namespace
 
@@ -57,7 +55,7 @@ void SheetWindow::FindAndShow(SearchRequest& request) {
     if (m_table->FindNext(request, 0))
         MoveToFound(request.CurrentPosition());
     else
-        ReportMessage(request.Pattern(), kStrTextNotFound, NoCell);
+        ReportMessage(request.Pattern(), kStrTextNotFound, kNoCell);
     if (MainWindow* main = GetMainWindow()) main->SetSearchRequest(request);
 }
 
@@ -122,7 +120,7 @@ void SheetWindow::Replace() {
         request.StartPosition() = CellPos(at.GetLine(), at.GetColumn() + 1);
     }
     counter.reset();
-    if (found == 0) ReportMessage(request.Pattern(), kStrTextNotFound, NoCell);
+    if (found == 0) ReportMessage(request.Pattern(), kStrTextNotFound, kNoCell);
 }
 
 // One change of a replace run; the line is saved before its first change only.

@@ -10,12 +10,6 @@
 #include "sheetview/searchsort/ExtractionDialog.h"
 #include "sheetview/searchsort/SortDialog.h"
 
-namespace {
-
-const CellPos NoCell(-1, -1);
-
-} // namespace
-
 void SheetWindow::SortLines() {
     SortDialog dialog(this, m_table->ViewColumns(), m_cursor.GetColumn());
     dialog.Show();
@@ -31,11 +25,11 @@ void SheetWindow::SortLines() {
 
 void SheetWindow::ExtractLines() {
     if (m_table->isProtected()) {
-        ReportMessage(kStrProtectedTable, NoCell);
+        ReportMessage(kStrProtectedTable, kNoCell);
         return;
     }
     if (LineCount() > 0 && m_table->hasProtectedLine(0, LineCount() - 1)) {
-        ReportMessage(kStrProtectedLines, NoCell);
+        ReportMessage(kStrProtectedLines, kNoCell);
         return;
     }
     ExtractionDialog dialog(this, m_table->ViewColumns());

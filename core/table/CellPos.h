@@ -23,3 +23,6 @@ private:
     int m_line = -1;
     int m_column = -1;
 };
+
+// No cell: the position of a message or request that concerns a whole table or none of its cells.
+inline const CellPos kNoCell(-1, -1);

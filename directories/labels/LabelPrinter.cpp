@@ -4,7 +4,6 @@
 #include "core/table/LineList.h"
 #include "directories/labels/LabelItem.h"
 #include "kit/base/StringTable.h"
-#include "kit/gui/MessBox.h"
 #include "kit/gui/Pen.h"
 #include "resources/strings/StringIds.h"
 #include "sheetview/paint/FontEntry.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-const CellPos kNoCell(-1, -1);
 constexpr int kAutomaticStyles[] = {LabelPrinter::kStyle14, LabelPrinter::kStyle12, LabelPrinter::kStyle10,
                                     LabelPrinter::kStyle8};
 
@@ -256,8 +254,7 @@ int LabelPrinter::PrinterExpose(const PrinterExposeEvt& event) {
 
 int LabelPrinter::PrinterError(const PrinterErrorEvt& event) {
     if (event.GetErrorType() == PrinterErrorAborted) return 0;
-    kit::MessBox(m_table, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
-                 MessBoxOk);
+    ShowPrinterError(m_table);
     m_failed = 1;
     Abort();
     return 0;

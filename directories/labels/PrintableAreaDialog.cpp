@@ -4,12 +4,12 @@
 #include "directories/labels/LabelDialogTexts.h"
 #include "directories/labels/LabelPrinter.h"
 #include "kit/base/StringTable.h"
-#include "kit/gui/MessBox.h"
 #include "resources/dialogs/DialogIds.h"
 #include "resources/help/HelpIds.h"
 #include "resources/strings/StringIds.h"
-#include "shell/windows/BusyTextWindow.h"
+#include "sheetview/printing/PrintJob.h"
 #include "shell/MainWindow.h"
+#include "shell/windows/BusyTextWindow.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ void PrintableAreaDialog::CheckPrintableArea() {
     LineList noLabels;
     LabelPrinter printer(m_owner, m_owner ? m_owner->ActiveSheet() : nullptr, &noLabels, m_layout);
     if (!m_owner || !printer.isValid()) {
-        kit::MessBox(this, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
-                     MessBoxOk);
+        ShowPrinterError(this);
         return;
     }
     BusyTextWindow busy(m_owner, String(kit::ResourceString(kStrPrintingGuidePage)));

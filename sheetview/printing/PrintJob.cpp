@@ -1,6 +1,7 @@
 #include "sheetview/printing/PrintJob.h"
 
 #include "kit/base/StringTable.h"
+#include "kit/gui/MessBox.h"
 #include "resources/strings/StringIds.h"
 #include "shell/MainWindow.h"
 
@@ -20,4 +21,8 @@ PrintingDevice* PrintingDeviceOf(MainWindow* frame) {
 
 String PrintFaceNameOf(MainWindow* frame) {
     return frame ? frame->GetSettings().FontName() : String();
+}
+
+void ShowPrinterError(Window* parent) {
+    kit::MessBox(parent, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError), MessBoxOk);
 }

@@ -3,9 +3,6 @@
 #include "core/table/Line.h"
 #include "core/table/LineList.h"
 #include "core/text/Calendar.h"
-#include "kit/base/StringTable.h"
-#include "kit/gui/MessBox.h"
-#include "resources/strings/StringIds.h"
 #include "sheetview/paint/FontEntry.h"
 #include "sheetview/printing/PrintCellPainter.h"
 #include "sheetview/printing/PrintJob.h"
@@ -208,8 +205,7 @@ void SheetPrinter::Cancel() {
 
 int SheetPrinter::PrinterError(const PrinterErrorEvt& event) {
     if (m_cancelled || event.GetErrorType() == PrinterErrorAborted) return 0;
-    kit::MessBox(m_window, kit::ResourceString(kStrErrorCaption), kit::ResourceString(kStrPrinterError),
-                 MessBoxOk);
+    ShowPrinterError(m_window);
     m_aborted = 1;
     Abort();
     return 0;
