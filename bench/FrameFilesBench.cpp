@@ -3,6 +3,7 @@
 // sync per save, and the reader's checks. The throughput is in lines per second.
 #include "bench/FrameBench.h"
 #include "shell/MainWindow.h"
+#include "sheetview/SheetWindow.h"
 #include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 
@@ -50,11 +51,13 @@ void LoadWorksheetFile(benchmark::State& state) {
     g_frame->RemoveWorksheet(saved);
     for (auto _ : state) {
         Worksheet* loaded = g_frame->LoadWorksheet(BenchFile());
-        if (!loaded) {
-            state.SkipWithError("load failed");
+        const bool whole = loaded && loaded->Windows().size() == 1 &&
+                           loaded->Windows().front()->LineCount() == static_cast<int>(state.range(0));
+        if (loaded) g_frame->RemoveWorksheet(loaded);
+        if (!whole) {
+            state.SkipWithError("load failed or not whole");
             break;
         }
-        g_frame->RemoveWorksheet(loaded);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
