@@ -8,6 +8,7 @@
 #include "resources/ProgramResources.h"
 #include "sheetview/SheetWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/WorksheetFactory.h"
 #include "worksheet/Worksheet.h"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +47,19 @@ int RunFrameBenchmarks(int argc, char** argv, const std::function<void(MainWindo
     }
     std::filesystem::remove_all(g_folder);
     return 0;
+}
+
+BenchKindWorksheet::BenchKindWorksheet(MainWindow* owner, const WorksheetKind& kind) : Worksheet(owner) {
+    SetGroup(kind.group);
+    SetType(kind.type);
+    SetVersion(kind.version);
+}
+
+void RegisterBenchKind(const WorksheetKind& kind) {
+    (void)RegisterWorksheetKind(kind.group, kind.type, kind.version,
+                                [kind](MainWindow* owner) -> std::unique_ptr<Worksheet> {
+                                    return std::make_unique<BenchKindWorksheet>(owner, kind);
+                                });
 }
 
 void AddBenchTable(Worksheet& worksheet, int lines, int columns) {

@@ -4,6 +4,7 @@
 // file, and whatever the benchmarks write, go into a folder of the run's own, removed at the end.
 #include "sheetview/SheetWindow.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetKind.h"
 
 #include <functional>
 #include <map>
@@ -23,6 +24,14 @@ int RunFrameBenchmarks(int argc, char** argv, const std::function<void(MainWindo
 
 // The run's own folder while the benchmarks run.
 const std::string& BenchFolder();
+
+// A plain worksheet of a kind of the benchmark's own, which the frame's reader makes again for
+// files of that kind once RegisterBenchKind has registered it.
+class BenchKindWorksheet : public Worksheet {
+public:
+    BenchKindWorksheet(MainWindow* owner, const WorksheetKind& kind);
+};
+void RegisterBenchKind(const WorksheetKind& kind);
 
 // Gives the worksheet one table window (table id 1) of `lines` lines of `columns` text cells,
 // each holding a number of its own.

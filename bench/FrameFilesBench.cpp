@@ -17,21 +17,13 @@ namespace {
 constexpr int kColumns = 10;
 constexpr WorksheetKind kBenchKind{980, 980, 100};
 MainWindow* g_frame = nullptr;
-class BenchWorksheet : public Worksheet {
-public:
-    explicit BenchWorksheet(MainWindow* owner) : Worksheet(owner) {
-        SetGroup(kBenchKind.group);
-        SetType(kBenchKind.type);
-        SetVersion(kBenchKind.version);
-    }
-};
 
 String BenchFile() {
     return String((BenchFolder() + "/bench.ac2").c_str());
 }
 
 Worksheet* MakeWorksheet(int lines) {
-    auto* worksheet = new BenchWorksheet(g_frame);
+    auto* worksheet = new BenchKindWorksheet(g_frame, kBenchKind);
     AddBenchTable(*worksheet, lines, kColumns);
     g_frame->AddWorksheet(worksheet);
     return worksheet;
@@ -71,10 +63,7 @@ int main(int argc, char** argv) {
     return RunFrameBenchmarks(
         argc, argv,
         [](MainWindow& frame) {
-            (void)RegisterWorksheetKind(kBenchKind.group, kBenchKind.type, kBenchKind.version,
-                                        [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
-                                            return std::make_unique<BenchWorksheet>(owner);
-                                        });
+            RegisterBenchKind(kBenchKind);
             g_frame = &frame;
         },
         [] { g_frame = nullptr; });

@@ -54,15 +54,6 @@ constexpr int kCsvEntry = 1; // the comma-separated format's line in the format 
 constexpr int kKeyColumn = 1;
 constexpr WorksheetKind kBenchKind{981, 981, 100};
 
-class BenchWorksheet : public Worksheet {
-public:
-    explicit BenchWorksheet(MainWindow* owner) : Worksheet(owner) {
-        SetGroup(kBenchKind.group);
-        SetType(kBenchKind.type);
-        SetVersion(kBenchKind.version);
-    }
-};
-
 long ResidentKb() {
     return MemoryKb("VmRSS:");
 }
@@ -78,7 +69,7 @@ void ShowGrid(SheetWindow& grid) {
 
 // A worksheet of the frame with one grid window (table 1) of the ten columns.
 SheetWindow* NewGrid(MainWindow& frame) {
-    auto* worksheet = new BenchWorksheet(&frame);
+    auto* worksheet = new BenchKindWorksheet(&frame, kBenchKind);
     std::unique_ptr<SheetWindow> window = worksheet->NewSheetWindow();
     window->SetTableId(1);
     TableData& table = *window->GetTableData();
@@ -316,10 +307,7 @@ int main(int argc, char** argv) {
         BaseServices services(argv[0]);
         App app(argc, argv, [](int) {});
         RegisterProgramResources();
-        (void)RegisterWorksheetKind(kBenchKind.group, kBenchKind.type, kBenchKind.version,
-                                    [](MainWindow* owner) -> std::unique_ptr<Worksheet> {
-                                        return std::make_unique<BenchWorksheet>(owner);
-                                    });
+        RegisterBenchKind(kBenchKind);
         MainWindow frame;
         frame.ChangeSize(Dimension(1000, 800));
         frame.Show();
